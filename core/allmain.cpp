@@ -20,6 +20,7 @@
 #include "display/pline.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/fixture_level.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkmaze.h"

@@ -701,6 +701,138 @@ bool read_dungeons(dlb_handle *fd, char *why, size_t whysize) {
 
 namespace {
 
+// The row of dungeon i from its description: name, level count, where its levels start in the
+// ledger, its flags.
+void fill_dungeon_row(const dgn_desc &d, int i) {
+    dungeon_record &row = dungeons[i];
+    std::memset(&row, 0, sizeof row);
+    std::snprintf(row.name, sizeof row.name, "%s", d.name);
+    std::snprintf(row.proto, sizeof row.proto, "%s", d.proto);
+    row.bones_letter = d.bones_letter;
+    int count = d.lev_rand ? d.lev_base + rn2(d.lev_rand) : d.lev_base;
+    row.level_count = int8_t(count > LEV_LIMIT ? LEV_LIMIT : count);
+    if (i == 0) {
+        row.ledger_start = 0;
+        row.depth_start = 1;
+        row.deepest_reached = 1;
+    } else {
+        row.deepest_reached = 0;
+        row.ledger_start = dungeons[i - 1].ledger_start + dungeons[i - 1].level_count;
+    }
+    set_flags(&row.flags, d.flags, false);
+    row.entry_level = 1;
+}
+
+// A dungeon after the first is entered by the first branch read so far that leads to it; the
+// depth of its top follows from the branch's other end.
+void connect_dungeon_top(loader &pd, int i) {
+    dungeon_record &row = dungeons[i];
+    int b;
+    for (b = 0; b < pd.n_brs; b++) {
+        if (std::strcmp(pd.br[b].name, row.name) == 0) {
+            break;
+        }
+    }
+    if (b == pd.n_brs) {
+        refuse_description("find_branch: can't find %s", row.name);
+    }
+    branch_record *br = add_branch(&pd, i, pd.br_declarer[b], &pd.br[b]);
+    row.entry_level = br->end2.dlevel;
+    const level_id *from;
+    bool from_up;
+    if (br->end1.dnum == i) {
+        from = &br->end2;
+        from_up = !br->end1_up;
+    } else {
+        from = &br->end1;
+        from_up = br->end1_up;
+    }
+    row.depth_start =
+        depth(from) + (br->kind == BR_PORTAL ? 0 : (from_up ? -1 : 1)) - row.entry_level + 1;
+}
+
+// The special levels of dungeon i, each made by its chance, placed among the dungeon's levels
+// and chained.
+void choose_special_levels(loader &pd, const description &ds, const dgn_desc &d, int i,
+                           int &next_lev) {
+    const dungeon_record &row = dungeons[i];
+    pd.start = pd.n_levs;
+    pd.n_levs += d.nlevels;
+    for (int k = pd.start; k < pd.n_levs; k++) {
+        lev_desc &l = pd.lev[k];
+        l = ds.lev[next_lev++];
+        pd.final_lev[k] = nullptr;
+        if (rn2(100) < int(l.chance)) {
+            auto *node = static_cast<special_level_node *>(alloc(sizeof(special_level_node)));
+            std::memset(node, 0, sizeof *node);
+            std::snprintf(node->proto, sizeof node->proto, "%s", l.name);
+            node->bones_letter = l.bones_letter;
+            node->level.dnum = int8_t(i);
+            node->level.dlevel = 0;
+            set_flags(&node->flags, l.flags, true);
+            if (!node->flags.alignment) {
+                node->flags.alignment = row.flags.alignment;
+            }
+            node->variant_count = int8_t(l.rndlevs & 0xFF);
+            pd.final_lev[k] = node;
+        }
+    }
+    if (!place_level(&pd, pd.start)) {
+        refuse_description("init_dungeon:  couldn't place levels");
+    }
+    for (int k = pd.start; k < pd.n_levs; k++) {
+        if (pd.final_lev[k]) {
+            add_level(pd.final_lev[k]);
+        }
+    }
+}
+
+// The branches dungeon i declares; one to a dungeon already read is made at once, one to a
+// later dungeon when that dungeon is read.
+void take_dungeon_branches(loader &pd, const description &ds, const dgn_desc &d, int i,
+                           int &next_br) {
+    int first_br = pd.n_brs;
+    pd.n_brs += d.nbranches;
+    for (int k = first_br; k < pd.n_brs; k++) {
+        pd.br[k] = ds.br[next_br++];
+        pd.br_declarer[k] = i;
+        if (i > 0) {
+            for (int j = 0; j < i; j++) {
+                if (std::strcmp(pd.br[k].name, dungeons[j].name) == 0) {
+                    add_branch(&pd, j, i, &pd.br[k]);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The named levels of the topology found in the chain; the role's own levels take its file
+// code, and the floating branch gets its entrance.
+void resolve_named_levels() {
+    for (const level_map_row *m = level_map; m->name[0]; m++) {
+        special_level_node *x = find_level(m->name);
+        if (!x) {
+            continue;
+        }
+        assign_level(m->lev, &x->level);
+        if (std::strncmp(m->name, "x-", 2) == 0) {
+            std::snprintf(x->proto, sizeof x->proto, "%s%s", urole.filecode ? urole.filecode : "",
+                          m->name + 1);
+        } else if (m->lev == &dungeon_topology.knox_level) {
+            branch_record *br = branches;
+            while (br && !on_level(&br->end2, m->lev)) {
+                br = br->next;
+            }
+            if (!br) {
+                refuse_description("insert_branch: not found");
+            }
+            br->end1.dnum = int8_t(n_dgns);
+            insert_branch(br, true);
+        }
+    }
+}
+
 void build_from(dlb_handle *fd, loader &pd, description &ds) {
     unsigned char stampbytes[VERSION_STAMP_SIZE];
     read_description(fd, stampbytes, VERSION_STAMP_SIZE);
@@ -727,93 +859,12 @@ void build_from(dlb_handle *fd, loader &pd, description &ds) {
             n_dgns--;
             continue;
         }
-        dungeon_record &row = dungeons[i];
-        std::memset(&row, 0, sizeof row);
-        std::snprintf(row.name, sizeof row.name, "%s", d.name);
-        std::snprintf(row.proto, sizeof row.proto, "%s", d.proto);
-        row.bones_letter = d.bones_letter;
-        int count = d.lev_rand ? d.lev_base + rn2(d.lev_rand) : d.lev_base;
-        row.level_count = int8_t(count > LEV_LIMIT ? LEV_LIMIT : count);
-        if (i == 0) {
-            row.ledger_start = 0;
-            row.depth_start = 1;
-            row.deepest_reached = 1;
-        } else {
-            row.deepest_reached = 0;
-            row.ledger_start = dungeons[i - 1].ledger_start + dungeons[i - 1].level_count;
-        }
-        set_flags(&row.flags, d.flags, false);
-        row.entry_level = 1;
-
+        fill_dungeon_row(d, i);
         if (i > 0) {
-            int b;
-            for (b = 0; b < pd.n_brs; b++) {
-                if (std::strcmp(pd.br[b].name, row.name) == 0) {
-                    break;
-                }
-            }
-            if (b == pd.n_brs) {
-                refuse_description("find_branch: can't find %s", row.name);
-            }
-            branch_record *br = add_branch(&pd, i, pd.br_declarer[b], &pd.br[b]);
-            row.entry_level = br->end2.dlevel;
-            const level_id *from;
-            bool from_up;
-            if (br->end1.dnum == i) {
-                from = &br->end2;
-                from_up = !br->end1_up;
-            } else {
-                from = &br->end1;
-                from_up = br->end1_up;
-            }
-            row.depth_start = depth(from) + (br->kind == BR_PORTAL ? 0 : (from_up ? -1 : 1)) -
-                              row.entry_level + 1;
+            connect_dungeon_top(pd, i);
         }
-
-        pd.start = pd.n_levs;
-        pd.n_levs += d.nlevels;
-        for (int k = pd.start; k < pd.n_levs; k++) {
-            lev_desc &l = pd.lev[k];
-            l = ds.lev[next_lev++];
-            pd.final_lev[k] = nullptr;
-            if (rn2(100) < int(l.chance)) {
-                auto *node = static_cast<special_level_node *>(alloc(sizeof(special_level_node)));
-                std::memset(node, 0, sizeof *node);
-                std::snprintf(node->proto, sizeof node->proto, "%s", l.name);
-                node->bones_letter = l.bones_letter;
-                node->level.dnum = int8_t(i);
-                node->level.dlevel = 0;
-                set_flags(&node->flags, l.flags, true);
-                if (!node->flags.alignment) {
-                    node->flags.alignment = row.flags.alignment;
-                }
-                node->variant_count = int8_t(l.rndlevs & 0xFF);
-                pd.final_lev[k] = node;
-            }
-        }
-        if (!place_level(&pd, pd.start)) {
-            refuse_description("init_dungeon:  couldn't place levels");
-        }
-        for (int k = pd.start; k < pd.n_levs; k++) {
-            if (pd.final_lev[k]) {
-                add_level(pd.final_lev[k]);
-            }
-        }
-
-        int first_br = pd.n_brs;
-        pd.n_brs += d.nbranches;
-        for (int k = first_br; k < pd.n_brs; k++) {
-            pd.br[k] = ds.br[next_br++];
-            pd.br_declarer[k] = i;
-            if (i > 0) {
-                for (int j = 0; j < i; j++) {
-                    if (std::strcmp(pd.br[k].name, dungeons[j].name) == 0) {
-                        add_branch(&pd, j, i, &pd.br[k]);
-                        break;
-                    }
-                }
-            }
-        }
+        choose_special_levels(pd, ds, d, i, next_lev);
+        take_dungeon_branches(pd, ds, d, i, next_br);
         i++;
     }
 
@@ -821,29 +872,7 @@ void build_from(dlb_handle *fd, loader &pd, description &ds) {
         tune[k] = char('A' + rn2(7));
     }
     tune[5] = '\0';
-
-    for (const level_map_row *m = level_map; m->name[0]; m++) {
-        special_level_node *x = find_level(m->name);
-        if (!x) {
-            continue;
-        }
-        assign_level(m->lev, &x->level);
-        if (std::strncmp(m->name, "x-", 2) == 0) {
-            std::snprintf(x->proto, sizeof x->proto, "%s%s", urole.filecode ? urole.filecode : "",
-                          m->name + 1);
-        } else if (m->lev == &dungeon_topology.knox_level) {
-            branch_record *br = branches;
-            while (br && !on_level(&br->end2, m->lev)) {
-                br = br->next;
-            }
-            if (!br) {
-                refuse_description("insert_branch: not found");
-            }
-            br->end1.dnum = int8_t(n_dgns);
-            insert_branch(br, true);
-        }
-    }
-
+    resolve_named_levels();
     dungeon_topology.quest_dnum = dname_to_dnum("The Quest");
     dungeon_topology.sokoban_dnum = dname_to_dnum("Sokoban");
     dungeon_topology.mines_dnum = dname_to_dnum("The Gnomish Mines");

@@ -18,16 +18,8 @@ extern const char *const trap_engravings[TRAP_KINDS_WITH_ZERO];
 
 // ---- level making
 void mklev();
-// The test harness's hand-laid levels (MORVANE_LEVELS): whether one may be asked for here,
-// and laying it in place of a made level (false when the file has none for this level).
-bool fixture_level_wanted();
-// Whether the file lays the level about to be made.
-bool fixture_level_laid_here();
-bool make_fixture_level();
 // Empties the level record, its lists, rooms, doors and stairs for a new level.
 void clear_level();
-// A hand-laid level that says "quiet": no monster comes to it as time passes.
-bool fixture_level_quiet();
 // Steps of a room-and-corridor level: rooms, stairs, corridors, niches, vault, special
 // rooms, the branch and the contents of the ordinary rooms.
 void make_room_level();
@@ -59,3 +51,5 @@ int add_door(int x, int y, room *aroom);
 void dodoor(int x, int y, room *aroom);
 void dosdoor(int x, int y, room *aroom, int terrain);
 void topologize(room *croom);
+// The room whose floor holds the square; null for none.
+room *pos_to_room(int x, int y);

@@ -849,10 +849,9 @@ void take_classes(const std::string &list, char *into) {
 
 // ---- creating what the records name
 
-void create_monster(const mon_rec &m, room *croom) {
-    if (rn2(100) >= m.chance) {
-        return;
-    }
+// The class the record's code names: a symbol, an entry of the random class list, or -1 for a
+// random monster.
+int record_class(const mon_rec &m) {
     int cls = -1; // random
     if (m.cls >= 0) {
         cls = def_char_to_monclass(char(m.cls));
@@ -863,50 +862,60 @@ void create_monster(const mon_rec &m, room *croom) {
     if (cls == MAXMCLASSES) {
         panic("create_monster: unknown monster class '%c'", m.cls);
     }
-    const int amask = align_code_mask(m.align);
-    species *pm = nullptr;
-    if (cls >= 0) {
-        if (m.species >= 0) {
-            int id = m.species;
-            if (In_mines(&u.level_now) &&
-                (urace.malenum == PM_DWARF || urace.malenum == PM_GNOME)) {
-                switch (id) {
-                case PM_DWARF:
-                    id = PM_DWARF_ZOMBIE;
-                    break;
-                case PM_DWARF_LORD:
-                    id = PM_DWARF_MUMMY;
-                    break;
-                case PM_DWARF_KING:
-                    id = PM_WAR_ORC;
-                    break;
-                case PM_GNOME:
-                    id = PM_GNOME_ZOMBIE;
-                    break;
-                case PM_GNOME_LORD:
-                    id = PM_GNOME_MUMMY;
-                    break;
-                case PM_GNOMISH_WIZARD:
-                    id = PM_ORC_SHAMAN;
-                    break;
-                case PM_GNOME_KING:
-                    id = PM_OGRE;
-                    break;
-                default:
-                    break;
-                }
-            }
-            if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
-                return;
-            }
-            pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
-        } else {
-            pm = mkclass(cls, 0x10200);
-        }
+    return cls;
+}
+
+// A dwarvish or gnomish hero finds the Mines' folk undead, or his enemies in their place.
+int mines_inhabitant(int id) {
+    switch (id) {
+    case PM_DWARF:
+        return PM_DWARF_ZOMBIE;
+    case PM_DWARF_LORD:
+        return PM_DWARF_MUMMY;
+    case PM_DWARF_KING:
+        return PM_WAR_ORC;
+    case PM_GNOME:
+        return PM_GNOME_ZOMBIE;
+    case PM_GNOME_LORD:
+        return PM_GNOME_MUMMY;
+    case PM_GNOMISH_WIZARD:
+        return PM_ORC_SHAMAN;
+    case PM_GNOME_KING:
+        return PM_OGRE;
+    default:
+        return id;
     }
-    int8_t x = m.x, y = m.y;
+}
+
+// The species of the record's monster into `pm` (null: a random one); false when no monster
+// is made at all, its unique species being dead.
+bool record_species(const mon_rec &m, int cls, species **pm) {
+    *pm = nullptr;
+    if (cls < 0) {
+        return true;
+    }
+    if (m.species < 0) {
+        *pm = mkclass(cls, 0x10200);
+        return true;
+    }
+    int id = m.species;
+    if (In_mines(&u.level_now) && (urace.malenum == PM_DWARF || urace.malenum == PM_GNOME)) {
+        id = mines_inhabitant(id);
+    }
+    if ((mons[id].geno & BIRTH_UNIQUE) && (mvitals[id].mvflags & VITALS_EXTINCT)) {
+        return false;
+    }
+    *pm = (mvitals[id].mvflags & VITALS_GONE) ? nullptr : &mons[id];
+    return true;
+}
+
+// Where the monster goes: in its room, or outside rooms on ground it can stand on, moved
+// beside a monster already there; false when no place is found.
+bool record_monster_spot(const mon_rec &m, const species *pm, room *croom, int8_t *x, int8_t *y) {
+    *x = m.x;
+    *y = m.y;
     if (croom) {
-        get_room_loc(&x, &y, croom);
+        get_room_loc(x, y, croom);
     } else {
         int classes = DRY;
         if (pm) {
@@ -921,17 +930,79 @@ void create_monster(const mon_rec &m, room *croom) {
                 }
             }
         }
-        if (!get_location(&x, &y, classes)) {
-            return;
+        if (!get_location(x, y, classes)) {
+            return false;
         }
     }
-    monster *there = level.monster_grid[x][y];
+    monster *there = level.monster_grid[*x][*y];
     if (there && !there->buried) {
         map_pos cc;
-        if (enexto(&cc, x, y, pm)) {
-            x = cc.x;
-            y = cc.y;
+        if (enexto(&cc, *x, *y, pm)) {
+            *x = cc.x;
+            *y = cc.y;
         }
+    }
+    return true;
+}
+
+// A mimic of the record takes the look of the furniture or object its appearance text names.
+void disguise_record_mimic(const mon_rec &m, monster *mtmp, int x, int y) {
+    const char *text = m.appear.c_str();
+    switch (m.appear_kind) {
+    case 1: {
+        int i;
+        for (i = 0; i < MAXPCHARS; i++) {
+            if (defsyms[i].explanation && !std::strcmp(defsyms[i].explanation, text)) {
+                break;
+            }
+        }
+        if (i < MAXPCHARS) {
+            mtmp->appearance_kind = 1;
+            mtmp->appearance = uint32_t(i);
+        } else {
+            impossible("create_monster: can't find feature \"%s\"", text);
+        }
+        break;
+    }
+    case 2: {
+        int i;
+        for (i = 1; i < NUM_OBJECTS; i++) {
+            const char *n = obj_descr[objects[i].name_index].name;
+            if (n && !std::strcmp(n, text)) {
+                break;
+            }
+        }
+        if (i < NUM_OBJECTS) {
+            mtmp->appearance_kind = 2;
+            mtmp->appearance = uint32_t(i);
+        } else {
+            impossible("create_monster: can't find object \"%s\"", text);
+        }
+        break;
+    }
+    case 0:
+        impossible("create_monster: mon has an appearance, \"%s\", but no type", text);
+        break;
+    default:
+        impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]", m.appear_kind,
+                   text);
+        break;
+    }
+    if (does_block(x, y, &level.cells[x][y])) {
+        block_point(x, y);
+    }
+}
+
+void create_monster(const mon_rec &m, room *croom) {
+    if (rn2(100) >= m.chance) {
+        return;
+    }
+    const int cls = record_class(m);
+    const int amask = align_code_mask(m.align);
+    species *pm = nullptr;
+    int8_t x = 0, y = 0;
+    if (!record_species(m, cls, &pm) || !record_monster_spot(m, pm, croom, &x, &y)) {
+        return;
     }
     monster *mtmp;
     if (m.align != -12) {
@@ -948,50 +1019,7 @@ void create_monster(const mon_rec &m, room *croom) {
         mtmp = christen_monst(mtmp, m.name.c_str());
     }
     if (!m.appear.empty() && mtmp->form->mlet == S_MIMIC) {
-        const char *text = m.appear.c_str();
-        switch (m.appear_kind) {
-        case 1: {
-            int i;
-            for (i = 0; i < MAXPCHARS; i++) {
-                if (defsyms[i].explanation && !std::strcmp(defsyms[i].explanation, text)) {
-                    break;
-                }
-            }
-            if (i < MAXPCHARS) {
-                mtmp->appearance_kind = 1;
-                mtmp->appearance = uint32_t(i);
-            } else {
-                impossible("create_monster: can't find feature \"%s\"", text);
-            }
-            break;
-        }
-        case 2: {
-            int i;
-            for (i = 1; i < NUM_OBJECTS; i++) {
-                const char *n = obj_descr[objects[i].name_index].name;
-                if (n && !std::strcmp(n, text)) {
-                    break;
-                }
-            }
-            if (i < NUM_OBJECTS) {
-                mtmp->appearance_kind = 2;
-                mtmp->appearance = uint32_t(i);
-            } else {
-                impossible("create_monster: can't find object \"%s\"", text);
-            }
-            break;
-        }
-        case 0:
-            impossible("create_monster: mon has an appearance, \"%s\", but no type", text);
-            break;
-        default:
-            impossible("create_monster: unimplemented mon appear type [%d,\"%s\"]", m.appear_kind,
-                       text);
-            break;
-        }
-        if (does_block(x, y, &level.cells[x][y])) {
-            block_point(x, y);
-        }
+        disguise_record_mimic(m, mtmp, x, y);
     }
     if (m.peaceful >= 0) {
         mtmp->peaceful = m.peaceful ? 1 : 0;
@@ -1522,7 +1550,9 @@ bool resolve_box(const box_rec &b, bool absolute, int8_t *x1, int8_t *y1, int8_t
     return get_location(x1, y1, DRY | WET) && get_location(x2, y2, DRY | WET);
 }
 
-void load_part(const sp_file &f, const part_rec &p) {
+// Where the part lies, its squares drawn (or the whole map taken for a cave), and the cave's
+// rooms under it gone when the cave was joined.
+void place_and_draw_part(const sp_file &f, const part_rec &p) {
     int xs = xstart, ys = ystart;
     bool whole = false;
     (void)place_part(p, f.init.style != 0, &xs, &ys, &whole);
@@ -1541,7 +1571,10 @@ void load_part(const sp_file &f, const part_rec &p) {
     if (f.init.style && f.init.joined) {
         remove_rooms(xstart, ystart, xstart + xsize, ystart + ysize);
     }
-    // level regions: this part's go in front of those already read
+}
+
+// The part's level regions go in front of those already read.
+void take_level_regions(const part_rec &p) {
     std::vector<lev_region> added;
     for (const area_rec &a : p.lregions) {
         lev_region r;
@@ -1554,6 +1587,11 @@ void load_part(const sp_file &f, const part_rec &p) {
         added.push_back(r);
     }
     lregions.insert(lregions.begin(), added.begin(), added.end());
+}
+
+// The placement areas, the random object classes, the random places and the random monster
+// classes, each shuffled as it is taken; the fill marks cleared.
+void take_part_lists(const part_rec &p) {
     rarea = p.areas;
     take_classes(p.robjects, robjects);
     for (size_t k = 0; k < p.places.size(); k++) {
@@ -1567,7 +1605,26 @@ void load_part(const sp_file &f, const part_rec &p) {
     }
     take_classes(p.rmonst, rmonst);
     std::memset(fill_mark, 0, sizeof fill_mark);
+}
 
+// A region that makes no room is only lit or darkened; lit, it takes in its walls too.
+void light_region(int x1, int y1, int x2, int y2, int lit) {
+    if (lit) {
+        x1 = std::max(1, x1 - 1);
+        y1 = std::max(0, y1 - 1);
+        x2 = std::min(COLNO - 1, x2 + 1);
+        y2 = std::min(ROWNO - 1, y2 + 1);
+    }
+    for (int x = x1; x <= x2; x++) {
+        for (int y = y1; y <= y2; y++) {
+            if (level.cells[x][y].terrain != TER_LAVA) {
+                level.cells[x][y].lit = static_cast<uint8_t>(lit);
+            }
+        }
+    }
+}
+
+void make_part_regions(const part_rec &p) {
     for (const region_rec &g : p.regions) {
         int kind = g.kind;
         bool prefilled = false;
@@ -1580,29 +1637,13 @@ void load_part(const sp_file &f, const part_rec &p) {
         if (!get_location(&x1, &y1, DRY | WET) || !get_location(&x2, &y2, DRY | WET)) {
             panic("reading special level with region located nowhere");
         }
-        auto light_only = [&]() {
-            int lx1 = x1, ly1 = y1, lx2 = x2, ly2 = y2;
-            if (lit) {
-                lx1 = std::max(1, lx1 - 1);
-                ly1 = std::max(0, ly1 - 1);
-                lx2 = std::min(COLNO - 1, lx2 + 1);
-                ly2 = std::min(ROWNO - 1, ly2 + 1);
-            }
-            for (int x = lx1; x <= lx2; x++) {
-                for (int y = ly1; y <= ly2; y++) {
-                    if (level.cells[x][y].terrain != TER_LAVA) {
-                        level.cells[x][y].lit = static_cast<uint8_t>(lit);
-                    }
-                }
-            }
-        };
         if (kind == RM_ORDINARY && !prefilled && !g.irregular) {
-            light_only();
+            light_region(x1, y1, x2, y2, lit);
             continue;
         }
         if (nroom >= MAXNROFROOMS) {
             impossible("Too many rooms on new level!");
-            light_only();
+            light_region(x1, y1, x2, y2, lit);
             continue;
         }
         if (kind != RM_ORDINARY) {
@@ -1620,7 +1661,10 @@ void load_part(const sp_file &f, const part_rec &p) {
             topologize(&rooms[nroom - 1]);
         }
     }
+}
 
+// The doors, each entered in the door list once for every room whose wall holds it.
+void make_part_doors(const part_rec &p) {
     for (const door_rec &d : p.doors) {
         int8_t x = d.x, y = d.y;
         int state = d.state;
@@ -1672,7 +1716,11 @@ void load_part(const sp_file &f, const part_rec &p) {
             }
         }
     }
+}
 
+// The rooms marked for filling are filled, and the cross walls that bounded the part become
+// floor.
+void fill_part_rooms(const part_rec &p) {
     for (int i = 0; i < (MAXNROFROOMS + 1) * 2 && i < nroom; i++) {
         if (fill_mark[i]) {
             fill_room(&rooms[i], fill_mark[i] == 2);
@@ -1691,7 +1739,10 @@ void load_part(const sp_file &f, const part_rec &p) {
             }
         }
     }
+}
 
+// The drawbridges, the mazewalks kept for later, and the undiggable and phase-proof boxes.
+void make_part_bridges_and_walks(const part_rec &p) {
     for (const bridge_rec &b : p.bridges) {
         int8_t x = b.x, y = b.y;
         if (!get_location(&x, &y, DRY | WET)) {
@@ -1720,6 +1771,9 @@ void load_part(const sp_file &f, const part_rec &p) {
             set_wall_property(x1, y1, x2, y2, WALL_UNPASSABLE);
         }
     }
+}
+
+void make_part_ladders(const part_rec &p) {
     for (const stair_rec &s : p.ladders) {
         int8_t x = s.x, y = s.y;
         if (!get_location(&x, &y, DRY)) {
@@ -1737,6 +1791,11 @@ void load_part(const sp_file &f, const part_rec &p) {
             c.info = LA_DOWN;
         }
     }
+}
+
+// The staircases, each kept more than 8 squares from the one made before it when 100 more
+// draws allow.
+void make_part_stairs(const part_rec &p) {
     bool have_prev = false;
     int8_t prev_x = 0, prev_y = 0;
     for (const stair_rec &s : p.stairs) {
@@ -1766,6 +1825,10 @@ void load_part(const sp_file &f, const part_rec &p) {
         prev_x = x;
         prev_y = y;
     }
+}
+
+// Altars, fountains, traps, monsters, objects, gold and engravings, in that order.
+void create_part_contents(const part_rec &p) {
     for (const altar_rec &a : p.altars) {
         create_altar(a, nullptr);
     }
@@ -1787,6 +1850,19 @@ void load_part(const sp_file &f, const part_rec &p) {
     for (const engr_rec &e : p.engravings) {
         create_engraving(e, nullptr);
     }
+}
+
+void load_part(const sp_file &f, const part_rec &p) {
+    place_and_draw_part(f, p);
+    take_level_regions(p);
+    take_part_lists(p);
+    make_part_regions(p);
+    make_part_doors(p);
+    fill_part_rooms(p);
+    make_part_bridges_and_walks(p);
+    make_part_ladders(p);
+    make_part_stairs(p);
+    create_part_contents(p);
 }
 
 void build_maze_level(const sp_file &f) {

@@ -258,6 +258,168 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
     u.ball_chain_order = bc_order();
 }
 
+namespace {
+
+// A knight's move from the ball: the chain takes one of the two squares between, avoiding rock;
+// true when both are rock, or the hero's path would have the chain drag round a corner.
+bool knights_move_chain(int x, int y, bool in_rock, bool allow_drag, int *chainx, int *chainy) {
+    const int bx = uball->x, by = uball->y;
+    int tx1, ty1, tx2, ty2;
+    if (std::abs(x - bx) == 1) {
+        tx1 = x;
+        ty1 = (y + by) / 2;
+        tx2 = bx;
+        ty2 = (y + by) / 2;
+    } else {
+        tx1 = (x + bx) / 2;
+        ty1 = y;
+        tx2 = (x + bx) / 2;
+        ty2 = by;
+    }
+    const bool rock1 = chain_rock(tx1, ty1), rock2 = chain_rock(tx2, ty2);
+    if (rock1 && rock2 && !in_rock) {
+        return true;
+    }
+    if ((rock1 != rock2) && !in_rock) {
+        const int rx = rock1 ? tx1 : tx2, ry = rock1 ? ty1 : ty2;
+        const int ox = rock1 ? tx2 : tx1, oy = rock1 ? ty2 : ty1;
+        const int from_ball = dist2(u.x, u.y, bx, by);
+        if (allow_drag && ((from_ball == 5 && dist2(x, y, rx, ry) == 1) ||
+                           (from_ball == 4 && dist2(x, y, rx, ry) == 2))) {
+            return true;
+        }
+        *chainx = ox;
+        *chainy = oy;
+        return false;
+    }
+    const int d1 = dist2(tx1, ty1, uchain->x, uchain->y);
+    const int d2 = dist2(tx2, ty2, uchain->x, uchain->y);
+    const bool first = d1 < d2 || (d1 == d2 && rn2(2));
+    *chainx = first ? tx1 : tx2;
+    *chainy = first ? ty1 : ty2;
+    return false;
+}
+
+// Only the chain moves while the ball stays, to a square by the ball's distance from (x, y);
+// true when that square is rock the chain cannot take, so that the ball is dragged instead.
+bool place_chain_only(int x, int y, bool allow_drag, int *chainx, int *chainy) {
+    const bool in_rock =
+        chain_rock(u.x, u.y) || chain_rock(uchain->x, uchain->y) || chain_rock(uball->x, uball->y);
+    const int bx = uball->x, by = uball->y;
+    const int d = dist2(x, y, bx, by);
+    bool drag = false;
+    switch (d) {
+    case 8: {
+        const int mx = (bx + x) / 2, my = (by + y) / 2;
+        if (chain_rock(mx, my) && !in_rock) {
+            drag = true;
+        } else {
+            *chainx = mx;
+            *chainy = my;
+        }
+        break;
+    }
+    case 5:
+        drag = knights_move_chain(x, y, in_rock, allow_drag, chainx, chainy);
+        break;
+    case 4: {
+        if (dist2(x, y, uchain->x, uchain->y) <= 2 && dist2(bx, by, uchain->x, uchain->y) <= 2) {
+            break;
+        }
+        const int mx = (bx + x) / 2, my = (by + y) / 2;
+        if (chain_rock(mx, my) && !in_rock) {
+            drag = true;
+        } else {
+            *chainx = mx;
+            *chainy = my;
+        }
+        break;
+    }
+    case 2:
+        if (dist2(x, y, uchain->x, uchain->y) == 4) {
+            int nx = uchain->x, ny = uchain->y;
+            if (uchain->y == y) {
+                nx = bx;
+            } else {
+                ny = by;
+            }
+            if (chain_rock(nx, ny) && !in_rock) {
+                drag = true;
+            } else {
+                *chainx = nx;
+                *chainy = ny;
+            }
+            break;
+        }
+        [[fallthrough]];
+    case 1:
+    case 0:
+        if (dist2(x, y, uchain->x, uchain->y) <= 2 && dist2(bx, by, uchain->x, uchain->y) <= 2) {
+            break;
+        }
+        if (dist2(x, y, u.x, u.y) <= 2 && dist2(bx, by, u.x, u.y) <= 2) {
+            *chainx = u.x;
+            *chainy = u.y;
+        } else {
+            *chainx = x;
+            *chainy = y;
+        }
+        break;
+    default:
+        impossible("bad chain movement");
+        break;
+    }
+    return drag;
+}
+
+// The chain lies over water or a hole: the ball drags the hero onto it, striking whatever stands
+// there first. True when it did, and the step the hero meant is not taken; a levitating hero
+// only feels the pull.
+bool pulled_by_the_ball(int *bc_control, int *ballx, int *bally, int *chainx, int *chainy) {
+    const int cx = uchain->x, cy = uchain->y;
+    trap *t = t_at(cx, cy);
+    const bool watery = is_pool(cx, cy) &&
+                        (level.cells[cx][cy].terrain == TER_POOL || !is_pool(uball->x, uball->y) ||
+                         level.cells[uball->x][uball->y].terrain == TER_POOL);
+    if (!watery && !is_pit_or_hole(t)) {
+        return false;
+    }
+    if (hero_levitating()) {
+        You("鉄球に引っぱられた．");
+        if (t) {
+            t->seen = 1;
+        }
+        return false;
+    }
+    You("鉄球にぐいと引っぱられた！");
+    monster *mon = level.monster_grid[cx][cy];
+    if (mon && !mon->buried) {
+        const int tmp = -2 + hero_luck() + find_mac(mon) + omon_adj(mon, uball, true);
+        if (tmp >= rnd(20)) {
+            (void)hmon(mon, uball, 3);
+        } else {
+            miss(xname(uball), mon);
+        }
+    }
+    monster *there = level.monster_grid[cx][cy];
+    if (!there || there->buried) {
+        const int ox = u.x, oy = u.y;
+        u.x = static_cast<int8_t>(cx);
+        u.y = static_cast<int8_t>(cy);
+        newsym(ox, oy);
+    }
+    nomul(0);
+    *bc_control = 1;
+    move_bc(1, 1, *ballx, *bally, *chainx, *chainy);
+    *ballx = uchain->x;
+    *bally = uchain->y;
+    move_bc(0, 1, *ballx, *bally, *chainx, *chainy);
+    spoteffects(true);
+    return true;
+}
+
+} // namespace
+
 bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chainx, int *chainy,
                bool *cause_delay, bool allow_drag) {
     *ballx = uball->x;
@@ -281,108 +443,7 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
             }
             return true;
         }
-        const bool in_rock = chain_rock(u.x, u.y) || chain_rock(uchain->x, uchain->y) ||
-                             chain_rock(uball->x, uball->y);
-        const int bx = uball->x, by = uball->y;
-        const int d = dist2(x, y, bx, by);
-        bool drag = false;
-        switch (d) {
-        case 8: {
-            const int mx = (bx + x) / 2, my = (by + y) / 2;
-            if (chain_rock(mx, my) && !in_rock) {
-                drag = true;
-            } else {
-                *chainx = mx;
-                *chainy = my;
-            }
-            break;
-        }
-        case 5: {
-            int tx1, ty1, tx2, ty2;
-            if (std::abs(x - bx) == 1) {
-                tx1 = x;
-                ty1 = (y + by) / 2;
-                tx2 = bx;
-                ty2 = (y + by) / 2;
-            } else {
-                tx1 = (x + bx) / 2;
-                ty1 = y;
-                tx2 = (x + bx) / 2;
-                ty2 = by;
-            }
-            const bool rock1 = chain_rock(tx1, ty1), rock2 = chain_rock(tx2, ty2);
-            if (rock1 && rock2 && !in_rock) {
-                drag = true;
-            } else if ((rock1 != rock2) && !in_rock) {
-                const int rx = rock1 ? tx1 : tx2, ry = rock1 ? ty1 : ty2;
-                const int ox = rock1 ? tx2 : tx1, oy = rock1 ? ty2 : ty1;
-                const int from_ball = dist2(u.x, u.y, bx, by);
-                if (allow_drag && ((from_ball == 5 && dist2(x, y, rx, ry) == 1) ||
-                                   (from_ball == 4 && dist2(x, y, rx, ry) == 2))) {
-                    drag = true;
-                } else {
-                    *chainx = ox;
-                    *chainy = oy;
-                }
-            } else {
-                const int d1 = dist2(tx1, ty1, uchain->x, uchain->y);
-                const int d2 = dist2(tx2, ty2, uchain->x, uchain->y);
-                const bool first = d1 < d2 || (d1 == d2 && rn2(2));
-                *chainx = first ? tx1 : tx2;
-                *chainy = first ? ty1 : ty2;
-            }
-            break;
-        }
-        case 4: {
-            if (dist2(x, y, uchain->x, uchain->y) <= 2 &&
-                dist2(bx, by, uchain->x, uchain->y) <= 2) {
-                break;
-            }
-            const int mx = (bx + x) / 2, my = (by + y) / 2;
-            if (chain_rock(mx, my) && !in_rock) {
-                drag = true;
-            } else {
-                *chainx = mx;
-                *chainy = my;
-            }
-            break;
-        }
-        case 2:
-            if (dist2(x, y, uchain->x, uchain->y) == 4) {
-                int nx = uchain->x, ny = uchain->y;
-                if (uchain->y == y) {
-                    nx = bx;
-                } else {
-                    ny = by;
-                }
-                if (chain_rock(nx, ny) && !in_rock) {
-                    drag = true;
-                } else {
-                    *chainx = nx;
-                    *chainy = ny;
-                }
-                break;
-            }
-            [[fallthrough]];
-        case 1:
-        case 0:
-            if (dist2(x, y, uchain->x, uchain->y) <= 2 &&
-                dist2(bx, by, uchain->x, uchain->y) <= 2) {
-                break;
-            }
-            if (dist2(x, y, u.x, u.y) <= 2 && dist2(bx, by, u.x, u.y) <= 2) {
-                *chainx = u.x;
-                *chainy = u.y;
-            } else {
-                *chainx = x;
-                *chainy = y;
-            }
-            break;
-        default:
-            impossible("bad chain movement");
-            break;
-        }
-        if (!drag) {
+        if (!place_chain_only(x, y, allow_drag, chainx, chainy)) {
             return true;
         }
         // the chain cannot go there: put it back and drag the ball instead
@@ -398,44 +459,10 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
         nomul(0);
         return false;
     }
+    // the square the chain lay on, which the dragged ball takes
     const int cx = uchain->x, cy = uchain->y;
-    trap *t = t_at(cx, cy);
-    const bool watery = is_pool(cx, cy) &&
-                        (level.cells[cx][cy].terrain == TER_POOL || !is_pool(uball->x, uball->y) ||
-                         level.cells[uball->x][uball->y].terrain == TER_POOL);
-    if (watery || is_pit_or_hole(t)) {
-        if (hero_levitating()) {
-            You("鉄球に引っぱられた．");
-            if (t) {
-                t->seen = 1;
-            }
-        } else {
-            You("鉄球にぐいと引っぱられた！");
-            monster *mon = level.monster_grid[cx][cy];
-            if (mon && !mon->buried) {
-                const int tmp = -2 + hero_luck() + find_mac(mon) + omon_adj(mon, uball, true);
-                if (tmp >= rnd(20)) {
-                    (void)hmon(mon, uball, 3);
-                } else {
-                    miss(xname(uball), mon);
-                }
-            }
-            monster *there = level.monster_grid[cx][cy];
-            if (!there || there->buried) {
-                const int ox = u.x, oy = u.y;
-                u.x = static_cast<int8_t>(cx);
-                u.y = static_cast<int8_t>(cy);
-                newsym(ox, oy);
-            }
-            nomul(0);
-            *bc_control = 1;
-            move_bc(1, 1, *ballx, *bally, *chainx, *chainy);
-            *ballx = uchain->x;
-            *bally = uchain->y;
-            move_bc(0, 1, *ballx, *bally, *chainx, *chainy);
-            spoteffects(true);
-            return false;
-        }
+    if (pulled_by_the_ball(bc_control, ballx, bally, chainx, chainy)) {
+        return false;
     }
     *bc_control = 3;
     move_bc(1, 3, *ballx, *bally, *chainx, *chainy);

@@ -386,18 +386,15 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
     error("Cannot continue this game.");
 }
 
-} // namespace
-
-void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
-    bool up = depth(newlevel) < depth(&u.level_now);
-    bool new_dungeon = newlevel->dnum != u.level_now.dnum;
-    bool was_in_tower = In_W_tower(u.x, u.y, &u.level_now);
+// The destination is settled: clamped to its dungeon, or the endgame's first level. Returns its
+// ledger number, or 0 when the hero does not go.
+int settle_destination(level_id *newlevel, bool new_dungeon) {
     if (newlevel->dlevel > dunlevs_in_dungeon(newlevel)) {
         newlevel->dlevel = dunlevs_in_dungeon(newlevel);
     }
     if (new_dungeon && In_endgame(newlevel)) {
         if (!(u.carried_specials & UC_AMULET)) {
-            return;
+            return 0;
         }
         special_level_node *earth = find_level("earth");
         if (earth) {
@@ -407,41 +404,32 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     int new_ledger = ledger_no(newlevel);
     if (new_ledger <= 0) {
         done(ESCAPED);
-        return;
+        return 0;
     }
     new_dlevel = *newlevel;
     if (on_named_level(&u.level_now, "x-strt") && !new_dungeon && !ok_to_quest()) {
         pline("奇妙な力があなたが降りるのを妨げた．");
-        return;
+        return 0;
     }
     if (on_level(newlevel, &u.level_now)) {
-        return;
+        return 0;
     }
-    // the level left and the arrival's checkpoint are one moment on file
-    struct batch_guard {
-        batch_guard() {
-            begin_checkpoint_batch();
-        }
-        ~batch_guard() {
-            end_checkpoint_batch();
-        }
-    } batch;
-    int fd = currentlevel_rewrite();
-    if (fd < 0) {
-        return;
-    }
-    if (falling) {
-        impact_drop(nullptr, u.x, u.y, newlevel->dlevel);
-    }
+    return new_ledger;
+}
 
-    // leaving
+// What leaving takes from the hero, kept to be given back should the level left not be written.
+struct left_behind {
+    uint32_t trap_time;
+    uint32_t status_bits;
+    monster *holder;
+};
+
+left_behind leave_old_level(const level_id *newlevel) {
     check_special_room(true);
     if (uball) {
         unplacebc();
     }
-    const uint32_t trap_time = u.trap_time;
-    const uint32_t status_bits = u.status_bits;
-    monster *const holder = u.holder;
+    const left_behind was{u.trap_time, u.status_bits, u.holder};
     u.trap_time = 0;
     fill_pit(u.x, u.y);
     u.status_bits &= ~(hero_state::underwater | hero_state::hidden);
@@ -454,8 +442,26 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         u.swallow_time = 0;
     }
     vision_recalc(2);
+    return was;
+}
 
-    bool no_return = new_dungeon && In_endgame(newlevel);
+// The level left stays the hero's: the pets come back and the hero is as before leaving.
+void stay_on_old_level(const left_behind &was) {
+    losedogs();
+    u.trap_time = was.trap_time;
+    u.status_bits = was.status_bits;
+    u.holder = was.holder;
+    u.level_goto = u.level_now;
+    u.goto_kind = 0;
+    if (uball) {
+        placebc();
+    }
+    vision_full_recalc = 1;
+}
+
+// The level left goes to its file, or only out of memory when there is no coming back. False
+// when it could not be kept: the hero stays.
+bool save_level_left(int fd, int new_ledger, bool no_return, const left_behind &was) {
     if (!no_return) {
         update_mlstmv();
         bufon();
@@ -479,17 +485,8 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             stay = true;
         }
         if (stay) {
-            losedogs();
-            u.trap_time = trap_time;
-            u.status_bits = status_bits;
-            u.holder = holder;
-            u.level_goto = u.level_now;
-            u.goto_kind = 0;
-            if (uball) {
-                placebc();
-            }
-            vision_full_recalc = 1;
-            return;
+            stay_on_old_level(was);
+            return false;
         }
         savelev(-1, ledger_no(&u.level_now), SAVE_FREE);
     }
@@ -498,7 +495,12 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             delete_levelfile(l);
         }
     }
+    return true;
+}
 
+// The hero's record names the new level before it is read or made: both go by where the hero
+// now is.
+void record_arrival(const level_id *newlevel) {
     substitute_tiles(newlevel);
     u.level_prev = u.level_now;
     u.level_now = *newlevel;
@@ -510,9 +512,10 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     reset_rndmonst(-1);
     std::memset(&updest, 0, sizeof updest);
     std::memset(&dndest, 0, sizeof dndest);
+}
 
-    bool familiar = false;
-    bool new_level = false;
+// The new level is read from its file, or made when it has none; true when it was made.
+bool get_new_level(int new_ledger) {
     if (level_info[new_ledger] & LEVEL_FILE_EXISTS) {
         char whynot[LEVELFILE_ERRBUF_SIZE];
         int lfd = open_levelfile(new_ledger, whynot);
@@ -531,19 +534,18 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             pline("%s", text);
             lost_level(text);
         }
-    } else {
-        if (level_info[new_ledger] & (LEVEL_VISITED | LEVEL_FORGOTTEN)) {
-            impossible("goto_level: returning to discarded level?");
-            level_info[new_ledger] &= uint8_t(~(LEVEL_VISITED | LEVEL_FORGOTTEN));
-        }
-        mklev();
-        new_level = true;
+        return false;
     }
-    vision_reset();
-    vision_full_recalc = 0;
-    flush_screen(-1);
+    if (level_info[new_ledger] & (LEVEL_VISITED | LEVEL_FORGOTTEN)) {
+        impossible("goto_level: returning to discarded level?");
+        level_info[new_ledger] &= uint8_t(~(LEVEL_VISITED | LEVEL_FORGOTTEN));
+    }
+    mklev();
+    return true;
+}
 
-    // placing the hero
+void place_arriving_hero(bool portal, bool at_stairs, bool falling, bool up, bool new_dungeon,
+                         bool was_in_tower) {
     bool endgame = In_endgame(&u.level_now);
     if (portal && !endgame) {
         trap *t = ftrap;
@@ -565,16 +567,10 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             selftouch("落ちながら，あなたは");
         }
     }
+}
 
-    if (uball) {
-        placebc();
-    }
-    obj_delivery();
-    losedogs();
-    kill_genocided_monsters();
-    run_timers();
-    initrack();
-
+// A monster where the hero arrived: one of the two gives way, the hero only to a square close by.
+void clear_arrival_square() {
     monster *mtmp = level.monster_grid[u.x][u.y];
     if (mtmp && !mtmp->buried && mtmp != u.steed) {
         map_pos cc;
@@ -590,6 +586,11 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             rloc(mtmp, false);
         }
     }
+}
+
+// The new level is settled and shown; true when it was forgotten, so that it feels familiar.
+bool settle_new_level(int new_ledger) {
+    bool familiar = false;
     if (Is_waterlevel(&u.level_now)) {
         movebubbles();
     }
@@ -603,7 +604,12 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     docrt();
     flush_screen(-1);
     check_special_room(false);
+    return familiar;
+}
 
+// What the arrival says and sets off: Gehennom, the familiar level, the endgame, the tower, the
+// quest's summons and the vault level's alarm.
+void arrival_messages(bool new_dungeon, bool familiar, bool new_level) {
     if (!In_hell(&u.level_prev) && In_hell(&u.level_now)) {
         if (on_named_level(&u.level_now, "valley")) {
             You("死の谷に到達した．．．");
@@ -645,6 +651,57 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
             }
         }
     }
+}
+
+} // namespace
+
+void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
+    bool up = depth(newlevel) < depth(&u.level_now);
+    bool new_dungeon = newlevel->dnum != u.level_now.dnum;
+    bool was_in_tower = In_W_tower(u.x, u.y, &u.level_now);
+    int new_ledger = settle_destination(newlevel, new_dungeon);
+    if (!new_ledger) {
+        return;
+    }
+    // the level left and the arrival's checkpoint are one moment on file
+    struct batch_guard {
+        batch_guard() {
+            begin_checkpoint_batch();
+        }
+        ~batch_guard() {
+            end_checkpoint_batch();
+        }
+    } batch;
+    int fd = currentlevel_rewrite();
+    if (fd < 0) {
+        return;
+    }
+    if (falling) {
+        impact_drop(nullptr, u.x, u.y, newlevel->dlevel);
+    }
+    const left_behind was = leave_old_level(newlevel);
+    if (!save_level_left(fd, new_ledger, new_dungeon && In_endgame(newlevel), was)) {
+        return;
+    }
+    record_arrival(newlevel);
+    bool new_level = get_new_level(new_ledger);
+    vision_reset();
+    vision_full_recalc = 0;
+    flush_screen(-1);
+
+    place_arriving_hero(portal, at_stairs, falling, up, new_dungeon, was_in_tower);
+    // what follows the hero arrives beside the hero, so only once the hero is placed
+    if (uball) {
+        placebc();
+    }
+    obj_delivery();
+    losedogs();
+    kill_genocided_monsters();
+    run_timers();
+    initrack();
+    clear_arrival_square();
+    bool familiar = settle_new_level(new_ledger);
+    arrival_messages(new_dungeon, familiar, new_level);
     if (on_named_level(&u.level_now, "astral")) {
         final_level();
     } else {

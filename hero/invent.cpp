@@ -1964,320 +1964,422 @@ void silly_thing(const char *verb, object *obj) {
 
 object thisplace = {};
 
-object *getobj(const char *class_list, const char *word) {
-    const trans_verb_row *tv = trans_verb(word);
-    const char *let = class_list ? class_list : "";
+namespace {
+
+// What the object question knows while it is asked: what the class list allows, the letters
+// offered from the pack, and the question itself.
+struct object_choice {
+    const trans_verb_row *tv = nullptr;
+    const char *word = nullptr;
+    const char *let = nullptr; // the object classes, once the special codes are read
     bool allowcnt = false, allowgold = false, usegold = false, allowall = false;
     bool allownone = false, allowfloor = false, allowhere = false, useboulder = false;
+    bool walk_here = false;
     object *floorchain = nullptr;
+    bool floor_offered = false;
+    char ugly_classes[MAXOCLASSES + 2] = {};
+    char buf[NUM_INVLETS + 8] = {};
+    char lets[NUM_INVLETS + 8] = {};
+    char altlets[NUM_INVLETS + 8] = {};
+    int offered = 0, already = 0;
+    char qbuf[LINE_SIZE] = {};
+};
+
+// One answer to the question: its key and the count typed ahead of it.
+struct typed_answer {
+    char key = 0;
+    long cnt = 0;
+    bool prezero = false;
+};
+
+// Where an answer leads: the question asked again, an object (or nothing) handed back, or a
+// letter to look up in the pack.
+enum class answer_leads { ask_again, hand_back, pack_letter };
+
+// The special codes stand ahead of the classes in one fixed order, so each is read only where
+// it may stand.
+void read_class_codes(object_choice &c, const char *class_list, const char *word) {
+    c.word = word;
+    c.tv = trans_verb(word);
+    const char *let = class_list ? class_list : "";
     if (*let == COUNT_CODE) {
         let++;
-        allowcnt = true;
+        c.allowcnt = true;
     }
     if (*let == COIN_CLASS) {
         let++;
-        allowgold = u.gold != 0;
+        c.allowgold = u.gold != 0;
         const species &form = mons[u.species_now];
-        usegold = !(std::strcmp(word, "eat") == 0 &&
-                    (!(form.flags1 & BODY_EATS_METAL) || u.species_now == PM_RUST_MONSTER));
+        c.usegold = !(std::strcmp(word, "eat") == 0 &&
+                      (!(form.flags1 & BODY_EATS_METAL) || u.species_now == PM_RUST_MONSTER));
     }
     if (*let == ANY_CLASS_CODE) {
         let++;
-        allowall = std::strcmp(word, "read") != 0;
+        c.allowall = std::strcmp(word, "read") != 0;
     }
     if (*let == HANDS_CODE) {
         let++;
-        allownone = true;
+        c.allownone = true;
     }
     if (*let == FLOOR_CODE) {
         let++;
-        allowfloor = true;
+        c.allowfloor = true;
         if (u_swallowed()) {
-            floorchain = u.holder ? u.holder->inventory : nullptr;
+            c.floorchain = u.holder ? u.holder->inventory : nullptr;
         } else if (can_reach_floorobj()) {
-            floorchain = level.object_grid[u.x][u.y];
+            c.floorchain = level.object_grid[u.x][u.y];
         }
     }
     if (*let == HERE_CODE) {
         let++;
-        allowhere = true;
+        c.allowhere = true;
     }
-    bool walk_here = !u_swallowed();
+    c.let = let;
+    c.walk_here = !u_swallowed();
     if (let[0] == WEAPON_CLASS && !std::strcmp(word, "throw") &&
         (mons[u.species_now].flags2 & NATURE_THROWS_BOULDERS)) {
-        useboulder = true;
+        c.useboulder = true;
     }
+    std::snprintf(c.ugly_classes, sizeof c.ugly_classes, "%s%s", c.usegold ? coin_list : "", let);
+}
 
-    char buf[NUM_INVLETS + 8] = {};
-    char lets[NUM_INVLETS + 8] = {};
-    char altlets[NUM_INVLETS + 8] = {};
+void offer_pack_letters(object_choice &c) {
     size_t bn = 0, an = 0;
-    if (allownone) {
-        buf[bn++] = '-';
+    if (c.allownone) {
+        c.buf[bn++] = '-';
     }
-    if (allowgold) {
-        buf[bn++] = GOLD_SYM;
+    if (c.allowgold) {
+        c.buf[bn++] = GOLD_SYM;
     }
-    if (bn && buf[bn - 1] == '-') {
-        buf[bn++] = ' ';
+    if (bn && c.buf[bn - 1] == '-') {
+        c.buf[bn++] = ' ';
     }
     size_t letters_at = bn;
-    int offered = 0, already = 0;
     char ilet = 'a';
     for (object *o = invent; o; o = o->next, ilet = next_chain_letter(ilet)) {
         if (!flags.fixinv) {
             o->letter = ilet;
         }
-        if (!*let || std::strchr(let, o->class_code) || (useboulder && o->kind == BOULDER)) {
-            int ugly = ugly_checks(let, word, o);
+        if (!*c.let || std::strchr(c.let, o->class_code) || (c.useboulder && o->kind == BOULDER)) {
+            int ugly = ugly_checks(c.let, c.word, o);
             if (ugly == 1) {
-                already++;
+                c.already++;
                 continue;
             }
             if (ugly == 2) {
                 continue;
             }
             uint32_t mask = 0;
-            if (putting_on(word) && let[0] == ARMOR_CLASS && o->class_code == ARMOR_CLASS &&
+            if (putting_on(c.word) && c.let[0] == ARMOR_CLASS && o->class_code == ARMOR_CLASS &&
                 !canwearobj(o, &mask, false)) {
                 if (an < NUM_INVLETS) {
-                    altlets[an++] = o->letter;
+                    c.altlets[an++] = o->letter;
                 }
-                allowall = true;
+                c.allowall = true;
                 continue;
             }
             if (bn < NUM_INVLETS + 4) {
-                buf[bn++] = o->letter;
-                offered++;
+                c.buf[bn++] = o->letter;
+                c.offered++;
             }
-        } else if (!std::strcmp(word, "read") &&
+        } else if (!std::strcmp(c.word, "read") &&
                    (o->kind == FORTUNE_COOKIE || o->kind == T_SHIRT)) {
-            allowall = true;
+            c.allowall = true;
         }
     }
-    buf[bn] = '\0';
-    if (bn && buf[bn - 1] == ' ') {
-        buf[--bn] = '\0';
+    c.buf[bn] = '\0';
+    if (bn && c.buf[bn - 1] == ' ') {
+        c.buf[--bn] = '\0';
     }
-    std::snprintf(lets, sizeof lets, "%s", buf + letters_at);
-    if (offered > 5) {
-        compactify(buf + letters_at);
+    copy_text(c.lets, sizeof c.lets, c.buf + letters_at);
+    if (c.offered > 5) {
+        compactify(c.buf + letters_at);
     }
-    bool floor_offered = allowfloor && floorchain;
-    if (!allowall && floor_offered) {
-        char ugly_classes[MAXOCLASSES + 2] = {};
-        std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "", let);
-        valid_ugly_classes = ugly_classes;
-        ugly_word = word;
+}
+
+// The pack walk may set the allow-all flag, which spares the floor this test: it comes after.
+void test_floor_choice(object_choice &c) {
+    c.floor_offered = c.allowfloor && c.floorchain;
+    if (!c.allowall && c.floor_offered) {
+        valid_ugly_classes = c.ugly_classes;
+        ugly_word = c.word;
         bool any = false;
-        for (object *o = floorchain; o && !any; o = walk_here ? o->link.next_here : o->next) {
+        for (object *o = c.floorchain; o && !any; o = c.walk_here ? o->link.next_here : o->next) {
             any = allow_ugly(o);
         }
         valid_ugly_classes = "";
-        floor_offered = any;
+        c.floor_offered = any;
     }
-    if (!offered && !allowall && !allowgold && !allownone && !floor_offered && !allowhere) {
-        You("%s%sものを持っていない．", already ? "他に" : "", jconj(tv->jp, "れる"));
-        return nullptr;
-    }
-    char qbuf[LINE_SIZE];
-    std::snprintf(qbuf, sizeof qbuf, "%s%s%sか？[", tv->what, tv->particle, jpolite(tv->jp));
+}
+
+void write_object_question(object_choice &c) {
+    char *qbuf = c.qbuf;
+    const size_t size = sizeof c.qbuf;
+    std::snprintf(qbuf, size, "%s%s%sか？[", c.tv->what, c.tv->particle, jpolite(c.tv->jp));
     size_t open_at = std::strlen(qbuf);
-    if (buf[0]) {
-        append_text(qbuf, sizeof qbuf, buf);
-        append_text(qbuf, sizeof qbuf, " or ?");
+    if (c.buf[0]) {
+        append_text(qbuf, size, c.buf);
+        append_text(qbuf, size, " or ?");
     }
-    append_text(qbuf, sizeof qbuf, "*");
-    if (floor_offered) {
-        append_text(qbuf, sizeof qbuf, ",");
+    append_text(qbuf, size, "*");
+    if (c.floor_offered) {
+        append_text(qbuf, size, ",");
     }
-    if (allowhere) {
-        append_text(qbuf, sizeof qbuf, ".");
+    if (c.allowhere) {
+        append_text(qbuf, size, ".");
     }
     size_t qlen = std::strlen(qbuf);
-    if (!buf[0] && qlen - 1 > open_at) {
+    if (!c.buf[0] && qlen - 1 > open_at) {
         char last = qbuf[qlen - 1];
         qbuf[qlen - 1] = '\0';
         char tail[8];
         std::snprintf(tail, sizeof tail, " or %c", last);
-        append_text(qbuf, sizeof qbuf, tail);
+        append_text(qbuf, size, tail);
     }
-    append_text(qbuf, sizeof qbuf, "]");
+    append_text(qbuf, size, "]");
+}
 
-    object *otmp = nullptr;
-    long cnt = 0;
-    bool prezero = false;
-    for (;;) {
-        cnt = 0;
-        prezero = false;
-        char key = in_doagain ? static_cast<char>(readchar()) : yn_function(qbuf, nullptr, '\0');
-        if (key == '0') {
-            prezero = true;
+// False when digits were typed where no count is taken: the question is asked again.
+bool read_typed_answer(const object_choice &c, typed_answer &a) {
+    a.key = in_doagain ? static_cast<char>(readchar()) : yn_function(c.qbuf, nullptr, '\0');
+    if (a.key == '0') {
+        a.prezero = true;
+    }
+    if (a.key >= '0' && a.key <= '9') {
+        if (!c.allowcnt) {
+            pline("このコマンドに数字はつかえない．");
+            return false;
         }
-        if (key >= '0' && key <= '9') {
-            if (!allowcnt) {
-                pline("このコマンドに数字はつかえない．");
-                continue;
+        while (a.key >= '0' && a.key <= '9') {
+            savech(a.key);
+            a.cnt = a.cnt * 10 + (a.key - '0');
+            if (a.cnt > MAX_COUNT) {
+                a.cnt = MAX_COUNT;
             }
-            while (key >= '0' && key <= '9') {
-                savech(key);
-                cnt = cnt * 10 + (key - '0');
-                if (cnt > MAX_COUNT) {
-                    cnt = MAX_COUNT;
-                }
-                key = static_cast<char>(readchar());
-            }
+            a.key = static_cast<char>(readchar());
         }
-        if (std::strchr(quitchars, key) || key == 27) {
+    }
+    return true;
+}
+
+object *choose_gold(const object_choice &c, const typed_answer &a) {
+    if (!c.usegold) {
+        You("金貨%s%sことはできない．", c.tv->particle, c.tv->jp);
+        return nullptr;
+    }
+    if (!u.gold) {
+        pline("一銭も持ってない．");
+        return nullptr;
+    }
+    if (a.cnt == 0 && a.prezero) {
+        return nullptr;
+    }
+    if (a.cnt < 0) {
+        pline("その技はとあるゲームのカジノで使えたけど，もはや使えないよ．");
+        return nullptr;
+    }
+    return mkgoldobj(a.cnt > 0 && a.cnt < u.gold ? static_cast<int32_t>(a.cnt) : u.gold);
+}
+
+answer_leads choose_from_floor(const object_choice &c, const typed_answer &a, object *&chosen) {
+    chosen = nullptr;
+    if (!c.allowfloor) {
+        pline("%s？そりゃばかげている．", c.tv->jp);
+        return answer_leads::hand_back;
+    }
+    if (c.floor_offered) {
+        char fq[LINE_SIZE];
+        std::snprintf(fq, sizeof fq, "何を%s？", c.tv->jp);
+        valid_ugly_classes = c.ugly_classes;
+        ugly_word = c.word;
+        menu_pick *pick = nullptr;
+        int n = query_objlist(fq, c.floorchain,
+                              (c.walk_here ? BY_NEXTHERE : 0) | INVORDER_SORT | SIGNAL_CANCEL,
+                              &pick, PICK_ONE, c.allowall ? allow_all : allow_ugly);
+        valid_ugly_classes = "";
+        if (n == -2) {
             if (flags.verbose) {
                 pline("え？");
             }
-            return nullptr;
+            return answer_leads::hand_back;
         }
-        if (key == '-') {
-            return allownone ? const_cast<object *>(&zeroobj) : nullptr;
+        if (n <= 0) {
+            return answer_leads::ask_again;
         }
-        if (key == GOLD_SYM) {
-            if (!usegold) {
-                You("金貨%s%sことはできない．", tv->particle, tv->jp);
-                return nullptr;
-            }
-            if (!u.gold) {
-                pline("一銭も持ってない．");
-                return nullptr;
-            }
-            if (cnt == 0 && prezero) {
-                return nullptr;
-            }
-            if (cnt < 0) {
-                pline("その技はとあるゲームのカジノで使えたけど，もはや使えないよ．");
-                return nullptr;
-            }
-            return mkgoldobj(cnt > 0 && cnt < u.gold ? static_cast<int32_t>(cnt) : u.gold);
+        chosen = static_cast<object *>(pick[0].item.a_void);
+        long want = a.cnt > 0 ? a.cnt : pick[0].count;
+        std::free(pick);
+        if (c.allowcnt && want > 0 && want < chosen->quantity) {
+            chosen = splitobj(chosen, static_cast<int32_t>(want));
         }
-        if (key == '.') {
-            if (allowhere) {
-                return &thisplace;
-            }
-            pline("%s？そりゃばかげている．", tv->jp);
-            return nullptr;
-        }
-        if (key == ',') {
-            if (!allowfloor) {
-                pline("%s？そりゃばかげている．", tv->jp);
-                return nullptr;
-            }
-            if (floor_offered) {
-                char fq[LINE_SIZE];
-                std::snprintf(fq, sizeof fq, "何を%s？", tv->jp);
-                char ugly_classes[MAXOCLASSES + 2] = {};
-                std::snprintf(ugly_classes, sizeof ugly_classes, "%s%s", usegold ? coin_list : "",
-                              let);
-                valid_ugly_classes = ugly_classes;
-                ugly_word = word;
-                menu_pick *pick = nullptr;
-                int n = query_objlist(fq, floorchain,
-                                      (walk_here ? BY_NEXTHERE : 0) | INVORDER_SORT | SIGNAL_CANCEL,
-                                      &pick, PICK_ONE, allowall ? allow_all : allow_ugly);
-                valid_ugly_classes = "";
-                if (n == -2) {
-                    if (flags.verbose) {
-                        pline("え？");
-                    }
-                    return nullptr;
-                }
-                if (n <= 0) {
-                    continue;
-                }
-                otmp = static_cast<object *>(pick[0].item.a_void);
-                long want = cnt > 0 ? cnt : pick[0].count;
-                std::free(pick);
-                if (allowcnt && want > 0 && want < otmp->quantity) {
-                    otmp = splitobj(otmp, static_cast<int32_t>(want));
-                }
-                return otmp;
-            }
-            if (hero_levitating() || hero_flying()) {
-                You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで",
-                    tv->jp, body_part(BODY_PART_HAND));
-            } else {
-                pline("そこには%sものがない．", tv->jp);
-            }
-            return nullptr;
-        }
-        if (key == '?' || key == '*') {
-            const char *choices = nullptr;
-            if (key == '?') {
-                choices = (!lets[0] && altlets[0]) ? altlets : lets;
-            }
-            long ctmp = -1;
-            key = display_pickinv(choices, true, allowcnt ? &ctmp : nullptr);
-            if (!key) {
-                continue;
-            }
-            if (key == 27) {
-                if (flags.verbose) {
-                    pline("え？");
-                }
-                return nullptr;
-            }
-            if (allowcnt && ctmp >= 0) {
-                cnt = ctmp > MAX_COUNT ? MAX_COUNT : ctmp;
-                prezero = cnt == 0;
-            }
-        }
-        if (allowcnt && (cnt > 0 || prezero) && !std::strcmp(word, "throw")) {
-            if (cnt == 0) {
-                return nullptr;
-            }
-            save_cm = in_line;
-            multi = static_cast<int>(cnt - 1);
-            cnt = 0;
-            prezero = false;
-        }
-        savech(key);
-        otmp = nullptr;
-        for (object *o = invent; o; o = o->next) {
-            if (o->letter == key) {
-                otmp = o;
-                break;
-            }
-        }
-        if (!otmp) {
-            You("そんなものは持っていない．");
-            if (in_doagain) {
-                return nullptr;
-            }
-            continue;
-        }
-        if (cnt < 0 || otmp->quantity < cnt) {
-            You("そんなに沢山は持っていない！せいぜい%ld%sってとこだ．",
-                static_cast<long>(otmp->quantity), numeral(otmp));
-            if (in_doagain) {
-                return nullptr;
-            }
-            continue;
-        }
-        break;
+        return answer_leads::hand_back;
     }
-    if (!allowall && let[0] && !std::strchr(let, otmp->class_code) &&
-        !(useboulder && otmp->kind == BOULDER)) {
-        silly_thing(tv->jp, otmp);
-        return nullptr;
+    if (hero_levitating() || hero_flying()) {
+        You("%sいるため%sものに%sが届かない．", hero_levitating() ? "浮いて" : "飛んで", c.tv->jp,
+            body_part(BODY_PART_HAND));
+    } else {
+        pline("そこには%sものがない．", c.tv->jp);
     }
-    if (allowcnt && (cnt > 0 || prezero)) {
-        if (cnt == 0) {
+    return answer_leads::hand_back;
+}
+
+// The letter picked from the pack's listing becomes the answer, with the count typed there.
+answer_leads choose_from_listing(const object_choice &c, typed_answer &a) {
+    const char *choices = nullptr;
+    if (a.key == '?') {
+        choices = (!c.lets[0] && c.altlets[0]) ? c.altlets : c.lets;
+    }
+    long ctmp = -1;
+    a.key = display_pickinv(choices, true, c.allowcnt ? &ctmp : nullptr);
+    if (!a.key) {
+        return answer_leads::ask_again;
+    }
+    if (a.key == 27) {
+        if (flags.verbose) {
+            pline("え？");
+        }
+        return answer_leads::hand_back;
+    }
+    if (c.allowcnt && ctmp >= 0) {
+        a.cnt = ctmp > MAX_COUNT ? MAX_COUNT : ctmp;
+        a.prezero = a.cnt == 0;
+    }
+    return answer_leads::pack_letter;
+}
+
+// The keys that are not pack letters; a listing's pick goes on to be looked up as one.
+answer_leads answer_key(const object_choice &c, typed_answer &a, object *&chosen) {
+    chosen = nullptr;
+    if (std::strchr(quitchars, a.key) || a.key == 27) {
+        if (flags.verbose) {
+            pline("え？");
+        }
+        return answer_leads::hand_back;
+    }
+    if (a.key == '-') {
+        chosen = c.allownone ? const_cast<object *>(&zeroobj) : nullptr;
+        return answer_leads::hand_back;
+    }
+    if (a.key == GOLD_SYM) {
+        chosen = choose_gold(c, a);
+        return answer_leads::hand_back;
+    }
+    if (a.key == '.') {
+        if (c.allowhere) {
+            chosen = &thisplace;
+        } else {
+            pline("%s？そりゃばかげている．", c.tv->jp);
+        }
+        return answer_leads::hand_back;
+    }
+    if (a.key == ',') {
+        return choose_from_floor(c, a, chosen);
+    }
+    if (a.key == '?' || a.key == '*') {
+        return choose_from_listing(c, a);
+    }
+    return answer_leads::pack_letter;
+}
+
+// A count on a throw becomes the command's repeats and no longer splits the stack; false when a
+// zero was typed and nothing is thrown.
+bool count_the_throws(const object_choice &c, typed_answer &a) {
+    if (c.allowcnt && (a.cnt > 0 || a.prezero) && !std::strcmp(c.word, "throw")) {
+        if (a.cnt == 0) {
+            return false;
+        }
+        save_cm = in_line;
+        multi = static_cast<int>(a.cnt - 1);
+        a.cnt = 0;
+        a.prezero = false;
+    }
+    return true;
+}
+
+answer_leads find_letter_in_pack(const typed_answer &a, object *&chosen) {
+    savech(a.key);
+    chosen = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (o->letter == a.key) {
+            chosen = o;
+            break;
+        }
+    }
+    if (!chosen) {
+        You("そんなものは持っていない．");
+        return in_doagain ? answer_leads::hand_back : answer_leads::ask_again;
+    }
+    if (a.cnt < 0 || chosen->quantity < a.cnt) {
+        You("そんなに沢山は持っていない！せいぜい%ld%sってとこだ．",
+            static_cast<long>(chosen->quantity), numeral(chosen));
+        chosen = nullptr;
+        return in_doagain ? answer_leads::hand_back : answer_leads::ask_again;
+    }
+    return answer_leads::pack_letter;
+}
+
+object *take_the_count(const object_choice &c, const typed_answer &a, object *otmp) {
+    if (c.allowcnt && (a.cnt > 0 || a.prezero)) {
+        if (a.cnt == 0) {
             return nullptr;
         }
-        if (cnt != otmp->quantity) {
+        if (a.cnt != otmp->quantity) {
             if (otmp->kind == LOADSTONE && otmp->cursed) {
-                otmp->species = static_cast<int32_t>(cnt);
+                otmp->species = static_cast<int32_t>(a.cnt);
             } else {
-                otmp = splitobj(otmp, static_cast<int32_t>(cnt));
+                otmp = splitobj(otmp, static_cast<int32_t>(a.cnt));
             }
         }
     }
     return otmp;
+}
+
+} // namespace
+
+object *getobj(const char *class_list, const char *word) {
+    object_choice c;
+    read_class_codes(c, class_list, word);
+    offer_pack_letters(c);
+    test_floor_choice(c);
+    if (!c.offered && !c.allowall && !c.allowgold && !c.allownone && !c.floor_offered &&
+        !c.allowhere) {
+        You("%s%sものを持っていない．", c.already ? "他に" : "", jconj(c.tv->jp, "れる"));
+        return nullptr;
+    }
+    write_object_question(c);
+
+    object *otmp = nullptr;
+    typed_answer a;
+    for (;;) {
+        a = typed_answer{};
+        if (!read_typed_answer(c, a)) {
+            continue;
+        }
+        answer_leads leads = answer_key(c, a, otmp);
+        if (leads == answer_leads::ask_again) {
+            continue;
+        }
+        if (leads == answer_leads::hand_back) {
+            return otmp;
+        }
+        if (!count_the_throws(c, a)) {
+            return nullptr;
+        }
+        leads = find_letter_in_pack(a, otmp);
+        if (leads == answer_leads::ask_again) {
+            continue;
+        }
+        if (leads == answer_leads::hand_back) {
+            return nullptr;
+        }
+        break;
+    }
+    if (!c.allowall && c.let[0] && !std::strchr(c.let, otmp->class_code) &&
+        !(c.useboulder && otmp->kind == BOULDER)) {
+        silly_thing(c.tv->jp, otmp);
+        return nullptr;
+    }
+    return take_the_count(c, a, otmp);
 }
 
 int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object *),
@@ -2366,28 +2468,22 @@ int askchain(object **objchn, const char *olets, bool allflag, int (*fn)(object 
     return cnt;
 }
 
-int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned *resultflags) {
-    const trans_verb_row *tv = trans_verb(word);
+namespace {
+
+// The class letters the question offers: the classes carried, then the extra choices.
+// Returns the number of carried classes, or -1 when identifying finds nothing to identify.
+int collect_class_letters(char *ilets, size_t size, const char *word, bool combo, bool allowgold) {
     bool takeoff = taking_off(word);
     bool ident = !std::strcmp(word, "identify");
-    bool allowgold = u.gold && !std::strcmp(word, "drop");
-    if (resultflags) {
-        *resultflags = 0;
-    }
-    if (!invent && !allowgold) {
-        You("%sものは持っていない．", jcan(tv->jp));
-        return 0;
-    }
-    add_valid_menu_class(0);
     obj_filter filter = takeoff ? is_worn : ident ? not_fully_identified : nullptr;
-    char ilets[MAXOCLASSES + 24] = {};
     int itemcount = 0;
     int iletct = collect_obj_classes(ilets, invent, false, allowgold, filter, &itemcount);
     if (ident && !iletct) {
         return -1;
     }
+    int classes = iletct;
     auto add_letter = [&](char c) {
-        if (iletct < static_cast<int>(sizeof ilets) - 1) {
+        if (iletct < static_cast<int>(size) - 1) {
             ilets[iletct++] = c;
             ilets[iletct] = '\0';
         }
@@ -2419,7 +2515,11 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
     if (!combo) {
         add_letter('m');
     }
-    char buf[256] = {};
+    return classes;
+}
+
+// False when the player escapes, here or from the inventory shown on 'i'.
+bool ask_which_classes(const trans_verb_row *tv, const char *ilets, char *buf) {
     for (;;) {
         char qbuf[LINE_SIZE + MAXOCLASSES + 24];
         std::snprintf(qbuf, sizeof qbuf, "どの種類のもの%s%sか？[%s]", tv->particle,
@@ -2427,16 +2527,57 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
         buf[0] = '\0';
         win_getlin(qbuf, buf);
         if (buf[0] == 27) {
-            return 0;
+            return false;
         }
         if (std::strchr(buf, 'i')) {
             if (display_inventory(nullptr, true) == 27) {
-                return 0;
+                return false;
             }
             continue;
         }
-        break;
+        return true;
     }
+}
+
+// A class chosen for taking off that nothing of is worn is refused, saying why.
+bool take_off_refused(int cls, const char *extra_removeables) {
+    if (std::strchr(extra_removeables, cls)) {
+        // the hands' and the quiver's contents can always be put down
+    } else if (!std::strchr(removeables, cls)) {
+        pline("それはできない．");
+        return true;
+    } else if (cls == ARMOR_CLASS && !wearing_armor()) {
+        You("鎧を着ていない．");
+        return true;
+    } else if (cls == WEAPON_CLASS && !uwep && !uswapwep && !uquiver) {
+        You("何も装備していない．");
+        return true;
+    } else if (cls == RING_CLASS && !uright && !uleft) {
+        You("指輪を身につけていない．");
+        return true;
+    } else if (cls == AMULET_CLASS && !uamul) {
+        You("魔除けを身につけていない．");
+        return true;
+    } else if (cls == TOOL_CLASS && !ublindf) {
+        You("目隠しをしていない．");
+        return true;
+    }
+    return false;
+}
+
+// What the typed answer chose: the classes, the filters, all or a menu, and the gold handled.
+struct class_answer {
+    char olets[MAXOCLASSES + 1] = {};
+    int oletct = 0;
+    bool allflag = false, m_seen = false, gold_handled = false;
+    int gold_result = 0;
+    bool (*ckfn)(object *) = nullptr;
+};
+
+// Gold goes to the routine the moment its symbol is read, so it comes ahead of the classes
+// after it. False when a class for taking off is refused.
+bool read_class_answer(const char *buf, bool takeoff, bool combo, bool &allowgold,
+                       int (*fn)(object *), class_answer &ans) {
     char extra_removeables[4] = {};
     if (takeoff) {
         int n = 0;
@@ -2446,84 +2587,88 @@ int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned 
             }
         }
     }
-    char olets[MAXOCLASSES + 1] = {};
-    int oletct = 0;
-    bool allflag = false, m_seen = false, gold_handled = false;
-    int gold_result = 0;
-    bool (*ckfn)(object *) = nullptr;
     for (const char *ip = buf; *ip; ip++) {
         char sym = *ip;
         if (sym == ' ') {
             continue;
         }
         int cls = def_char_to_objclass(sym);
-        if (takeoff && cls != MAXOCLASSES) {
-            if (std::strchr(extra_removeables, cls)) {
-                // the hands' and the quiver's contents can always be put down
-            } else if (!std::strchr(removeables, cls)) {
-                pline("それはできない．");
-                return 0;
-            } else if (cls == ARMOR_CLASS && !wearing_armor()) {
-                You("鎧を着ていない．");
-                return 0;
-            } else if (cls == WEAPON_CLASS && !uwep && !uswapwep && !uquiver) {
-                You("何も装備していない．");
-                return 0;
-            } else if (cls == RING_CLASS && !uright && !uleft) {
-                You("指輪を身につけていない．");
-                return 0;
-            } else if (cls == AMULET_CLASS && !uamul) {
-                You("魔除けを身につけていない．");
-                return 0;
-            } else if (cls == TOOL_CLASS && !ublindf) {
-                You("目隠しをしていない．");
-                return 0;
-            }
+        if (takeoff && cls != MAXOCLASSES && take_off_refused(cls, extra_removeables)) {
+            return false;
         }
         if (cls == COIN_CLASS && !combo) {
             if (allowgold) {
-                gold_result += fn(mkgoldobj(u.gold));
-                gold_handled = true;
+                ans.gold_result += fn(mkgoldobj(u.gold));
+                ans.gold_handled = true;
                 allowgold = false;
             } else if (!u.gold) {
                 You("一銭も持っていない．");
             }
         } else if (sym == 'a') {
-            allflag = true;
+            ans.allflag = true;
         } else if (sym == 'A') {
             // one at a time: what the walk does anyway
         } else if (sym == 'u') {
             add_valid_menu_class('u');
-            ckfn = ckunpaid;
+            ans.ckfn = ckunpaid;
         } else if (sym == 'B' || sym == 'U' || sym == 'C' || sym == 'X') {
             add_valid_menu_class(sym);
-            ckfn = ckvalidcat;
+            ans.ckfn = ckvalidcat;
         } else if (sym == 'm') {
-            m_seen = true;
+            ans.m_seen = true;
         } else if (cls == MAXOCLASSES) {
             pline("%cに属する物を持っていない．", sym);
         } else if (cls == VENOM_CLASS) {
             // venom is never carried
-        } else if (!std::strchr(olets, cls) && oletct < MAXOCLASSES) {
+        } else if (!std::strchr(ans.olets, cls) && ans.oletct < MAXOCLASSES) {
             add_valid_menu_class(cls);
-            olets[oletct++] = static_cast<char>(cls);
-            olets[oletct] = '\0';
+            ans.olets[ans.oletct++] = static_cast<char>(cls);
+            ans.olets[ans.oletct] = '\0';
         }
     }
-    if (m_seen) {
-        return (allflag || (!oletct && ckfn != ckunpaid)) ? -2 : -3;
+    return true;
+}
+
+} // namespace
+
+int ggetobj(const char *word, int (*fn)(object *), int mx, bool combo, unsigned *resultflags) {
+    const trans_verb_row *tv = trans_verb(word);
+    bool takeoff = taking_off(word);
+    bool allowgold = u.gold && !std::strcmp(word, "drop");
+    if (resultflags) {
+        *resultflags = 0;
     }
-    if (flags.menu_style != MENU_TRADITIONAL && combo && !allflag) {
+    if (!invent && !allowgold) {
+        You("%sものは持っていない．", jcan(tv->jp));
         return 0;
     }
-    if (gold_handled && !oletct) {
-        return gold_result ? gold_result : 1;
+    add_valid_menu_class(0);
+    char ilets[MAXOCLASSES + 24] = {};
+    if (collect_class_letters(ilets, sizeof ilets, word, combo, allowgold) < 0) {
+        return -1;
     }
-    int cnt = askchain(&invent, olets, allflag, fn, ckfn, mx, word);
-    if (combo && allflag && resultflags) {
+    char buf[256] = {};
+    if (!ask_which_classes(tv, ilets, buf)) {
+        return 0;
+    }
+    class_answer ans;
+    if (!read_class_answer(buf, takeoff, combo, allowgold, fn, ans)) {
+        return 0;
+    }
+    if (ans.m_seen) {
+        return (ans.allflag || (!ans.oletct && ans.ckfn != ckunpaid)) ? -2 : -3;
+    }
+    if (flags.menu_style != MENU_TRADITIONAL && combo && !ans.allflag) {
+        return 0;
+    }
+    if (ans.gold_handled && !ans.oletct) {
+        return ans.gold_result ? ans.gold_result : 1;
+    }
+    int cnt = askchain(&invent, ans.olets, ans.allflag, fn, ans.ckfn, mx, word);
+    if (combo && ans.allflag && resultflags) {
         *resultflags |= ALL_FINISHED;
     }
-    return gold_result + cnt;
+    return ans.gold_result + cnt;
 }
 
 // ---- looking at the floor --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
@@ -149,6 +150,181 @@ void push_failure_message(object *boulder) {
     }
 }
 
+// What stops the boulder before it moves: floating, a tiny form, the square beyond, Sokoban's
+// diagonals, a rider reviving or a monster beyond. Nothing when the push may go on.
+std::optional<bool> push_blocked(object *boulder, int sx, int sy, int rx, int ry) {
+    if (hero_levitating() || Is_airlevel(&u.level_now)) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        You("体が浮いているので%sを押せない．", the(xname(boulder)));
+        return false;
+    }
+    if (hero_form()->msize == SIZE_TINY && !u.steed) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        You("小さすぎて%sを押せない．", xname(boulder));
+        return cannot_push(boulder, sx, sy);
+    }
+    bool ok = isok(rx, ry) && !IS_ROCK(level.cells[rx][ry].terrain) &&
+              level.cells[rx][ry].terrain != TER_IRON_BARS &&
+              !(IS_DOOR(level.cells[rx][ry].terrain) && u.dx && u.dy && door_intact(rx, ry)) &&
+              !boulder_at(rx, ry);
+    if (!ok) {
+        push_failure_message(boulder);
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        return cannot_push(boulder, sx, sy);
+    }
+    if (in_sokoban() && u.dx && u.dy) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
+        return cannot_push(boulder, sx, sy);
+    }
+    if (revive_nasty(rx, ry, "向こう側で何かが動く気配がする．")) {
+        return false;
+    }
+    monster *mtmp = m_at(rx, ry);
+    trap *ttmp = t_at(rx, ry);
+    if (mtmp && mtmp->form->mlet != S_GHOST &&
+        !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
+        if (hero_blind()) {
+            feel_location(sx, sy);
+        }
+        if (canspotmon(mtmp)) {
+            pline("向こう側に%sがいる．", a_monnam(mtmp));
+        } else {
+            pline("%sの向こう側に怪物の気配がする．", the(xname(boulder)));
+            map_invisible(rx, ry);
+        }
+        if (flags.verbose) {
+            pline("たぶんこれが，岩を動かせない理由だ．");
+        }
+        return cannot_push(boulder, sx, sy);
+    }
+    return std::nullopt;
+}
+
+// The trap beyond takes the boulder: true when it did, and the push goes on with the next
+// boulder; false when the boulder rolls on as over plain floor.
+bool boulder_meets_trap(object *boulder, trap *ttmp, int sx, int sy, int rx, int ry,
+                        bool &teleporter_drawn) {
+    monster *mtmp = m_at(rx, ry);
+    switch (ttmp->kind) {
+    case LANDMINE:
+        if (rn2(10)) {
+            obj_extract_self(boulder);
+            place_object(boulder, rx, ry);
+            unblock_point(sx, sy);
+            newsym(sx, sy);
+            pline("ちゅどーん！！%sで%s%sの起爆スイッチが入った．", xname(boulder),
+                  ttmp->made_by_hero ? "あなたの仕掛けた" : "", "地雷");
+            blow_up_landmine(ttmp);
+            if (pos_in_sight(rx, ry)) {
+                newsym(rx, ry);
+            }
+            return true;
+        }
+        return false;
+    case PIT:
+    case SPIKED_PIT:
+        obj_extract_self(boulder);
+        if (!hero_blind()) {
+            viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
+        }
+        if (!flooreffects(boulder, rx, ry, "落ちる")) {
+            place_object(boulder, rx, ry);
+        }
+        if (mtmp && !hero_blind()) {
+            newsym(rx, ry);
+        }
+        return true;
+    case HOLE:
+    case TRAPDOOR:
+        if (hero_blind()) {
+            pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
+        } else {
+            pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
+                  ttmp->kind == TRAPDOOR ? "落し扉" : "穴");
+        }
+        deltrap(ttmp);
+        delobj(boulder);
+        bury_objs(rx, ry);
+        if (pos_in_sight(rx, ry)) {
+            newsym(rx, ry);
+        }
+        return true;
+    case TELEP_TRAP:
+    case LEVEL_TELEP: {
+        int newlev = 0;
+        if (ttmp->kind == LEVEL_TELEP) {
+            newlev = random_teleport_level();
+            if (newlev == depth(&u.level_now) || In_endgame(&u.level_now)) {
+                if (teleporter_drawn) {
+                    return false; // it rolls on as over plain floor
+                }
+            }
+        }
+        if (u.steed) {
+            pline("%sが%sを押すと，突然それは消滅した！", upstart(y_monnam(u.steed)),
+                  the(xname(boulder)));
+        } else {
+            You("%sを押すと，突然それは消滅した！", the(xname(boulder)));
+        }
+        if (ttmp->kind == TELEP_TRAP) {
+            rloco(boulder);
+            seetrap(ttmp);
+        } else if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
+            obj_extract_self(boulder);
+            add_to_migration(boulder);
+            level_id dest;
+            get_level(&dest, newlev);
+            boulder->x = dest.dnum;
+            boulder->y = dest.dlevel;
+            boulder->worn_mask = 0; // random placement
+            seetrap(ttmp);
+        } else {
+            teleporter_drawn = true;
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void roll_boulder_on(object *boulder, int sx, int sy, int rx, int ry) {
+    // kept at the front of the level's list, so that a pile keeps its order on file
+    if (level.object_list != boulder) {
+        remove_object(boulder);
+        place_object(boulder, boulder->x, boulder->y);
+    }
+    if (!u.steed) {
+        if (moves > lastmovetime + 2 || moves < lastmovetime) {
+            pline("%s力をこめて%sを押した．", throws_rocks_form() ? "ちょいと" : "",
+                  the(xname(boulder)));
+        }
+        exercise(A_STR, true);
+    } else {
+        pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
+    }
+    lastmovetime = moves;
+    if (remembers_unseen_monster(rx, ry)) {
+        unmap_object(rx, ry);
+    }
+    movobj(boulder, rx, ry);
+    if (hero_blind()) {
+        feel_location(rx, ry);
+        feel_location(sx, sy);
+    } else {
+        newsym(sx, sy);
+    }
+}
+
 // Pushes the boulders of (sx, sy) one square on; true when the hero may step there.
 bool moverock(int sx, int sy) {
     object *boulder;
@@ -161,144 +337,12 @@ bool moverock(int sx, int sy) {
         int rx = u.x + 2 * u.dx;
         int ry = u.y + 2 * u.dy;
         nomul(0);
-        if (hero_levitating() || Is_airlevel(&u.level_now)) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            You("体が浮いているので%sを押せない．", the(xname(boulder)));
-            return false;
+        if (std::optional<bool> stopped = push_blocked(boulder, sx, sy, rx, ry)) {
+            return *stopped;
         }
-        if (hero_form()->msize == SIZE_TINY && !u.steed) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            You("小さすぎて%sを押せない．", xname(boulder));
-            return cannot_push(boulder, sx, sy);
-        }
-        bool ok = isok(rx, ry) && !IS_ROCK(level.cells[rx][ry].terrain) &&
-                  level.cells[rx][ry].terrain != TER_IRON_BARS &&
-                  !(IS_DOOR(level.cells[rx][ry].terrain) && u.dx && u.dy && door_intact(rx, ry)) &&
-                  !boulder_at(rx, ry);
-        if (!ok) {
-            push_failure_message(boulder);
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            return cannot_push(boulder, sx, sy);
-        }
-        if (in_sokoban() && u.dx && u.dy) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            pline("%sの上では%sは斜めに押せない．", surface(sx, sy), The(xname(boulder)));
-            return cannot_push(boulder, sx, sy);
-        }
-        if (revive_nasty(rx, ry, "向こう側で何かが動く気配がする．")) {
-            return false;
-        }
-        monster *mtmp = m_at(rx, ry);
         trap *ttmp = t_at(rx, ry);
-        if (mtmp && mtmp->form->mlet != S_GHOST &&
-            !(mtmp->trapped && ttmp && (ttmp->kind == PIT || ttmp->kind == SPIKED_PIT))) {
-            if (hero_blind()) {
-                feel_location(sx, sy);
-            }
-            if (canspotmon(mtmp)) {
-                pline("向こう側に%sがいる．", a_monnam(mtmp));
-            } else {
-                pline("%sの向こう側に怪物の気配がする．", the(xname(boulder)));
-                map_invisible(rx, ry);
-            }
-            if (flags.verbose) {
-                pline("たぶんこれが，岩を動かせない理由だ．");
-            }
-            return cannot_push(boulder, sx, sy);
-        }
-        if (ttmp) {
-            switch (ttmp->kind) {
-            case LANDMINE:
-                if (rn2(10)) {
-                    obj_extract_self(boulder);
-                    place_object(boulder, rx, ry);
-                    unblock_point(sx, sy);
-                    newsym(sx, sy);
-                    pline("ちゅどーん！！%sで%s%sの起爆スイッチが入った．", xname(boulder),
-                          ttmp->made_by_hero ? "あなたの仕掛けた" : "", "地雷");
-                    blow_up_landmine(ttmp);
-                    if (pos_in_sight(rx, ry)) {
-                        newsym(rx, ry);
-                    }
-                    continue;
-                }
-                ttmp = nullptr;
-                break;
-            case PIT:
-            case SPIKED_PIT:
-                obj_extract_self(boulder);
-                if (!hero_blind()) {
-                    viz_array[ry][rx] |= IN_SIGHT; // so that the messages name what is seen
-                }
-                if (!flooreffects(boulder, rx, ry, "落ちる")) {
-                    place_object(boulder, rx, ry);
-                }
-                if (mtmp && !hero_blind()) {
-                    newsym(rx, ry);
-                }
-                continue;
-            case HOLE:
-            case TRAPDOOR:
-                if (hero_blind()) {
-                    pline("ゴトン！あなたはもう%sを感じられない．", the(xname(boulder)));
-                } else {
-                    pline("%sは落ちて%sの%sを埋めた！", xname(boulder), surface(rx, ry),
-                          ttmp->kind == TRAPDOOR ? "落し扉" : "穴");
-                }
-                deltrap(ttmp);
-                delobj(boulder);
-                bury_objs(rx, ry);
-                if (pos_in_sight(rx, ry)) {
-                    newsym(rx, ry);
-                }
-                continue;
-            case TELEP_TRAP:
-            case LEVEL_TELEP: {
-                int newlev = 0;
-                if (ttmp->kind == LEVEL_TELEP) {
-                    newlev = random_teleport_level();
-                    if (newlev == depth(&u.level_now) || In_endgame(&u.level_now)) {
-                        if (teleporter_drawn) {
-                            ttmp = nullptr; // it rolls on as over plain floor
-                            break;
-                        }
-                    }
-                }
-                if (u.steed) {
-                    pline("%sが%sを押すと，突然それは消滅した！", upstart(y_monnam(u.steed)),
-                          the(xname(boulder)));
-                } else {
-                    You("%sを押すと，突然それは消滅した！", the(xname(boulder)));
-                }
-                if (ttmp->kind == TELEP_TRAP) {
-                    rloco(boulder);
-                    seetrap(ttmp);
-                } else if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
-                    obj_extract_self(boulder);
-                    add_to_migration(boulder);
-                    level_id dest;
-                    get_level(&dest, newlev);
-                    boulder->x = dest.dnum;
-                    boulder->y = dest.dlevel;
-                    boulder->worn_mask = 0; // random placement
-                    seetrap(ttmp);
-                } else {
-                    teleporter_drawn = true;
-                }
-                continue;
-            }
-            default:
-                ttmp = nullptr;
-                break;
-            }
+        if (ttmp && boulder_meets_trap(boulder, ttmp, sx, sy, rx, ry, teleporter_drawn)) {
+            continue;
         }
         if (closed_door(rx, ry)) {
             push_failure_message(boulder);
@@ -310,31 +354,7 @@ bool moverock(int sx, int sy) {
         if (boulder_hits_pool(boulder, rx, ry, true)) {
             continue;
         }
-        // kept at the front of the level's list, so that a pile keeps its order on file
-        if (level.object_list != boulder) {
-            remove_object(boulder);
-            place_object(boulder, boulder->x, boulder->y);
-        }
-        if (!u.steed) {
-            if (moves > lastmovetime + 2 || moves < lastmovetime) {
-                pline("%s力をこめて%sを押した．", throws_rocks_form() ? "ちょいと" : "",
-                      the(xname(boulder)));
-            }
-            exercise(A_STR, true);
-        } else {
-            pline("%sは%sを動かした．", upstart(y_monnam(u.steed)), xname(boulder));
-        }
-        lastmovetime = moves;
-        if (remembers_unseen_monster(rx, ry)) {
-            unmap_object(rx, ry);
-        }
-        movobj(boulder, rx, ry);
-        if (hero_blind()) {
-            feel_location(rx, ry);
-            feel_location(sx, sy);
-        } else {
-            newsym(sx, sy);
-        }
+        roll_boulder_on(boulder, sx, sy, rx, ry);
     }
     return true;
 }
@@ -413,6 +433,175 @@ bool invocation_pos(int x, int y) {
     return Invocation_lev(&u.level_now) && x == inv_pos.x && y == inv_pos.y;
 }
 
+namespace {
+
+// Rock or iron bars ahead: passed through by a form that may, chewed by a tunneller, dug with a
+// wielded pick, or refused; true when the step is refused.
+bool rock_refuses(int x, int y, int mode) {
+    const map_cell &tocell = level.cells[x][y];
+    if (hero_blind() && mode == DO_MOVE) {
+        feel_location(x, y);
+    }
+    if (tocell.terrain == TER_IRON_BARS) {
+        if (!hero_passes_walls() && !passes_bars(hero_form())) {
+            return true;
+        }
+        if (in_sokoban()) {
+            if (mode == DO_MOVE) {
+                pline_The("倉庫番の鉄格子はあなたの能力を受け付けない．");
+            }
+            return true;
+        }
+    } else if (hero_passes_walls() && may_passwall(x, y)) {
+        // through the wall
+    } else if (tunnels_form()) {
+        if (mode == DO_MOVE && still_chewing(x, y)) {
+            return true;
+        }
+    } else if (flags.autodig && !flags.run_style && !flags.no_pickup && uwep &&
+               (uwep->kind == PICK_AXE || uwep->kind == DWARVISH_MATTOCK)) {
+        if (mode == DO_MOVE) {
+            (void)use_pick_axe2(uwep);
+        }
+        return true;
+    } else {
+        if (mode == DO_MOVE) {
+            if (Is_special(&u.level_now) && is_db_wall(x, y) &&
+                !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
+                pline("跳ね橋は上っている！");
+            }
+            if (hero_passes_walls() && !may_passwall(x, y) && in_sokoban()) {
+                pline_The("倉庫番の壁はあなたの能力を受け付けない．");
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// A door ahead: a closed one is passed only by a form that may, and none is entered
+// diagonally while it stands; true when the step is refused.
+bool door_refuses(int x, int y, int mode, bool diagonal) {
+    if (closed_door(x, y)) {
+        if (hero_blind() && mode == DO_MOVE) {
+            feel_location(x, y);
+        }
+        if (artifact_door(x, y)) {
+            if (mode == DO_MOVE) {
+                if (amorphous_form()) {
+                    You("扉の下からにじみ出ようとしたが，隙間が狭すぎた．");
+                } else if (tunnels_form()) {
+                    You("堅固な扉によって歯を痛めた．");
+                } else if (!diagonal) {
+                    if (hero_blind() || hero_stunned() || hero_fumbling() || acurr(A_DEX) < 10) {
+                        pline("いてっ！あなたは重いドアにぶつかった．");
+                        exercise(A_DEX, false);
+                    } else {
+                        pline("その扉は閉まっている．");
+                    }
+                }
+            }
+            return true;
+        }
+        if (hero_passes_walls()) {
+            // through the door
+        } else if (hero_can_ooze()) {
+            if (mode == DO_MOVE) {
+                You("扉の下からにじみ出た．");
+            }
+        } else if (tunnels_form()) {
+            if (mode == DO_MOVE && still_chewing(x, y)) {
+                return true;
+            }
+        } else {
+            if (mode == DO_MOVE) {
+                if (amorphous_form()) {
+                    You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
+                } else if (!diagonal) {
+                    if (hero_blind() || hero_stunned() || hero_fumbling() || acurr(A_DEX) < 10) {
+                        if (u.steed) {
+                            You_cant("%sに閉まった扉を通過させることはできない．",
+                                     y_monnam(u.steed));
+                        } else {
+                            pline("いてっ！頭を扉にぶつけた．");
+                            exercise(A_DEX, false);
+                        }
+                    } else {
+                        pline("扉は閉まっている．");
+                    }
+                }
+            }
+            if (mode != TEST_TRAV) {
+                return true;
+            }
+            if (diagonal && !hero_passes_walls()) {
+                return true;
+            }
+        }
+    } else if (diagonal && !hero_passes_walls() && (door_intact(x, y) || block_door(x, y))) {
+        if (hero_blind() && mode == DO_MOVE) {
+            feel_location(x, y);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A diagonal step between two rocks: refused in Sokoban, to a large form and to a heavy pack.
+bool squeeze_refuses(int ux, int uy, int x, int y, int mode) {
+    if (!(bad_rock(&youmonst, ux, y) && bad_rock(&youmonst, x, uy))) {
+        return false;
+    }
+    if (in_sokoban()) {
+        if (mode == DO_MOVE) {
+            You("通りぬけできない．");
+        }
+        return true;
+    }
+    if (hero_form()->msize >= SIZE_LARGE) {
+        if (mode == DO_MOVE) {
+            Your("体が大きすぎて通りぬけられない．");
+        }
+        return true;
+    }
+    if (invent && inv_weight() + weight_cap() > 600) {
+        if (mode == DO_MOVE) {
+            You("物を持ちすぎており通り抜けることができない．");
+        }
+        return true;
+    }
+    return false;
+}
+
+// A boulder ahead: a run stops at it, a test takes it as passable, the travel planner asks
+// whether the hero could get past it, and a real step chews it or pushes it.
+bool boulder_step(int ux, int uy, int x, int y, int mode) {
+    if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
+        return false;
+    }
+    if (mode == TEST_MOVE) {
+        return true;
+    }
+    if (mode == TEST_TRAV) {
+        if (!boulder_at(ux, uy)) {
+            return true;
+        }
+        // a wand of digging counts only while its kind is not known
+        bool wand = false;
+        for (object *o = invent; o; o = o->next) {
+            wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
+        }
+        return in_sokoban() || hero_passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
+               carrying(DWARVISH_MATTOCK) || wand;
+    }
+    if (tunnels_form() && !in_sokoban()) {
+        return !still_chewing(x, y);
+    }
+    return moverock(x, y);
+}
+
+} // namespace
+
 bool test_move(int ux, int uy, int dx, int dy, int mode) {
     int x = ux + dx;
     int y = uy + dy;
@@ -421,131 +610,17 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
     bool diagonal = dx && dy;
 
     if (IS_ROCK(tocell.terrain) || tocell.terrain == TER_IRON_BARS) {
-        if (hero_blind() && mode == DO_MOVE) {
-            feel_location(x, y);
-        }
-        if (tocell.terrain == TER_IRON_BARS) {
-            if (!hero_passes_walls() && !passes_bars(hero_form())) {
-                return false;
-            }
-            if (in_sokoban()) {
-                if (mode == DO_MOVE) {
-                    pline_The("倉庫番の鉄格子はあなたの能力を受け付けない．");
-                }
-                return false;
-            }
-        } else if (hero_passes_walls() && may_passwall(x, y)) {
-            // through the wall
-        } else if (tunnels_form()) {
-            if (mode == DO_MOVE && still_chewing(x, y)) {
-                return false;
-            }
-        } else if (flags.autodig && !flags.run_style && !flags.no_pickup && uwep &&
-                   (uwep->kind == PICK_AXE || uwep->kind == DWARVISH_MATTOCK)) {
-            if (mode == DO_MOVE) {
-                (void)use_pick_axe2(uwep);
-            }
-            return false;
-        } else {
-            if (mode == DO_MOVE) {
-                if (Is_special(&u.level_now) && is_db_wall(x, y) &&
-                    !std::strcmp(Is_special(&u.level_now)->proto, "castle")) {
-                    pline("跳ね橋は上っている！");
-                }
-                if (hero_passes_walls() && !may_passwall(x, y) && in_sokoban()) {
-                    pline_The("倉庫番の壁はあなたの能力を受け付けない．");
-                }
-            }
+        if (rock_refuses(x, y, mode)) {
             return false;
         }
     } else if (IS_DOOR(tocell.terrain)) {
-        if (closed_door(x, y)) {
-            if (hero_blind() && mode == DO_MOVE) {
-                feel_location(x, y);
-            }
-            if (artifact_door(x, y)) {
-                if (mode == DO_MOVE) {
-                    if (amorphous_form()) {
-                        You("扉の下からにじみ出ようとしたが，隙間が狭すぎた．");
-                    } else if (tunnels_form()) {
-                        You("堅固な扉によって歯を痛めた．");
-                    } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
-                            acurr(A_DEX) < 10) {
-                            pline("いてっ！あなたは重いドアにぶつかった．");
-                            exercise(A_DEX, false);
-                        } else {
-                            pline("その扉は閉まっている．");
-                        }
-                    }
-                }
-                return false;
-            }
-            if (hero_passes_walls()) {
-                // through the door
-            } else if (hero_can_ooze()) {
-                if (mode == DO_MOVE) {
-                    You("扉の下からにじみ出た．");
-                }
-            } else if (tunnels_form()) {
-                if (mode == DO_MOVE && still_chewing(x, y)) {
-                    return false;
-                }
-            } else {
-                if (mode == DO_MOVE) {
-                    if (amorphous_form()) {
-                        You("扉の下からにじみ出ようとしたが，持ち物はそうはいかなかった．");
-                    } else if (!diagonal) {
-                        if (hero_blind() || hero_stunned() || hero_fumbling() ||
-                            acurr(A_DEX) < 10) {
-                            if (u.steed) {
-                                You_cant("%sに閉まった扉を通過させることはできない．",
-                                         y_monnam(u.steed));
-                            } else {
-                                pline("いてっ！頭を扉にぶつけた．");
-                                exercise(A_DEX, false);
-                            }
-                        } else {
-                            pline("扉は閉まっている．");
-                        }
-                    }
-                }
-                if (mode != TEST_TRAV) {
-                    return false;
-                }
-                if (diagonal && !hero_passes_walls()) {
-                    return false;
-                }
-            }
-        } else if (diagonal && !hero_passes_walls() && (door_intact(x, y) || block_door(x, y))) {
-            if (hero_blind() && mode == DO_MOVE) {
-                feel_location(x, y);
-            }
+        if (door_refuses(x, y, mode, diagonal)) {
             return false;
         }
     }
-
-    if (diagonal && bad_rock(&youmonst, ux, y) && bad_rock(&youmonst, x, uy)) {
-        if (in_sokoban()) {
-            if (mode == DO_MOVE) {
-                You("通りぬけできない．");
-            }
-            return false;
-        }
-        if (hero_form()->msize >= SIZE_LARGE) {
-            if (mode == DO_MOVE) {
-                Your("体が大きすぎて通りぬけられない．");
-            }
-            return false;
-        }
-        if (invent && inv_weight() + weight_cap() > 600) {
-            if (mode == DO_MOVE) {
-                You("物を持ちすぎており通り抜けることができない．");
-            }
-            return false;
-        }
+    if (diagonal && squeeze_refuses(ux, uy, x, y, mode)) {
+        return false;
     }
-
     if (mode != DO_MOVE && flags.run_style == RUN_TRAVEL && !(x == u.x && y == u.y)) {
         trap *t = t_at(x, y);
         if ((t && t->seen) || (!hero_levitating() && !hero_flying() && !hero_clinging() &&
@@ -553,37 +628,12 @@ bool test_move(int ux, int uy, int dx, int dy, int mode) {
             return false;
         }
     }
-
     if (diagonal && !hero_passes_walls() && IS_DOOR(fromcell.terrain) &&
         (door_intact(ux, uy) || block_entry(x, y))) {
         return false;
     }
-
     if (boulder_at(x, y) && (in_sokoban() || !hero_passes_walls())) {
-        if (!hero_blind() && !hero_hallucinating() && flags.run_style >= 2 && mode != TEST_TRAV) {
-            return false;
-        }
-        if (mode == TEST_MOVE) {
-            return true;
-        }
-        if (mode == TEST_TRAV) {
-            if (!boulder_at(ux, uy)) {
-                return true;
-            }
-            // a wand of digging counts only while its kind is not known
-            bool wand = false;
-            for (object *o = invent; o; o = o->next) {
-                wand |= o->kind == WAN_DIGGING && !(objects[WAN_DIGGING].flags & KF_KIND_KNOWN);
-            }
-            return in_sokoban() || hero_passes_walls() || tunnels_form() || carrying(PICK_AXE) ||
-                   carrying(DWARVISH_MATTOCK) || wand;
-        }
-        if (tunnels_form() && !in_sokoban()) {
-            return !still_chewing(x, y);
-        }
-        if (!moverock(x, y)) {
-            return false;
-        }
+        return boulder_step(ux, uy, x, y, mode);
     }
     return true;
 }
@@ -922,6 +972,140 @@ bool step_attack(step_plan &p) {
     return true;
 }
 
+// A fight forced on a square with no monster, or on the mark of one unseen: the blow falls on
+// thin air and the mark goes. True when it was struck (the step is over).
+bool attack_thin_air(int x, int y) {
+    if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
+        bool explode = upolyd() && attacktype(hero_form(), 13);
+        char where[64];
+        if (!u_underwater()) {
+            std::snprintf(where, sizeof where, "%s", "何もない空間");
+        } else if (is_pool(x, y)) {
+            std::snprintf(where, sizeof where, "%s", "何もない水中");
+        } else {
+            std::snprintf(where, sizeof where, "%sの空いている場所", surface(x, y));
+        }
+        You("%s%sした．", where, explode ? "めがけて爆発" : "を攻撃");
+        unmap_object(x, y);
+        newsym(x, y);
+        nomul(0);
+        if (explode) {
+            u.poly_hp = -1;
+            rehumanize();
+        }
+        return true;
+    }
+    if (remembers_unseen_monster(x, y)) {
+        unmap_object(x, y);
+        newsym(x, y);
+    }
+    return false;
+}
+
+void climb_out_of_pit() {
+    if (!rn2(2) && boulder_at(u.x, u.y)) {
+        Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
+        win_display_qzwindow(WIN_MESSAGE, 0);
+        win_clear_qzwindow(WIN_MESSAGE);
+        You("%sを引き抜いた．", body_part(BODY_PART_LEG));
+    } else if (hero_flying() && !in_sokoban()) {
+        You("穴から飛び出した．");
+        u.trap_time = 0;
+        fill_pit(u.x, u.y);
+        vision_full_recalc = 1;
+    } else if (!--u.trap_time) {
+        You("落し穴のはじまで%s．", in_sokoban() && hero_levitating() ? "空中をもがいて移動した"
+                                    : u.steed                         ? "乗騎を進めた"
+                                                                      : "這っていった");
+        fill_pit(u.x, u.y);
+        vision_full_recalc = 1;
+    } else if (flags.verbose) {
+        if (u.steed) {
+            Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
+        } else {
+            Norep("%s", hero_hallucinating() && !rn2(5) ? "あなたは落ちた，起きあがれないよう．"
+                                                        : "まだ落し穴にいる．");
+        }
+    }
+}
+
+// The hero held by a trap spends the step working loose of it, by the kind of the hold.
+void struggle_in_trap(int x, int y) {
+    switch (u.trap_kind) {
+    case UTRAP_PIT:
+        climb_out_of_pit();
+        break;
+    case UTRAP_LAVA:
+        if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
+            } else {
+                Norep("あなたは%s．", "溶岩にはまった");
+            }
+        }
+        if (!is_lava(x, y)) {
+            u.trap_time--;
+            if ((u.trap_time & 0xFF) == 0) {
+                if (u.steed) {
+                    You("%sを溶岩の端まで導いた．", y_monnam(u.steed));
+                } else {
+                    You("溶岩の端までたどりついた．");
+                }
+                u.trap_time = 0;
+            }
+        }
+        u.moved = 1;
+        break;
+    case UTRAP_WEB:
+        if (uwep && uwep->artifact == 2) {
+            u.trap_time = 0;
+            pline("スティングはくもの巣を切りさいた！");
+            break;
+        }
+        if (!--u.trap_time) {
+            if (u.steed) {
+                pline("%sはくもの巣を引きちぎった．", upstart(y_monnam(u.steed)));
+            } else {
+                You("自分でふりほどいた．");
+            }
+        } else if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "くもの巣にひっかかった");
+            } else {
+                Norep("あなたは%s．", "くもの巣にひっかかった");
+            }
+        }
+        break;
+    case UTRAP_IN_FLOOR:
+        if (!--u.trap_time) {
+            if (u.steed) {
+                pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
+            } else {
+                You("体をくねらせて抜けた．");
+            }
+        } else if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s%s．", upstart(y_monnam(u.steed)), surface(u.x, u.y), "にはまった");
+            } else {
+                Norep("あなたは%s%s．", surface(u.x, u.y), "にはまった");
+            }
+        }
+        break;
+    default: // UTRAP_BEAR_TRAP
+        if (flags.verbose) {
+            if (u.steed) {
+                Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
+            } else {
+                Norep("あなたは%s．", "熊の罠につかまった");
+            }
+        }
+        if ((u.dx && u.dy) || !rn2(5)) {
+            u.trap_time--;
+        }
+        break;
+    }
+}
+
 // The move test: an attack on thin air, a steed that will not go, a rooted form, a trap that
 // holds the hero, and then the terrain's own test of the step.
 bool step_move_test(step_plan &p) {
@@ -929,31 +1113,9 @@ bool step_move_test(step_plan &p) {
     const int y = p.y;
     monster *mtmp = p.mtmp;
     if (!p.displacer) {
-        if (flags.force_fight || (remembers_unseen_monster(x, y) && !flags.no_pickup)) {
-            bool explode = upolyd() && attacktype(hero_form(), 13);
-            char where[64];
-            if (!u_underwater()) {
-                std::snprintf(where, sizeof where, "%s", "何もない空間");
-            } else if (is_pool(x, y)) {
-                std::snprintf(where, sizeof where, "%s", "何もない水中");
-            } else {
-                std::snprintf(where, sizeof where, "%sの空いている場所", surface(x, y));
-            }
-            You("%s%sした．", where, explode ? "めがけて爆発" : "を攻撃");
-            unmap_object(x, y);
-            newsym(x, y);
-            nomul(0);
-            if (explode) {
-                u.poly_hp = -1;
-                rehumanize();
-            }
+        if (attack_thin_air(x, y)) {
             return false;
         }
-        if (remembers_unseen_monster(x, y)) {
-            unmap_object(x, y);
-            newsym(x, y);
-        }
-
         if (u.steed && !u.steed->can_move && (u.dx || u.dy)) {
             pline("%sは動こうとしない！", upstart(y_monnam(u.steed)));
             nomul(0);
@@ -968,105 +1130,7 @@ bool step_move_test(step_plan &p) {
             return false;
         }
         if (u.trap_time) {
-            switch (u.trap_kind) {
-            case UTRAP_PIT:
-                if (!rn2(2) && boulder_at(u.x, u.y)) {
-                    Your("%sは割れ目にはまった．", body_part(BODY_PART_LEG));
-                    win_display_qzwindow(WIN_MESSAGE, 0);
-                    win_clear_qzwindow(WIN_MESSAGE);
-                    You("%sを引き抜いた．", body_part(BODY_PART_LEG));
-                } else if (hero_flying() && !in_sokoban()) {
-                    You("穴から飛び出した．");
-                    u.trap_time = 0;
-                    fill_pit(u.x, u.y);
-                    vision_full_recalc = 1;
-                } else if (!--u.trap_time) {
-                    You("落し穴のはじまで%s．", in_sokoban() && hero_levitating()
-                                                    ? "空中をもがいて移動した"
-                                                : u.steed ? "乗騎を進めた"
-                                                          : "這っていった");
-                    fill_pit(u.x, u.y);
-                    vision_full_recalc = 1;
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sはまだ落し穴にいる．", upstart(y_monnam(u.steed)));
-                    } else {
-                        Norep("%s", hero_hallucinating() && !rn2(5)
-                                        ? "あなたは落ちた，起きあがれないよう．"
-                                        : "まだ落し穴にいる．");
-                    }
-                }
-                break;
-            case UTRAP_LAVA:
-                if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "溶岩にはまった");
-                    } else {
-                        Norep("あなたは%s．", "溶岩にはまった");
-                    }
-                }
-                if (!is_lava(x, y)) {
-                    u.trap_time--;
-                    if ((u.trap_time & 0xFF) == 0) {
-                        if (u.steed) {
-                            You("%sを溶岩の端まで導いた．", y_monnam(u.steed));
-                        } else {
-                            You("溶岩の端までたどりついた．");
-                        }
-                        u.trap_time = 0;
-                    }
-                }
-                u.moved = 1;
-                break;
-            case UTRAP_WEB:
-                if (uwep && uwep->artifact == 2) {
-                    u.trap_time = 0;
-                    pline("スティングはくもの巣を切りさいた！");
-                    break;
-                }
-                if (!--u.trap_time) {
-                    if (u.steed) {
-                        pline("%sはくもの巣を引きちぎった．", upstart(y_monnam(u.steed)));
-                    } else {
-                        You("自分でふりほどいた．");
-                    }
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "くもの巣にひっかかった");
-                    } else {
-                        Norep("あなたは%s．", "くもの巣にひっかかった");
-                    }
-                }
-                break;
-            case UTRAP_IN_FLOOR:
-                if (!--u.trap_time) {
-                    if (u.steed) {
-                        pline("%sは体をくねらせて抜けた．", upstart(y_monnam(u.steed)));
-                    } else {
-                        You("体をくねらせて抜けた．");
-                    }
-                } else if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s%s．", upstart(y_monnam(u.steed)), surface(u.x, u.y),
-                              "にはまった");
-                    } else {
-                        Norep("あなたは%s%s．", surface(u.x, u.y), "にはまった");
-                    }
-                }
-                break;
-            default: // UTRAP_BEAR_TRAP
-                if (flags.verbose) {
-                    if (u.steed) {
-                        Norep("%sは%s．", upstart(y_monnam(u.steed)), "熊の罠につかまった");
-                    } else {
-                        Norep("あなたは%s．", "熊の罠につかまった");
-                    }
-                }
-                if ((u.dx && u.dy) || !rn2(5)) {
-                    u.trap_time--;
-                }
-                break;
-            }
+            struggle_in_trap(x, y);
             return false;
         }
         if (!test_move(u.x, u.y, x - u.x, y - u.y, DO_MOVE)) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/polyself.h"
@@ -809,183 +810,236 @@ int pickup_object(object *obj, long count, bool from_afar) {
     return 1;
 }
 
+namespace {
+
+// The square itself may forbid the pickup, or the hero's state or form; false when nothing is
+// picked up, with the engraving sensed or the objects told where the reason allows.
+bool may_pick_up_here(bool autopickup) {
+    object *here = level.object_grid[u.x][u.y];
+    if (autopickup &&
+        (flags.no_pickup || !here || (is_pool(u.x, u.y) && !u_underwater()) || is_lava(u.x, u.y))) {
+        sense_engr_at(u.x, u.y, false);
+        return false;
+    }
+    bool busy = (multi && !flags.run_style) || (autopickup && !flags.autopickup);
+    if (!can_reach_floor()) {
+        if (busy) {
+            sense_engr_at(u.x, u.y, false);
+        }
+        return false;
+    }
+    if (seen_pit_here() && !hero_in_pit()) {
+        sense_engr_at(u.x, u.y, false);
+        return false;
+    }
+    if (busy) {
+        check_here(false);
+        return false;
+    }
+    if (notake_form()) {
+        if (!autopickup) {
+            You("拾いあげることが可能な身体構造をしていない．");
+        } else {
+            check_here(false);
+        }
+        return false;
+    }
+    if (here && flags.run_style && flags.run_style != RUN_TRAVEL && !flags.no_pickup) {
+        nomul(0);
+    }
+    return true;
+}
+
+bool picked_automatically(const object *o) {
+    return !flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
+           (flags.pickup_thrown && o->thrown_by_hero);
+}
+
+int choose_automatic_picks(object *objchain, int traverse, menu_pick **pick_list) {
+    int n = 0;
+    for (object *o = objchain; o; o = next_of(o, traverse)) {
+        if (picked_automatically(o)) {
+            n++;
+        }
+    }
+    if (n) {
+        *pick_list = static_cast<menu_pick *>(alloc(sizeof(menu_pick) * size_t(n)));
+        int i = 0;
+        for (object *o = objchain; o; o = next_of(o, traverse)) {
+            if (picked_automatically(o)) {
+                (*pick_list)[i].item.a_void = o;
+                (*pick_list)[i].count = o->quantity;
+                i++;
+            }
+        }
+    }
+    return n;
+}
+
+int choose_picks_by_menu(object *objchain, int traverse, long count, menu_pick **pick_list) {
+    if (count) {
+        char qbuf[QUESTION_SIZE];
+        std::snprintf(qbuf, sizeof qbuf, "何を%ld個拾いますか？", count);
+        val_for_n_or_more = static_cast<int>(count);
+        int n = query_objlist(qbuf, objchain, traverse | AUTOSELECT_SINGLE | INVORDER_SORT,
+                              pick_list, PICK_ONE, n_or_more);
+        for (int i = 0; i < n; i++) {
+            (*pick_list)[i].count = static_cast<int32_t>(count);
+        }
+        return n;
+    }
+    return query_objlist("何を拾いますか？", objchain,
+                         traverse | AUTOSELECT_SINGLE | INVORDER_SORT | FEEL_COCKATRICE, pick_list,
+                         PICK_ANY, all_but_uchain);
+}
+
+// What a pickup tried and took.
+struct pickup_tally {
+    bool tried = false;
+    int n_picked = 0;
+};
+
+// One question an object of the chosen classes; 'a' takes the rest of a class without asking.
+void ask_each_object(object *objchain, int traverse, char *oclasses, bool selective,
+                     bool all_of_a_type, pickup_tally &tally) {
+    object *next = nullptr;
+    for (object *o = objchain; o; o = next) {
+        next = next_of(o, traverse);
+        if (!selective && oclasses[0] && !std::strchr(oclasses, o->class_code)) {
+            continue;
+        }
+        long lcount = o->quantity;
+        if (!all_of_a_type) {
+            char qbuf[LINE_SIZE];
+            std::snprintf(qbuf, sizeof qbuf, "%sを拾いますか？",
+                          safe_qbuf("", 17, doname(o), an(simple_typename(o->kind)), "これ"));
+            char c = yn_function(qbuf, o->quantity < 2 ? ynaqchars : ynNaqchars, 'y');
+            if (c == 'q') {
+                break;
+            }
+            if (c == 'n') {
+                continue;
+            }
+            if (c == 'a') {
+                all_of_a_type = true;
+                if (selective) {
+                    selective = false;
+                    oclasses[0] = o->class_code;
+                    oclasses[1] = '\0';
+                }
+            } else if (c == '#') {
+                lcount = yn_number > 0 ? yn_number : 0;
+                if (lcount > o->quantity) {
+                    lcount = o->quantity;
+                }
+                if (!lcount) {
+                    continue;
+                }
+            }
+        }
+        tally.tried = true;
+        int res = pickup_object(o, lcount, false);
+        if (res < 0) {
+            break;
+        }
+        tally.n_picked += res;
+    }
+}
+
+// Where the traditional interface leads: nothing taken, a menu asked for, or the objects taken.
+enum class traditional_leads { nothing, menu, done };
+
+// The traditional interface: a class question, then one question an object.
+traditional_leads pick_traditionally(object *objchain, int traverse, long count,
+                                     menu_pick **pick_list, int &n, pickup_tally &tally) {
+    int ct = 0;
+    for (object *o = objchain; o; o = next_of(o, traverse)) {
+        ct++;
+    }
+    if (ct == 1 && count) {
+        long lcount = objchain->quantity < count ? objchain->quantity : count;
+        tally.tried = true;
+        tally.n_picked = pickup_object(objchain, lcount, false) > 0;
+        return traditional_leads::done;
+    }
+    char oclasses[MAXOCLASSES + 1] = {};
+    bool selective = false, all_of_a_type = false;
+    if (ct >= 2) {
+        pline("ここには%sものがある．", ct <= 10 ? "いくつか" : "沢山の");
+        int via_menu = 0;
+        if (!query_classes(oclasses, &selective, &all_of_a_type, "拾う", objchain,
+                           traverse == BY_NEXTHERE, false, &via_menu)) {
+            if (!via_menu) {
+                return traditional_leads::nothing;
+            }
+            n = query_objlist("何を拾いますか？", objchain,
+                              traverse | (selective ? 0 : INVORDER_SORT), pick_list, PICK_ANY,
+                              via_menu == -2 ? allow_all : allow_category);
+            return traditional_leads::menu;
+        }
+    }
+    ask_each_object(objchain, traverse, oclasses, selective, all_of_a_type, tally);
+    return traditional_leads::done;
+}
+
+// The picks are taken in their order; one that stops the pickup stops the rest.
+void take_the_picks(menu_pick *pick_list, int n, pickup_tally &tally) {
+    for (int i = 0; i < n; i++) {
+        object *o = static_cast<object *>(pick_list[i].item.a_void);
+        tally.tried = true;
+        int res = pickup_object(o, pick_list[i].count, false);
+        if (res < 0) {
+            break;
+        }
+        tally.n_picked += res;
+    }
+}
+
+void after_pickup(bool autopickup, int n_picked) {
+    if (!level.object_grid[u.x][u.y] && (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
+        u.status_bits &= ~hero_state::hidden;
+    }
+    if (n_picked) {
+        newsym(u.x, u.y);
+    }
+    if (autopickup) {
+        check_here(n_picked > 0);
+    }
+}
+
+} // namespace
+
 int pickup(int what) {
     bool autopickup = what > 0;
     long count = what < 0 ? -static_cast<long>(what) : 0;
-    if (!u_swallowed()) {
-        object *here = level.object_grid[u.x][u.y];
-        if (autopickup && (flags.no_pickup || !here || (is_pool(u.x, u.y) && !u_underwater()) ||
-                           is_lava(u.x, u.y))) {
-            sense_engr_at(u.x, u.y, false);
-            return 0;
-        }
-        bool busy = (multi && !flags.run_style) || (autopickup && !flags.autopickup);
-        if (!can_reach_floor()) {
-            if (busy) {
-                sense_engr_at(u.x, u.y, false);
-            }
-            return 0;
-        }
-        if (seen_pit_here() && !hero_in_pit()) {
-            sense_engr_at(u.x, u.y, false);
-            return 0;
-        }
-        if (busy) {
-            check_here(false);
-            return 0;
-        }
-        if (notake_form()) {
-            if (!autopickup) {
-                You("拾いあげることが可能な身体構造をしていない．");
-            } else {
-                check_here(false);
-            }
-            return 0;
-        }
-        if (here && flags.run_style && flags.run_style != RUN_TRAVEL && !flags.no_pickup) {
-            nomul(0);
-        }
+    if (!u_swallowed() && !may_pick_up_here(autopickup)) {
+        return 0;
     }
     add_valid_menu_class(0);
     object *objchain = u_swallowed() ? u.holder->inventory : level.object_grid[u.x][u.y];
     int traverse = u_swallowed() ? 0 : BY_NEXTHERE;
     menu_pick *pick_list = nullptr;
     int n = 0;
-    int n_picked = 0;
-    bool tried = false;
+    pickup_tally tally;
+    traditional_leads leads = traditional_leads::menu;
     if (autopickup) {
-        for (object *o = objchain; o; o = next_of(o, traverse)) {
-            if (!flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
-                (flags.pickup_thrown && o->thrown_by_hero)) {
-                n++;
-            }
-        }
-        if (n) {
-            pick_list = static_cast<menu_pick *>(alloc(sizeof(menu_pick) * size_t(n)));
-            int i = 0;
-            for (object *o = objchain; o; o = next_of(o, traverse)) {
-                if (!flags.pickup_types[0] || std::strchr(flags.pickup_types, o->class_code) ||
-                    (flags.pickup_thrown && o->thrown_by_hero)) {
-                    pick_list[i].item.a_void = o;
-                    pick_list[i].count = o->quantity;
-                    i++;
-                }
-            }
-        }
+        n = choose_automatic_picks(objchain, traverse, &pick_list);
     } else if (flags.menu_style != MENU_TRADITIONAL || iflags.menu_requested) {
-        if (count) {
-            char qbuf[QUESTION_SIZE];
-            std::snprintf(qbuf, sizeof qbuf, "何を%ld個拾いますか？", count);
-            val_for_n_or_more = static_cast<int>(count);
-            n = query_objlist(qbuf, objchain, traverse | AUTOSELECT_SINGLE | INVORDER_SORT,
-                              &pick_list, PICK_ONE, n_or_more);
-            for (int i = 0; i < n; i++) {
-                pick_list[i].count = static_cast<int32_t>(count);
-            }
-        } else {
-            n = query_objlist("何を拾いますか？", objchain,
-                              traverse | AUTOSELECT_SINGLE | INVORDER_SORT | FEEL_COCKATRICE,
-                              &pick_list, PICK_ANY, all_but_uchain);
-        }
+        n = choose_picks_by_menu(objchain, traverse, count, &pick_list);
     } else {
-        // the traditional interface: a class question, then one question an object
-        int ct = 0;
-        for (object *o = objchain; o; o = next_of(o, traverse)) {
-            ct++;
+        leads = pick_traditionally(objchain, traverse, count, &pick_list, n, tally);
+        if (leads == traditional_leads::nothing) {
+            return 0;
         }
-        if (ct == 1 && count) {
-            long lcount = objchain->quantity < count ? objchain->quantity : count;
-            tried = true;
-            n_picked = pickup_object(objchain, lcount, false) > 0;
-            goto pickup_done;
-        }
-        char oclasses[MAXOCLASSES + 1] = {};
-        bool selective = false, all_of_a_type = false;
-        if (ct >= 2) {
-            pline("ここには%sものがある．", ct <= 10 ? "いくつか" : "沢山の");
-            int via_menu = 0;
-            if (!query_classes(oclasses, &selective, &all_of_a_type, "拾う", objchain,
-                               traverse == BY_NEXTHERE, false, &via_menu)) {
-                if (!via_menu) {
-                    return 0;
-                }
-                n = query_objlist("何を拾いますか？", objchain,
-                                  traverse | (selective ? 0 : INVORDER_SORT), &pick_list, PICK_ANY,
-                                  via_menu == -2 ? allow_all : allow_category);
-                goto menu_pickup;
-            }
-        }
-        object *next = nullptr;
-        for (object *o = objchain; o; o = next) {
-            next = next_of(o, traverse);
-            if (!selective && oclasses[0] && !std::strchr(oclasses, o->class_code)) {
-                continue;
-            }
-            long lcount = o->quantity;
-            if (!all_of_a_type) {
-                char qbuf[LINE_SIZE];
-                std::snprintf(qbuf, sizeof qbuf, "%sを拾いますか？",
-                              safe_qbuf("", 17, doname(o), an(simple_typename(o->kind)), "これ"));
-                char c = yn_function(qbuf, o->quantity < 2 ? ynaqchars : ynNaqchars, 'y');
-                if (c == 'q') {
-                    break;
-                }
-                if (c == 'n') {
-                    continue;
-                }
-                if (c == 'a') {
-                    all_of_a_type = true;
-                    if (selective) {
-                        selective = false;
-                        oclasses[0] = o->class_code;
-                        oclasses[1] = '\0';
-                    }
-                } else if (c == '#') {
-                    lcount = yn_number > 0 ? yn_number : 0;
-                    if (lcount > o->quantity) {
-                        lcount = o->quantity;
-                    }
-                    if (!lcount) {
-                        continue;
-                    }
-                }
-            }
-            tried = true;
-            int res = pickup_object(o, lcount, false);
-            if (res < 0) {
-                break;
-            }
-            n_picked += res;
-        }
-        goto pickup_done;
     }
-
-menu_pickup:
-    for (int i = 0; i < n; i++) {
-        object *o = static_cast<object *>(pick_list[i].item.a_void);
-        tried = true;
-        int res = pickup_object(o, pick_list[i].count, false);
-        if (res < 0) {
-            break;
-        }
-        n_picked += res;
+    if (leads == traditional_leads::menu) {
+        take_the_picks(pick_list, n, tally);
+        std::free(pick_list);
     }
-    std::free(pick_list);
-
-pickup_done:
     if (!u_swallowed()) {
-        if (!level.object_grid[u.x][u.y] &&
-            (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
-            u.status_bits &= ~hero_state::hidden;
-        }
-        if (n_picked) {
-            newsym(u.x, u.y);
-        }
-        if (autopickup) {
-            check_here(n_picked > 0);
-        }
+        after_pickup(autopickup, tally.n_picked);
     }
-    return tried ? 1 : 0;
+    return tally.tried ? 1 : 0;
 }
 
 // ---- containers ------------------------------------------------------------------------------
@@ -1348,8 +1402,10 @@ int menu_loot(int retry, object *container, bool put_in) {
     return n;
 }
 
-int use_container(object **objp, bool held) {
-    object *obj = *objp;
+namespace {
+
+// A container that cannot be opened now: the hands, the lock or the trap; nothing when it opens.
+std::optional<int> container_refuses(object *obj, bool held) {
     if (!hands_ready()) {
         return 0;
     }
@@ -1371,187 +1427,188 @@ int use_container(object **objp, bool held) {
         }
         return 1;
     }
-    current_container = obj;
-    int used = 0;
-    bool quantum_cat = false;
-    if (is_box(obj) && obj->enchantment == 1) {
-        obj->enchantment = 0;
-        int ox = 0, oy = 0;
-        if (get_obj_location(obj, &ox, &oy, 0)) {
-            obj->x = static_cast<int8_t>(ox);
-            obj->y = static_cast<int8_t>(oy);
-        }
-        monster *cat = nullptr;
-        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y,
-                                     creation_flag::no_inventory)) != nullptr) {
-            cat->peaceful = 1;
-            set_malign(cat);
-            if (can_see_monster(cat)) {
-                pline("箱のなかの%sはまだ生きている！", Monnam(cat));
-            } else {
-                You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
-                    body_part(BODY_PART_FOOT));
-            }
-            (void)christen_monst(cat, "ドルヴァンの猫");
-        } else {
-            object *body = mk_named_object(CORPSE, PM_HOUSECAT, obj->x, obj->y, "ドルヴァンの猫");
-            if (body) {
-                obj_extract_self(body);
-                (void)add_to_container(obj, body);
-            }
-            pline("箱の中の%sは死んでいる！",
-                  jtrns_mon(hero_hallucinating() ? rndmonnam() : "housecat"));
-        }
-        container_weight(obj);
-        quantum_cat = true;
-        used = 1;
+    return std::nullopt;
+}
+
+// The box marked for the cat is opened the first time: the cat is found, alive or dead, once.
+void find_the_cat(object *obj) {
+    obj->enchantment = 0;
+    int ox = 0, oy = 0;
+    if (get_obj_location(obj, &ox, &oy, 0)) {
+        obj->x = static_cast<int8_t>(ox);
+        obj->y = static_cast<int8_t>(oy);
     }
-    if (is_mbag(obj) && obj->cursed) {
-        monster *shkp = u.shops[0] ? shop_keeper(u.shops[0]) : nullptr;
-        long loss = 0;
-        object *next = nullptr;
-        for (object *o = obj->contents; o; o = next) {
-            next = o->next;
-            if (rn2(13)) {
-                continue;
-            }
-            if (refuses_containers(o->kind) || o->artifact == ART_KEY_OF_LAW ||
-                o->artifact == ART_KEY_OF_NEUTRALITY || o->artifact == ART_KEY_OF_CHAOS) {
-                continue;
-            }
-            if (o->look_known) {
-                pline("%sは消え去った！", Doname2(o));
-            } else {
-                You("%sが消滅したのを%s！", doname(o), hero_blind() ? "感じた" : "見た");
-            }
-            if (shkp && ((held && o->unpaid) || (!held && costly_spot(u.x, u.y)))) {
-                loss += stolen_value(o, u.x, u.y, shkp->peaceful, true);
-            }
-            delete_contents(o);
-            obj_extract_self(o);
-            obfree(o, nullptr);
-            used = 1;
+    monster *cat = nullptr;
+    if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y,
+                                 creation_flag::no_inventory)) != nullptr) {
+        cat->peaceful = 1;
+        set_malign(cat);
+        if (can_see_monster(cat)) {
+            pline("箱のなかの%sはまだ生きている！", Monnam(cat));
+        } else {
+            You("%sがあなたの%sをくすぐった．", c_common_strings[CS_SOMETHING],
+                body_part(BODY_PART_FOOT));
         }
-        if (loss) {
-            You("失った商品のために%ld%sの負債を負った．", loss, currency(loss));
+        (void)christen_monst(cat, "ドルヴァンの猫");
+    } else {
+        object *body = mk_named_object(CORPSE, PM_HOUSECAT, obj->x, obj->y, "ドルヴァンの猫");
+        if (body) {
+            obj_extract_self(body);
+            (void)add_to_container(obj, body);
         }
+        pline("箱の中の%sは死んでいる！",
+              jtrns_mon(hero_hallucinating() ? rndmonnam() : "housecat"));
     }
     container_weight(obj);
-    int cnt = 0;
-    for (object *o = obj->contents; o; o = o->next) {
-        cnt++;
-    }
-    char emptymsg[LINE_SIZE] = "";
-    if (!cnt) {
-        std::snprintf(emptymsg, sizeof emptymsg, "%sは%s空っぽだ．", Yname2(obj),
-                      quantum_cat ? "今は" : "");
-    }
-    bool loot_in = false;
-    if (obj->kind == MEDICAL_KIT) {
-        if (cnt) {
-            (void)display_cinventory(obj);
-        } else {
-            pline("%s", emptymsg);
+}
+
+// A cursed bag loses some of what it holds, the shop's goods on the hero's bill; true when
+// anything vanished.
+bool cursed_bag_eats(object *obj, bool held) {
+    bool vanished = false;
+    monster *shkp = u.shops[0] ? shop_keeper(u.shops[0]) : nullptr;
+    long loss = 0;
+    object *next = nullptr;
+    for (object *o = obj->contents; o; o = next) {
+        next = o->next;
+        if (rn2(13)) {
+            continue;
         }
-        current_container = nullptr;
-        return 0;
+        if (refuses_containers(o->kind) || o->artifact == ART_KEY_OF_LAW ||
+            o->artifact == ART_KEY_OF_NEUTRALITY || o->artifact == ART_KEY_OF_CHAOS) {
+            continue;
+        }
+        if (o->look_known) {
+            pline("%sは消え去った！", Doname2(o));
+        } else {
+            You("%sが消滅したのを%s！", doname(o), hero_blind() ? "感じた" : "見た");
+        }
+        if (shkp && ((held && o->unpaid) || (!held && costly_spot(u.x, u.y)))) {
+            loss += stolen_value(o, u.x, u.y, shkp->peaceful, true);
+        }
+        delete_contents(o);
+        obj_extract_self(o);
+        obfree(o, nullptr);
+        vanished = true;
     }
-    if (!cnt && flags.menu_style != MENU_FULL) {
+    if (loss) {
+        You("失った商品のために%ld%sの負債を負った．", loss, currency(loss));
+    }
+    return vanished;
+}
+
+// Where the take-out question leads: on to putting in, to the end, or away with no time taken
+// and the caller's container left as it was.
+enum class take_out_leads { put_in, finish, abandon };
+
+// The full menu style asks once what to do, and the answer covers putting in as well.
+take_out_leads take_out_by_full_menu(object *obj, int cnt, const char *emptymsg, int &used,
+                                     bool &loot_in) {
+    bool outokay = cnt > 0;
+    bool inokay = invent || u.gold;
+    if (!outokay && !inokay) {
         pline("%s", emptymsg);
-    } else {
-        char qbuf[LINE_SIZE];
-        std::snprintf(qbuf, sizeof qbuf, "%sから何か取り出しますか？",
-                      safe_qbuf("", 25, yname(obj), ysimple_name(obj), "そこ"));
-        if (flags.menu_style == MENU_FULL) {
-            bool outokay = cnt > 0;
-            bool inokay = invent || u.gold;
-            if (!outokay && !inokay) {
-                pline("%s", emptymsg);
-                You("入れるものが何もない．");
-                goto containerdone;
-            }
-            winid win = win_create_qzwindow(WINDOW_MENU);
-            win_start_menu(win);
-            menu_ident none{};
-            if (!outokay) {
-                win_add_menu(win, 0, &none, 0, 0, ATR_NONE, emptymsg, 0);
-                win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
-            }
-            char name[LINE_SIZE], line[LINE_SIZE];
-            copy_text(name, sizeof name, the(xname(obj)));
-            menu_ident id{};
-            if (outokay) {
-                id.a_int = 1;
-                format_text(line, sizeof line, "%sから出す", name);
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'a' : 'o', 0, ATR_NONE, line, 0);
-            }
-            if (inokay) {
-                id.a_int = 2;
-                format_text(line, sizeof line, "%sへ入れる", name);
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'b' : 'i', 0, ATR_NONE, line, 0);
-            }
-            if (outokay && inokay) {
-                id.a_int = 3;
-                win_add_menu(win, 0, &id, iflags.lootabc ? 'c' : 'b', 0, ATR_NONE, "両方", 0);
-            }
-            win_end_menu(win, "どうする？");
-            menu_pick *pick = nullptr;
-            int n = win_select_menu(win, PICK_ONE, &pick);
-            win_destroy_qzwindow(win);
-            int choice = n > 0 && pick ? pick[0].item.a_int : 0;
-            std::free(pick);
-            if (!choice) {
-                current_container = nullptr;
-                return 0;
-            }
-            loot_in = (choice & 2) != 0;
-            if (choice & 1) {
-                add_valid_menu_class(0);
-                used |= menu_loot(0, obj, false) > 0;
-            }
-        } else if (flags.menu_style == MENU_TRADITIONAL) {
-            char c = 0;
-            for (;;) {
-                c = yn_function(qbuf, cnt ? ":ynqm" : ":ynq", 'n');
-                if (c != ':') {
-                    break;
-                }
-                container_contents(obj, false, false);
-            }
-            if (c == 'q') {
-                goto containerdone;
-            }
-            if (c == 'y') {
-                char select[MAXOCLASSES + 1] = {};
-                bool one_by_one = false, allflag = false;
-                int menu_on_request = 0;
-                add_valid_menu_class(0);
-                if (query_classes(select, &one_by_one, &allflag, "取り出す", obj->contents, false,
-                                  false, &menu_on_request)) {
-                    if (askchain(&obj->contents, one_by_one ? nullptr : select, allflag,
-                                 out_container, nullptr, 0, "nodot")) {
-                        used = 1;
-                    }
-                } else if (menu_on_request < 0) {
-                    used |= menu_loot(menu_on_request, obj, false) > 0;
-                }
-            } else if (c == 'm') {
-                used |= menu_loot(-2, obj, false) > 0;
-            }
-        } else {
-            if (yn_function(qbuf, ynqchars, 'n') == 'y') {
-                add_valid_menu_class(0);
-                used |= menu_loot(0, obj, false) > 0;
-            }
-        }
+        You("入れるものが何もない．");
+        return take_out_leads::finish;
     }
-    // putting in
+    winid win = win_create_qzwindow(WINDOW_MENU);
+    win_start_menu(win);
+    menu_ident none{};
+    if (!outokay) {
+        win_add_menu(win, 0, &none, 0, 0, ATR_NONE, emptymsg, 0);
+        win_add_menu(win, 0, &none, 0, 0, ATR_NONE, "", 0);
+    }
+    char name[LINE_SIZE], line[LINE_SIZE];
+    copy_text(name, sizeof name, the(xname(obj)));
+    menu_ident id{};
+    if (outokay) {
+        id.a_int = 1;
+        format_text(line, sizeof line, "%sから出す", name);
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'a' : 'o', 0, ATR_NONE, line, 0);
+    }
+    if (inokay) {
+        id.a_int = 2;
+        format_text(line, sizeof line, "%sへ入れる", name);
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'b' : 'i', 0, ATR_NONE, line, 0);
+    }
+    if (outokay && inokay) {
+        id.a_int = 3;
+        win_add_menu(win, 0, &id, iflags.lootabc ? 'c' : 'b', 0, ATR_NONE, "両方", 0);
+    }
+    win_end_menu(win, "どうする？");
+    menu_pick *pick = nullptr;
+    int n = win_select_menu(win, PICK_ONE, &pick);
+    win_destroy_qzwindow(win);
+    int choice = n > 0 && pick ? pick[0].item.a_int : 0;
+    std::free(pick);
+    if (!choice) {
+        return take_out_leads::abandon;
+    }
+    loot_in = (choice & 2) != 0;
+    if (choice & 1) {
+        add_valid_menu_class(0);
+        used |= menu_loot(0, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+take_out_leads take_out_traditionally(object *obj, const char *qbuf, int cnt, int &used) {
+    char c = 0;
+    for (;;) {
+        c = yn_function(qbuf, cnt ? ":ynqm" : ":ynq", 'n');
+        if (c != ':') {
+            break;
+        }
+        container_contents(obj, false, false);
+    }
+    if (c == 'q') {
+        return take_out_leads::finish;
+    }
+    if (c == 'y') {
+        char select[MAXOCLASSES + 1] = {};
+        bool one_by_one = false, allflag = false;
+        int menu_on_request = 0;
+        add_valid_menu_class(0);
+        if (query_classes(select, &one_by_one, &allflag, "取り出す", obj->contents, false, false,
+                          &menu_on_request)) {
+            if (askchain(&obj->contents, one_by_one ? nullptr : select, allflag, out_container,
+                         nullptr, 0, "nodot")) {
+                used = 1;
+            }
+        } else if (menu_on_request < 0) {
+            used |= menu_loot(menu_on_request, obj, false) > 0;
+        }
+    } else if (c == 'm') {
+        used |= menu_loot(-2, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+take_out_leads take_out_part(object *obj, int cnt, const char *emptymsg, int &used, bool &loot_in) {
+    char qbuf[LINE_SIZE];
+    std::snprintf(qbuf, sizeof qbuf, "%sから何か取り出しますか？",
+                  safe_qbuf("", 25, yname(obj), ysimple_name(obj), "そこ"));
+    if (flags.menu_style == MENU_FULL) {
+        return take_out_by_full_menu(obj, cnt, emptymsg, used, loot_in);
+    }
+    if (flags.menu_style == MENU_TRADITIONAL) {
+        return take_out_traditionally(obj, qbuf, cnt, used);
+    }
+    if (yn_function(qbuf, ynqchars, 'n') == 'y') {
+        add_valid_menu_class(0);
+        used |= menu_loot(0, obj, false) > 0;
+    }
+    return take_out_leads::put_in;
+}
+
+// The gold goes into the pack for the while, so that it may be chosen with the rest.
+void put_in_part(object *obj, bool loot_in, int &used) {
     if (!current_container) {
-        goto containerdone;
+        return;
     }
     if (!invent && !u.gold) {
         You("中に入れるものを何も持っていない．");
-        goto containerdone;
+        return;
     }
     if (flags.menu_style != MENU_FULL) {
         char c = yn_function(
@@ -1583,8 +1640,59 @@ int use_container(object **objp, bool held) {
         }
         purse_out_of_pack(u_gold);
     }
+}
 
-containerdone:
+} // namespace
+
+int use_container(object **objp, bool held) {
+    object *obj = *objp;
+    if (std::optional<int> refused = container_refuses(obj, held)) {
+        return *refused;
+    }
+    current_container = obj;
+    int used = 0;
+    bool quantum_cat = false;
+    if (is_box(obj) && obj->enchantment == 1) {
+        find_the_cat(obj);
+        quantum_cat = true;
+        used = 1;
+    }
+    if (is_mbag(obj) && obj->cursed && cursed_bag_eats(obj, held)) {
+        used = 1;
+    }
+    container_weight(obj);
+    int cnt = 0;
+    for (object *o = obj->contents; o; o = o->next) {
+        cnt++;
+    }
+    char emptymsg[LINE_SIZE] = "";
+    if (!cnt) {
+        std::snprintf(emptymsg, sizeof emptymsg, "%sは%s空っぽだ．", Yname2(obj),
+                      quantum_cat ? "今は" : "");
+    }
+    if (obj->kind == MEDICAL_KIT) {
+        if (cnt) {
+            (void)display_cinventory(obj);
+        } else {
+            pline("%s", emptymsg);
+        }
+        current_container = nullptr;
+        return 0;
+    }
+    bool loot_in = false;
+    take_out_leads leads = take_out_leads::put_in;
+    if (!cnt && flags.menu_style != MENU_FULL) {
+        pline("%s", emptymsg);
+    } else {
+        leads = take_out_part(obj, cnt, emptymsg, used, loot_in);
+    }
+    if (leads == take_out_leads::abandon) {
+        current_container = nullptr;
+        return 0;
+    }
+    if (leads == take_out_leads::put_in) {
+        put_in_part(obj, loot_in, used);
+    }
     *objp = current_container;
     current_container = nullptr;
     return used;

@@ -563,6 +563,259 @@ bool betrayed(monster *mtmp) {
     return false;
 }
 
+namespace {
+
+// What a pet may move onto, into `allowflags`; false when a god's servant left rather than be
+// set on the hero.
+bool pet_allow_flags(monster *mtmp, long &allowflags) {
+    allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
+    if (passes_walls(mtmp->form)) {
+        allowflags |= ALLOW_ROCK | ALLOW_WALL;
+    }
+    if (passes_bars(mtmp->form) && !In_sokoban(&u.level_now)) {
+        allowflags |= ALLOW_BARS;
+    }
+    if (throws_rocks(mtmp->form)) {
+        allowflags |= ALLOW_ROCK;
+    }
+    if (u_has(prop::conflict) && In_endgame(&u.level_now) && !resist(mtmp, RING_CLASS, 0, 0)) {
+        if (mtmp->is_minion && !mtmp->summoned) {
+            // a god's servant will not be set on the hero: it leaves, and sends others
+            if (canspotmon(mtmp)) {
+                pline("%sはあなたを非難した：", Monnam(mtmp));
+                verbalize("闘争を望んでいるようだから，もっと与えてやろう！");
+            }
+            mongone(mtmp);
+            for (int i = rnd(4); i > 0; i--) {
+                map_pos mm;
+                if (enexto(&mm, u.x, u.y, &mons[PM_ANGEL])) {
+                    (void)mk_roamer(&mons[PM_ANGEL], u.align_type, mm.x, mm.y, false);
+                }
+            }
+            return false;
+        }
+        allowflags |= ALLOW_U;
+    }
+    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder && !sticks(youmonst.form)) {
+        unstuck(mtmp);
+        You("動けるようになった！");
+    }
+    if (mindless(mtmp->form) && mtmp->fleeing) {
+        allowflags &= ~ALLOW_M;
+    }
+    if (can_open_doors(mtmp->form)) {
+        allowflags |= OPENDOOR;
+        if (m_carrying(mtmp, SKELETON_KEY)) {
+            allowflags |= BUSTDOOR;
+        }
+    }
+    if (is_giant(mtmp->form)) {
+        allowflags |= BUSTDOOR;
+    }
+    if (tunnels(mtmp->form)) {
+        allowflags |= ALLOW_DIG;
+    }
+    return true;
+}
+
+// The candidate squares without a cursed object (blessed, for a demon or undead) that the pet
+// shuns, and without a monster it may not move onto.
+int uncursed_squares(monster *mtmp, const map_pos *poss, const long *info, int cnt) {
+    int uncursedcnt = 0;
+    for (int i = 0; i < cnt; i++) {
+        int nx = poss[i].x, ny = poss[i].y;
+        if (m_at(nx, ny) && !(info[i] & ALLOW_M)) {
+            continue;
+        }
+        if (cursed_object_at(mtmp, nx, ny)) {
+            continue;
+        }
+        uncursedcnt++;
+    }
+    return uncursedcnt;
+}
+
+// The pet attacks the monster on the square it chose, and may be struck back; 2 when it died.
+int pet_fights(monster *mtmp, monster *mtmp2, int nx, int ny) {
+    notonhead = nx != mtmp2->x || ny != mtmp2->y;
+    int mstatus = mattackm(mtmp, mtmp2);
+    if (mstatus & FIGHT_ATTACKER_DIED) {
+        return 2;
+    }
+    if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
+        mtmp2->last_move != monstermoves && !onscary(mtmp->x, mtmp->y, mtmp2) &&
+        monnear(mtmp2, mtmp->x, mtmp->y)) {
+        notonhead = false;
+        mstatus = mattackm(mtmp2, mtmp);
+        if (mstatus & FIGHT_DEFENDER_DIED) {
+            return 2;
+        }
+    }
+    return 0;
+}
+
+// The square a pet chooses to step to, and what it finds there.
+struct pet_step {
+    int x, y;               // the pet's own square when it stays
+    int index = -1;         // the square's entry among the candidates
+    bool reluctant[9] = {}; // a cursed object lies there, and the pet goes unwillingly
+    object *food = nullptr; // the food it goes to eat
+};
+
+// Weighs the candidates against the goal: food it would eat ends the search, a cursed object
+// or its own recent track turns it away mostly; a monster on a square it attacks ends its move
+// (the return is then dog_move's, 0 or 2; -1 otherwise).
+int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool whistled, int appr,
+                    const map_pos *poss, const long *info, int cnt, pet_step &step) {
+    int uncursedcnt = uncursed_squares(mtmp, poss, info, cnt);
+    int step_dist = dist2(step.x, step.y, gx, gy);
+    int chcnt = 0;
+    for (int i = 0; i < cnt; i++) {
+        int nx = poss[i].x, ny = poss[i].y;
+        step.reluctant[i] = false;
+        if (mtmp->leashed && dist2(nx, ny, u.x, u.y) > 4) {
+            continue;
+        }
+        if (!e && dist2(nx, ny, u.x, u.y) > 16 && dist2(nx, ny, u.x, u.y) >= udist) {
+            continue;
+        }
+        monster *mtmp2 = m_at(nx, ny);
+        if ((info[i] & ALLOW_M) && mtmp2 && !mtmp2->buried) {
+            if (leaves_alone(mtmp, mtmp2)) {
+                continue;
+            }
+            return after ? 0 : pet_fights(mtmp, mtmp2, nx, ny);
+        }
+        if (info[i] & ALLOW_TRAPS) {
+            if (mtmp->leashed) {
+                if (flags.sound) {
+                    pet_distress(mtmp, 1);
+                }
+            } else {
+                trap *t = t_at(nx, ny);
+                if (t && t->seen && rn2(40)) {
+                    continue;
+                }
+            }
+        }
+        if (e) {
+            bool stop = false;
+            for (object *obj = level.object_grid[nx][ny]; obj; obj = obj->link.next_here) {
+                if (demon_or_undead(mtmp->form) ? obj->blessed : obj->cursed) {
+                    step.reluctant[i] = true;
+                } else if (demon_or_undead(mtmp->form) && obj->blessed) {
+                    break;
+                } else {
+                    int edible = dogfood(mtmp, obj);
+                    if (edible <= CADAVER ||
+                        (edible == ACCFOOD && e->hungry_time <= monstermoves)) {
+                        step.x = nx;
+                        step.y = ny;
+                        step.index = i;
+                        step.reluctant[i] = false;
+                        step.food = obj;
+                        stop = true;
+                        break;
+                    }
+                }
+            }
+            if (stop) {
+                return -1;
+            }
+        }
+        if (step.reluctant[i] && !mtmp->leashed && uncursedcnt > 0 && rn2(13 * uncursedcnt)) {
+            continue;
+        }
+        int k = e ? uncursedcnt : cnt;
+        bool skip = false;
+        for (int j = 0; j < std::min(4, k - 1) && !skip; j++) {
+            if (nx == mtmp->track[j][0] && ny == mtmp->track[j][1] && rn2(4 * (k - j))) {
+                skip = true;
+            }
+        }
+        if (skip) {
+            continue;
+        }
+        int ndist = dist2(nx, ny, gx, gy);
+        int j = (ndist - step_dist) * appr;
+        if ((j == 0 && !rn2(++chcnt)) || j < 0 ||
+            (j > 0 && !whistled && ((step.index < 0 && !rn2(3)) || !rn2(12)))) {
+            step.x = nx;
+            step.y = ny;
+            step_dist = ndist;
+            if (j < 0) {
+                chcnt = 0;
+            }
+            step.index = i;
+        }
+    }
+    return -1;
+}
+
+// The pet takes the chosen step: onto the hero (an attack, which snaps a leash), or onto the
+// square, noting its track and eating what drew it there.
+int take_pet_step(monster *mtmp, const pet_step &step, const long *info, int omx, int omy) {
+    if (info[step.index] & ALLOW_U) {
+        if (mtmp->leashed) {
+            pline("%sは紐を切って自由になった！", Monnam(mtmp));
+            m_unleash(mtmp, false);
+        }
+        (void)mattacku(mtmp);
+        return 0;
+    }
+    if (!m_in_out_region(mtmp, step.x, step.y)) {
+        return 1;
+    }
+    if (level.monster_grid[omx][omy] == mtmp) {
+        level.monster_grid[omx][omy] = nullptr;
+    }
+    place_monster(mtmp, step.x, step.y);
+    if (step.reluctant[step.index] && (pos_in_sight(omx, omy) || pos_in_sight(step.x, step.y))) {
+        pline("%sはいやいや動いた．", Monnam(mtmp));
+    }
+    for (int j = 3; j > 0; j--) {
+        mtmp->track[j][0] = mtmp->track[j - 1][0];
+        mtmp->track[j][1] = mtmp->track[j - 1][1];
+    }
+    mtmp->track[0][0] = static_cast<int8_t>(omx);
+    mtmp->track[0][1] = static_cast<int8_t>(omy);
+    if (step.food && dog_eat(mtmp, step.food, step.x, step.y, false) == 2) {
+        return 2;
+    }
+    return 1;
+}
+
+// A pet that stayed put but is leashed too far off is pulled beside the hero.
+void pull_on_leash(monster *mtmp, int omx, int omy) {
+    // pulled along: next to the hero towards the pet, else the nearest free square around
+    int dx = sgn(omx - u.x), dy = sgn(omy - u.y);
+    static const int8_t ring[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    int start = 0;
+    for (int d = 0; d < 8; d++) {
+        if (ring[d][0] == dx && ring[d][1] == dy) {
+            start = d;
+        }
+    }
+    static const int order[8] = {0, 1, -1, 2, -2, 3, -3, 4};
+    for (int step : order) {
+        const int8_t *r = ring[(start + step + 8) % 8];
+        int cx = u.x + r[0], cy = u.y + r[1];
+        if (isok(cx, cy) && goodpos(cx, cy, mtmp, 0) && m_in_out_region(mtmp, cx, cy)) {
+            if (level.monster_grid[omx][omy] == mtmp) {
+                level.monster_grid[omx][omy] = nullptr;
+            }
+            place_monster(mtmp, cx, cy);
+            newsym(cx, cy);
+            newsym(omx, omy);
+            set_apparxy(mtmp);
+            break;
+        }
+    }
+}
+
+} // namespace
+
 int dog_move(monster *mtmp, int after) {
     pet_extension *e = has_extension_in_use(mtmp) ? edog(mtmp) : nullptr;
     int omx = mtmp->x, omy = mtmp->y;
@@ -601,227 +854,25 @@ int dog_move(monster *mtmp, int after) {
         return 0;
     }
 
-    long allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
-    if (passes_walls(mtmp->form)) {
-        allowflags |= ALLOW_ROCK | ALLOW_WALL;
-    }
-    if (passes_bars(mtmp->form) && !In_sokoban(&u.level_now)) {
-        allowflags |= ALLOW_BARS;
-    }
-    if (throws_rocks(mtmp->form)) {
-        allowflags |= ALLOW_ROCK;
-    }
-    if (u_has(prop::conflict) && In_endgame(&u.level_now) && !resist(mtmp, RING_CLASS, 0, 0)) {
-        if (mtmp->is_minion && !mtmp->summoned) {
-            // a god's servant will not be set on the hero: it leaves, and sends others
-            if (canspotmon(mtmp)) {
-                pline("%sはあなたを非難した：", Monnam(mtmp));
-                verbalize("闘争を望んでいるようだから，もっと与えてやろう！");
-            }
-            mongone(mtmp);
-            for (int i = rnd(4); i > 0; i--) {
-                map_pos mm;
-                if (enexto(&mm, u.x, u.y, &mons[PM_ANGEL])) {
-                    (void)mk_roamer(&mons[PM_ANGEL], u.align_type, mm.x, mm.y, false);
-                }
-            }
-            return 2;
-        }
-        allowflags |= ALLOW_U;
-    }
-    if (!u_has(prop::conflict) && !mtmp->confused && mtmp == u.holder && !sticks(youmonst.form)) {
-        unstuck(mtmp);
-        You("動けるようになった！");
-    }
-    if (mindless(mtmp->form) && mtmp->fleeing) {
-        allowflags &= ~ALLOW_M;
-    }
-    if (can_open_doors(mtmp->form)) {
-        allowflags |= OPENDOOR;
-        if (m_carrying(mtmp, SKELETON_KEY)) {
-            allowflags |= BUSTDOOR;
-        }
-    }
-    if (is_giant(mtmp->form)) {
-        allowflags |= BUSTDOOR;
-    }
-    if (tunnels(mtmp->form)) {
-        allowflags |= ALLOW_DIG;
+    long allowflags = 0;
+    if (!pet_allow_flags(mtmp, allowflags)) {
+        return 2;
     }
     map_pos poss[9];
     long info[9];
     int cnt = mfndpos(mtmp, poss, info, allowflags);
-
-    int uncursedcnt = 0;
-    for (int i = 0; i < cnt; i++) {
-        int nx = poss[i].x, ny = poss[i].y;
-        if (m_at(nx, ny) && !(info[i] & ALLOW_M)) {
-            continue;
-        }
-        if (cursed_object_at(mtmp, nx, ny)) {
-            continue;
-        }
-        uncursedcnt++;
+    pet_step step;
+    step.x = omx;
+    step.y = omy;
+    if (int r = choose_pet_step(mtmp, e, after, udist, whistled, appr, poss, info, cnt, step);
+        r >= 0) {
+        return r;
     }
-
-    int nix = omx, niy = omy;
-    int nidist = dist2(nix, niy, gx, gy);
-    int chcnt = 0, chi = -1;
-    bool cursemsg[9] = {};
-    object *food_here = nullptr;
-    for (int i = 0; i < cnt; i++) {
-        int nx = poss[i].x, ny = poss[i].y;
-        cursemsg[i] = false;
-        if (mtmp->leashed && dist2(nx, ny, u.x, u.y) > 4) {
-            continue;
-        }
-        if (!e && dist2(nx, ny, u.x, u.y) > 16 && dist2(nx, ny, u.x, u.y) >= udist) {
-            continue;
-        }
-        monster *mtmp2 = m_at(nx, ny);
-        if ((info[i] & ALLOW_M) && mtmp2 && !mtmp2->buried) {
-            if (leaves_alone(mtmp, mtmp2)) {
-                continue;
-            }
-            if (after) {
-                return 0;
-            }
-            notonhead = nx != mtmp2->x || ny != mtmp2->y;
-            int mstatus = mattackm(mtmp, mtmp2);
-            if (mstatus & FIGHT_ATTACKER_DIED) {
-                return 2;
-            }
-            if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
-                mtmp2->last_move != monstermoves && !onscary(mtmp->x, mtmp->y, mtmp2) &&
-                monnear(mtmp2, mtmp->x, mtmp->y)) {
-                notonhead = false;
-                mstatus = mattackm(mtmp2, mtmp);
-                if (mstatus & FIGHT_DEFENDER_DIED) {
-                    return 2;
-                }
-            }
-            return 0;
-        }
-        if (info[i] & ALLOW_TRAPS) {
-            if (mtmp->leashed) {
-                if (flags.sound) {
-                    pet_distress(mtmp, 1);
-                }
-            } else {
-                trap *t = t_at(nx, ny);
-                if (t && t->seen && rn2(40)) {
-                    continue;
-                }
-            }
-        }
-        if (e) {
-            bool stop = false;
-            for (object *obj = level.object_grid[nx][ny]; obj; obj = obj->link.next_here) {
-                if (demon_or_undead(mtmp->form) ? obj->blessed : obj->cursed) {
-                    cursemsg[i] = true;
-                } else if (demon_or_undead(mtmp->form) && obj->blessed) {
-                    break;
-                } else {
-                    int edible = dogfood(mtmp, obj);
-                    if (edible <= CADAVER ||
-                        (edible == ACCFOOD && e->hungry_time <= monstermoves)) {
-                        nix = nx;
-                        niy = ny;
-                        chi = i;
-                        cursemsg[i] = false;
-                        food_here = obj;
-                        stop = true;
-                        break;
-                    }
-                }
-            }
-            if (stop) {
-                break;
-            }
-        }
-        if (cursemsg[i] && !mtmp->leashed && uncursedcnt > 0 && rn2(13 * uncursedcnt)) {
-            continue;
-        }
-        int k = e ? uncursedcnt : cnt;
-        bool skip = false;
-        for (int j = 0; j < std::min(4, k - 1) && !skip; j++) {
-            if (nx == mtmp->track[j][0] && ny == mtmp->track[j][1] && rn2(4 * (k - j))) {
-                skip = true;
-            }
-        }
-        if (skip) {
-            continue;
-        }
-        int ndist = dist2(nx, ny, gx, gy);
-        int j = (ndist - nidist) * appr;
-        if ((j == 0 && !rn2(++chcnt)) || j < 0 ||
-            (j > 0 && !whistled && ((chi < 0 && !rn2(3)) || !rn2(12)))) {
-            nix = nx;
-            niy = ny;
-            nidist = ndist;
-            if (j < 0) {
-                chcnt = 0;
-            }
-            chi = i;
-        }
-    }
-
-    if (nix != omx || niy != omy) {
-        if (info[chi] & ALLOW_U) {
-            if (mtmp->leashed) {
-                pline("%sは紐を切って自由になった！", Monnam(mtmp));
-                m_unleash(mtmp, false);
-            }
-            (void)mattacku(mtmp);
-            return 0;
-        }
-        if (!m_in_out_region(mtmp, nix, niy)) {
-            return 1;
-        }
-        if (level.monster_grid[omx][omy] == mtmp) {
-            level.monster_grid[omx][omy] = nullptr;
-        }
-        place_monster(mtmp, nix, niy);
-        if (cursemsg[chi] && (pos_in_sight(omx, omy) || pos_in_sight(nix, niy))) {
-            pline("%sはいやいや動いた．", Monnam(mtmp));
-        }
-        for (int j = 3; j > 0; j--) {
-            mtmp->track[j][0] = mtmp->track[j - 1][0];
-            mtmp->track[j][1] = mtmp->track[j - 1][1];
-        }
-        mtmp->track[0][0] = static_cast<int8_t>(omx);
-        mtmp->track[0][1] = static_cast<int8_t>(omy);
-        if (food_here && dog_eat(mtmp, food_here, nix, niy, false) == 2) {
-            return 2;
-        }
-        return 1;
+    if (step.x != omx || step.y != omy) {
+        return take_pet_step(mtmp, step, info, omx, omy);
     }
     if (mtmp->leashed && udist > 4) {
-        // pulled along: next to the hero towards the pet, else the nearest free square around
-        int dx = sgn(omx - u.x), dy = sgn(omy - u.y);
-        static const int8_t ring[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
-                                          {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-        int start = 0;
-        for (int d = 0; d < 8; d++) {
-            if (ring[d][0] == dx && ring[d][1] == dy) {
-                start = d;
-            }
-        }
-        static const int order[8] = {0, 1, -1, 2, -2, 3, -3, 4};
-        for (int step : order) {
-            const int8_t *r = ring[(start + step + 8) % 8];
-            int cx = u.x + r[0], cy = u.y + r[1];
-            if (isok(cx, cy) && goodpos(cx, cy, mtmp, 0) && m_in_out_region(mtmp, cx, cy)) {
-                if (level.monster_grid[omx][omy] == mtmp) {
-                    level.monster_grid[omx][omy] = nullptr;
-                }
-                place_monster(mtmp, cx, cy);
-                newsym(cx, cy);
-                newsym(omx, omy);
-                set_apparxy(mtmp);
-                break;
-            }
-        }
+        pull_on_leash(mtmp, omx, omy);
     }
     return 1;
 }

@@ -383,60 +383,56 @@ void give_monster_light(monster *mon) {
     }
 }
 
-} // namespace
-
-monster *makemon(species *ptr, int x, int y, int mmflags) {
-    bool byyou = x == u.x && y == u.y;
-    bool allow_minvent = !(mmflags & creation_flag::no_inventory);
-    bool countbirth = !(mmflags & creation_flag::no_tally);
-    unsigned gpflags = (mmflags & creation_flag::ignore_water) ? creation_flag::ignore_water : 0;
-    bool anymon = ptr == nullptr;
-
-    if (x == 0 && y == 0) {
-        if (!random_square(ptr, gpflags, &x, &y)) {
-            return nullptr;
+// The square of the new monster: a random one for (0, 0), one beside the hero for the hero's
+// own, one beside a monster standing there when that is allowed; false when there is none.
+bool choose_new_square(species *ptr, int mmflags, unsigned gpflags, bool byyou, int *x, int *y) {
+    if (*x == 0 && *y == 0) {
+        if (!random_square(ptr, gpflags, x, y)) {
+            return false;
         }
     } else if (byyou && !in_mklev) {
         map_pos bypos;
         if (!enexto_core(&bypos, u.x, u.y, ptr, gpflags)) {
-            return nullptr;
+            return false;
         }
-        x = bypos.x;
-        y = bypos.y;
+        *x = bypos.x;
+        *y = bypos.y;
     }
-    if (!isok(x, y)) {
-        return nullptr;
+    if (!isok(*x, *y)) {
+        return false;
     }
-    if (monster *there = level.monster_grid[x][y]; there && !there->buried) {
+    if (monster *there = level.monster_grid[*x][*y]; there && !there->buried) {
         map_pos pos;
-        if (!(mmflags & creation_flag::adjacent_ok) || !enexto_core(&pos, x, y, ptr, gpflags)) {
-            return nullptr;
+        if (!(mmflags & creation_flag::adjacent_ok) || !enexto_core(&pos, *x, *y, ptr, gpflags)) {
+            return false;
         }
-        x = pos.x;
-        y = pos.y;
+        *x = pos.x;
+        *y = pos.y;
     }
+    return true;
+}
 
-    int mndx;
+// The species: the one asked for unless genocided, or a random one that fits the square when
+// one of 51 draws does (the last drawn otherwise); null for none.
+species *choose_new_species(species *ptr, int x, int y, unsigned gpflags) {
     if (ptr) {
-        mndx = monsndx(ptr);
-        if (mvitals[mndx].mvflags & VITALS_GENOCIDED) {
+        return (mvitals[monsndx(ptr)].mvflags & VITALS_GENOCIDED) ? nullptr : ptr;
+    }
+    for (int tries = 0; tries <= 50; tries++) {
+        ptr = rndmonst();
+        if (!ptr) {
             return nullptr;
         }
-    } else {
-        for (int tries = 0; tries <= 50; tries++) {
-            ptr = rndmonst();
-            if (!ptr) {
-                return nullptr;
-            }
-            monster trial = trial_of(ptr);
-            if (goodpos(x, y, &trial, gpflags)) {
-                break;
-            }
+        monster trial = trial_of(ptr);
+        if (goodpos(x, y, &trial, gpflags)) {
+            break;
         }
-        mndx = monsndx(ptr);
     }
-    (void)propagate(mndx, countbirth, false);
+    return ptr;
+}
 
+// The record, with room for its extension, at the head of the level's list.
+monster *allocate_monster(species *ptr, int mndx, int mmflags) {
     int xlth = ptr->extension_length;
     if (mmflags & creation_flag::with_pet_extension) {
         xlth += PET_EXTENSION_LEN;
@@ -453,9 +449,13 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     if (ptr->sound == SOUND_LEADER) {
         quest_status.leader_id = mon->id; // the quest knows its leader by this id alone
     }
-
     mon->species_number = static_cast<int16_t>(mndx);
     mon->extension_length = static_cast<int16_t>(xlth);
+    return mon;
+}
+
+// Experience level, hit points and spell energy.
+void roll_level_and_hit_points(monster *mon, species *ptr, int mndx) {
     mon->experience_level = static_cast<uint8_t>(adj_lev(ptr));
     mon->birth_species = mndx;
     if (mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD) {
@@ -488,13 +488,17 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         }
     }
     mon->hp = mon->hp_max = hp;
+    // the energy follows the level as the hit points may have changed it
     lvl = mon->experience_level;
     if (mindless(ptr)) {
         mon->energy = mon->energy_max = 0;
     } else {
         mon->energy = mon->energy_max = d(2 * lvl, 4) + lvl * rnd(2);
     }
+}
 
+// Sex, the traps it knows, its square, and whether it is peaceful.
+void settle_new_monster(monster *mon, species *ptr, int x, int y, int mmflags) {
     if (ptr->flags2 & NATURE_FEMALE) {
         mon->female = 1;
     } else if (ptr->flags2 & NATURE_MALE) {
@@ -515,7 +519,10 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     mon->can_see = 1;
     mon->peaceful = (mmflags & creation_flag::angry) ? 0 : peace_minded(ptr);
     mon->traitor = 0;
+}
 
+// What its class makes of a new monster: asleep, disguised, hidden, invisible or fast.
+void set_up_by_class(monster *mon, species *ptr, int mndx, int x, int y) {
     switch (ptr->mlet) {
     case S_LEPRECHAUN:
         mon->asleep = 1;
@@ -578,8 +585,13 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     default:
         break;
     }
-    give_monster_light(mon);
+}
 
+// A shape-changer takes a random form at once; otherwise the special species are counted,
+// named or given their keys, and the item of their species chosen; the new record (a name may
+// replace it).
+monster *make_shape_changer_or_special(monster *mon, species *ptr, int mndx, int mmflags,
+                                       bool allow_minvent) {
     int item = 0;
     int cham = pm_to_cham(mndx);
     if (cham && !u_has(prop::protection_from_shape_changers)) {
@@ -622,7 +634,12 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
             (void)mongets(mon, item);
         }
     }
+    return mon;
+}
 
+// After its kit is chosen: redrawn beside the hero, or asleep on a level being made; a
+// bribing demon prince made invisible and peaceful; a long worm's tail; its alignment record.
+void finish_new_monster(monster *mon, species *ptr, int mndx, bool byyou) {
     if (!in_mklev) {
         if (byyou) {
             newsym(mon->x, mon->y);
@@ -654,7 +671,10 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         }
     }
     set_malign(mon);
+}
 
+// A random species comes with its group; then the kit it carries and wears, or none.
+void group_and_arm(monster *mon, species *ptr, bool anymon, bool allow_minvent) {
     if (anymon) {
         if ((ptr->geno & BIRTH_SMALL_GROUPS) && rn2(2)) {
             m_initgrp(mon, mon->x, mon->y, 3);
@@ -675,6 +695,36 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         discard_minvent(mon);
         mon->inventory = nullptr;
     }
+}
+
+} // namespace
+
+monster *makemon(species *ptr, int x, int y, int mmflags) {
+    bool byyou = x == u.x && y == u.y;
+    bool allow_minvent = !(mmflags & creation_flag::no_inventory);
+    bool countbirth = !(mmflags & creation_flag::no_tally);
+    unsigned gpflags = (mmflags & creation_flag::ignore_water) ? creation_flag::ignore_water : 0;
+    bool anymon = ptr == nullptr;
+
+    // the square comes first, for a random species is drawn to fit it
+    if (!choose_new_square(ptr, mmflags, gpflags, byyou, &x, &y)) {
+        return nullptr;
+    }
+    ptr = choose_new_species(ptr, x, y, gpflags);
+    if (!ptr) {
+        return nullptr;
+    }
+    int mndx = monsndx(ptr);
+    (void)propagate(mndx, countbirth, false);
+
+    monster *mon = allocate_monster(ptr, mndx, mmflags);
+    roll_level_and_hit_points(mon, ptr, mndx);
+    settle_new_monster(mon, ptr, x, y, mmflags);
+    set_up_by_class(mon, ptr, mndx, x, y);
+    give_monster_light(mon);
+    mon = make_shape_changer_or_special(mon, ptr, mndx, mmflags, allow_minvent);
+    finish_new_monster(mon, ptr, mndx, byyou);
+    group_and_arm(mon, ptr, anymon, allow_minvent);
 
     if (!(mmflags & creation_flag::no_wait)) {
         if (ptr->flags3 & HABIT_WAITS_FOR_HERO) {
@@ -1782,6 +1832,178 @@ void human_kit(monster *mon) {
     }
 }
 
+// The weapons and gear of the humanoids: dwarves, hobbits and mind flayers.
+void humanoid_kit(monster *mon, int mndx) {
+    const species *ptr = mon->form;
+    if (is_dwarf(ptr)) {
+        dwarf_kit(mon);
+    } else if (ptr->flags2 & NATURE_HOBBIT) {
+        hobbit_kit(mon);
+    } else if (mndx == PM_MIND_FLAYER) {
+        if (rn2(2)) {
+            (void)mongets(mon, ROBE);
+        }
+    } else if (mndx == PM_MASTER_MIND_FLAYER) {
+        if (!rn2(10)) {
+            (void)mongets(mon, ROBE_OF_PROTECTION);
+        } else if (rn2(10)) {
+            (void)mongets(mon, ROBE);
+        } else {
+            (void)mongets(mon, ROBE_OF_POWER);
+        }
+    }
+}
+
+// An orc's helmet by chance, then the arms of its kind.
+void orc_kit(monster *mon, int mndx) {
+    if (rn2(2)) {
+        (void)mongets(mon, ORCISH_HELM);
+    }
+    switch (mndx) {
+    case PM_GOBLIN:
+        (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
+        break;
+    case PM_HOBGOBLIN:
+        if (!rn2(3)) {
+            (void)mongets(mon, MORNING_STAR);
+        } else {
+            (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
+        }
+        break;
+    case PM_MORDOR_ORC:
+        mordor_kit(mon);
+        break;
+    case PM_URUK_HAI:
+        uruk_hai_kit(mon);
+        break;
+    case PM_ORC_CAPTAIN:
+        if (rn2(2)) {
+            uruk_hai_kit(mon);
+        } else {
+            mordor_kit(mon);
+        }
+        break;
+    case PM_ORC_SHAMAN:
+        break;
+    default:
+        if (rn2(2)) {
+            (void)mongets(mon, rn2(2) ? SCIMITAR : ORCISH_DAGGER);
+        }
+        break;
+    }
+}
+
+// An angel's blessed, proofed artifact sword by chance (always for a lord), and its shield.
+void angel_kit(monster *mon) {
+    const species *ptr = mon->form;
+    if (!rn2(20) || is_lord(ptr)) {
+        object *sword = mksobj(LONG_SWORD, true, false);
+        sword = oname(sword, artiname(rn2(2) ? ART_DEMONBANE : ART_SUNSWORD));
+        bless(sword);
+        sword->proofed = 1;
+        int e = rn2(4);
+        if (sword->enchantment < e) {
+            sword->enchantment = static_cast<int8_t>(e);
+        }
+        (void)mpickobj(mon, sword);
+    }
+    object *shield =
+        mksobj((!rn2(4) || is_lord(ptr)) ? SHIELD_OF_REFLECTION : LARGE_SHIELD, true, false);
+    shield->cursed = 0;
+    shield->proofed = 1;
+    shield->enchantment = 0;
+    (void)mpickobj(mon, shield);
+}
+
+// The gnolls' armour, arms and wands; the other gnomes arm as most monsters do.
+void gnome_class_kit(monster *mon, int mndx) {
+    switch (mndx) {
+    case PM_GNOLL:
+        if (!rn2(3)) {
+            (void)mongets(mon, ORCISH_HELM);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, STUDDED_LEATHER_ARMOR);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, ORCISH_SHIELD);
+        }
+        if (!rn2(4)) {
+            (void)mongets(mon, SPEAR);
+        }
+        break;
+    case PM_GNOLL_WARRIOR:
+        if (rn2(2)) {
+            (void)mongets(mon, ORCISH_HELM);
+        }
+        if (!rn2(20)) {
+            (void)mongets(mon, ORANGE_DRAGON_SCALE_MAIL);
+        } else if (!rn2(3)) {
+            (void)mongets(mon, SPLINT_MAIL);
+        } else {
+            (void)mongets(mon, SCALE_MAIL);
+        }
+        if (rn2(2)) {
+            (void)mongets(mon, ORCISH_SHIELD);
+        }
+        if (!rn2(3)) {
+            (void)mongets(mon, KATANA);
+        }
+        break;
+    case PM_GNOLL_CHIEFTAIN:
+        (void)mongets(mon, ORCISH_HELM);
+        (void)mongets(mon, !rn2(10) ? BLUE_DRAGON_SCALE_MAIL : CRYSTAL_PLATE_MAIL);
+        (void)mongets(mon, ORCISH_SHIELD);
+        (void)mongets(mon, KATANA);
+        (void)mongets(mon, rnd_offensive_item(mon));
+        break;
+    case PM_GNOLL_SHAMAN:
+        if (!rn2(10)) {
+            (void)mongets(mon, SILVER_DRAGON_SCALE_MAIL);
+        } else if (!rn2(5)) {
+            (void)mongets(mon, RED_DRAGON_SCALE_MAIL);
+        } else {
+            (void)mongets(mon, CRYSTAL_PLATE_MAIL);
+        }
+        (void)mongets(mon, ATHAME);
+        m_initthrow(mon, SHURIKEN, 12);
+        (void)mongets(mon, rnd_offensive_item(mon));
+        (void)mongets(mon, rnd_offensive_item(mon));
+        break;
+    default:
+        m_initweap_normal(mon);
+        break;
+    }
+}
+
+// The arms of the named devils and demon lords, then those most monsters have.
+void demon_kit(monster *mon, int mndx) {
+    const species *ptr = mon->form;
+    switch (mndx) {
+    case PM_HORNED_DEVIL:
+        (void)mongets(mon, !rn2(4) ? BULLWHIP : TRIDENT);
+        break;
+    case PM_BALROG:
+        (void)mongets(mon, BULLWHIP);
+        (void)mongets(mon, BROADSWORD);
+        break;
+    case PM_YEENOGHU:
+        (void)mongets(mon, FLAIL);
+        break;
+    case PM_ORCUS:
+        (void)mongets(mon, WAN_DEATH);
+        break;
+    case PM_DISPATER:
+        (void)mongets(mon, WAN_STRIKING);
+        break;
+    default:
+        break;
+    }
+    if (is_demon(ptr)) {
+        m_initweap_normal(mon);
+    }
+}
+
 } // namespace
 
 void m_initweap(monster *mon) {
@@ -1789,23 +2011,7 @@ void m_initweap(monster *mon) {
     int mndx = monsndx(ptr);
     switch (ptr->mlet) {
     case S_HUMANOID:
-        if (is_dwarf(ptr)) {
-            dwarf_kit(mon);
-        } else if (ptr->flags2 & NATURE_HOBBIT) {
-            hobbit_kit(mon);
-        } else if (mndx == PM_MIND_FLAYER) {
-            if (rn2(2)) {
-                (void)mongets(mon, ROBE);
-            }
-        } else if (mndx == PM_MASTER_MIND_FLAYER) {
-            if (!rn2(10)) {
-                (void)mongets(mon, ROBE_OF_PROTECTION);
-            } else if (rn2(10)) {
-                (void)mongets(mon, ROBE);
-            } else {
-                (void)mongets(mon, ROBE_OF_POWER);
-            }
-        }
+        humanoid_kit(mon, mndx);
         break;
     case S_KOBOLD:
         if (!rn2(4)) {
@@ -1816,62 +2022,11 @@ void m_initweap(monster *mon) {
         (void)mongets(mon, rn2(4) ? ORCISH_DAGGER : ORCISH_SHORT_SWORD);
         break;
     case S_ORC:
-        if (rn2(2)) {
-            (void)mongets(mon, ORCISH_HELM);
-        }
-        switch (mndx) {
-        case PM_GOBLIN:
-            (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
-            break;
-        case PM_HOBGOBLIN:
-            if (!rn2(3)) {
-                (void)mongets(mon, MORNING_STAR);
-            } else {
-                (void)mongets(mon, !rn2(3) ? ORCISH_SHORT_SWORD : ORCISH_DAGGER);
-            }
-            break;
-        case PM_MORDOR_ORC:
-            mordor_kit(mon);
-            break;
-        case PM_URUK_HAI:
-            uruk_hai_kit(mon);
-            break;
-        case PM_ORC_CAPTAIN:
-            if (rn2(2)) {
-                uruk_hai_kit(mon);
-            } else {
-                mordor_kit(mon);
-            }
-            break;
-        case PM_ORC_SHAMAN:
-            break;
-        default:
-            if (rn2(2)) {
-                (void)mongets(mon, rn2(2) ? SCIMITAR : ORCISH_DAGGER);
-            }
-            break;
-        }
+        orc_kit(mon, mndx);
         break;
-    case S_ANGEL: {
-        if (!rn2(20) || is_lord(ptr)) {
-            object *sword = mksobj(LONG_SWORD, true, false);
-            sword = oname(sword, artiname(rn2(2) ? ART_DEMONBANE : ART_SUNSWORD));
-            bless(sword);
-            sword->proofed = 1;
-            int e = rn2(4);
-            if (sword->enchantment < e) {
-                sword->enchantment = static_cast<int8_t>(e);
-            }
-            (void)mpickobj(mon, sword);
-        }
-        object *shield =
-            mksobj((!rn2(4) || is_lord(ptr)) ? SHIELD_OF_REFLECTION : LARGE_SHIELD, true, false);
-        shield->cursed = 0;
-        shield->proofed = 1;
-        shield->enchantment = 0;
-        (void)mpickobj(mon, shield);
+    case S_ANGEL:
+        angel_kit(mon);
         break;
-    }
     case S_CENTAUR:
         if (rn2(2)) {
             if (mndx == PM_FOREST_CENTAUR) {
@@ -1920,91 +2075,13 @@ void m_initweap(monster *mon) {
         }
         break;
     case S_GNOME:
-        switch (mndx) {
-        case PM_GNOLL:
-            if (!rn2(3)) {
-                (void)mongets(mon, ORCISH_HELM);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, STUDDED_LEATHER_ARMOR);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, ORCISH_SHIELD);
-            }
-            if (!rn2(4)) {
-                (void)mongets(mon, SPEAR);
-            }
-            break;
-        case PM_GNOLL_WARRIOR:
-            if (rn2(2)) {
-                (void)mongets(mon, ORCISH_HELM);
-            }
-            if (!rn2(20)) {
-                (void)mongets(mon, ORANGE_DRAGON_SCALE_MAIL);
-            } else if (!rn2(3)) {
-                (void)mongets(mon, SPLINT_MAIL);
-            } else {
-                (void)mongets(mon, SCALE_MAIL);
-            }
-            if (rn2(2)) {
-                (void)mongets(mon, ORCISH_SHIELD);
-            }
-            if (!rn2(3)) {
-                (void)mongets(mon, KATANA);
-            }
-            break;
-        case PM_GNOLL_CHIEFTAIN:
-            (void)mongets(mon, ORCISH_HELM);
-            (void)mongets(mon, !rn2(10) ? BLUE_DRAGON_SCALE_MAIL : CRYSTAL_PLATE_MAIL);
-            (void)mongets(mon, ORCISH_SHIELD);
-            (void)mongets(mon, KATANA);
-            (void)mongets(mon, rnd_offensive_item(mon));
-            break;
-        case PM_GNOLL_SHAMAN:
-            if (!rn2(10)) {
-                (void)mongets(mon, SILVER_DRAGON_SCALE_MAIL);
-            } else if (!rn2(5)) {
-                (void)mongets(mon, RED_DRAGON_SCALE_MAIL);
-            } else {
-                (void)mongets(mon, CRYSTAL_PLATE_MAIL);
-            }
-            (void)mongets(mon, ATHAME);
-            m_initthrow(mon, SHURIKEN, 12);
-            (void)mongets(mon, rnd_offensive_item(mon));
-            (void)mongets(mon, rnd_offensive_item(mon));
-            break;
-        default:
-            m_initweap_normal(mon);
-            break;
-        }
+        gnome_class_kit(mon, mndx);
         break;
     case S_HUMAN:
         human_kit(mon);
         break;
     case S_DEMON:
-        switch (mndx) {
-        case PM_HORNED_DEVIL:
-            (void)mongets(mon, !rn2(4) ? BULLWHIP : TRIDENT);
-            break;
-        case PM_BALROG:
-            (void)mongets(mon, BULLWHIP);
-            (void)mongets(mon, BROADSWORD);
-            break;
-        case PM_YEENOGHU:
-            (void)mongets(mon, FLAIL);
-            break;
-        case PM_ORCUS:
-            (void)mongets(mon, WAN_DEATH);
-            break;
-        case PM_DISPATER:
-            (void)mongets(mon, WAN_STRIKING);
-            break;
-        default:
-            break;
-        }
-        if (is_demon(ptr)) {
-            m_initweap_normal(mon);
-        }
+        demon_kit(mon, mndx);
         break;
     case S_LIZARD:
         if (mndx == PM_SALAMANDER) {

@@ -113,6 +113,108 @@ void curse_items() {
     rndcurse();
 }
 
+void touch_of_death(monster *mtmp) {
+    static const char *const pronoun[] = {"彼", "彼女", "それ"};
+    const int g = pronoun_gender(mtmp);
+    pline("なんてこったい，%sは死の宣告を使っている！", pronoun[g >= 0 && g <= 2 ? g : 2]);
+    const species *f = youmonst.form ? youmonst.form : &mons[u.species_now];
+    if (nonliving(f) || is_demon(f)) {
+        You("これ以上死ねないようだ．");
+    } else if (!hero_magic_resistant() && rn2(mtmp->experience_level) > 12) {
+        if (hero_hallucinating()) {
+            You("幽体離脱を体験した．");
+        } else {
+            killer_format = KILLED_BY_AN;
+            killer = "死の宣告で";
+            done(DIED);
+        }
+    } else {
+        if (hero_magic_resistant()) {
+            shieldeff(u.x, u.y);
+        }
+        pline("運のよいことになんともなかった！");
+    }
+}
+
+// Nasty monsters around the hero, or around where the caster believes the hero is.
+void summon_nasty_monsters(monster *mtmp) {
+    (void)nasty(mtmp);
+    if (mtmp->is_arch_enemy) {
+        verbalize("盗賊を殺せ！我が下僕よ！");
+    } else {
+        pline("怪物が%s現れた！", unseen_hero_missed(mtmp) ? "あなたのすぐそばを囲むように"
+                                  : displaced_hero_missed(mtmp) ? "あなたの幻影を囲むように"
+                                                                : "どこからともなく");
+    }
+}
+
+void weaken_hero(monster *mtmp) {
+    if (hero_magic_resistant()) {
+        shieldeff(u.x, u.y);
+        You_feel("一瞬弱くなったような気がした．");
+    } else {
+        You("突然弱くなったような気がした．");
+        int n = mtmp->experience_level - 6;
+        if (u_has(prop::half_spell_damage)) {
+            n = (mtmp->experience_level - 5) / 2;
+        }
+        // a caster too weak for the spell still takes a point
+        losestr(rnd(n > 0 ? n : 1));
+        if (u.hp < 1) {
+            done_in_by(mtmp);
+        }
+    }
+}
+
+void stun_hero() {
+    if (hero_magic_resistant() || u_has(prop::free_action)) {
+        shieldeff(u.x, u.y);
+        if (!hero_stunned()) {
+            You("一瞬方向感覚を失った．");
+        }
+        make_stunned(1, false);
+    } else {
+        You(hero_stunned() ? "バランスを取ろうともがいた．" : "よろめいた．．．");
+        int n = acurr(A_DEX) <= 11 ? d(6, 4) : d(4, 4);
+        if (u_has(prop::half_spell_damage)) {
+            n = (n + 1) / 2;
+        }
+        make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n), false);
+    }
+}
+
+// The headache, as bad as the damage (halved by magic resistance), which is returned.
+int psi_bolt(int dmg) {
+    if (hero_magic_resistant()) {
+        shieldeff(u.x, u.y);
+        dmg = (dmg + 1) / 2;
+    }
+    if (dmg <= 5) {
+        You("ちょっと%s痛がした．", body_part(BODY_PART_HEAD));
+    } else if (dmg <= 10) {
+        Your("脳が焼けるように痛い！");
+    } else if (dmg <= 20) {
+        Your("%sは突然激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
+    } else {
+        Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
+    }
+    return dmg;
+}
+
+void pool_under_hero() {
+    map_cell &c = level.cells[u.x][u.y];
+    if (c.terrain == TER_ROOM || c.terrain == TER_CORRIDOR) {
+        pline("あなたの足元に水たまりが出現した！");
+        c.terrain = TER_POOL;
+        del_engr_at(u.x, u.y);
+        water_damage(level.object_grid[u.x][u.y], false, true);
+        newsym(u.x, u.y);
+        spoteffects(false);
+    } else {
+        impossible("bad pool creation?");
+    }
+}
+
 } // namespace
 
 void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
@@ -121,30 +223,10 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         return;
     }
     switch (spellnum) {
-    case mage_touch_of_death: {
-        static const char *const pronoun[] = {"彼", "彼女", "それ"};
-        const int g = pronoun_gender(mtmp);
-        pline("なんてこったい，%sは死の宣告を使っている！", pronoun[g >= 0 && g <= 2 ? g : 2]);
-        const species *f = youmonst.form ? youmonst.form : &mons[u.species_now];
-        if (nonliving(f) || is_demon(f)) {
-            You("これ以上死ねないようだ．");
-        } else if (!hero_magic_resistant() && rn2(mtmp->experience_level) > 12) {
-            if (hero_hallucinating()) {
-                You("幽体離脱を体験した．");
-            } else {
-                killer_format = KILLED_BY_AN;
-                killer = "死の宣告で";
-                done(DIED);
-            }
-        } else {
-            if (hero_magic_resistant()) {
-                shieldeff(u.x, u.y);
-            }
-            pline("運のよいことになんともなかった！");
-        }
+    case mage_touch_of_death:
+        touch_of_death(mtmp);
         dmg = 0;
         break;
-    }
     case mage_clone_arch_enemy:
         if (mtmp->is_arch_enemy && flags.arch_enemy_count == 1) {
             pline("二重苦だ．．．");
@@ -154,18 +236,10 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
             impossible("bad wizard cloning?");
         }
         break;
-    case mage_summon_monsters: {
-        (void)nasty(mtmp);
-        if (mtmp->is_arch_enemy) {
-            verbalize("盗賊を殺せ！我が下僕よ！");
-        } else {
-            pline("怪物が%s現れた！", unseen_hero_missed(mtmp) ? "あなたのすぐそばを囲むように"
-                                      : displaced_hero_missed(mtmp) ? "あなたの幻影を囲むように"
-                                                                    : "どこからともなく");
-        }
+    case mage_summon_monsters:
+        summon_nasty_monsters(mtmp);
         dmg = 0;
         break;
-    }
     case mage_aggravation:
         You_feel("怪物たちにあなたの存在を知られたような気がした．");
         aggravate();
@@ -185,21 +259,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         dmg = 0;
         break;
     case mage_weaken_you:
-        if (hero_magic_resistant()) {
-            shieldeff(u.x, u.y);
-            You_feel("一瞬弱くなったような気がした．");
-        } else {
-            You("突然弱くなったような気がした．");
-            int n = mtmp->experience_level - 6;
-            if (u_has(prop::half_spell_damage)) {
-                n = (mtmp->experience_level - 5) / 2;
-            }
-            // a caster too weak for the spell still takes a point
-            losestr(rnd(n > 0 ? n : 1));
-            if (u.hp < 1) {
-                done_in_by(mtmp);
-            }
-        }
+        weaken_hero(mtmp);
         dmg = 0;
         break;
     case mage_disappear:
@@ -215,20 +275,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         }
         break;
     case mage_stun_you:
-        if (hero_magic_resistant() || u_has(prop::free_action)) {
-            shieldeff(u.x, u.y);
-            if (!hero_stunned()) {
-                You("一瞬方向感覚を失った．");
-            }
-            make_stunned(1, false);
-        } else {
-            You(hero_stunned() ? "バランスを取ろうともがいた．" : "よろめいた．．．");
-            int n = acurr(A_DEX) <= 11 ? d(6, 4) : d(4, 4);
-            if (u_has(prop::half_spell_damage)) {
-                n = (n + 1) / 2;
-            }
-            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n), false);
-        }
+        stun_hero();
         dmg = 0;
         break;
     case mage_haste_self:
@@ -239,35 +286,12 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
         cure_self(mtmp, dmg);
         break;
     case mage_psi_bolt:
-        if (hero_magic_resistant()) {
-            shieldeff(u.x, u.y);
-            dmg = (dmg + 1) / 2;
-        }
-        if (dmg <= 5) {
-            You("ちょっと%s痛がした．", body_part(BODY_PART_HEAD));
-        } else if (dmg <= 10) {
-            Your("脳が焼けるように痛い！");
-        } else if (dmg <= 20) {
-            Your("%sは突然激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
-        } else {
-            Your("%sは突然ひどく激しい痛みにおそわれた！", body_part(BODY_PART_HEAD));
-        }
+        dmg = psi_bolt(dmg);
         break;
-    case mage_create_pool: {
-        map_cell &c = level.cells[u.x][u.y];
-        if (c.terrain == TER_ROOM || c.terrain == TER_CORRIDOR) {
-            pline("あなたの足元に水たまりが出現した！");
-            c.terrain = TER_POOL;
-            del_engr_at(u.x, u.y);
-            water_damage(level.object_grid[u.x][u.y], false, true);
-            newsym(u.x, u.y);
-            spoteffects(false);
-        } else {
-            impossible("bad pool creation?");
-        }
+    case mage_create_pool:
+        pool_under_hero();
         dmg = 0;
         break;
-    }
     case mage_summon_undead: {
         pline("不死の怪物たちが墓の外に呼び出された！");
         map_pos here{static_cast<int8_t>(u.x), static_cast<int8_t>(u.y)};

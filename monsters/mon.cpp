@@ -1918,15 +1918,9 @@ object *artifact_leaving(int kind, int artinum, int x, int y) {
     return obj;
 }
 
-} // namespace
-
-object *make_corpse(monster *mon) {
-    const species *ptr = mon->form;
-    const int mndx = monsndx(ptr);
-    const int x = mon->x, y = mon->y;
-    object *obj = nullptr;
-    bool plain_corpse = false; // the row ends with an ordinary corpse
-    bool golem = false;        // golem leavings carry no name
+// The horn, tooth, scales or pegasus that comes with the corpse of a few species; false for
+// the others.
+bool corpse_extras(monster *mon, int mndx, int x, int y) {
     switch (mndx) {
     case PM_WHITE_UNICORN:
     case PM_GRAY_UNICORN:
@@ -1938,12 +1932,10 @@ object *make_corpse(monster *mon) {
         } else {
             (void)mksobj_at(UNICORN_HORN, x, y, true, false);
         }
-        plain_corpse = true;
-        break;
+        return true;
     case PM_LONG_WORM:
         (void)mksobj_at(WORM_TOOTH, x, y, true, false);
-        plain_corpse = true;
-        break;
+        return true;
     case PM_GRAY_DRAGON:
     case PM_SILVER_DRAGON:
     case PM_SHIMMERING_DRAGON:
@@ -1963,8 +1955,7 @@ object *make_corpse(monster *mon) {
                 scales->blessed = 0;
             }
         }
-        plain_corpse = true;
-        break;
+        return true;
     case PM_MEDUSA:
         if (monster *pegasus = makemon(&mons[PM_PEGASUS], x, y, 0)) {
             You("何かが%sの死体から飛び出してくるのを%s．", mon_nam(mon),
@@ -1972,85 +1963,86 @@ object *make_corpse(monster *mon) {
             pegasus->peaceful = 1;
             pegasus->tameness = 0;
         }
-        plain_corpse = true;
-        break;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a golem made of things leaves in place of a corpse, into `obj` (the last object made);
+// false for the other species.
+bool golem_leavings_of(int mndx, int x, int y, object **obj) {
+    switch (mndx) {
     case PM_LEATHER_GOLEM:
-        obj = golem_leavings(LEATHER_ARMOR, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(LEATHER_ARMOR, d(2, 4), x, y, true);
+        return true;
     case PM_WOOD_GOLEM:
-        obj = golem_leavings(QUARTERSTAFF, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(QUARTERSTAFF, d(2, 4), x, y, true);
+        return true;
     case PM_CLAY_GOLEM:
-        obj = mksobj_at(ROCK, x, y, false, false);
-        if (obj) {
-            obj->quantity = 50 + rn2(20);
-            obj->total_weight = static_cast<uint32_t>(weight(obj));
+        *obj = mksobj_at(ROCK, x, y, false, false);
+        if (*obj) {
+            (*obj)->quantity = 50 + rn2(20);
+            (*obj)->total_weight = static_cast<uint32_t>(weight(*obj));
         }
-        golem = true;
-        break;
-    case PM_STONE_GOLEM:
-        obj = mkcorpstat(STATUE, nullptr, mndx, x, y, false);
-        break;
+        return true;
     case PM_GLASS_GOLEM:
         for (int n = d(2, 4); n > 0; n--) {
             if (object *o = mksobj_at(JADE + rnd(9), x, y, true, false)) {
-                obj = o;
+                *obj = o;
             }
         }
-        golem = true;
-        break;
+        return true;
     case PM_IRON_GOLEM:
     case PM_STEEL_GOLEM:
-        obj = golem_leavings(IRON_CHAIN, d(2, 6), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(IRON_CHAIN, d(2, 6), x, y, true);
+        return true;
     case PM_RUBY_GOLEM:
-        obj = golem_leavings(RUBY, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(RUBY, d(2, 4), x, y, true);
+        return true;
     case PM_DIAMOND_GOLEM:
-        obj = golem_leavings(DIAMOND, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(DIAMOND, d(2, 4), x, y, true);
+        return true;
     case PM_SAPPHIRE_GOLEM:
-        obj = golem_leavings(SAPPHIRE, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(SAPPHIRE, d(2, 4), x, y, true);
+        return true;
     case PM_CRYSTAL_GOLEM:
         for (int n = d(2, 4); n > 0; n--) {
             if (object *o = mksobj_at(rnd_class(bases[GEM_CLASS], LAST_GEM), x, y, true, false)) {
-                obj = o;
+                *obj = o;
             }
         }
-        golem = true;
-        break;
+        return true;
     case PM_PLASTIC_GOLEM:
-        obj = golem_leavings(CREDIT_CARD, d(2, 2), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(CREDIT_CARD, d(2, 2), x, y, true);
+        return true;
     case PM_GOLD_GOLEM:
-        obj = mkgold(200 - rnl(101), x, y);
-        golem = true;
-        break;
+        *obj = mkgold(200 - rnl(101), x, y);
+        return true;
     case PM_WAX_GOLEM:
-        obj = golem_leavings(WAX_CANDLE, d(2, 4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(WAX_CANDLE, d(2, 4), x, y, true);
+        return true;
     case PM_PAPER_GOLEM:
-        obj = golem_leavings(SCR_BLANK_PAPER, rnd(4), x, y, true);
-        golem = true;
-        break;
+        *obj = golem_leavings(SCR_BLANK_PAPER, rnd(4), x, y, true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The corpse of an undead, or of a monster like one, a hundred turns old already; false for
+// the other species.
+bool old_corpse(monster *mon, int mndx, int x, int y, object **obj) {
+    switch (mndx) {
     case PM_WIGHT:
     case PM_GHOUL:
     case PM_GHAST:
     case PM_FRANKENSTEINS_MONSTER:
-        obj = mkcorpstat(CORPSE, nullptr, mndx, x, y, true);
-        if (obj) {
-            obj->age -= 100;
+        *obj = mkcorpstat(CORPSE, nullptr, mndx, x, y, true);
+        if (*obj) {
+            (*obj)->age -= 100;
         }
-        break;
+        return true;
     case PM_VAMPIRE:
     case PM_VAMPIRE_LORD:
     case PM_VAMPIRE_MAGE:
@@ -2071,32 +2063,21 @@ object *make_corpse(monster *mon) {
     case PM_HUMAN_ZOMBIE:
     case PM_ETTIN_ZOMBIE:
     case PM_GIANT_ZOMBIE:
-        obj = mkcorpstat(CORPSE, mon, undead_to_corpse(mndx), x, y, true);
-        if (obj) {
-            obj->age -= 100;
+        *obj = mkcorpstat(CORPSE, mon, undead_to_corpse(mndx), x, y, true);
+        if (*obj) {
+            (*obj)->age -= 100;
         }
-        break;
-    case PM_KILLER_TRIPE_RATION:
-        (void)mksobj_at(TRIPE_RATION, x, y, true, false);
-        newsym(x, y);
-        return nullptr;
-    case PM_KILLER_FOOD_RATION:
-        (void)mksobj_at(FOOD_RATION, x, y, true, false);
-        newsym(x, y);
-        return nullptr;
-    case PM_NIGHTMARE:
-        pline("あとには彼女の角だけが残った．．．");
-        return artifact_leaving(UNICORN_HORN, ART_NIGHTHORN, x, y);
-    case PM_BEHOLDER:
-        pline("あとには一つの目玉だけが残った．．．");
-        return artifact_leaving(EYEBALL, ART_EYE_OF_THE_BEHOLDER, x, y);
-    case PM_VECNA:
-        pline("あとには一本の腕だけが残った．．．");
-        return artifact_leaving(SEVERED_HAND, ART_HAND_OF_VECNA, x, y);
+        return true;
     default:
-        plain_corpse = true;
-        break;
+        return false;
     }
+}
+
+// The ordinary corpse, unless the species leaves none; then what is left is named as the
+// monster was (a golem's leavings are not), unseen when the hero neither sees nor senses the
+// monster, and stacked.
+object *finish_remains(monster *mon, object *obj, int mndx, int x, int y, bool plain_corpse,
+                       bool golem) {
     if (plain_corpse) {
         if (mvitals[mndx].mvflags & MV_NOCORPSE) {
             return nullptr;
@@ -2123,6 +2104,49 @@ object *make_corpse(monster *mon) {
     stackobj(obj);
     newsym(x, y);
     return obj;
+}
+
+} // namespace
+
+object *make_corpse(monster *mon) {
+    const species *ptr = mon->form;
+    const int mndx = monsndx(ptr);
+    const int x = mon->x, y = mon->y;
+    object *obj = nullptr;
+    bool plain_corpse = false; // the row ends with an ordinary corpse
+    bool golem = false;        // golem leavings carry no name
+    if (corpse_extras(mon, mndx, x, y)) {
+        plain_corpse = true;
+    } else if (golem_leavings_of(mndx, x, y, &obj)) {
+        golem = true;
+    } else if (!old_corpse(mon, mndx, x, y, &obj)) {
+        switch (mndx) {
+        case PM_STONE_GOLEM:
+            obj = mkcorpstat(STATUE, nullptr, mndx, x, y, false);
+            break;
+        case PM_KILLER_TRIPE_RATION:
+            (void)mksobj_at(TRIPE_RATION, x, y, true, false);
+            newsym(x, y);
+            return nullptr;
+        case PM_KILLER_FOOD_RATION:
+            (void)mksobj_at(FOOD_RATION, x, y, true, false);
+            newsym(x, y);
+            return nullptr;
+        case PM_NIGHTMARE:
+            pline("あとには彼女の角だけが残った．．．");
+            return artifact_leaving(UNICORN_HORN, ART_NIGHTHORN, x, y);
+        case PM_BEHOLDER:
+            pline("あとには一つの目玉だけが残った．．．");
+            return artifact_leaving(EYEBALL, ART_EYE_OF_THE_BEHOLDER, x, y);
+        case PM_VECNA:
+            pline("あとには一本の腕だけが残った．．．");
+            return artifact_leaving(SEVERED_HAND, ART_HAND_OF_VECNA, x, y);
+        default:
+            plain_corpse = true;
+            break;
+        }
+    }
+    return finish_remains(mon, obj, mndx, x, y, plain_corpse, golem);
 }
 
 // ---- after a genocide ------------------------------------------------------------------------

@@ -113,135 +113,130 @@ void mk_mplayer_armor(monster *mon, int kind) {
     (void)mpickobj(mon, obj);
 }
 
-monster *mk_mplayer(species *ptr, int x, int y, bool special) {
-    const int pm = monsndx(ptr);
-    if (!is_role_form(pm)) {
-        return nullptr;
+namespace {
+
+// The kinds an adventurer is armed and dressed with; 0 for none.
+struct mplayer_kit {
+    int weapon, armor, cloak, helm, shield;
+};
+
+// The kit any adventurer starts from, before its role changes it.
+mplayer_kit draw_default_kit() {
+    mplayer_kit kit;
+    kit.weapon = rn2(2) ? LONG_SWORD : rnd_class(SPEAR, BULLWHIP);
+    kit.armor = rnd_class(GRAY_DRAGON_SCALE_MAIL, YELLOW_DRAGON_SCALE_MAIL);
+    kit.cloak = !rn2(8) ? 0 : rnd_class(OILSKIN_CLOAK, CLOAK_OF_DISPLACEMENT);
+    kit.helm = !rn2(8) ? 0 : rnd_class(ELVEN_LEATHER_HELM, HELM_OF_TELEPATHY);
+    kit.shield = !rn2(8) ? 0 : rnd_class(ELVEN_SHIELD, SHIELD_OF_REFLECTION);
+    return kit;
+}
+
+void healer_helm_and_shield(mplayer_kit &kit) {
+    if (rn2(4)) {
+        kit.helm = rn2(2) ? HELM_OF_BRILLIANCE : HELM_OF_TELEPATHY;
     }
-    if (monster *there = level.monster_grid[x][y]; there && !there->buried) {
-        (void)rloc(there, false);
+    if (rn2(2)) {
+        kit.shield = 0;
     }
-    special = special && In_endgame(&u.level_now);
-    monster *mon = makemon(ptr, x, y, 0);
-    if (!mon) {
-        return nullptr;
-    }
-    int weapon = rn2(2) ? LONG_SWORD : rnd_class(SPEAR, BULLWHIP);
-    int armor = rnd_class(GRAY_DRAGON_SCALE_MAIL, YELLOW_DRAGON_SCALE_MAIL);
-    int cloak = !rn2(8) ? 0 : rnd_class(OILSKIN_CLOAK, CLOAK_OF_DISPLACEMENT);
-    int helm = !rn2(8) ? 0 : rnd_class(ELVEN_LEATHER_HELM, HELM_OF_TELEPATHY);
-    int shield = !rn2(8) ? 0 : rnd_class(ELVEN_SHIELD, SHIELD_OF_REFLECTION);
-    mon->experience_level = static_cast<uint8_t>(special ? rn2(16) + 15 : rnd(16));
-    mon->hp = mon->hp_max = d(mon->experience_level, 10) + 30 + (special ? rnd(30) : 0);
-    if (special) {
-        mon = name_mplayer(mon);
-        (void)mongets(mon, FAKE_AMULET_OF_YENDOR);
-    }
-    mon->peaceful = 0;
-    set_malign(mon);
-    auto healer_helm_and_shield = [&]() {
-        if (rn2(4)) {
-            helm = rn2(2) ? HELM_OF_BRILLIANCE : HELM_OF_TELEPATHY;
-        }
-        if (rn2(2)) {
-            shield = 0;
-        }
-    };
+}
+
+// The kit as the adventurer's role would have it.
+void fit_kit_to_role(int pm, mplayer_kit &kit) {
     switch (pm) {
     case PM_ARCHEOLOGIST:
         if (rn2(2)) {
-            weapon = BULLWHIP;
+            kit.weapon = BULLWHIP;
         }
         break;
     case PM_BARBARIAN:
         if (rn2(2)) {
-            weapon = rn2(2) ? TWO_HANDED_SWORD : BATTLE_AXE;
-            shield = 0;
+            kit.weapon = rn2(2) ? TWO_HANDED_SWORD : BATTLE_AXE;
+            kit.shield = 0;
         }
         if (rn2(2)) {
-            armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
+            kit.armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
         }
-        if (helm == HELM_OF_BRILLIANCE) {
-            helm = 0;
+        if (kit.helm == HELM_OF_BRILLIANCE) {
+            kit.helm = 0;
         }
         break;
     case PM_CAVEMAN:
     case PM_CAVEWOMAN:
         if (rn2(4)) {
-            weapon = MACE;
+            kit.weapon = MACE;
         } else if (rn2(2)) {
-            weapon = CLUB;
+            kit.weapon = CLUB;
         }
-        if (helm == HELM_OF_BRILLIANCE) {
-            helm = 0;
+        if (kit.helm == HELM_OF_BRILLIANCE) {
+            kit.helm = 0;
         }
         break;
     case PM_HEALER:
         if (rn2(4)) {
-            weapon = QUARTERSTAFF;
+            kit.weapon = QUARTERSTAFF;
         } else if (rn2(2)) {
-            weapon = rn2(2) ? UNICORN_HORN : SCALPEL;
+            kit.weapon = rn2(2) ? UNICORN_HORN : SCALPEL;
         }
-        healer_helm_and_shield();
+        healer_helm_and_shield(kit);
         break;
     case PM_KNIGHT:
     case PM_YEOMAN:
         if (rn2(4)) {
-            weapon = LONG_SWORD;
+            kit.weapon = LONG_SWORD;
         }
         if (rn2(2)) {
-            armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
+            kit.armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
         }
         break;
     case PM_MONK:
-        weapon = 0;
-        armor = 0;
-        cloak = ROBE;
+        kit.weapon = 0;
+        kit.armor = 0;
+        kit.cloak = ROBE;
         if (rn2(2)) {
-            shield = 0;
+            kit.shield = 0;
         }
         break;
     case PM_PRIEST:
     case PM_PRIESTESS:
         if (rn2(2)) {
-            weapon = MACE;
+            kit.weapon = MACE;
         }
         if (rn2(2)) {
-            armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
+            kit.armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
         }
         if (rn2(4)) {
-            cloak = ROBE;
+            kit.cloak = ROBE;
         }
-        healer_helm_and_shield();
+        healer_helm_and_shield(kit);
         break;
     case PM_RANGER:
         if (rn2(2)) {
-            weapon = ELVEN_DAGGER;
+            kit.weapon = ELVEN_DAGGER;
         }
         break;
     case PM_ROGUE:
-        weapon = SHORT_SWORD;
-        armor = LEATHER_ARMOR;
+        kit.weapon = SHORT_SWORD;
+        kit.armor = LEATHER_ARMOR;
         break;
     case PM_SAMURAI:
         if (rn2(2)) {
-            weapon = KATANA;
+            kit.weapon = KATANA;
         }
         break;
     case PM_UNDEAD_SLAYER:
         if (rn2(2)) {
-            weapon = SILVER_SPEAR;
+            kit.weapon = SILVER_SPEAR;
         }
         if (rn2(2)) {
-            armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
+            kit.armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
         }
         break;
     case PM_VALKYRIE:
         if (rn2(2)) {
-            weapon = WAR_HAMMER;
+            kit.weapon = WAR_HAMMER;
         }
         if (rn2(2)) {
-            armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
+            kit.armor = rnd_class(PLATE_MAIL, CHAIN_MAIL);
         }
         break;
     case PM_FLAME_MAGE:
@@ -249,22 +244,26 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
     case PM_NECROMANCER:
     case PM_WIZARD:
         if (rn2(4)) {
-            weapon = rn2(2) ? QUARTERSTAFF : ATHAME;
+            kit.weapon = rn2(2) ? QUARTERSTAFF : ATHAME;
         }
         if (rn2(2)) {
-            armor = rn2(2) ? BLACK_DRAGON_SCALE_MAIL : SILVER_DRAGON_SCALE_MAIL;
-            cloak = CLOAK_OF_MAGIC_RESISTANCE;
+            kit.armor = rn2(2) ? BLACK_DRAGON_SCALE_MAIL : SILVER_DRAGON_SCALE_MAIL;
+            kit.cloak = CLOAK_OF_MAGIC_RESISTANCE;
         }
         if (rn2(4)) {
-            helm = HELM_OF_BRILLIANCE;
+            kit.helm = HELM_OF_BRILLIANCE;
         }
-        shield = 0;
+        kit.shield = 0;
         break;
     default: // the tourist keeps the defaults
         break;
     }
-    if (weapon) {
-        object *obj = mksobj(weapon, true, false);
+}
+
+// The weapon, enchanted, proofed or greased; a champion's may be made an artifact.
+void give_mplayer_weapon(monster *mon, const mplayer_kit &kit, bool special) {
+    if (kit.weapon) {
+        object *obj = mksobj(kit.weapon, true, false);
         obj->enchantment = static_cast<int8_t>(special ? rn2(5) + 4 : rn2(4));
         if (!rn2(3)) {
             obj->proofed = 1;
@@ -279,14 +278,19 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
         }
         (void)mpickobj(mon, obj);
     }
+}
+
+// A champion of the endgame wears its kit and carries stones, gems, gold and other things;
+// any other adventurer has only gold by its level.
+void give_champion_gear(monster *mon, const mplayer_kit &kit, bool special) {
     if (special) {
         if (!rn2(10)) {
             (void)mongets(mon, rn2(3) ? LUCKSTONE : LOADSTONE);
         }
-        mk_mplayer_armor(mon, armor);
-        mk_mplayer_armor(mon, cloak);
-        mk_mplayer_armor(mon, helm);
-        mk_mplayer_armor(mon, shield);
+        mk_mplayer_armor(mon, kit.armor);
+        mk_mplayer_armor(mon, kit.cloak);
+        mk_mplayer_armor(mon, kit.helm);
+        mk_mplayer_armor(mon, kit.shield);
         if (rn2(8)) {
             mk_mplayer_armor(mon, rnd_class(LEATHER_GLOVES, GAUNTLETS_OF_DEXTERITY));
         }
@@ -304,6 +308,10 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
     } else {
         mon->gold = rn2(mon->experience_level * 100);
     }
+}
+
+// Up to three each of the offensive, defensive and other items monsters use.
+void give_mplayer_items(monster *mon) {
     for (int i = rnd(3); i > 0; i--) {
         if (int kind = rnd_offensive_item(mon)) {
             (void)mongets(mon, kind);
@@ -319,6 +327,37 @@ monster *mk_mplayer(species *ptr, int x, int y, bool special) {
             (void)mongets(mon, kind);
         }
     }
+}
+
+} // namespace
+
+monster *mk_mplayer(species *ptr, int x, int y, bool special) {
+    const int pm = monsndx(ptr);
+    if (!is_role_form(pm)) {
+        return nullptr;
+    }
+    if (monster *there = level.monster_grid[x][y]; there && !there->buried) {
+        (void)rloc(there, false);
+    }
+    special = special && In_endgame(&u.level_now);
+    monster *mon = makemon(ptr, x, y, 0);
+    if (!mon) {
+        return nullptr;
+    }
+    // the default kit is drawn before the level and hit points, the role's changes after
+    mplayer_kit kit = draw_default_kit();
+    mon->experience_level = static_cast<uint8_t>(special ? rn2(16) + 15 : rnd(16));
+    mon->hp = mon->hp_max = d(mon->experience_level, 10) + 30 + (special ? rnd(30) : 0);
+    if (special) {
+        mon = name_mplayer(mon);
+        (void)mongets(mon, FAKE_AMULET_OF_YENDOR);
+    }
+    mon->peaceful = 0;
+    set_malign(mon);
+    fit_kit_to_role(pm, kit);
+    give_mplayer_weapon(mon, kit, special);
+    give_champion_gear(mon, kit, special);
+    give_mplayer_items(mon);
     return mon;
 }
 

@@ -510,23 +510,118 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
     return 1;
 }
 
-void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj) {
-    bhitpos_x = x;
-    bhitpos_y = y;
-    object *singleobj;
+namespace {
+
+// One of the stack goes; a weapon thrown from the hand is no longer wielded.
+object *take_one_to_throw(monster *mon, object *obj) {
+    object *return_one;
     if (obj->quantity == 1) {
-        singleobj = obj;
+        return_one = obj;
         if (mon && obj == mon->wielded) {
             mon->wielded = nullptr;
             mon->worn_mask &= ~WORN_WEAPON;
         }
         if (obj->place != OBJ_FREE) {
-            obj_extract_self(singleobj);
+            obj_extract_self(return_one);
         }
     } else {
-        singleobj = splitobj(obj, 1);
-        obj_extract_self(singleobj);
+        return_one = splitobj(obj, 1);
+        obj_extract_self(return_one);
     }
+    return return_one;
+}
+
+// The missile reaches the hero's square: a gem a unicorn catches, a potion that breaks on him,
+// or a blow that may poison, blind or stone him; true when its flight ends there.
+bool missile_hits_hero(monster *mon, object *singleobj, int range, int x, int y, int *blindinc) {
+    bool hitu = false;
+    if (multi) {
+        nomul(0);
+    }
+    if (singleobj->class_code == GEM_CLASS && singleobj->kind <= WORTHLESS_VIOLET_GLASS &&
+        youmonst.form->mlet == S_UNICORN) {
+        catch_gem(mon, singleobj);
+        return true;
+    }
+    if (singleobj->class_code == POTION_CLASS) {
+        if (!hero_blind()) {
+            singleobj->look_known = 1;
+        }
+        potionhit(&youmonst, singleobj, false);
+        return true;
+    }
+    if (singleobj->kind == CREAM_PIE || singleobj->kind == BLINDING_VENOM) {
+        hitu = thitu(8, 0, singleobj, nullptr);
+    } else if (singleobj->kind == EGG) {
+        int s = singleobj->species;
+        if (s == PM_COCKATRICE || s == PM_CHICKATRICE || s == PM_BASILISK || s == PM_ASPHYNX) {
+            hitu = thitu(8, 0, singleobj, nullptr);
+        } else {
+            impossible("monster throwing egg type %d", s);
+        }
+    } else {
+        int dam = dmgval(singleobj, &youmonst);
+        int hitv = 3 - distmin(u.x, u.y, mon ? mon->x : x, mon ? mon->y : y);
+        if (hitv < -4) {
+            hitv = -4;
+        }
+        if (mon && is_elf(mon->form) && objects[singleobj->kind].skill == -skill::bow) {
+            hitv++;
+            if (mon->wielded && mon->wielded->kind == ELVEN_BOW) {
+                hitv++;
+            }
+            if (singleobj->kind == ELVEN_ARROW) {
+                dam++;
+            }
+        }
+        if (youmonst.form->msize >= SIZE_LARGE) {
+            hitv++;
+        }
+        hitv += 8 + singleobj->enchantment;
+        if (dam < 1) {
+            dam = 1;
+        }
+        hitu = thitu(hitv, dam, singleobj, nullptr);
+    }
+    if (hitu && carries_poison(singleobj)) {
+        poisoned(xname(singleobj), A_STR, killer_xname(singleobj), -10);
+    }
+    if (hitu &&
+        can_blnd(nullptr, &youmonst,
+                 singleobj->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON, singleobj)) {
+        *blindinc = rnd(25);
+        if (singleobj->kind == CREAM_PIE) {
+            if (!hero_blind()) {
+                pline("ウェー．あなたはクリームまみれになった．");
+            } else {
+                pline("%sべとべとするものがあなたの%sを覆った．", "何か",
+                      body_part(BODY_PART_FACE));
+            }
+        } else if (singleobj->kind == BLINDING_VENOM) {
+            if (!hero_blind()) {
+                pline("毒で目が見えなくなった．");
+            } else {
+                Your("%sに鋭い痛みが走った．", body_part(BODY_PART_EYE));
+            }
+        }
+    }
+    if (hitu && singleobj->kind == EGG && touch_petrifies(singleobj->species)) {
+        (void)start_stoning(nullptr);
+    }
+    stop_occupation();
+    if (hitu || !range) {
+        (void)drop_throw(mon, singleobj, hitu, u.x, u.y);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj) {
+    bhitpos_x = x;
+    bhitpos_y = y;
+    object *singleobj = take_one_to_throw(mon, obj);
     singleobj->worn_mask = 0;
     bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
     if (from_launcher && mon->wielded->artifact == ART_PLAGUE &&
@@ -569,90 +664,13 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     while (range-- > 0) {
         bhitpos_x += dx;
         bhitpos_y += dy;
-        bool hitu = false;
         monster *mtmp = level.monster_grid[bhitpos_x][bhitpos_y];
         if (mtmp && !mtmp->buried) {
             if (ohitmon(mon, mtmp, singleobj, range, true)) {
                 break;
             }
         } else if (bhitpos_x == u.x && bhitpos_y == u.y) {
-            if (multi) {
-                nomul(0);
-            }
-            if (singleobj->class_code == GEM_CLASS && singleobj->kind <= WORTHLESS_VIOLET_GLASS &&
-                youmonst.form->mlet == S_UNICORN) {
-                catch_gem(mon, singleobj);
-                break;
-            }
-            if (singleobj->class_code == POTION_CLASS) {
-                if (!hero_blind()) {
-                    singleobj->look_known = 1;
-                }
-                potionhit(&youmonst, singleobj, false);
-                break;
-            }
-            if (singleobj->kind == CREAM_PIE || singleobj->kind == BLINDING_VENOM) {
-                hitu = thitu(8, 0, singleobj, nullptr);
-            } else if (singleobj->kind == EGG) {
-                int s = singleobj->species;
-                if (s == PM_COCKATRICE || s == PM_CHICKATRICE || s == PM_BASILISK ||
-                    s == PM_ASPHYNX) {
-                    hitu = thitu(8, 0, singleobj, nullptr);
-                } else {
-                    impossible("monster throwing egg type %d", s);
-                }
-            } else {
-                int dam = dmgval(singleobj, &youmonst);
-                int hitv = 3 - distmin(u.x, u.y, mon ? mon->x : x, mon ? mon->y : y);
-                if (hitv < -4) {
-                    hitv = -4;
-                }
-                if (mon && is_elf(mon->form) && objects[singleobj->kind].skill == -skill::bow) {
-                    hitv++;
-                    if (mon->wielded && mon->wielded->kind == ELVEN_BOW) {
-                        hitv++;
-                    }
-                    if (singleobj->kind == ELVEN_ARROW) {
-                        dam++;
-                    }
-                }
-                if (youmonst.form->msize >= SIZE_LARGE) {
-                    hitv++;
-                }
-                hitv += 8 + singleobj->enchantment;
-                if (dam < 1) {
-                    dam = 1;
-                }
-                hitu = thitu(hitv, dam, singleobj, nullptr);
-            }
-            if (hitu && carries_poison(singleobj)) {
-                poisoned(xname(singleobj), A_STR, killer_xname(singleobj), -10);
-            }
-            if (hitu && can_blnd(nullptr, &youmonst,
-                                 singleobj->kind == BLINDING_VENOM ? ATTACK_SPIT : ATTACK_WEAPON,
-                                 singleobj)) {
-                blindinc = rnd(25);
-                if (singleobj->kind == CREAM_PIE) {
-                    if (!hero_blind()) {
-                        pline("ウェー．あなたはクリームまみれになった．");
-                    } else {
-                        pline("%sべとべとするものがあなたの%sを覆った．", "何か",
-                              body_part(BODY_PART_FACE));
-                    }
-                } else if (singleobj->kind == BLINDING_VENOM) {
-                    if (!hero_blind()) {
-                        pline("毒で目が見えなくなった．");
-                    } else {
-                        Your("%sに鋭い痛みが走った．", body_part(BODY_PART_EYE));
-                    }
-                }
-            }
-            if (hitu && singleobj->kind == EGG && touch_petrifies(singleobj->species)) {
-                (void)start_stoning(nullptr);
-            }
-            stop_occupation();
-            if (hitu || !range) {
-                (void)drop_throw(mon, singleobj, hitu, u.x, u.y);
+            if (missile_hits_hero(mon, singleobj, range, x, y, &blindinc)) {
                 break;
             }
         }

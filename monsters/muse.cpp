@@ -640,6 +640,363 @@ int flee_time_of(monster *mon) {
     return mon->fleeing ? 0 : 33 - (30 * mon->hp / (mon->hp_max > 0 ? mon->hp_max : 1));
 }
 
+// A defensive use: its user, the item, and what the hero sees of them.
+struct defence_use {
+    monster *mon;
+    object *obj;
+    bool seen, oseen, square_seen;
+    int fleetim;
+};
+
+void flee_for(const defence_use &use) {
+    if (use.fleetim && !use.mon->is_arch_enemy) {
+        monflee(use.mon, use.fleetim, false, false);
+    }
+}
+
+void discover_if_seen(const defence_use &use) {
+    if (use.oseen) {
+        discover_object(use.obj->kind, true, true);
+    }
+}
+
+// Away by a wand of teleportation, on itself or on the hero, or by a scroll, which may take
+// it off the level.
+int defend_by_teleport(const defence_use &use, int kind_used) {
+    switch (kind_used) {
+    case def_wand_teleport_self:
+        if ((use.mon->is_shopkeeper && inhishop(use.mon)) || use.mon->is_guard ||
+            use.mon->is_priest) {
+            return 2;
+        }
+        flee_for(use);
+        mzapmsg(use.mon, use.obj, true);
+        use.obj->enchantment--;
+        return mon_tele_within(use.mon, use.obj->kind, use.seen, use.oseen);
+    case def_wand_teleport:
+        zap_oseen = use.oseen;
+        mzapmsg(use.mon, use.obj, false);
+        use.obj->enchantment--;
+        m_using = true;
+        mbhit(use.mon, rn2(8) + 6, mbhitm, bhito, use.obj);
+        learn_no_teleport(use.mon);
+        m_using = false;
+        return 2;
+    case def_scroll_teleport: {
+        if (keeps_post(use.mon)) {
+            return 2;
+        }
+        flee_for(use);
+        mreadmsg(use.mon, use.obj);
+        const bool cursed = use.obj->cursed;
+        const int kind = use.obj->kind;
+        m_useup(use.mon, use.obj);
+        if (!cursed && !use.mon->confused) {
+            return mon_tele_within(use.mon, kind, use.seen, use.seen);
+        }
+        if (mon_has_amulet(use.mon) || In_endgame(&u.level_now)) {
+            if (use.seen) {
+                pline("%sは一瞬方向感覚を大きく失ったようだ．", Monnam(use.mon));
+            }
+            return 2;
+        }
+        int nlev = random_teleport_level();
+        if (nlev == depth(&u.level_now)) {
+            if (use.seen) {
+                pline("%sは一瞬震えた．", Monnam(use.mon));
+            }
+            return 2;
+        }
+        level_id dest;
+        get_level(&dest, nlev);
+        if (use.seen) {
+            discover_object(SCR_TELEPORTATION, true, true);
+        }
+        migrate_to_level(use.mon, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+// A hole dug down through the floor, and through it to the level below.
+int defend_by_digging(const defence_use &use) {
+    flee_for(use);
+    mzapmsg(use.mon, use.obj, false);
+    use.obj->enchantment--;
+    discover_if_seen(use);
+    const map_cell &here = level.cells[use.mon->x][use.mon->y];
+    if (IS_FURNITURE(here.terrain) || IS_DRAWBRIDGE(here.terrain) ||
+        is_drawbridge_wall(use.mon->x, use.mon->y) >= 0 ||
+        (sstairs.x && sstairs.x == use.mon->x && sstairs.y == use.mon->y)) {
+        pline("掘削光線は効果を発揮しなかった．");
+        return 2;
+    }
+    if (!Can_dig_down(&u.level_now)) {
+        if (use.seen) {
+            pline("ここの%sは固くて掘れないようだ．", surface(use.mon->x, use.mon->y));
+        }
+        return 2;
+    }
+    trap *hole = maketrap(use.mon->x, use.mon->y, HOLE);
+    if (!hole) {
+        return 2;
+    }
+    seetrap(hole);
+    if (use.square_seen) {
+        pline("%sは%sに穴を開けた．", Monnam(use.mon), surface(use.mon->x, use.mon->y));
+        pline("%sは穴に%s．．．", Monnam(use.mon),
+              is_flyer(use.mon->form) ? "飛びこんだ" : "落ちた");
+    } else {
+        You_hear("何かが%sを通り抜けて落ちる音を聞いた．．．", surface(use.mon->x, use.mon->y));
+    }
+    migrate_down(use.mon);
+    return 2;
+}
+
+// Away by a trap door, hole or teleportation trap, or up or down the stairs or a ladder.
+int defend_by_way_out(const defence_use &use, int kind_used) {
+    switch (kind_used) {
+    case def_trap_door: {
+        if (Is_botlevel(&u.level_now)) {
+            return 0;
+        }
+        flee_for(use);
+        trap *t = t_at(trapx, trapy);
+        if (!t) {
+            return 0;
+        }
+        if (use.square_seen) {
+            pline("%sは%sに%s入った！", Monnam(use.mon), t->kind == TRAPDOOR ? "落し扉" : "穴",
+                  locomotion(use.mon->form, "飛んで"));
+            reveal_trap_square(trapx, trapy);
+        }
+        move_onto(use.mon, trapx, trapy);
+        migrate_down(use.mon);
+        return 2;
+    }
+    case def_teleport_trap:
+        flee_for(use);
+        if (use.square_seen) {
+            pline("%sは瞬間移動の罠に%s込んだ！", Monnam(use.mon),
+                  locomotion(use.mon->form, "飛び"));
+            reveal_trap_square(trapx, trapy);
+        }
+        move_onto(use.mon, trapx, trapy);
+        return mon_tele_within(use.mon, 0, use.seen, false);
+    case def_up_stairs:
+        flee_for(use);
+        if (In_hell(&u.level_now) && mon_has_amulet(use.mon) && !rn2(4) &&
+            dunlev(&u.level_now) < dunlevs_in_dungeon(&u.level_now) - 3) {
+            if (use.seen) {
+                pline("%sが階段をのぼろうとすると奇妙な力が%sをつつんだ．．．", mon_nam(use.mon),
+                      pronoun_of(use.mon));
+            }
+            migrate_down(use.mon);
+        } else {
+            if (use.seen) {
+                pline("%sは階段をのぼって逃げた！", Monnam(use.mon));
+            }
+            migrate_to_level(use.mon, ledger_no(&u.level_now) - 1, ARRIVE_DOWN_STAIRS, nullptr);
+        }
+        return 2;
+    case def_down_stairs:
+    case def_up_ladder:
+    case def_down_ladder: {
+        static const struct {
+            int kind;
+            const char *told;
+            int step, arrival;
+        } ways[] = {
+            {def_down_stairs, "%sは階段を降りて逃げた！", 1, ARRIVE_UP_STAIRS},
+            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, ARRIVE_DOWN_LADDER},
+            {def_down_ladder, "%sははしごを降りて逃げた！", 1, ARRIVE_UP_LADDER},
+        };
+        for (const auto &w : ways) {
+            if (w.kind == kind_used) {
+                flee_for(use);
+                if (use.seen) {
+                    pline(w.told, Monnam(use.mon));
+                }
+                migrate_to_level(use.mon, ledger_no(&u.level_now) + w.step, w.arrival, nullptr);
+            }
+        }
+        return 2;
+    }
+    case def_branch_stairs:
+        flee_for(use);
+        if (sstairs.up) {
+            if (use.seen) {
+                pline("%sは階段をのぼって逃げた！", Monnam(use.mon));
+            }
+            migrate_to_level(use.mon, ledger_no(&sstairs.destination),
+                             In_hell(&u.level_now) ? ARRIVE_AT_RANDOM : ARRIVE_BRANCH_STAIRS,
+                             nullptr);
+        } else {
+            if (use.seen) {
+                pline("%sは階段を降りて逃げた！", Monnam(use.mon));
+            }
+            migrate_to_level(use.mon, ledger_no(&sstairs.destination), ARRIVE_BRANCH_STAIRS,
+                             nullptr);
+        }
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// Monsters called up around it by a wand or a scroll.
+int defend_by_summoning(const defence_use &use, int kind_used) {
+    switch (kind_used) {
+    case def_wand_create_monster: {
+        map_pos cc;
+        if (!enexto(&cc, use.mon->x, use.mon->y, water_bias(use.mon))) {
+            return 0;
+        }
+        mzapmsg(use.mon, use.obj, false);
+        use.obj->enchantment--;
+        monster *made = makemon(nullptr, cc.x, cc.y, creation_flag::no_wait);
+        if (made && canspotmon(made) && use.oseen) {
+            discover_object(WAN_CREATE_MONSTER, true, true);
+        }
+        return 2;
+    }
+    case def_wand_create_horde: {
+        species *bias = rndmonst();
+        map_pos cc;
+        if (!enexto(&cc, use.mon->x, use.mon->y, bias)) {
+            return 0;
+        }
+        mzapmsg(use.mon, use.obj, false);
+        use.obj->enchantment--;
+        discover_if_seen(use);
+        for (int n = 10 + rnd(4); n > 0; n--) {
+            if (!enexto(&cc, use.mon->x, use.mon->y, bias)) {
+                continue;
+            }
+            if (monster *made = makemon(rndmonst(), cc.x, cc.y, creation_flag::no_wait)) {
+                newsym(made->x, made->y);
+            }
+        }
+        return 2;
+    }
+    case def_scroll_create_monster: {
+        const bool confused = use.mon->confused;
+        int count = 1 + (!rn2(73) ? rnd(4) : 0) + (confused || use.obj->cursed ? 12 : 0);
+        const species *bias = confused ? &mons[PM_ACID_BLOB] : water_bias(use.mon);
+        mreadmsg(use.mon, use.obj);
+        bool noticed = false;
+        while (count-- > 0) {
+            map_pos cc;
+            if (!enexto(&cc, use.mon->x, use.mon->y, bias)) {
+                break;
+            }
+            monster *made = makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y,
+                                    creation_flag::no_wait);
+            if (made && canspotmon(made)) {
+                noticed = true;
+            }
+        }
+        if (noticed) {
+            discover_object(SCR_CREATE_MONSTER, true, true);
+        } else if (!kind_known_or_called(SCR_CREATE_MONSTER)) {
+            docall(use.obj);
+        }
+        m_useup(use.mon, use.obj);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+// Hit points back from a potion or a wand.
+int defend_by_healing(const defence_use &use, int kind_used) {
+    switch (kind_used) {
+    case def_potion_healing: {
+        mquaffmsg(use.mon, use.obj);
+        heal_by(use.mon, d(6 + 2 * bcsign(use.obj), 4), 1);
+        if (!use.obj->cursed && !use.mon->can_see) {
+            sees_again(use.mon, use.seen);
+        }
+        if (use.seen) {
+            pline("%sは気分がよさそうだ．", Monnam(use.mon));
+        }
+        discover_if_seen(use);
+        m_useup(use.mon, use.obj);
+        return 2;
+    }
+    case def_potion_extra_healing: {
+        mquaffmsg(use.mon, use.obj);
+        heal_by(use.mon, d(6 + 2 * bcsign(use.obj), 8), use.obj->blessed ? 5 : 2);
+        if (!use.mon->can_see) {
+            sees_again(use.mon, use.seen);
+        }
+        if (use.seen) {
+            pline("%sはとても気分がよさそうだ．", Monnam(use.mon));
+        }
+        discover_if_seen(use);
+        m_useup(use.mon, use.obj);
+        return 2;
+    }
+    case def_potion_full_healing: {
+        mquaffmsg(use.mon, use.obj);
+        const bool sickness = use.obj->kind == POT_SICKNESS;
+        if (sickness) {
+            use.obj->blessed = 0;
+        }
+        use.mon->hp_max += use.obj->blessed ? 8 : 4;
+        use.mon->hp = use.mon->hp_max;
+        if (!use.mon->can_see && !sickness) {
+            sees_again(use.mon, use.seen);
+        }
+        if (use.seen) {
+            pline("%sは完全に回復したようだ．", Monnam(use.mon));
+        }
+        discover_if_seen(use);
+        m_useup(use.mon, use.obj);
+        return 2;
+    }
+    case def_potion_vampire_blood:
+        mquaffmsg(use.mon, use.obj);
+        if (!use.obj->cursed) {
+            const int gain = rnd(8) + rnd(2);
+            use.mon->hp += gain;
+            use.mon->hp_max += gain;
+            if (use.seen) {
+                pline("%sは生命に満ちているように見える．", Monnam(use.mon));
+            }
+        } else if (use.seen) {
+            pline("%sは凝固した血液をいまいましそうに投げ捨てた．", Monnam(use.mon));
+        }
+        discover_if_seen(use);
+        m_useup(use.mon, use.obj);
+        return 2;
+    case def_wand_healing:
+    case def_wand_extra_healing: {
+        const bool extra = kind_used == def_wand_extra_healing;
+        mzapmsg(use.mon, use.obj, true);
+        use.obj->enchantment--;
+        int amount = extra ? d(5, 4) : d(5, 2);
+        if (bcsign(use.obj)) {
+            amount += extra ? 10 : 5;
+        }
+        heal_by(use.mon, amount, 1);
+        if (!use.obj->cursed) {
+            use.mon->can_see = 1;
+        }
+        if (use.seen) {
+            pline("%sは気分がよくなってきたようだ．", Monnam(use.mon));
+        }
+        discover_if_seen(use);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 int use_defensive(monster *mon) {
@@ -655,17 +1012,7 @@ int use_defensive(monster *mon) {
     const bool seen = can_see_monster(mon);
     const bool oseen = obj && seen;
     const bool square_seen = in_sight(mon->x, mon->y);
-    const int fleetim = flee_time_of(mon);
-    auto flee = [&] {
-        if (fleetim && !mon->is_arch_enemy) {
-            monflee(mon, fleetim, false, false);
-        }
-    };
-    auto discover_seen = [&] {
-        if (oseen) {
-            discover_object(obj->kind, true, true);
-        }
-    };
+    const defence_use use{mon, obj, seen, oseen, square_seen, flee_time_of(mon)};
 
     switch (m.defensive_kind) {
     case 0:
@@ -698,304 +1045,30 @@ int use_defensive(monster *mon) {
         awaken_soldiers();
         return 2;
     case def_wand_teleport_self:
-        if ((mon->is_shopkeeper && inhishop(mon)) || mon->is_guard || mon->is_priest) {
-            return 2;
-        }
-        flee();
-        mzapmsg(mon, obj, true);
-        obj->enchantment--;
-        return mon_tele_within(mon, obj->kind, seen, oseen);
     case def_wand_teleport:
-        zap_oseen = oseen;
-        mzapmsg(mon, obj, false);
-        obj->enchantment--;
-        m_using = true;
-        mbhit(mon, rn2(8) + 6, mbhitm, bhito, obj);
-        learn_no_teleport(mon);
-        m_using = false;
-        return 2;
-    case def_scroll_teleport: {
-        if (keeps_post(mon)) {
-            return 2;
-        }
-        flee();
-        mreadmsg(mon, obj);
-        const bool cursed = obj->cursed;
-        const int kind = obj->kind;
-        m_useup(mon, obj);
-        obj = nullptr;
-        if (!cursed && !mon->confused) {
-            return mon_tele_within(mon, kind, seen, seen);
-        }
-        if (mon_has_amulet(mon) || In_endgame(&u.level_now)) {
-            if (seen) {
-                pline("%sは一瞬方向感覚を大きく失ったようだ．", Monnam(mon));
-            }
-            return 2;
-        }
-        int nlev = random_teleport_level();
-        if (nlev == depth(&u.level_now)) {
-            if (seen) {
-                pline("%sは一瞬震えた．", Monnam(mon));
-            }
-            return 2;
-        }
-        level_id dest;
-        get_level(&dest, nlev);
-        if (seen) {
-            discover_object(SCR_TELEPORTATION, true, true);
-        }
-        migrate_to_level(mon, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
-        return 2;
-    }
-    case def_wand_digging: {
-        flee();
-        mzapmsg(mon, obj, false);
-        obj->enchantment--;
-        discover_seen();
-        const map_cell &here = level.cells[mon->x][mon->y];
-        if (IS_FURNITURE(here.terrain) || IS_DRAWBRIDGE(here.terrain) ||
-            is_drawbridge_wall(mon->x, mon->y) >= 0 ||
-            (sstairs.x && sstairs.x == mon->x && sstairs.y == mon->y)) {
-            pline("掘削光線は効果を発揮しなかった．");
-            return 2;
-        }
-        if (!Can_dig_down(&u.level_now)) {
-            if (seen) {
-                pline("ここの%sは固くて掘れないようだ．", surface(mon->x, mon->y));
-            }
-            return 2;
-        }
-        trap *hole = maketrap(mon->x, mon->y, HOLE);
-        if (!hole) {
-            return 2;
-        }
-        seetrap(hole);
-        if (square_seen) {
-            pline("%sは%sに穴を開けた．", Monnam(mon), surface(mon->x, mon->y));
-            pline("%sは穴に%s．．．", Monnam(mon), is_flyer(mon->form) ? "飛びこんだ" : "落ちた");
-        } else {
-            You_hear("何かが%sを通り抜けて落ちる音を聞いた．．．", surface(mon->x, mon->y));
-        }
-        migrate_down(mon);
-        return 2;
-    }
-    case def_trap_door: {
-        if (Is_botlevel(&u.level_now)) {
-            return 0;
-        }
-        flee();
-        trap *t = t_at(trapx, trapy);
-        if (!t) {
-            return 0;
-        }
-        if (square_seen) {
-            pline("%sは%sに%s入った！", Monnam(mon), t->kind == TRAPDOOR ? "落し扉" : "穴",
-                  locomotion(mon->form, "飛んで"));
-            reveal_trap_square(trapx, trapy);
-        }
-        move_onto(mon, trapx, trapy);
-        migrate_down(mon);
-        return 2;
-    }
+    case def_scroll_teleport:
+        return defend_by_teleport(use, m.defensive_kind);
+    case def_wand_digging:
+        return defend_by_digging(use);
+    case def_trap_door:
     case def_teleport_trap:
-        flee();
-        if (square_seen) {
-            pline("%sは瞬間移動の罠に%s込んだ！", Monnam(mon), locomotion(mon->form, "飛び"));
-            reveal_trap_square(trapx, trapy);
-        }
-        move_onto(mon, trapx, trapy);
-        return mon_tele_within(mon, 0, seen, false);
     case def_up_stairs:
-        flee();
-        if (In_hell(&u.level_now) && mon_has_amulet(mon) && !rn2(4) &&
-            dunlev(&u.level_now) < dunlevs_in_dungeon(&u.level_now) - 3) {
-            if (seen) {
-                pline("%sが階段をのぼろうとすると奇妙な力が%sをつつんだ．．．", mon_nam(mon),
-                      pronoun_of(mon));
-            }
-            migrate_down(mon);
-        } else {
-            if (seen) {
-                pline("%sは階段をのぼって逃げた！", Monnam(mon));
-            }
-            migrate_to_level(mon, ledger_no(&u.level_now) - 1, ARRIVE_DOWN_STAIRS, nullptr);
-        }
-        return 2;
     case def_down_stairs:
     case def_up_ladder:
-    case def_down_ladder: {
-        static const struct {
-            int kind;
-            const char *told;
-            int step, arrival;
-        } ways[] = {
-            {def_down_stairs, "%sは階段を降りて逃げた！", 1, ARRIVE_UP_STAIRS},
-            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, ARRIVE_DOWN_LADDER},
-            {def_down_ladder, "%sははしごを降りて逃げた！", 1, ARRIVE_UP_LADDER},
-        };
-        for (const auto &w : ways) {
-            if (w.kind == m.defensive_kind) {
-                flee();
-                if (seen) {
-                    pline(w.told, Monnam(mon));
-                }
-                migrate_to_level(mon, ledger_no(&u.level_now) + w.step, w.arrival, nullptr);
-            }
-        }
-        return 2;
-    }
+    case def_down_ladder:
     case def_branch_stairs:
-        flee();
-        if (sstairs.up) {
-            if (seen) {
-                pline("%sは階段をのぼって逃げた！", Monnam(mon));
-            }
-            migrate_to_level(mon, ledger_no(&sstairs.destination),
-                             In_hell(&u.level_now) ? ARRIVE_AT_RANDOM : ARRIVE_BRANCH_STAIRS,
-                             nullptr);
-        } else {
-            if (seen) {
-                pline("%sは階段を降りて逃げた！", Monnam(mon));
-            }
-            migrate_to_level(mon, ledger_no(&sstairs.destination), ARRIVE_BRANCH_STAIRS, nullptr);
-        }
-        return 2;
-    case def_wand_create_monster: {
-        map_pos cc;
-        if (!enexto(&cc, mon->x, mon->y, water_bias(mon))) {
-            return 0;
-        }
-        mzapmsg(mon, obj, false);
-        obj->enchantment--;
-        monster *made = makemon(nullptr, cc.x, cc.y, creation_flag::no_wait);
-        if (made && canspotmon(made) && oseen) {
-            discover_object(WAN_CREATE_MONSTER, true, true);
-        }
-        return 2;
-    }
-    case def_wand_create_horde: {
-        species *bias = rndmonst();
-        map_pos cc;
-        if (!enexto(&cc, mon->x, mon->y, bias)) {
-            return 0;
-        }
-        mzapmsg(mon, obj, false);
-        obj->enchantment--;
-        discover_seen();
-        for (int n = 10 + rnd(4); n > 0; n--) {
-            if (!enexto(&cc, mon->x, mon->y, bias)) {
-                continue;
-            }
-            if (monster *made = makemon(rndmonst(), cc.x, cc.y, creation_flag::no_wait)) {
-                newsym(made->x, made->y);
-            }
-        }
-        return 2;
-    }
-    case def_scroll_create_monster: {
-        const bool confused = mon->confused;
-        int count = 1 + (!rn2(73) ? rnd(4) : 0) + (confused || obj->cursed ? 12 : 0);
-        const species *bias = confused ? &mons[PM_ACID_BLOB] : water_bias(mon);
-        mreadmsg(mon, obj);
-        bool noticed = false;
-        while (count-- > 0) {
-            map_pos cc;
-            if (!enexto(&cc, mon->x, mon->y, bias)) {
-                break;
-            }
-            monster *made = makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y,
-                                    creation_flag::no_wait);
-            if (made && canspotmon(made)) {
-                noticed = true;
-            }
-        }
-        if (noticed) {
-            discover_object(SCR_CREATE_MONSTER, true, true);
-        } else if (!kind_known_or_called(SCR_CREATE_MONSTER)) {
-            docall(obj);
-        }
-        m_useup(mon, obj);
-        return 2;
-    }
-    case def_potion_healing: {
-        mquaffmsg(mon, obj);
-        heal_by(mon, d(6 + 2 * bcsign(obj), 4), 1);
-        if (!obj->cursed && !mon->can_see) {
-            sees_again(mon, seen);
-        }
-        if (seen) {
-            pline("%sは気分がよさそうだ．", Monnam(mon));
-        }
-        discover_seen();
-        m_useup(mon, obj);
-        return 2;
-    }
-    case def_potion_extra_healing: {
-        mquaffmsg(mon, obj);
-        heal_by(mon, d(6 + 2 * bcsign(obj), 8), obj->blessed ? 5 : 2);
-        if (!mon->can_see) {
-            sees_again(mon, seen);
-        }
-        if (seen) {
-            pline("%sはとても気分がよさそうだ．", Monnam(mon));
-        }
-        discover_seen();
-        m_useup(mon, obj);
-        return 2;
-    }
-    case def_potion_full_healing: {
-        mquaffmsg(mon, obj);
-        const bool sickness = obj->kind == POT_SICKNESS;
-        if (sickness) {
-            obj->blessed = 0;
-        }
-        mon->hp_max += obj->blessed ? 8 : 4;
-        mon->hp = mon->hp_max;
-        if (!mon->can_see && !sickness) {
-            sees_again(mon, seen);
-        }
-        if (seen) {
-            pline("%sは完全に回復したようだ．", Monnam(mon));
-        }
-        discover_seen();
-        m_useup(mon, obj);
-        return 2;
-    }
+        return defend_by_way_out(use, m.defensive_kind);
+    case def_wand_create_monster:
+    case def_wand_create_horde:
+    case def_scroll_create_monster:
+        return defend_by_summoning(use, m.defensive_kind);
+    case def_potion_healing:
+    case def_potion_extra_healing:
+    case def_potion_full_healing:
     case def_potion_vampire_blood:
-        mquaffmsg(mon, obj);
-        if (!obj->cursed) {
-            const int gain = rnd(8) + rnd(2);
-            mon->hp += gain;
-            mon->hp_max += gain;
-            if (seen) {
-                pline("%sは生命に満ちているように見える．", Monnam(mon));
-            }
-        } else if (seen) {
-            pline("%sは凝固した血液をいまいましそうに投げ捨てた．", Monnam(mon));
-        }
-        discover_seen();
-        m_useup(mon, obj);
-        return 2;
     case def_wand_healing:
-    case def_wand_extra_healing: {
-        const bool extra = m.defensive_kind == def_wand_extra_healing;
-        mzapmsg(mon, obj, true);
-        obj->enchantment--;
-        int amount = extra ? d(5, 4) : d(5, 2);
-        if (bcsign(obj)) {
-            amount += extra ? 10 : 5;
-        }
-        heal_by(mon, amount, 1);
-        if (!obj->cursed) {
-            mon->can_see = 1;
-        }
-        if (seen) {
-            pline("%sは気分がよくなってきたようだ．", Monnam(mon));
-        }
-        discover_seen();
-        return 2;
-    }
+    case def_wand_extra_healing:
+        return defend_by_healing(use, m.defensive_kind);
     case def_lizard_corpse:
         mon_consume_unstone(mon, obj, false, false);
         return 2;

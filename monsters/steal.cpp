@@ -306,6 +306,124 @@ void stealarm() {
     stealoid = 0;
 }
 
+namespace {
+
+void nothing_to_steal(monster *mtmp) {
+    if (hero_blind()) {
+        pline("誰かがあなたから盗もうとしたが，何も盗むものがなかった．");
+    } else {
+        pline("%sはあなたから盗もうとしたが，何も盗むものがなかった！", Monnam(mtmp));
+    }
+}
+
+// The odds of an object being the one stolen: worn things draw the eye five times as much; 0
+// for a cloak over body armour, the hero's own skin, or what the thief cannot see.
+int steal_weight(const object *o, const species *p) {
+    if ((uarm && o == uarmc) || o == uskin || (o->invisible && !perceives(p))) {
+        return 0;
+    }
+    return (o->worn_mask &
+            (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER))
+               ? 5
+               : 1;
+}
+
+// The object the thief goes for: a ring of adornment first (not for an animal), else one drawn
+// by the odds, taken from under what covers it; null when there is nothing (the return is then
+// steal's).
+object *choose_stolen_item(monster *mtmp, bool animal, int *invcount, int *result) {
+    const species *p = mtmp->form;
+    if (!animal) {
+        if (uleft && uleft->kind == RIN_ADORNMENT) {
+            return uleft;
+        }
+        if (uright && uright->kind == RIN_ADORNMENT) {
+            return uright;
+        }
+    }
+    int tmp = 0;
+    for (object *o = invent; o; o = o->next) {
+        (*invcount)++;
+        tmp += steal_weight(o, p);
+    }
+    if (!tmp) {
+        nothing_to_steal(mtmp);
+        *result = 1;
+        return nullptr;
+    }
+    tmp = rn2(tmp);
+    object *otmp = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        tmp -= steal_weight(o, p);
+        if (tmp < 0) {
+            otmp = o;
+            break;
+        }
+    }
+    if (!otmp) {
+        impossible("Steal fails!");
+        *result = 0;
+        return nullptr;
+    }
+    // the thief must first get at what covers it
+    if (otmp == uarmg && uwep) {
+        otmp = uwep;
+    } else if (otmp == uarm && uarmc) {
+        otmp = uarmc;
+    } else if (otmp == uarmu && uarmc) {
+        otmp = uarmc;
+    } else if (otmp == uarmu && uarm) {
+        otmp = uarm;
+    }
+    return otmp;
+}
+
+// Worn armour comes off, charmed or seduced from the hero; true when taking it off takes him
+// turns, and the theft waits for them.
+bool undress_for_thief(monster *mtmp, object *otmp, bool charms, bool animal, bool *named) {
+    int armordelay = objects[otmp->kind].delay;
+    if (animal) {
+        remove_worn_item(otmp, true);
+        return false;
+    }
+    bool curssv = otmp->cursed;
+    otmp->cursed = 0;
+    if (multi < 0 && u.asleep_turn) {
+        unmul("");
+    }
+    bool slowly = armordelay >= 1 || multi < 0;
+    const char *thief = canspotmon(mtmp) ? nullptr : genders[pronoun_gender(mtmp)].he;
+    if (charms) {
+        pline("%sはあなたを魅了した．あなたは喜んで%sを%s．", thief ? thief : Monnam(mtmp),
+              equipname(otmp),
+              curssv   ? "持って行かせた"
+              : slowly ? "外しはじめた"
+                       : "外して渡した");
+    } else {
+        const char *name = thief ? thief : Adjmonnam(mtmp, mtmp->female ? "美しい" : "りりしい");
+        if (curssv) {
+            pline("%sはあなたを誘惑して，あなたが%sを外すのを手伝った．", name, equipname(otmp));
+        } else {
+            pline("あなたは%sに誘惑され，%sを%s．", name, equipname(otmp),
+                  slowly ? "外しはじめた" : "外した");
+        }
+    }
+    *named = true;
+    nomul(-armordelay);
+    nomovemsg = nullptr;
+    remove_worn_item(otmp, true);
+    otmp->cursed = curssv;
+    if (multi < 0) {
+        stealoid = otmp->id;
+        stealmid = mtmp->id;
+        afternmv = stealarm;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int steal(monster *mtmp, char *objnambuf) {
     const species *p = mtmp->form;
     bool charms = (p->flags2 & NATURE_NEUTER) || (flags.female != 0) == (mtmp->female != 0);
@@ -317,67 +435,13 @@ int steal(monster *mtmp, char *objnambuf) {
         return 0;
     }
     if (!invent || (invent == uskin && !invent->next)) {
-        if (hero_blind()) {
-            pline("誰かがあなたから盗もうとしたが，何も盗むものがなかった．");
-        } else {
-            pline("%sはあなたから盗もうとしたが，何も盗むものがなかった！", Monnam(mtmp));
-        }
+        nothing_to_steal(mtmp);
         return 1;
     }
-    int invcount = 0;
-    object *otmp = nullptr;
-    if (!animal) {
-        if (uleft && uleft->kind == RIN_ADORNMENT) {
-            otmp = uleft;
-        } else if (uright && uright->kind == RIN_ADORNMENT) {
-            otmp = uright;
-        }
-    }
+    int invcount = 0, result = 0;
+    object *otmp = choose_stolen_item(mtmp, animal, &invcount, &result);
     if (!otmp) {
-        int tmp = 0;
-        for (object *o = invent; o; o = o->next) {
-            invcount++;
-            if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp += (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
-                                        WORN_RIGHT_RING | WORN_EYE_COVER))
-                           ? 5
-                           : 1;
-            }
-        }
-        if (!tmp) {
-            if (hero_blind()) {
-                pline("誰かがあなたから盗もうとしたが，何も盗むものがなかった．");
-            } else {
-                pline("%sはあなたから盗もうとしたが，何も盗むものがなかった！", Monnam(mtmp));
-            }
-            return 1;
-        }
-        tmp = rn2(tmp);
-        for (object *o = invent; o; o = o->next) {
-            if ((!uarm || o != uarmc) && o != uskin && (!o->invisible || perceives(p))) {
-                tmp -= (o->worn_mask & (WORN_ANY_ARMOR | WORN_AMULET | WORN_LEFT_RING |
-                                        WORN_RIGHT_RING | WORN_EYE_COVER))
-                           ? 5
-                           : 1;
-                if (tmp < 0) {
-                    otmp = o;
-                    break;
-                }
-            }
-        }
-        if (!otmp) {
-            impossible("Steal fails!");
-            return 0;
-        }
-        if (otmp == uarmg && uwep) {
-            otmp = uwep;
-        } else if (otmp == uarm && uarmc) {
-            otmp = uarmc;
-        } else if (otmp == uarmu && uarmc) {
-            otmp = uarmc;
-        } else if (otmp == uarmu && uarm) {
-            otmp = uarm;
-        }
+        return result;
     }
     if (otmp->id == stealoid) {
         return 0;
@@ -406,49 +470,11 @@ int steal(monster *mtmp, char *objnambuf) {
         case FOOD_CLASS:
             remove_worn_item(otmp, true);
             break;
-        case ARMOR_CLASS: {
-            int armordelay = objects[otmp->kind].delay;
-            if (animal) {
-                remove_worn_item(otmp, true);
-                break;
-            }
-            bool curssv = otmp->cursed;
-            otmp->cursed = 0;
-            if (multi < 0 && u.asleep_turn) {
-                unmul("");
-            }
-            bool slowly = armordelay >= 1 || multi < 0;
-            const char *thief = canspotmon(mtmp) ? nullptr : genders[pronoun_gender(mtmp)].he;
-            if (charms) {
-                pline("%sはあなたを魅了した．あなたは喜んで%sを%s．", thief ? thief : Monnam(mtmp),
-                      equipname(otmp),
-                      curssv   ? "持って行かせた"
-                      : slowly ? "外しはじめた"
-                               : "外して渡した");
-            } else {
-                const char *name =
-                    thief ? thief : Adjmonnam(mtmp, mtmp->female ? "美しい" : "りりしい");
-                if (curssv) {
-                    pline("%sはあなたを誘惑して，あなたが%sを外すのを手伝った．", name,
-                          equipname(otmp));
-                } else {
-                    pline("あなたは%sに誘惑され，%sを%s．", name, equipname(otmp),
-                          slowly ? "外しはじめた" : "外した");
-                }
-            }
-            named = true;
-            nomul(-armordelay);
-            nomovemsg = nullptr;
-            remove_worn_item(otmp, true);
-            otmp->cursed = curssv;
-            if (multi < 0) {
-                stealoid = otmp->id;
-                stealmid = mtmp->id;
-                afternmv = stealarm;
+        case ARMOR_CLASS:
+            if (undress_for_thief(mtmp, otmp, charms, animal, &named)) {
                 return 0;
             }
             break;
-        }
         default:
             impossible("Tried to steal a strange worn thing. [%d]", otmp->class_code);
             break;

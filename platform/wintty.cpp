@@ -1330,237 +1330,265 @@ void tty_end_menu(winid window, const char *prompt) {
     cw->rows = cw->maxrow = int16_t(cw->npages > 1 ? lmax + 1 : cw->nitems + 1);
 }
 
-void process_menu_window(winid window, tty_window_record *cw) {
-    char *kept_more = cw->morestr;
-    char *footer = static_cast<char *>(alloc(MENU_BUF));
-    footer[0] = '\0';
-    cw->morestr = footer;
+namespace {
 
-    // group accelerators the player may type
+// What running a menu keeps between keys: the page on the screen, the keys it accepts, and the
+// count being typed.
+struct menu_run {
+    char *footer = nullptr;
+    char *kept_more = nullptr;
     char gacc[MENU_BUF] = "";
-    if (cw->how != PICK_NONE) {
-        int gcnt[256] = {};
-        int counted = 0;
-        for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
-            if (curr->gselector && curr->gselector != curr->selector) {
-                counted++;
-                gcnt[static_cast<unsigned char>(curr->gselector)]++;
-            }
-        }
-        if (counted > 0) {
-            char one[2] = {0, 0};
-            for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
-                const char g = curr->gselector;
-                if (g && !char_in_list(gacc, g) &&
-                    (cw->how == PICK_ANY || gcnt[static_cast<unsigned char>(g)] == 1)) {
-                    one[0] = g;
-                    add_keys(gacc, sizeof gacc, one);
-                }
-            }
-        }
-    }
-
     char resp[256] = "";
     tty_menu_line *page_start = nullptr, *page_end = nullptr;
     bool page_shown = false;
     int curr_page = 0, page_lines = 0;
     long count = 0;
     bool counting = false, finished = false;
-    while (!finished) {
-        bool reset_count = true;
-        if (!page_shown) {
-            if (curr_page < 0 || (cw->npages > 0 && curr_page >= cw->npages)) {
-                panic("bad menu screen page #%d", curr_page);
-            }
-            if (cw->offx == 0) {
-                clear_window_area(cw);
-            }
-            resp[0] = '\0';
-            page_start = cw->npages > 0 ? cw->plist[curr_page] : nullptr;
-            page_end = cw->npages > 0 ? cw->plist[curr_page + 1] : nullptr;
-            page_lines = 0;
-            for (tty_menu_line *curr = page_start; curr != page_end;
-                 curr = curr->next, page_lines++) {
-                if (curr->selector) {
-                    char one[2] = {curr->selector, 0};
-                    add_keys(resp, sizeof resp, one);
-                }
-                draw_menu_line(window, cw, page_lines, curr);
-            }
-            if (cw->offx) {
-                for (int n = page_lines + 1; n < cw->maxrow; n++) {
-                    tty_curs(window, 1, n);
-                    cl_end();
-                }
-            }
-            add_keys(resp, sizeof resp, default_menu_cmds);
-            add_keys(resp, sizeof resp, "0123456789\033\n\r");
-            add_keys(resp, sizeof resp, gacc);
-            add_keys(resp, sizeof resp, mapped_menu_cmds);
-            if (cw->npages > 1) {
-                std::snprintf(footer, MENU_BUF, "(%d/%d)", curr_page + 1, int(cw->npages));
-            } else if (kept_more) {
-                std::snprintf(footer, MENU_BUF, "%s", kept_more);
-            } else {
-                std::snprintf(footer, MENU_BUF, "%s", default_more);
-            }
-            tty_curs(window, 1, page_lines);
-            cl_end();
-            dmore(cw, resp);
-            page_shown = true;
-        } else {
-            tty_curs(window, int(std::strlen(footer)) + 2, page_lines);
-            xwaitforspace(resp);
-        }
+};
 
-        morc = map_menu_cmd(morc);
-        const char key = morc;
-        bool group_key = false;
-        switch (key) {
-        case '0':
-            if (!counting && char_in_list(gacc, '0')) {
-                group_key = true;
-                break;
-            }
-            [[fallthrough]];
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9': {
-            long next = count * 10 + (key - '0');
-            if (next <= 0x7FFFFFFFL) {
-                count = next;
-            }
-            if (count != 0) {
-                counting = true;
-                reset_count = false;
-            }
-            break;
-        }
-        case '\033':
-            if (counting) {
-                break;
-            }
-            for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
-                deselect_item(curr);
-            }
-            cw->flags |= WIN_CANCEL;
-            finished = true;
-            break;
-        case '\0':
-        case '\r':
-        case '\n':
-            if (cw->how != PICK_NONE) {
-                finished = true;
-                break;
-            }
-            [[fallthrough]];
-        case MENU_NEXT_PAGE:
-            if (cw->npages > 0 && curr_page != cw->npages - 1) {
-                curr_page++;
-                page_shown = false;
-            } else {
-                finished = true;
-            }
-            break;
-        case MENU_PREVIOUS_PAGE:
-            if (cw->npages > 0 && curr_page != 0) {
-                curr_page--;
-                page_shown = false;
-            }
-            break;
-        case MENU_FIRST_PAGE:
-            if (cw->npages > 0 && curr_page != 0) {
-                curr_page = 0;
-                page_shown = false;
-            }
-            break;
-        case MENU_LAST_PAGE:
-            if (cw->npages > 0 && curr_page != cw->npages - 1) {
-                curr_page = cw->npages - 1;
-                page_shown = false;
-            }
-            break;
-        case MENU_SELECT_PAGE:
-            if (cw->how == PICK_ANY) {
-                op_on_page(window, page_start, page_end, OP_SET, 0);
-            }
-            break;
-        case MENU_UNSELECT_PAGE:
-            op_on_page(window, page_start, page_end, OP_UNSET, 0);
-            break;
-        case MENU_INVERT_PAGE:
-            if (cw->how == PICK_ANY) {
-                op_on_page(window, page_start, page_end, OP_INVERT, 0);
-            }
-            break;
-        case MENU_SELECT_ALL:
-            if (cw->how == PICK_ANY) {
-                op_on_menu(window, cw, page_start, page_end, OP_SET, 0);
-            }
-            break;
-        case MENU_UNSELECT_ALL:
-            op_on_menu(window, cw, page_start, page_end, OP_UNSET, 0);
-            break;
-        case MENU_INVERT_ALL:
-            if (cw->how == PICK_ANY) {
-                op_on_menu(window, cw, page_start, page_end, OP_INVERT, 0);
-            }
-            break;
-        default:
-            if (cw->how == PICK_NONE || !char_in_list(resp, key)) {
-                tty_qzbell();
-                break;
-            }
-            if (char_in_list(gacc, key)) {
-                group_key = true;
-                break;
-            }
-            {
-                int n = 0;
-                for (tty_menu_line *curr = page_start; curr != page_end; curr = curr->next, n++) {
-                    if (curr->selector != key) {
-                        continue;
-                    }
-                    if (curr->selected) {
-                        if (counting && count > 0) {
-                            curr->count = int32_t(count);
-                        } else {
-                            deselect_item(curr);
-                        }
-                    } else {
-                        select_item(curr);
-                        if (counting && count > 0) {
-                            curr->count = int32_t(count);
-                        }
-                    }
-                    set_item_state(window, n, curr);
-                    if (cw->how == PICK_ONE) {
-                        finished = true;
-                    }
-                    break;
-                }
-            }
-            break;
-        }
-        if (group_key) {
-            op_on_menu(window, cw, page_start, page_end, OP_INVERT, key);
-            if (cw->how == PICK_ONE) {
-                finished = true;
-            }
-        }
-        if (reset_count) {
-            count = 0;
-            counting = false;
+// The group accelerators the player may type: every one in a pick-any menu, only those of a
+// single line in a pick-one menu.
+void collect_group_accelerators(const tty_window_record *cw, char *gacc, size_t size) {
+    if (cw->how == PICK_NONE) {
+        return;
+    }
+    int gcnt[256] = {};
+    int counted = 0;
+    for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+        if (curr->gselector && curr->gselector != curr->selector) {
+            counted++;
+            gcnt[static_cast<unsigned char>(curr->gselector)]++;
         }
     }
-    cw->morestr = kept_more;
-    std::free(footer);
+    if (counted > 0) {
+        char one[2] = {0, 0};
+        for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+            const char g = curr->gselector;
+            if (g && !char_in_list(gacc, g) &&
+                (cw->how == PICK_ANY || gcnt[static_cast<unsigned char>(g)] == 1)) {
+                one[0] = g;
+                add_keys(gacc, size, one);
+            }
+        }
+    }
+}
+
+// The page is drawn with its footer, and the keys it accepts gathered as its lines go by.
+void show_menu_page(winid window, tty_window_record *cw, menu_run &run) {
+    if (run.curr_page < 0 || (cw->npages > 0 && run.curr_page >= cw->npages)) {
+        panic("bad menu screen page #%d", run.curr_page);
+    }
+    if (cw->offx == 0) {
+        clear_window_area(cw);
+    }
+    run.resp[0] = '\0';
+    run.page_start = cw->npages > 0 ? cw->plist[run.curr_page] : nullptr;
+    run.page_end = cw->npages > 0 ? cw->plist[run.curr_page + 1] : nullptr;
+    run.page_lines = 0;
+    for (tty_menu_line *curr = run.page_start; curr != run.page_end;
+         curr = curr->next, run.page_lines++) {
+        if (curr->selector) {
+            char one[2] = {curr->selector, 0};
+            add_keys(run.resp, sizeof run.resp, one);
+        }
+        draw_menu_line(window, cw, run.page_lines, curr);
+    }
+    if (cw->offx) {
+        for (int n = run.page_lines + 1; n < cw->maxrow; n++) {
+            tty_curs(window, 1, n);
+            cl_end();
+        }
+    }
+    add_keys(run.resp, sizeof run.resp, default_menu_cmds);
+    add_keys(run.resp, sizeof run.resp, "0123456789\033\n\r");
+    add_keys(run.resp, sizeof run.resp, run.gacc);
+    add_keys(run.resp, sizeof run.resp, mapped_menu_cmds);
+    if (cw->npages > 1) {
+        std::snprintf(run.footer, MENU_BUF, "(%d/%d)", run.curr_page + 1, int(cw->npages));
+    } else if (run.kept_more) {
+        std::snprintf(run.footer, MENU_BUF, "%s", run.kept_more);
+    } else {
+        std::snprintf(run.footer, MENU_BUF, "%s", default_more);
+    }
+    tty_curs(window, 1, run.page_lines);
+    cl_end();
+    dmore(cw, run.resp);
+    run.page_shown = true;
+}
+
+// A key that is no command: a group accelerator (true, for the caller to toggle its lines), or
+// the accelerator of a line of the page, which is picked or let go with the count typed.
+bool select_by_key(winid window, tty_window_record *cw, menu_run &run, char key) {
+    if (cw->how == PICK_NONE || !char_in_list(run.resp, key)) {
+        tty_qzbell();
+        return false;
+    }
+    if (char_in_list(run.gacc, key)) {
+        return true;
+    }
+    int n = 0;
+    for (tty_menu_line *curr = run.page_start; curr != run.page_end; curr = curr->next, n++) {
+        if (curr->selector != key) {
+            continue;
+        }
+        if (curr->selected) {
+            if (run.counting && run.count > 0) {
+                curr->count = int32_t(run.count);
+            } else {
+                deselect_item(curr);
+            }
+        } else {
+            select_item(curr);
+            if (run.counting && run.count > 0) {
+                curr->count = int32_t(run.count);
+            }
+        }
+        set_item_state(window, n, curr);
+        if (cw->how == PICK_ONE) {
+            run.finished = true;
+        }
+        break;
+    }
+    return false;
+}
+
+// One key of the menu; false when it was a digit that leaves a count, which the next key keeps.
+bool act_on_menu_key(winid window, tty_window_record *cw, menu_run &run, char key) {
+    bool reset_count = true;
+    bool group_key = false;
+    switch (key) {
+    case '0':
+        if (!run.counting && char_in_list(run.gacc, '0')) {
+            group_key = true;
+            break;
+        }
+        [[fallthrough]];
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9': {
+        long next = run.count * 10 + (key - '0');
+        if (next <= 0x7FFFFFFFL) {
+            run.count = next;
+        }
+        if (run.count != 0) {
+            run.counting = true;
+            reset_count = false;
+        }
+        break;
+    }
+    case '\033':
+        if (run.counting) {
+            break;
+        }
+        for (tty_menu_line *curr = cw->mlist; curr; curr = curr->next) {
+            deselect_item(curr);
+        }
+        cw->flags |= WIN_CANCEL;
+        run.finished = true;
+        break;
+    case '\0':
+    case '\r':
+    case '\n':
+        if (cw->how != PICK_NONE) {
+            run.finished = true;
+            break;
+        }
+        [[fallthrough]];
+    case MENU_NEXT_PAGE:
+        if (cw->npages > 0 && run.curr_page != cw->npages - 1) {
+            run.curr_page++;
+            run.page_shown = false;
+        } else {
+            run.finished = true;
+        }
+        break;
+    case MENU_PREVIOUS_PAGE:
+        if (cw->npages > 0 && run.curr_page != 0) {
+            run.curr_page--;
+            run.page_shown = false;
+        }
+        break;
+    case MENU_FIRST_PAGE:
+        if (cw->npages > 0 && run.curr_page != 0) {
+            run.curr_page = 0;
+            run.page_shown = false;
+        }
+        break;
+    case MENU_LAST_PAGE:
+        if (cw->npages > 0 && run.curr_page != cw->npages - 1) {
+            run.curr_page = cw->npages - 1;
+            run.page_shown = false;
+        }
+        break;
+    case MENU_SELECT_PAGE:
+        if (cw->how == PICK_ANY) {
+            op_on_page(window, run.page_start, run.page_end, OP_SET, 0);
+        }
+        break;
+    case MENU_UNSELECT_PAGE:
+        op_on_page(window, run.page_start, run.page_end, OP_UNSET, 0);
+        break;
+    case MENU_INVERT_PAGE:
+        if (cw->how == PICK_ANY) {
+            op_on_page(window, run.page_start, run.page_end, OP_INVERT, 0);
+        }
+        break;
+    case MENU_SELECT_ALL:
+        if (cw->how == PICK_ANY) {
+            op_on_menu(window, cw, run.page_start, run.page_end, OP_SET, 0);
+        }
+        break;
+    case MENU_UNSELECT_ALL:
+        op_on_menu(window, cw, run.page_start, run.page_end, OP_UNSET, 0);
+        break;
+    case MENU_INVERT_ALL:
+        if (cw->how == PICK_ANY) {
+            op_on_menu(window, cw, run.page_start, run.page_end, OP_INVERT, 0);
+        }
+        break;
+    default:
+        group_key = select_by_key(window, cw, run, key);
+        break;
+    }
+    if (group_key) {
+        op_on_menu(window, cw, run.page_start, run.page_end, OP_INVERT, key);
+        if (cw->how == PICK_ONE) {
+            run.finished = true;
+        }
+    }
+    return reset_count;
+}
+
+} // namespace
+
+void process_menu_window(winid window, tty_window_record *cw) {
+    menu_run run;
+    run.kept_more = cw->morestr;
+    run.footer = static_cast<char *>(alloc(MENU_BUF));
+    run.footer[0] = '\0';
+    cw->morestr = run.footer;
+    collect_group_accelerators(cw, run.gacc, sizeof run.gacc);
+    while (!run.finished) {
+        if (!run.page_shown) {
+            show_menu_page(window, cw, run);
+        } else {
+            tty_curs(window, int(std::strlen(run.footer)) + 2, run.page_lines);
+            xwaitforspace(run.resp);
+        }
+        morc = map_menu_cmd(morc);
+        if (act_on_menu_key(window, cw, run, morc)) {
+            run.count = 0;
+            run.counting = false;
+        }
+    }
+    cw->morestr = run.kept_more;
+    std::free(run.footer);
 }
 
 int tty_select_menu(winid window, int how, menu_pick **picks) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -484,41 +485,36 @@ void show_kicked(int x, int y) {
     }
 }
 
-// A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
-// False when the hero thought better of it.
-bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
-    bhitpos.x = static_cast<int8_t>(x);
-    bhitpos.y = static_cast<int8_t>(y);
-    if (!attack_checks(mon, true)) {
-        return false;
-    }
-    setmangry(mon);
-    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
-        const int tmp = find_roll_to_hit(mon);
-        for (int i = 0; i < ATTACKS_PER_SPECIES && multi >= 0; i++) {
-            const attack_entry &a = youmonst.form->mattk[i];
-            if (a.kind != ATTACK_KICK) {
-                continue;
-            }
-            if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
-                You("%sを蹴ったが，%s．", mon_nam(mon), "蹴りはダメージを与えずにすり抜けた");
-                return true;
-            }
-            const int roll = rnd(20);
-            if (tmp > roll) {
-                You("%sを蹴った．", mon_nam(mon));
-                const int r = damageum(mon, &a);
-                (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
-                if (r == 2) {
-                    return true;
-                }
-            } else {
-                missum(mon, tmp, roll, &a);
-                (void)passive(mon, 0, 1, ATTACK_KICK);
-            }
+// A form with kicks of its own kicks with each of them, as it attacks.
+void kick_as_polyform(monster *mon) {
+    const int tmp = find_roll_to_hit(mon);
+    for (int i = 0; i < ATTACKS_PER_SPECIES && multi >= 0; i++) {
+        const attack_entry &a = youmonst.form->mattk[i];
+        if (a.kind != ATTACK_KICK) {
+            continue;
         }
-        return true;
+        if (mon->form == &mons[PM_SHADE] && !(uarmf && uarmf->blessed)) {
+            You("%sを蹴ったが，%s．", mon_nam(mon), "蹴りはダメージを与えずにすり抜けた");
+            return;
+        }
+        const int roll = rnd(20);
+        if (tmp > roll) {
+            You("%sを蹴った．", mon_nam(mon));
+            const int r = damageum(mon, &a);
+            (void)passive(mon, r > 0, r != 2, ATTACK_KICK);
+            if (r == 2) {
+                return;
+            }
+        } else {
+            missum(mon, tmp, roll, &a);
+            (void)passive(mon, 0, 1, ATTACK_KICK);
+        }
     }
+}
+
+// The kick falls short before it lands: a floating miss, too little enchantment, or a load
+// that spoils it; true when so. Otherwise whether it goes in clumsy.
+bool kick_falls_short(monster *mon, bool &clumsy) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
@@ -537,7 +533,6 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         return true;
     }
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
-    bool clumsy = false;
     if (spare < 3 * cap / 10) {
         const int k = spare < cap / 10 ? 2 : spare < cap / 5 ? 3 : 4;
         if (!rn2(k)) {
@@ -555,7 +550,12 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     } else if (uarm && objects_flag(uarm->kind, KF_BULKY) && acurr(A_DEX) < rnd(25)) {
         clumsy = true;
     }
-    You("%sを蹴った．", mon_nam(mon));
+    return false;
+}
+
+// A nimble monster that sees the kick coming blocks it with its hands or steps aside; true
+// when it did.
+bool kick_blocked_or_dodged(monster *mon, int x, int y, bool clumsy) {
     const species *p = mon->form;
     if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
         !mon->trapped && !(p->flags1 & BODY_THICK_HIDE) && p->mlet != S_EEL &&
@@ -583,6 +583,13 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
             return true;
         }
     }
+    return false;
+}
+
+// The kick lands: its damage, a pet's fright, and a martial artist's blow that staggers the
+// monster a square on.
+void kick_lands(monster *mon, int x, int y, int dx, int dy, bool clumsy) {
+    const species *p = mon->form;
     int dmg = (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 15;
     if (uarmf && uarmf->kind == KICKING_BOOTS) {
         dmg += 5;
@@ -596,7 +603,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     const bool blessed_boots_bite = uarmf && uarmf->blessed && (is_undead(p) || is_demon(p));
     if (p == &mons[PM_SHADE] && !blessed_boots_bite) {
         pline_The("%s．", "蹴りはダメージを与えずにすり抜けた");
-        return true;
+        return;
     }
     if (mon->appearance_kind) {
         seemimic(mon);
@@ -652,15 +659,35 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     if (trained) {
         use_skill(skill::martial_arts, 1);
     }
+}
+
+// A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
+// False when the hero thought better of it.
+bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
+    bhitpos.x = static_cast<int8_t>(x);
+    bhitpos.y = static_cast<int8_t>(y);
+    if (!attack_checks(mon, true)) {
+        return false;
+    }
+    setmangry(mon);
+    if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
+        kick_as_polyform(mon);
+        return true;
+    }
+    bool clumsy = false;
+    if (kick_falls_short(mon, clumsy)) {
+        return true;
+    }
+    You("%sを蹴った．", mon_nam(mon));
+    if (!kick_blocked_or_dodged(mon, x, y, clumsy)) {
+        kick_lands(mon, x, y, dx, dy, clumsy);
+    }
     return true;
 }
 
-// The kick reaches the top object of (x, y); true when the kick did its work.
-bool kick_object(int x, int y, int dx, int dy) {
-    kickobj = level.object_grid[x][y];
-    if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
-        return false;
-    }
+// What keeps the kick from the object: a pit or web it lies in, or a fumbled kick; a bare foot
+// on a cockatrice corpse is told here and goes on. Nothing when the kick reaches it.
+std::optional<bool> object_out_of_kick(int x, int y) {
     if (trap *t = t_at(x, y);
         t &&
         (((t->kind == PIT || t->kind == SPIKED_PIT) && !hero_passes_walls()) || t->kind == WEB)) {
@@ -691,8 +718,12 @@ bool kick_object(int x, int y, int dx, int dy) {
             done(STONING);
         }
     }
-    const bool trained = martial();
-    const bool isgold = kickobj->class_code == COIN_CLASS;
+    return std::nullopt;
+}
+
+// How far the kicked object may go: by strength and its weight, farther for a martial artist
+// and over ice or grease, shorter out of water, one square against rock beyond.
+int kick_range(int x, int y, int dx, int dy, bool trained, bool isgold, bool &slide) {
     int wt = static_cast<int>(kickobj->total_weight);
     if (kickobj->quantity > 1 && !isgold) {
         wt /= kickobj->quantity;
@@ -701,7 +732,6 @@ bool kick_object(int x, int y, int dx, int dy) {
     if (trained) {
         range += rnd(3);
     }
-    bool slide = false;
     if (is_pool(x, y)) {
         range = range / 3 + 1;
     } else {
@@ -721,76 +751,76 @@ bool kick_object(int x, int y, int dx, int dy) {
     if (!isok(bx, by) || IS_ROCK(level.cells[bx][by].terrain) || closed_door(bx, by)) {
         range = 1;
     }
-    monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
-    const bool costly = shkp != nullptr;
-    if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
-        if ((!trained && rn2(20) > acurr(A_DEX)) || IS_ROCK(level.cells[u.x][u.y].terrain) ||
-            closed_door(u.x, u.y)) {
-            if (hero_blind()) {
-                pline("びくともしない．");
-            } else {
-                pline("%sはびくともしない．", distant_name(kickobj, xname));
-            }
-            return !rn2(3) || trained;
-        }
+    return range;
+}
+
+// An object stuck in rock or a closed door is kicked loose to the hero's feet, or stays.
+bool kick_loose_from_rock(int x, int y, bool costly, bool trained) {
+    if ((!trained && rn2(20) > acurr(A_DEX)) || IS_ROCK(level.cells[u.x][u.y].terrain) ||
+        closed_door(u.x, u.y)) {
         if (hero_blind()) {
-            pline("何かが緩んでとれた．");
+            pline("びくともしない．");
         } else {
-            pline("%sは緩んでとれた．", distant_name(kickobj, xname));
+            pline("%sはびくともしない．", distant_name(kickobj, xname));
         }
-        object *loose = kickobj;
-        obj_extract_self(loose);
-        newsym(x, y);
-        if (costly &&
-            (!costly_spot(u.x, u.y) || !std::strchr(reinterpret_cast<const char *>(u.shops),
-                                                    *in_rooms(x, y, RM_SHOP_BASE)))) {
-            addtobill(loose, false, false, false);
-        }
-        if (!flooreffects(loose, u.x, u.y, "落ちる")) {
-            place_object(loose, u.x, u.y);
-            stackobj(loose);
-            newsym(u.x, u.y);
-        }
-        return true;
+        return !rn2(3) || trained;
     }
-    const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
-    if (is_box) {
-        object *box = kickobj;
-        if (range < 2) {
-            pline("ガン！");
-        }
-        container_impact_dmg(box);
-        if (box->locked) {
-            if (!rn2(5) || (trained && !rn2(2))) {
-                You("錠を壊し開けた！");
-                box->locked = 0;
-                box->lock_broken = 1;
-                if (box->trapped) {
-                    (void)chest_trap(box, BODY_PART_LEG, false);
-                }
-                return true;
-            }
-        } else if (!rn2(3) || (trained && !rn2(2))) {
-            pline("蓋がばたんと開き，閉じた．");
+    if (hero_blind()) {
+        pline("何かが緩んでとれた．");
+    } else {
+        pline("%sは緩んでとれた．", distant_name(kickobj, xname));
+    }
+    object *loose = kickobj;
+    obj_extract_self(loose);
+    newsym(x, y);
+    if (costly && (!costly_spot(u.x, u.y) || !std::strchr(reinterpret_cast<const char *>(u.shops),
+                                                          *in_rooms(x, y, RM_SHOP_BASE)))) {
+        addtobill(loose, false, false, false);
+    }
+    if (!flooreffects(loose, u.x, u.y, "落ちる")) {
+        place_object(loose, u.x, u.y);
+        stackobj(loose);
+        newsym(u.x, u.y);
+    }
+    return true;
+}
+
+// A box kicked: its contents take the blow, and its lock may break or its lid fly open.
+// Nothing when the box goes on to fly.
+std::optional<bool> kick_a_box(int range, bool trained) {
+    object *box = kickobj;
+    if (range < 2) {
+        pline("ガン！");
+    }
+    container_impact_dmg(box);
+    if (box->locked) {
+        if (!rn2(5) || (trained && !rn2(2))) {
+            You("錠を壊し開けた！");
+            box->locked = 0;
+            box->lock_broken = 1;
             if (box->trapped) {
                 (void)chest_trap(box, BODY_PART_LEG, false);
             }
             return true;
         }
-        if (range < 2) {
-            return true;
+    } else if (!rn2(3) || (trained && !rn2(2))) {
+        pline("蓋がばたんと開き，閉じた．");
+        if (box->trapped) {
+            (void)chest_trap(box, BODY_PART_LEG, false);
         }
-    }
-    if (hero_breaks(kickobj, x, y, false)) {
-        kickobj = nullptr;
         return true;
     }
-    if (range < 2 || (isgold && kickobj->quantity > 300)) {
-        if (!is_box) {
-            pline("ゴツン！");
-        }
-        return !rn2(3) || trained;
+    if (range < 2) {
+        return true;
     }
+    return std::nullopt;
+}
+
+// The kicked object flies its range, hits what it meets, and lands; a shop's goods that leave
+// the shop go on the bill.
+bool send_kicked_object(int x, int y, int dx, int dy, int range, bool slide, monster *shkp) {
+    const bool costly = shkp != nullptr;
+    const bool isgold = kickobj->class_code == COIN_CLASS;
     if (kickobj->quantity > 1 && !isgold) {
         kickobj = splitobj(kickobj, 1);
     }
@@ -844,6 +874,42 @@ bool kick_object(int x, int y, int dx, int dy) {
     stackobj(landed);
     newsym(bhitpos.x, bhitpos.y);
     return true;
+}
+
+// The kick reaches the top object of (x, y); true when the kick did its work.
+bool kick_object(int x, int y, int dx, int dy) {
+    kickobj = level.object_grid[x][y];
+    if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
+        return false;
+    }
+    if (std::optional<bool> missed = object_out_of_kick(x, y)) {
+        return *missed;
+    }
+    const bool trained = martial();
+    const bool isgold = kickobj->class_code == COIN_CLASS;
+    bool slide = false;
+    const int range = kick_range(x, y, dx, dy, trained, isgold, slide);
+    monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
+    if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
+        return kick_loose_from_rock(x, y, shkp != nullptr, trained);
+    }
+    const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
+    if (is_box) {
+        if (std::optional<bool> done_with = kick_a_box(range, trained)) {
+            return *done_with;
+        }
+    }
+    if (hero_breaks(kickobj, x, y, false)) {
+        kickobj = nullptr;
+        return true;
+    }
+    if (range < 2 || (isgold && kickobj->quantity > 300)) {
+        if (!is_box) {
+            pline("ゴツン！");
+        }
+        return !rn2(3) || trained;
+    }
+    return send_kicked_object(x, y, dx, dy, range, slide, shkp);
 }
 
 // The town watch sees the hero at a door: a warning first, then the arrest.
@@ -920,213 +986,247 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
     return 1;
 }
 
+// A secret door kicked open, or found locked.
+int kick_secret_door(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
+    if (lev || rn2(30) >= avrg) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    const bool found = (cell.info & D_LOCKED) && !(cell.info & D_TRAPPED);
+    cvt_sdoor_to_door(&cell);
+    pline("ガシャン！あなたは隠し扉を%s！", found ? "発見した" : "蹴り開けた");
+    exercise(A_DEX, true);
+    if (cell.info & D_TRAPPED) {
+        cell.info = D_NODOOR;
+        b_trapped("扉", BODY_PART_FOOT);
+    } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
+        cell.info = D_ISOPEN;
+    }
+    show_kicked(x, y);
+    if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
+        unblock_point(x, y);
+    }
+    return 1;
+}
+
+// A secret corridor kicked through.
+int kick_secret_corridor(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
+    if (lev || rn2(30) >= avrg) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
+    exercise(A_DEX, true);
+    cell.terrain = TER_CORRIDOR;
+    show_kicked(x, y);
+    unblock_point(x, y);
+    return 1;
+}
+
+// A throne broken, giving up its ornaments, or opening the floor beneath.
+int kick_throne(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    const bool looted = cell.info & 1;
+    if ((hero_luck() < 0 || looted) && !rn2(3)) {
+        cell.terrain = TER_ROOM;
+        cell.info = 0;
+        (void)mkgold(rnd(200), x, y);
+        if (hero_blind()) {
+            pline("ガシャン！あなたは何かを破壊した．");
+        } else {
+            pline("ガシャン！あなたは玉座を破壊した．");
+            newsym(x, y);
+        }
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (hero_luck() > 0 && !rn2(3) && !looted) {
+        (void)mkgold(rn2(201) + 300, x, y);
+        const int gems = std::min(hero_luck() + 1, 6);
+        for (int i = 0; i < gems; i++) {
+            (void)mksobj_at(rnd_class(DILITHIUM_CRYSTAL, WORTHLESS_VIOLET_GLASS), x, y, false,
+                            true);
+        }
+        if (hero_blind()) {
+            You("なにかを蹴り散らした！");
+        } else {
+            You("装飾用の金貨や宝石を蹴り散らした！");
+            newsym(x, y);
+        }
+        cell.info = 1;
+        return 1;
+    }
+    if (!rn2(4) && !Is_botlevel(&u.level_now)) {
+        fall_through(false);
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
+// An altar kicked angers its god, unless the kick only hurts.
+int kick_altar(int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    You("%sを蹴った．", hero_blind() ? "何か" : "祭壇");
+    if (!rn2(3)) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    altar_wrath(x, y);
+    exercise(A_DEX, true);
+    return 1;
+}
+
+// A fountain kicked wets the boots.
+int kick_fountain(int x, int y, int dx, int dy, bool lev) {
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    You("%sを蹴った．", hero_blind() ? "何か" : "泉");
+    if (!rn2(3)) {
+        return kick_ouch(x, y, dx, dy);
+    }
+    if (uarmf && rn2(3) && !rust_dmg(uarmf, "金属の靴", 1, false, &youmonst)) {
+        Your("靴は濡れた．");
+    }
+    exercise(A_DEX, true);
+    return 1;
+}
+
+// A tree kicked drops its fruit once, or wakes the bees in it once.
+int kick_tree(map_cell &cell, int x, int y, int dx, int dy) {
+    if (rn2(3)) {
+        if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
+            You_hear("ぶーんという音を聞いた．");
+        }
+        return kick_ouch(x, y, dx, dy);
+    }
+    object *fruit;
+    if (rn2(15) && !(cell.info & TREE_LOOTED) && (fruit = rnd_treefruit_at(x, y)) != nullptr) {
+        const long n = 8 - rnl(7);
+        fruit->quantity = static_cast<int32_t>(n);
+        fruit->total_weight = static_cast<uint32_t>(weight(fruit));
+        if (n > 1) {
+            pline("%sが何%sか木から落ちてきた！", xname(fruit), numeral(fruit));
+        } else {
+            pline("%sが木から落ちてきた！", An(xname(fruit)));
+        }
+        const int kind = fruit->kind;
+        const long fallen = scatter(x, y, 2, 6, fruit);
+        if (fallen < n) {
+            object *rest = mksobj(kind, true, false);
+            rest->quantity = static_cast<int32_t>(n - fallen);
+            pline("%ld%sの%sが枝にひっかかった．", n - fallen, numeral(rest), xname(rest));
+            obfree(rest, nullptr);
+        }
+        exercise(A_DEX, true);
+        exercise(A_WIS, true);
+        newsym(x, y);
+        cell.info |= TREE_LOOTED;
+        return 1;
+    }
+    if (!(cell.info & TREE_SWARM)) {
+        int count = rnl(4) + 2;
+        bool came = false;
+        int bx = x, by = y;
+        while (count-- > 0) {
+            map_pos spot;
+            if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
+                break;
+            }
+            if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, creation_flag::angry)) {
+                came = true;
+                bx = spot.x;
+                by = spot.y;
+            }
+        }
+        pline(came ? "木の先住民を起こしてしまった！" : "古いはちみつのにおいがした．");
+        cell.info |= TREE_SWARM;
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
+// A sink kicked rattles, or gives up its pudding, its washer and its ring, once each.
+int kick_sink(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
+    const int g = poly_gender();
+    const int washer = (g == 1 || (g == 2 && rn2(2))) ? PM_INCUBUS : PM_SUCCUBUS;
+    if (lev) {
+        return kick_dumb(x, y, dx, dy);
+    }
+    if (rn2(5)) {
+        pline(flags.sound ? "ガラン！パイプはうるさく振動した．" : "ガラン！");
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (!(cell.info & SINK_PUDDING_OUT) && !rn2(3) &&
+        !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
+        if (hero_blind()) {
+            You_hear("なにかが噴出する音を聞いた．");
+        } else {
+            pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
+        }
+        (void)makemon(&mons[PM_BLACK_PUDDING], x, y, creation_flag::no_wait);
+        exercise(A_DEX, true);
+        newsym(x, y);
+        cell.info |= SINK_PUDDING_OUT;
+        return 1;
+    }
+    if (!(cell.info & SINK_DISHWASHER_OUT) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
+        pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
+        if (makemon(&mons[washer], x, y, 0)) {
+            newsym(x, y);
+        }
+        cell.info |= SINK_DISHWASHER_OUT;
+        exercise(A_DEX, true);
+        return 1;
+    }
+    if (!rn2(3)) {
+        pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
+                                         : "排水口からどろどろの廃棄物が出てくる");
+        if (!(cell.info & SINK_RING_FOUND)) {
+            if (!hero_blind()) {
+                You("その中に光る指輪を見つけた．");
+            }
+            (void)mkobj_at(RING_CLASS, x, y, true);
+            newsym(x, y);
+            exercise(A_DEX, true);
+            exercise(A_WIS, true);
+            cell.info |= SINK_RING_FOUND;
+        }
+        return 1;
+    }
+    return kick_ouch(x, y, dx, dy);
+}
+
 // The kick lands on the furniture or terrain of (x, y).
 int kick_terrain(int x, int y, int dx, int dy, int avrg) {
     map_cell &cell = *maploc;
     const int t = cell.terrain;
     const bool lev = hero_levitating();
     if (t == TER_SECRET_DOOR) {
-        if (lev || rn2(30) >= avrg) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        const bool found = (cell.info & D_LOCKED) && !(cell.info & D_TRAPPED);
-        cvt_sdoor_to_door(&cell);
-        pline("ガシャン！あなたは隠し扉を%s！", found ? "発見した" : "蹴り開けた");
-        exercise(A_DEX, true);
-        if (cell.info & D_TRAPPED) {
-            cell.info = D_NODOOR;
-            b_trapped("扉", BODY_PART_FOOT);
-        } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
-            cell.info = D_ISOPEN;
-        }
-        show_kicked(x, y);
-        if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
-            unblock_point(x, y);
-        }
-        return 1;
+        return kick_secret_door(cell, x, y, dx, dy, lev, avrg);
     }
     if (t == TER_SECRET_CORRIDOR) {
-        if (lev || rn2(30) >= avrg) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
-        exercise(A_DEX, true);
-        cell.terrain = TER_CORRIDOR;
-        show_kicked(x, y);
-        unblock_point(x, y);
-        return 1;
+        return kick_secret_corridor(cell, x, y, dx, dy, lev, avrg);
     }
     if (t == TER_THRONE) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        const bool looted = cell.info & 1;
-        if ((hero_luck() < 0 || looted) && !rn2(3)) {
-            cell.terrain = TER_ROOM;
-            cell.info = 0;
-            (void)mkgold(rnd(200), x, y);
-            if (hero_blind()) {
-                pline("ガシャン！あなたは何かを破壊した．");
-            } else {
-                pline("ガシャン！あなたは玉座を破壊した．");
-                newsym(x, y);
-            }
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (hero_luck() > 0 && !rn2(3) && !looted) {
-            (void)mkgold(rn2(201) + 300, x, y);
-            const int gems = std::min(hero_luck() + 1, 6);
-            for (int i = 0; i < gems; i++) {
-                (void)mksobj_at(rnd_class(DILITHIUM_CRYSTAL, WORTHLESS_VIOLET_GLASS), x, y, false,
-                                true);
-            }
-            if (hero_blind()) {
-                You("なにかを蹴り散らした！");
-            } else {
-                You("装飾用の金貨や宝石を蹴り散らした！");
-                newsym(x, y);
-            }
-            cell.info = 1;
-            return 1;
-        }
-        if (!rn2(4) && !Is_botlevel(&u.level_now)) {
-            fall_through(false);
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_throne(cell, x, y, dx, dy, lev);
     }
     if (t == TER_ALTAR) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        You("%sを蹴った．", hero_blind() ? "何か" : "祭壇");
-        if (!rn2(3)) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        altar_wrath(x, y);
-        exercise(A_DEX, true);
-        return 1;
+        return kick_altar(x, y, dx, dy, lev);
     }
     if (t == TER_FOUNTAIN) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        You("%sを蹴った．", hero_blind() ? "何か" : "泉");
-        if (!rn2(3)) {
-            return kick_ouch(x, y, dx, dy);
-        }
-        if (uarmf && rn2(3) && !rust_dmg(uarmf, "金属の靴", 1, false, &youmonst)) {
-            Your("靴は濡れた．");
-        }
-        exercise(A_DEX, true);
-        return 1;
+        return kick_fountain(x, y, dx, dy, lev);
     }
     if (t == TER_GRAVE || t == TER_IRON_BARS) {
         return kick_ouch(x, y, dx, dy);
     }
     if (tree_like(t)) {
-        if (rn2(3)) {
-            if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
-                You_hear("ぶーんという音を聞いた．");
-            }
-            return kick_ouch(x, y, dx, dy);
-        }
-        object *fruit;
-        if (rn2(15) && !(cell.info & TREE_LOOTED) && (fruit = rnd_treefruit_at(x, y)) != nullptr) {
-            const long n = 8 - rnl(7);
-            fruit->quantity = static_cast<int32_t>(n);
-            fruit->total_weight = static_cast<uint32_t>(weight(fruit));
-            if (n > 1) {
-                pline("%sが何%sか木から落ちてきた！", xname(fruit), numeral(fruit));
-            } else {
-                pline("%sが木から落ちてきた！", An(xname(fruit)));
-            }
-            const int kind = fruit->kind;
-            const long fallen = scatter(x, y, 2, 6, fruit);
-            if (fallen < n) {
-                object *rest = mksobj(kind, true, false);
-                rest->quantity = static_cast<int32_t>(n - fallen);
-                pline("%ld%sの%sが枝にひっかかった．", n - fallen, numeral(rest), xname(rest));
-                obfree(rest, nullptr);
-            }
-            exercise(A_DEX, true);
-            exercise(A_WIS, true);
-            newsym(x, y);
-            cell.info |= TREE_LOOTED;
-            return 1;
-        }
-        if (!(cell.info & TREE_SWARM)) {
-            int count = rnl(4) + 2;
-            bool came = false;
-            int bx = x, by = y;
-            while (count-- > 0) {
-                map_pos spot;
-                if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
-                    break;
-                }
-                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, creation_flag::angry)) {
-                    came = true;
-                    bx = spot.x;
-                    by = spot.y;
-                }
-            }
-            pline(came ? "木の先住民を起こしてしまった！" : "古いはちみつのにおいがした．");
-            cell.info |= TREE_SWARM;
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_tree(cell, x, y, dx, dy);
     }
     if (t == TER_SINK) {
-        const int g = poly_gender();
-        const int washer = (g == 1 || (g == 2 && rn2(2))) ? PM_INCUBUS : PM_SUCCUBUS;
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
-        }
-        if (rn2(5)) {
-            pline(flags.sound ? "ガラン！パイプはうるさく振動した．" : "ガラン！");
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (!(cell.info & SINK_PUDDING_OUT) && !rn2(3) &&
-            !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
-            if (hero_blind()) {
-                You_hear("なにかが噴出する音を聞いた．");
-            } else {
-                pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
-            }
-            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, creation_flag::no_wait);
-            exercise(A_DEX, true);
-            newsym(x, y);
-            cell.info |= SINK_PUDDING_OUT;
-            return 1;
-        }
-        if (!(cell.info & SINK_DISHWASHER_OUT) && !rn2(3) &&
-            !(mvitals[washer].mvflags & VITALS_GONE)) {
-            pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
-            if (makemon(&mons[washer], x, y, 0)) {
-                newsym(x, y);
-            }
-            cell.info |= SINK_DISHWASHER_OUT;
-            exercise(A_DEX, true);
-            return 1;
-        }
-        if (!rn2(3)) {
-            pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
-                                             : "排水口からどろどろの廃棄物が出てくる");
-            if (!(cell.info & SINK_RING_FOUND)) {
-                if (!hero_blind()) {
-                    You("その中に光る指輪を見つけた．");
-                }
-                (void)mkobj_at(RING_CLASS, x, y, true);
-                newsym(x, y);
-                exercise(A_DEX, true);
-                exercise(A_WIS, true);
-                cell.info |= SINK_RING_FOUND;
-            }
-            return 1;
-        }
-        return kick_ouch(x, y, dx, dy);
+        return kick_sink(cell, x, y, dx, dy, lev);
     }
     if (t == TER_TOILET) {
         if (lev) {

@@ -644,11 +644,9 @@ void burst_here(object *obj, int dice, int sides) {
     explode(bhitpos.x, bhitpos.y, 11, d(dice, sides), WEAPON_CLASS, EXPL_FIERY);
 }
 
-} // namespace
-
-void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
-    bool impaired = throw_impaired();
-    object *launcher = launcher_in(launcher_slot);
+// Before it flies: the plague bow poisons its arrows, a slippery object may go astray, and a
+// weak hero may drop a heavy one. Returns whether the throw is impaired.
+bool ready_the_throw(object *obj, object *launcher, bool impaired) {
     const int skill_of = objects[obj->kind].skill;
     if (launcher && launcher->artifact == ART_PLAGUE && obj->class_code == WEAPON_CLASS &&
         ammo_and_launcher(obj, launcher) &&
@@ -683,136 +681,92 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
         u.dx = u.dy = 0;
         u.dz = 1;
     }
-    thrownobj = obj;
-    monster *mon = nullptr;
-    bool met_monster = false;
-    int urange = 0;
-    if (u_swallowed()) {
-        mon = u.holder;
-        bhitpos.x = mon->x;
-        bhitpos.y = mon->y;
-        met_monster = true;
-    } else if (u.dz) {
-        if (u.dz < 0 && is_valkyrie() && is_mjollnir(obj) && !impaired) {
-            pline("%sは%sに命中しあなたの手に戻ってきた！", xname(obj), ceiling(u.x, u.y));
-            back_in_hand(obj, wep_mask, twoweap);
-            return;
-        }
-        if (is_grenade(obj)) {
-            arm_bomb(obj, true);
-        }
-        if (is_fired_bullet(obj, launcher)) {
-            thrownobj = nullptr;
-            shoot_up_or_down(obj);
-            return;
-        }
-        thrownobj = nullptr;
-        if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
-            toss_up(obj, rn2(5) != 0);
-        } else {
-            hitfloor(obj);
-        }
+    return impaired;
+}
+
+// Thrown straight up or down: the hammer comes back from the ceiling, a shot strikes, and
+// anything else falls back on the hero or hits the floor.
+void throw_up_or_down(object *obj, object *launcher, long wep_mask, bool twoweap, bool impaired) {
+    if (u.dz < 0 && is_valkyrie() && is_mjollnir(obj) && !impaired) {
+        pline("%sは%sに命中しあなたの手に戻ってきた！", xname(obj), ceiling(u.x, u.y));
+        back_in_hand(obj, wep_mask, twoweap);
         return;
-    } else if (obj->kind == BOOMERANG && !u_underwater()) {
-        if (Is_airlevel(&u.level_now) || hero_levitating()) {
-            hurtle(-u.dx, -u.dy, 1, true);
-        }
-        mon = boomhit(u.dx, u.dy);
-        if (mon == &youmonst) {
-            exercise(A_DEX, true);
-            back_in_hand(obj, wep_mask, twoweap);
-            return;
-        }
-        met_monster = mon != nullptr;
-    } else {
-        urange = acurrstr() / 2;
-        const int wt = static_cast<int>(obj->total_weight);
-        int range = obj->kind == HEAVY_IRON_BALL ? urange - wt / 100 : urange - wt / 40;
-        if (obj == uball) {
-            range = u.holder ? 1 : std::min(range, 5);
-        }
-        range = std::max(range, 1);
-        if (is_ammo(obj)) {
-            if (ammo_and_launcher(obj, launcher)) {
-                const int reach = objects[launcher->kind].small_damage;
-                range = is_launcher(launcher) && reach ? reach : range + 1;
-            } else if (obj->class_code != GEM_CLASS) {
-                range /= 2;
-            }
-        }
-        if (Is_airlevel(&u.level_now) || hero_levitating()) {
-            urange = std::max(urange - range, 1);
-            range = std::max(range - urange, 1);
-        }
-        if (obj->kind == BOULDER) {
-            range = 20;
-        } else if (is_mjollnir(obj)) {
-            range = (range + 1) / 2;
-        } else if (obj == uball && u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
-            range = 1;
-        }
-        if (u_underwater()) {
-            range = 1;
-        }
-        mon = bhit(u.dx, u.dy, range, THROWN_WEAPON, nullptr, nullptr, &obj);
-        thrownobj = obj;
-        if (Is_airlevel(&u.level_now) || hero_levitating()) {
-            hurtle(-u.dx, -u.dy, urange, true);
-        }
-        if (!obj) {
-            thrownobj = nullptr;
-            return;
-        }
-        met_monster = mon != nullptr;
-    }
-    bool shopkeeper_hit = false;
-    if (met_monster && mon) {
-        if (mon->is_shopkeeper && obj->place == OBJ_MINVENT) {
-            thrownobj = nullptr;
-            return; // it caught the object
-        }
-        (void)snuff_lit(obj);
-        notonhead = bhitpos.x != mon->x || bhitpos.y != mon->y;
-        const int gone = thitmonst(mon, obj, launcher_slot);
-        monster *there = level.monster_grid[bhitpos.x][bhitpos.y];
-        if (there && !there->buried && there->is_shopkeeper) {
-            shopkeeper_hit = true;
-            const char *hero_shop = in_rooms(u.x, u.y, RM_SHOP_BASE);
-            const char *its_shops = in_rooms(there->x, there->y, RM_SHOP_BASE);
-            if (!inside_shop(u.x, u.y) || !*hero_shop || !std::strchr(its_shops, *hero_shop)) {
-                hot_pursuit(there);
-            }
-        }
-        if (gone) {
-            thrownobj = nullptr;
-            return;
-        }
     }
     if (is_grenade(obj)) {
         arm_bomb(obj, true);
     }
-    if (explodes_on_landing(obj) && ammo_and_launcher(obj, launcher)) {
-        burst_here(obj, 3, 8);
-    }
-    if (is_fired_bullet(obj, launcher) && objects[obj->kind].bonus2 != AMMO_GRENADE) {
+    if (is_fired_bullet(obj, launcher)) {
         thrownobj = nullptr;
-        check_shop_obj(obj, bhitpos.x, bhitpos.y, true);
-        obfree(obj, nullptr);
+        shoot_up_or_down(obj);
         return;
     }
-    if (u_swallowed()) {
-        thrownobj = nullptr;
-        if (obj != uball) {
-            (void)mpickobj(u.holder, obj);
-        } else {
-            place_object(obj, u.x, u.y);
+    thrownobj = nullptr;
+    if (u.dz < 0 && !Is_airlevel(&u.level_now) && !u_underwater() && !on_water_level()) {
+        toss_up(obj, rn2(5) != 0);
+    } else {
+        hitfloor(obj);
+    }
+}
+
+// How far a straight throw goes: by strength and weight, by the launcher for its ammunition,
+// less while floating (the rest of the strength, through urange, pushes the hero back).
+int straight_throw_range(object *obj, object *launcher, int &urange) {
+    urange = acurrstr() / 2;
+    const int wt = static_cast<int>(obj->total_weight);
+    int range = obj->kind == HEAVY_IRON_BALL ? urange - wt / 100 : urange - wt / 40;
+    if (obj == uball) {
+        range = u.holder ? 1 : std::min(range, 5);
+    }
+    range = std::max(range, 1);
+    if (is_ammo(obj)) {
+        if (ammo_and_launcher(obj, launcher)) {
+            const int reach = objects[launcher->kind].small_damage;
+            range = is_launcher(launcher) && reach ? reach : range + 1;
+        } else if (obj->class_code != GEM_CLASS) {
+            range /= 2;
         }
-        return;
     }
-    if (is_mjollnir(obj) && is_valkyrie() && rn2(100)) {
-        hammer_returns(obj, wep_mask, twoweap, impaired);
-        return;
+    if (Is_airlevel(&u.level_now) || hero_levitating()) {
+        urange = std::max(urange - range, 1);
+        range = std::max(range - urange, 1);
     }
+    if (obj->kind == BOULDER) {
+        range = 20;
+    } else if (is_mjollnir(obj)) {
+        range = (range + 1) / 2;
+    } else if (obj == uball && u.trap_time && u.trap_kind == UTRAP_IN_FLOOR) {
+        range = 1;
+    }
+    if (u_underwater()) {
+        range = 1;
+    }
+    return range;
+}
+
+// The object meets a monster: a shopkeeper may catch it, else it strikes, and a shopkeeper
+// struck outside the hero's shop gives chase. True when the object is gone.
+bool throw_meets_monster(object *obj, monster *mon, int launcher_slot, bool &shopkeeper_hit) {
+    if (mon->is_shopkeeper && obj->place == OBJ_MINVENT) {
+        return true; // it caught the object
+    }
+    (void)snuff_lit(obj);
+    notonhead = bhitpos.x != mon->x || bhitpos.y != mon->y;
+    const int gone = thitmonst(mon, obj, launcher_slot);
+    monster *there = level.monster_grid[bhitpos.x][bhitpos.y];
+    if (there && !there->buried && there->is_shopkeeper) {
+        shopkeeper_hit = true;
+        const char *hero_shop = in_rooms(u.x, u.y, RM_SHOP_BASE);
+        const char *its_shops = in_rooms(there->x, there->y, RM_SHOP_BASE);
+        if (!inside_shop(u.x, u.y) || !*hero_shop || !std::strchr(its_shops, *hero_shop)) {
+            hot_pursuit(there);
+        }
+    }
+    return gone != 0;
+}
+
+// Where the flight ends: it breaks, falls away, is snatched by the shopkeeper it struck, or lies
+// on the floor, billed in a shop and jolted on a hard one.
+void thrown_object_lands(object *obj, monster *mon, bool met_monster, bool shopkeeper_hit) {
     const int x = bhitpos.x, y = bhitpos.y;
     if (!soft_square(x, y) && breaktest(obj)) {
         tmp_at(DISP_FLASH, objnum_to_glyph(obj->kind));
@@ -862,6 +816,81 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
     if (!soft_square(x, y)) {
         container_impact_dmg(obj);
     }
+}
+
+} // namespace
+
+void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
+    bool impaired = throw_impaired();
+    object *launcher = launcher_in(launcher_slot);
+    impaired = ready_the_throw(obj, launcher, impaired);
+    thrownobj = obj;
+    monster *mon = nullptr;
+    bool met_monster = false;
+    if (u_swallowed()) {
+        mon = u.holder;
+        bhitpos.x = mon->x;
+        bhitpos.y = mon->y;
+        met_monster = true;
+    } else if (u.dz) {
+        throw_up_or_down(obj, launcher, wep_mask, twoweap, impaired);
+        return;
+    } else if (obj->kind == BOOMERANG && !u_underwater()) {
+        if (Is_airlevel(&u.level_now) || hero_levitating()) {
+            hurtle(-u.dx, -u.dy, 1, true);
+        }
+        mon = boomhit(u.dx, u.dy);
+        if (mon == &youmonst) {
+            exercise(A_DEX, true);
+            back_in_hand(obj, wep_mask, twoweap);
+            return;
+        }
+        met_monster = mon != nullptr;
+    } else {
+        int urange = 0;
+        const int range = straight_throw_range(obj, launcher, urange);
+        mon = bhit(u.dx, u.dy, range, THROWN_WEAPON, nullptr, nullptr, &obj);
+        thrownobj = obj;
+        if (Is_airlevel(&u.level_now) || hero_levitating()) {
+            hurtle(-u.dx, -u.dy, urange, true);
+        }
+        if (!obj) {
+            thrownobj = nullptr;
+            return;
+        }
+        met_monster = mon != nullptr;
+    }
+    bool shopkeeper_hit = false;
+    if (met_monster && mon && throw_meets_monster(obj, mon, launcher_slot, shopkeeper_hit)) {
+        thrownobj = nullptr;
+        return;
+    }
+    if (is_grenade(obj)) {
+        arm_bomb(obj, true);
+    }
+    if (explodes_on_landing(obj) && ammo_and_launcher(obj, launcher)) {
+        burst_here(obj, 3, 8);
+    }
+    if (is_fired_bullet(obj, launcher) && objects[obj->kind].bonus2 != AMMO_GRENADE) {
+        thrownobj = nullptr;
+        check_shop_obj(obj, bhitpos.x, bhitpos.y, true);
+        obfree(obj, nullptr);
+        return;
+    }
+    if (u_swallowed()) {
+        thrownobj = nullptr;
+        if (obj != uball) {
+            (void)mpickobj(u.holder, obj);
+        } else {
+            place_object(obj, u.x, u.y);
+        }
+        return;
+    }
+    if (is_mjollnir(obj) && is_valkyrie() && rn2(100)) {
+        hammer_returns(obj, wep_mask, twoweap, impaired);
+        return;
+    }
+    thrown_object_lands(obj, mon, met_monster, shopkeeper_hit);
 }
 
 void check_shop_obj(object *obj, int x, int y, bool broken) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "combat/polyself.h"
 #include "combat/weapon.h"
@@ -643,57 +644,70 @@ const char *ice_or(int x, int y, const char *on_ice, const char *other) {
     return is_ice(x, y) ? on_ice : other;
 }
 
-} // namespace
+// What writing on the floor knows as it goes: the old engraving, the stylus and the kind of
+// writing it makes, what it does to the floor first, and what is said after.
+struct engraving_plan {
+    engraving *old = nullptr;
+    object *stylus = nullptr;
+    bool fingers = false;
+    int kind = ENGR_DUST;
+    int x = 0, y = 0;
+    int here = 0;
+    const char *floor = nullptr;
+    bool seeing = false;
+    bool ask = true, zapped = false, wipe_old = false, move_old = false, identify = false;
+    bool dazzle = false, overwrite = false;
+    char new_text[ENGR_MAX_LTH] = "";
+    const char *after = nullptr;
+    char after_buf[OBJ_NAME_BUFSZ] = "";
+};
 
-int doengrave() {
-    engraving *old = engr_at(u.x, u.y);
-    multi = 0;
-    nomovemsg = nullptr;
-    const species *form = youmonst.form ? youmonst.form : &mons[PM_HUMAN];
-    int kind = (is_demon(form) || form->mlet == S_VAMPIRE) ? ENGR_BLOOD : ENGR_DUST;
-    const int x = u.x, y = u.y;
-    bool dissolve = false;
+// What the bugs on the floor do under a wand, said after the writing when the hero sees.
+void bug_text(engraving_plan &p, const char *fmt) {
+    if (p.seeing) {
+        std::snprintf(p.after_buf, sizeof p.after_buf, fmt, p.floor);
+        p.after = p.after_buf;
+    }
+}
 
+// Where nothing can be written, or by a form that cannot hold a stylus; true when so. Inside an
+// engulfer that can be written on, the writing dissolves once the stylus is chosen.
+bool cannot_write_here(const species *form, int x, int y, bool &dissolve) {
     if (u_swallowed()) {
         monster *eng = u.holder;
         if (eng && is_animal(eng->form)) {
             pline("何を書くんだい？「ヨナはここにあり」？");
-            return 0;
+            return true;
         }
         if (eng && (eng->form->mlet == S_VORTEX || eng->species_number == PM_AIR_ELEMENTAL)) {
             You("%sに届かない．", surface(x, y));
-            return 0;
+            return true;
         }
         dissolve = true;
     } else if (is_lava(x, y)) {
         You("溶岩には書けない！");
-        return 0;
+        return true;
     } else if (is_pool(x, y) || level.cells[x][y].terrain == TER_FOUNTAIN) {
         You("水には書けない！");
-        return 0;
+        return true;
     }
     if (Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
         You("空中には書けない！");
-        return 0;
+        return true;
     }
     if (nohands(form) || form->msize == SIZE_TINY || form->mlet == S_ANT) {
         You("何も持てない！");
-        return 0;
+        return true;
     }
-    if (check_capacity(nullptr)) {
-        return 0;
-    }
-    static const char styluses[] = {ANY_CLASS_CODE, HANDS_CODE, TOOL_CLASS, WEAPON_CLASS,
-                                    WAND_CLASS,     GEM_CLASS,  RING_CLASS, 0};
-    object *stylus = getobj(styluses, "write with");
-    if (!stylus) {
-        return 0;
-    }
-    const bool fingers = stylus == &zeroobj;
-    char writer[OBJ_NAME_BUFSZ];
-    std::snprintf(writer, sizeof writer, "%s",
-                  fingers ? makeplural(body_part(BODY_PART_FINGER)) : xname(stylus));
-    if (!fingers && !freehand() && stylus != uwep && !stylus->worn_mask) {
+    return check_capacity(nullptr) != 0;
+}
+
+// The chosen stylus may still not write: no free hand, the engulfer, a floor out of reach, an
+// altar or a grave. Nothing when the writing goes on.
+std::optional<int> stylus_refused(engraving_plan &p, const char *writer, bool dissolve) {
+    object *stylus = p.stylus;
+    const int x = p.x, y = p.y;
+    if (!p.fingers && !freehand() && stylus != uwep && !stylus->worn_mask) {
         pline("%sが空いていないので書けない！", body_part(BODY_PART_HAND));
         return 0;
     }
@@ -702,19 +716,19 @@ int doengrave() {
         Your("メッセージは消えた．．．");
         return 0;
     }
-    const bool is_wand = !fingers && stylus->class_code == WAND_CLASS;
+    const bool is_wand = !p.fingers && stylus->class_code == WAND_CLASS;
     if (!is_wand && !can_reach_floor()) {
         You("%sに届かない！", surface(x, y));
         return 0;
     }
-    const int here = level.cells[x][y].terrain;
-    if (here == TER_ALTAR) {
+    p.here = level.cells[x][y].terrain;
+    if (p.here == TER_ALTAR) {
         You("%sを使って祭壇に書こうとした．", writer);
         altar_wrath(x, y);
         return 0;
     }
-    if (here == TER_GRAVE) {
-        if (fingers) {
+    if (p.here == TER_GRAVE) {
+        if (p.fingers) {
             You("%sに小さなしみをつけることしかできなかった．", surface(x, y));
             return 0;
         }
@@ -726,356 +740,370 @@ int doengrave() {
             return 1;
         }
     }
+    return std::nullopt;
+}
 
-    bool ask = true, zapped = false, wipe_old = false, move_old = false, identify = false;
-    bool dazzle = false, overwrite = false;
-    char new_text[ENGR_MAX_LTH] = "";
-    const char *after = nullptr;
-    char after_buf[OBJ_NAME_BUFSZ];
-    const char *floor = surface(x, y);
-    const bool seeing = hero_can_see();
-    auto bug_text = [&](const char *fmt) {
-        if (seeing) {
-            std::snprintf(after_buf, sizeof after_buf, fmt, floor);
-            after = after_buf;
+// A wand that can be zapped is zapped at the floor: its kind decides the writing, what it does
+// to the old engraving, and what is said after.
+void engrave_with_wand(engraving_plan &p) {
+    object *stylus = p.stylus;
+    const int x = p.x, y = p.y;
+    check_unpaid(stylus);
+    p.zapped = true;
+    if (hero_levitating() || hero_form_floats()) {
+        p.ask = false;
+    }
+    switch (stylus->kind) {
+    case WAN_LIGHT:
+    case WAN_ENLIGHTENMENT:
+    case WAN_SECRET_DOOR_DETECTION:
+    case WAN_CREATE_MONSTER:
+    case WAN_CREATE_HORDE:
+    case WAN_WISHING:
+        zapnodir(stylus);
+        break;
+    case WAN_HEALING:
+    case WAN_EXTRA_HEALING:
+        bug_text(p, "%sの上の虫が元気になったようだ！");
+        break;
+    case WAN_SLOW_MONSTER:
+        bug_text(p, "%sの上の虫の動きが遅くなった！");
+        break;
+    case WAN_SPEED_MONSTER:
+        bug_text(p, "%sの上の虫の動きが速くなった！");
+        break;
+    case WAN_FEAR:
+        bug_text(p, "%sの上の虫が逃げだした！");
+        break;
+    case WAN_SLEEP:
+    case WAN_DEATH:
+        bug_text(p, "%sの上の虫の動きが止まった！");
+        break;
+    case WAN_STRIKING:
+        p.after = "あなたが書こうとすると杖は抵抗した！";
+        break;
+    case WAN_MAGIC_MISSILE:
+        p.ask = true;
+        bug_text(p, "%sは散弾で細かい穴だらけになった！");
+        break;
+    case WAN_MAKE_INVISIBLE:
+    case WAN_CANCELLATION:
+        if (p.old && p.old->engr_type != HEADSTONE) {
+            p.wipe_old = true;
+            bug_text(p, "%sの上の文字は消えた！");
         }
-    };
-    if (!fingers) {
-        const int cls = stylus->class_code;
-        const int sk = objects[stylus->kind].skill;
-        switch (cls) {
-        case WEAPON_CLASS:
-            if (sk >= skill::dagger && sk <= skill::saber) {
-                if (stylus->enchantment < -2) {
-                    pline("%sは刃がボロボロで，文字を彫れない．", xname(stylus));
-                } else {
-                    kind = ENGRAVE;
-                }
+        break;
+    case WAN_COLD:
+        if (p.seeing) {
+            p.after = "氷のかけらが杖からこぼれ落ちた．";
+        }
+        if (p.old && p.old->engr_type == BURN) {
+            p.wipe_old = true;
+        }
+        break;
+    case WAN_TELEPORTATION:
+        if (p.old && p.old->engr_type != HEADSTONE) {
+            p.move_old = true;
+            bug_text(p, "%sの上の文字は消えた！");
+        }
+        break;
+    case WAN_POLYMORPH:
+        if (p.old) {
+            p.wipe_old = true;
+            if (p.seeing) {
+                p.kind = 0;
+                (void)random_engraving(p.new_text);
             }
-            break;
-        case ARMOR_CLASS:
-            if (sk == ARM_BOOTS) {
-                kind = ENGR_DUST;
-                break;
+        }
+        break;
+    case WAN_DRAINING:
+        if (p.old) {
+            u_wipe_engr(5);
+            p.old = engr_at(x, y);
+            if (!p.old) {
+                bug_text(p, "%sの上の文字は消えた！");
+            } else if (p.seeing) {
+                std::snprintf(p.new_text, sizeof p.new_text, "%s", p.old->engr_txt);
+                p.kind = p.old->engr_type;
+                p.wipe_old = true;
             }
-            [[fallthrough]];
-        case BALL_CLASS:
-        case ROCK_CLASS:
-            pline("そんな大きなものを使って文字を刻めない！");
-            ask = false;
-            break;
-        case RING_CLASS:
-        case GEM_CLASS:
-            kind = objects_flag(stylus->kind, KF_HARD) ? ENGRAVE : ENGR_DUST;
-            break;
-        case TOOL_CLASS:
-            if (stylus == ublindf) {
-                pline("ちょっとそれで彫るのは大変だろう，そう思わない？");
-                return 0;
+        }
+        break;
+    case WAN_DIGGING:
+        p.kind = ENGRAVE;
+        p.ask = true;
+        if (!objects_flag(stylus->kind, KF_KIND_KNOWN) && flags.verbose) {
+            pline("これは穴掘りの杖だ！");
+        }
+        p.identify = true;
+        p.after = !p.seeing             ? "穴が開く音を聞いた！"
+                  : p.here == TER_GRAVE ? "墓石から破片が飛び散った．"
+                  : is_ice(x, y)        ? "氷の表面から氷のかけらが飛び散った．"
+                                        : "砂利が床から飛び散った．";
+        break;
+    case WAN_FIRE:
+    case WAN_FIREBALL:
+        p.kind = BURN;
+        p.ask = true;
+        if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
+            pline(stylus->kind == WAN_FIRE ? "これは炎の杖だ！" : "これは火球の杖だ！");
+        }
+        p.identify = true;
+        p.after = p.seeing ? "炎が杖から飛び散った．" : "杖が暖かくなったような気がした．";
+        break;
+    case WAN_LIGHTNING:
+        p.kind = BURN;
+        p.ask = true;
+        if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
+            pline("これは雷の杖だ！");
+        }
+        p.identify = true;
+        if (p.seeing) {
+            p.after = "火花が杖から飛び散った．";
+            p.dazzle = true;
+        } else {
+            p.after = "パチパチという音を聞いた！";
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// The stylus decides the kind of writing by its class; some cannot write at all, a towel wipes
+// and a wand is zapped. Nothing when the writing goes on.
+std::optional<int> judge_stylus(engraving_plan &p) {
+    object *stylus = p.stylus;
+    const int x = p.x, y = p.y;
+    const int cls = stylus->class_code;
+    const int sk = objects[stylus->kind].skill;
+    switch (cls) {
+    case WEAPON_CLASS:
+        if (sk >= skill::dagger && sk <= skill::saber) {
+            if (stylus->enchantment < -2) {
+                pline("%sは刃がボロボロで，文字を彫れない．", xname(stylus));
+            } else {
+                p.kind = ENGRAVE;
             }
-            if (objects[stylus->kind].skill == skill::lightsaber) {
-                if (stylus->lit) {
-                    kind = BURN;
-                } else {
-                    Your("%sは起動していない！", xname(stylus));
-                    kind = ENGR_DUST;
-                }
-            } else if (stylus->kind == TOWEL) {
-                ask = false;
-                if (old && (old->engr_type == ENGR_DUST || old->engr_type == ENGR_BLOOD ||
-                            old->engr_type == MARK)) {
-                    if (seeing) {
-                        You("メッセージを拭きとった．");
-                    } else {
-                        pline("%sは%sなった．", Yname2(stylus),
-                              ice_or(x, y, "氷づけに", "ほこりまみれに"));
-                    }
-                    wipe_old = true;
-                } else if (old) {
-                    pline("この文字は%sでは拭きとれない．", xname(stylus));
+        }
+        break;
+    case ARMOR_CLASS:
+        if (sk == ARM_BOOTS) {
+            p.kind = ENGR_DUST;
+            break;
+        }
+        [[fallthrough]];
+    case BALL_CLASS:
+    case ROCK_CLASS:
+        pline("そんな大きなものを使って文字を刻めない！");
+        p.ask = false;
+        break;
+    case RING_CLASS:
+    case GEM_CLASS:
+        p.kind = objects_flag(stylus->kind, KF_HARD) ? ENGRAVE : ENGR_DUST;
+        break;
+    case TOOL_CLASS:
+        if (stylus == ublindf) {
+            pline("ちょっとそれで彫るのは大変だろう，そう思わない？");
+            return 0;
+        }
+        if (objects[stylus->kind].skill == skill::lightsaber) {
+            if (stylus->lit) {
+                p.kind = BURN;
+            } else {
+                Your("%sは起動していない！", xname(stylus));
+                p.kind = ENGR_DUST;
+            }
+        } else if (stylus->kind == TOWEL) {
+            p.ask = false;
+            engraving *old = p.old;
+            if (old && (old->engr_type == ENGR_DUST || old->engr_type == ENGR_BLOOD ||
+                        old->engr_type == MARK)) {
+                if (p.seeing) {
+                    You("メッセージを拭きとった．");
                 } else {
                     pline("%sは%sなった．", Yname2(stylus),
                           ice_or(x, y, "氷づけに", "ほこりまみれに"));
                 }
-            } else if (stylus->kind == MAGIC_MARKER) {
-                if (stylus->enchantment < 1) {
-                    Your("マーカは乾ききった．");
-                    kind = ENGR_DUST;
-                } else {
-                    kind = MARK;
-                }
+                p.wipe_old = true;
+            } else if (old) {
+                pline("この文字は%sでは拭きとれない．", xname(stylus));
+            } else {
+                pline("%sは%sなった．", Yname2(stylus), ice_or(x, y, "氷づけに", "ほこりまみれに"));
             }
-            break;
-        case FOOD_CLASS:
-        case SCROLL_CLASS:
-        case SPBOOK_CLASS:
-            Your("%sは%sなった．", xname(stylus), ice_or(x, y, "氷づけに", "汚なく"));
-            ask = false;
-            break;
-        case WAND_CLASS:
-            if (!zappable(stylus)) {
-                if (!can_reach_floor()) {
-                    You("%sに届かない！", floor);
-                    return 0;
-                }
-                break;
+        } else if (stylus->kind == MAGIC_MARKER) {
+            if (stylus->enchantment < 1) {
+                Your("マーカは乾ききった．");
+                p.kind = ENGR_DUST;
+            } else {
+                p.kind = MARK;
             }
-            check_unpaid(stylus);
-            zapped = true;
-            if (hero_levitating() || hero_form_floats()) {
-                ask = false;
-            }
-            switch (stylus->kind) {
-            case WAN_LIGHT:
-            case WAN_ENLIGHTENMENT:
-            case WAN_SECRET_DOOR_DETECTION:
-            case WAN_CREATE_MONSTER:
-            case WAN_CREATE_HORDE:
-            case WAN_WISHING:
-                zapnodir(stylus);
-                break;
-            case WAN_HEALING:
-            case WAN_EXTRA_HEALING:
-                bug_text("%sの上の虫が元気になったようだ！");
-                break;
-            case WAN_SLOW_MONSTER:
-                bug_text("%sの上の虫の動きが遅くなった！");
-                break;
-            case WAN_SPEED_MONSTER:
-                bug_text("%sの上の虫の動きが速くなった！");
-                break;
-            case WAN_FEAR:
-                bug_text("%sの上の虫が逃げだした！");
-                break;
-            case WAN_SLEEP:
-            case WAN_DEATH:
-                bug_text("%sの上の虫の動きが止まった！");
-                break;
-            case WAN_STRIKING:
-                after = "あなたが書こうとすると杖は抵抗した！";
-                break;
-            case WAN_MAGIC_MISSILE:
-                ask = true;
-                bug_text("%sは散弾で細かい穴だらけになった！");
-                break;
-            case WAN_MAKE_INVISIBLE:
-            case WAN_CANCELLATION:
-                if (old && old->engr_type != HEADSTONE) {
-                    wipe_old = true;
-                    bug_text("%sの上の文字は消えた！");
-                }
-                break;
-            case WAN_COLD:
-                if (seeing) {
-                    after = "氷のかけらが杖からこぼれ落ちた．";
-                }
-                if (old && old->engr_type == BURN) {
-                    wipe_old = true;
-                }
-                break;
-            case WAN_TELEPORTATION:
-                if (old && old->engr_type != HEADSTONE) {
-                    move_old = true;
-                    bug_text("%sの上の文字は消えた！");
-                }
-                break;
-            case WAN_POLYMORPH:
-                if (old) {
-                    wipe_old = true;
-                    if (seeing) {
-                        kind = 0;
-                        (void)random_engraving(new_text);
-                    }
-                }
-                break;
-            case WAN_DRAINING:
-                if (old) {
-                    u_wipe_engr(5);
-                    old = engr_at(x, y);
-                    if (!old) {
-                        bug_text("%sの上の文字は消えた！");
-                    } else if (seeing) {
-                        std::snprintf(new_text, sizeof new_text, "%s", old->engr_txt);
-                        kind = old->engr_type;
-                        wipe_old = true;
-                    }
-                }
-                break;
-            case WAN_DIGGING:
-                kind = ENGRAVE;
-                ask = true;
-                if (!objects_flag(stylus->kind, KF_KIND_KNOWN) && flags.verbose) {
-                    pline("これは穴掘りの杖だ！");
-                }
-                identify = true;
-                after = !seeing             ? "穴が開く音を聞いた！"
-                        : here == TER_GRAVE ? "墓石から破片が飛び散った．"
-                        : is_ice(x, y) ? "氷の表面から氷のかけらが飛び散った．"
-                                       : "砂利が床から飛び散った．";
-                break;
-            case WAN_FIRE:
-            case WAN_FIREBALL:
-                kind = BURN;
-                ask = true;
-                if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
-                    pline(stylus->kind == WAN_FIRE ? "これは炎の杖だ！" : "これは火球の杖だ！");
-                }
-                identify = true;
-                after = seeing ? "炎が杖から飛び散った．" : "杖が暖かくなったような気がした．";
-                break;
-            case WAN_LIGHTNING:
-                kind = BURN;
-                ask = true;
-                if (!objects_flag(stylus->kind, KF_KIND_KNOWN)) {
-                    pline("これは雷の杖だ！");
-                }
-                identify = true;
-                if (seeing) {
-                    after = "火花が杖から飛び散った．";
-                    dazzle = true;
-                } else {
-                    after = "パチパチという音を聞いた！";
-                }
-                break;
-            default:
-                break;
-            }
-            break;
-        case VENOM_CLASS:
-            if (flags.debug_mode) {
-                pline("ふむ．これこそ本当の毒舌だ．");
-                kind = ENGR_DUST;
-                break;
-            }
-            [[fallthrough]];
-        case ILLOBJ_CLASS:
-            impossible("You're engraving with an illegal object!");
-            kind = ENGR_DUST;
-            break;
-        default:
-            kind = ENGR_DUST;
-            break;
         }
-    }
-
-    if (here == TER_GRAVE) {
-        if (kind == ENGRAVE || kind == 0) {
-            kind = HEADSTONE;
-        } else {
-            kind = ENGR_DUST;
-            wipe_old = move_old = false;
-            new_text[0] = '\0';
-        }
-    }
-    if (identify) {
-        discover_object(stylus->kind, true, true);
-        more_experienced(0, 10);
-    }
-    if (move_old && old) {
-        rloc_engr(old);
-        old = nullptr;
-    }
-    if (wipe_old && old) {
-        del_engr(old);
-        old = nullptr;
-    }
-    if (new_text[0]) {
-        make_engr_at(x, y, new_text, moves, kind);
-        pline("刻まれた文字は前と異なるようだ．");
-        ask = false;
-    }
-    if (zapped && stylus->enchantment < 0) {
-        pline("%sは%s塵となった．", xname(stylus), seeing ? "激しく輝き，" : "");
-        if (here != TER_GRAVE) {
-            You("塵で%sに何か書こうとしたが，できなかった．", ice_or(x, y, "霜", "ほこり"));
-        }
-        useup(stylus);
-        return 1;
-    }
-    if (!ask) {
-        if (zapped && !can_reach_floor()) {
-            You("%sに届かない！", floor);
-        }
-        return 1;
-    }
-
-    if (old) {
-        char answer = 'n';
-        if (kind == HEADSTONE) {
-            answer = 'y';
-        } else if (kind == old->engr_type && (!hero_blind() || kind == BURN || kind == ENGRAVE)) {
-            answer = yn_function("何か書き加えますか？", ynqchars, 'y');
-            if (answer == 'q') {
-                pline("え？");
+        break;
+    case FOOD_CLASS:
+    case SCROLL_CLASS:
+    case SPBOOK_CLASS:
+        Your("%sは%sなった．", xname(stylus), ice_or(x, y, "氷づけに", "汚なく"));
+        p.ask = false;
+        break;
+    case WAND_CLASS:
+        if (!zappable(stylus)) {
+            if (!can_reach_floor()) {
+                You("%sに届かない！", p.floor);
                 return 0;
             }
+            break;
         }
-        if (answer == 'n' || hero_blind()) {
-            const int ot = old->engr_type;
-            if (ot == ENGR_DUST || ot == ENGR_BLOOD || ot == MARK) {
-                if (!hero_blind()) {
-                    pline("%sメッセージを拭きとった．", ot == ENGR_DUST ? "ほこりに書かれている"
-                                                        : ot == ENGR_BLOOD
-                                                            ? "血文字でなぐり書きされている"
-                                                            : "書かれている");
-                    del_engr(old);
-                    old = nullptr;
-                } else {
-                    overwrite = true;
-                }
-            } else if (kind == ENGR_DUST || kind == MARK || kind == ENGR_BLOOD) {
-                You("%sに%sメッセージを拭きとれなかった．", floor,
-                    ot == BURN ? ice_or(x, y, "彫り込まれた", "焼き付けられた") : "刻まれた");
-                return 1;
-            } else if (kind != ot || answer == 'n') {
-                if (!hero_blind() || can_reach_floor()) {
-                    pline("メッセージを上書きしようとした．");
-                }
-                overwrite = true;
-            }
+        engrave_with_wand(p);
+        break;
+    case VENOM_CLASS:
+        if (flags.debug_mode) {
+            pline("ふむ．これこそ本当の毒舌だ．");
+            p.kind = ENGR_DUST;
+            break;
         }
-    }
-
-    const bool adding = old && !overwrite;
-    const char *place = kind == ENGR_DUST ? ice_or(x, y, "霜", "ほこり") : floor;
-    const char *verb;
-    switch (kind) {
-    case ENGR_DUST:
-        verb = adding ? "書き加える" : "書く";
-        break;
-    case ENGRAVE:
-        verb = adding ? "刻み加える" : "刻む";
-        break;
-    case BURN:
-        verb = adding ? ice_or(x, y, "彫り加える", "焼き付けられている文字に書き加える")
-                      : ice_or(x, y, "彫る", "焼き付ける");
-        break;
-    case MARK:
-        verb = adding ? "落書に書き加える" : "はしり書きする";
-        break;
-    case ENGR_BLOOD:
-        verb = adding ? "なぐり書きに書き加える" : "なぐり書きする";
-        break;
-    case HEADSTONE:
-        verb = adding ? "墓碑銘を刻み加える" : "墓碑銘を刻む";
+        [[fallthrough]];
+    case ILLOBJ_CLASS:
+        impossible("You're engraving with an illegal object!");
+        p.kind = ENGR_DUST;
         break;
     default:
-        verb = adding ? "奇妙な文字列に書き加える" : "奇妙な文字列を書く";
+        p.kind = ENGR_DUST;
         break;
     }
-    You("%sで%sに%s．", fingers ? makeplural(body_part(BODY_PART_FINGER)) : doname(stylus), place,
-        jpast(verb));
+    return std::nullopt;
+}
+
+// What the stylus did to the floor takes effect before any question: the headstone, the wand
+// made known, the old engraving moved, wiped or changed, and a wand gone to dust. Nothing when
+// the hero goes on to write.
+std::optional<int> carry_out_stylus_effects(engraving_plan &p) {
+    const int x = p.x, y = p.y;
+    if (p.here == TER_GRAVE) {
+        if (p.kind == ENGRAVE || p.kind == 0) {
+            p.kind = HEADSTONE;
+        } else {
+            p.kind = ENGR_DUST;
+            p.wipe_old = p.move_old = false;
+            p.new_text[0] = '\0';
+        }
+    }
+    if (p.identify) {
+        discover_object(p.stylus->kind, true, true);
+        more_experienced(0, 10);
+    }
+    if (p.move_old && p.old) {
+        rloc_engr(p.old);
+        p.old = nullptr;
+    }
+    if (p.wipe_old && p.old) {
+        del_engr(p.old);
+        p.old = nullptr;
+    }
+    if (p.new_text[0]) {
+        make_engr_at(x, y, p.new_text, moves, p.kind);
+        pline("刻まれた文字は前と異なるようだ．");
+        p.ask = false;
+    }
+    if (p.zapped && p.stylus->enchantment < 0) {
+        pline("%sは%s塵となった．", xname(p.stylus), p.seeing ? "激しく輝き，" : "");
+        if (p.here != TER_GRAVE) {
+            You("塵で%sに何か書こうとしたが，できなかった．", ice_or(x, y, "霜", "ほこり"));
+        }
+        useup(p.stylus);
+        return 1;
+    }
+    if (!p.ask) {
+        if (p.zapped && !can_reach_floor()) {
+            You("%sに届かない！", p.floor);
+        }
+        return 1;
+    }
+    return std::nullopt;
+}
+
+// An old engraving is added to, wiped, or written over, by the kinds of both and the hero's
+// answer. Nothing when the writing goes on.
+std::optional<int> decide_over_old(engraving_plan &p) {
+    engraving *old = p.old;
+    if (!old) {
+        return std::nullopt;
+    }
+    char answer = 'n';
+    if (p.kind == HEADSTONE) {
+        answer = 'y';
+    } else if (p.kind == old->engr_type && (!hero_blind() || p.kind == BURN || p.kind == ENGRAVE)) {
+        answer = yn_function("何か書き加えますか？", ynqchars, 'y');
+        if (answer == 'q') {
+            pline("え？");
+            return 0;
+        }
+    }
+    if (answer == 'n' || hero_blind()) {
+        const int ot = old->engr_type;
+        if (ot == ENGR_DUST || ot == ENGR_BLOOD || ot == MARK) {
+            if (!hero_blind()) {
+                pline("%sメッセージを拭きとった．", ot == ENGR_DUST ? "ほこりに書かれている"
+                                                    : ot == ENGR_BLOOD
+                                                        ? "血文字でなぐり書きされている"
+                                                        : "書かれている");
+                del_engr(old);
+                p.old = nullptr;
+            } else {
+                p.overwrite = true;
+            }
+        } else if (p.kind == ENGR_DUST || p.kind == MARK || p.kind == ENGR_BLOOD) {
+            You("%sに%sメッセージを拭きとれなかった．", p.floor,
+                ot == BURN ? ice_or(p.x, p.y, "彫り込まれた", "焼き付けられた") : "刻まれた");
+            return 1;
+        } else if (p.kind != ot || answer == 'n') {
+            if (!hero_blind() || can_reach_floor()) {
+                pline("メッセージを上書きしようとした．");
+            }
+            p.overwrite = true;
+        }
+    }
+    return std::nullopt;
+}
+
+const char *engraving_verb(const engraving_plan &p, bool adding) {
+    switch (p.kind) {
+    case ENGR_DUST:
+        return adding ? "書き加える" : "書く";
+    case ENGRAVE:
+        return adding ? "刻み加える" : "刻む";
+    case BURN:
+        return adding ? ice_or(p.x, p.y, "彫り加える", "焼き付けられている文字に書き加える")
+                      : ice_or(p.x, p.y, "彫る", "焼き付ける");
+    case MARK:
+        return adding ? "落書に書き加える" : "はしり書きする";
+    case ENGR_BLOOD:
+        return adding ? "なぐり書きに書き加える" : "なぐり書きする";
+    case HEADSTONE:
+        return adding ? "墓碑銘を刻み加える" : "墓碑銘を刻む";
+    default:
+        return adding ? "奇妙な文字列に書き加える" : "奇妙な文字列を書く";
+    }
+}
+
+// The text is asked for and garbled as the kind of writing and the hero's state make it; its
+// inked length through len. Nothing when there is text to write.
+std::optional<int> read_engraving_text(engraving_plan &p, char *text, int &len) {
+    const bool adding = p.old && !p.overwrite;
+    const char *place = p.kind == ENGR_DUST ? ice_or(p.x, p.y, "霜", "ほこり") : p.floor;
+    const char *verb = engraving_verb(p, adding);
+    You("%sで%sに%s．", p.fingers ? makeplural(body_part(BODY_PART_FINGER)) : doname(p.stylus),
+        place, jpast(verb));
     char prompt[OBJ_NAME_BUFSZ];
     std::snprintf(prompt, sizeof prompt, "%sに何と%sか？", place, jpolite(verb));
     // the port fills a line of 256 bytes at most, the size of the engraving's own buffer
-    char text[ENGR_MAX_LTH] = "";
     win_getlin(prompt, text);
     text[ENGR_MAX_LTH - 1] = '\0';
-    int len = inked_length(text);
+    len = inked_length(text);
     if (len == 0 || std::strchr(text, '\033') || has_control_byte(text)) {
-        if (zapped) {
+        if (p.zapped) {
             if (!hero_blind()) {
-                pline("%sは輝いたが，徐々に消えていった．", xname(stylus));
+                pline("%sは輝いたが，徐々に消えていった．", xname(p.stylus));
             }
             return 1;
         }
@@ -1085,15 +1113,17 @@ int doengrave() {
     if (!(len == 1 && (std::strchr(text, 'x') || std::strchr(text, 'X')))) {
         u.conduct.reads_and_writes++;
     }
-    garble(text, kind);
-    if (overwrite && old) {
-        del_engr(old);
-        old = nullptr;
-    }
+    garble(text, p.kind);
+    return std::nullopt;
+}
 
+// How long the writing takes and how much of it the stylus allows, wearing a blade or a marker
+// down as it goes; the message for when the hero is done.
+const char *writing_effort(engraving_plan &p, char *text, int len) {
+    object *stylus = p.stylus;
     int maxlen = ENGR_MAX_LTH - 1;
     const char *done = nullptr;
-    switch (kind) {
+    switch (p.kind) {
     case ENGR_DUST:
         multi = -(len / 10);
         done = "あなたはほこりに書き終えた．";
@@ -1101,10 +1131,10 @@ int doengrave() {
     case ENGRAVE:
     case HEADSTONE:
         multi = -(len / 10);
-        if (!fingers && (stylus->class_code == RING_CLASS || stylus->class_code == GEM_CLASS)) {
+        if (!p.fingers && (stylus->class_code == RING_CLASS || stylus->class_code == GEM_CLASS)) {
             multi = -len;
         }
-        if (!fingers && stylus->class_code == WEAPON_CLASS &&
+        if (!p.fingers && stylus->class_code == WEAPON_CLASS &&
             (stylus->kind != ATHAME || stylus->cursed)) {
             multi = -len;
             maxlen = 2 * stylus->enchantment + 7;
@@ -1125,11 +1155,11 @@ int doengrave() {
         break;
     case BURN:
         multi = -(len / 10);
-        done = ice_or(x, y, "氷へメッセージを彫り終えた．", "床へメッセージを焼き付け終えた．");
+        done = ice_or(p.x, p.y, "氷へメッセージを彫り終えた．", "床へメッセージを焼き付け終えた．");
         break;
     case MARK:
         multi = -(len / 10);
-        if (!fingers && stylus->kind == MAGIC_MARKER) {
+        if (!p.fingers && stylus->kind == MAGIC_MARKER) {
             maxlen = 2 * stylus->enchantment;
             if (len > maxlen) {
                 Your("マーカは乾ききった．");
@@ -1161,16 +1191,70 @@ int doengrave() {
         }
         You("「%s」とまでしか書けなかった．", text);
     }
+    return done;
+}
+
+} // namespace
+
+int doengrave() {
+    engraving_plan p;
+    p.old = engr_at(u.x, u.y);
+    multi = 0;
+    nomovemsg = nullptr;
+    const species *form = youmonst.form ? youmonst.form : &mons[PM_HUMAN];
+    p.kind = (is_demon(form) || form->mlet == S_VAMPIRE) ? ENGR_BLOOD : ENGR_DUST;
+    const int x = p.x = u.x, y = p.y = u.y;
+    bool dissolve = false;
+    if (cannot_write_here(form, x, y, dissolve)) {
+        return 0;
+    }
+    static const char styluses[] = {ANY_CLASS_CODE, HANDS_CODE, TOOL_CLASS, WEAPON_CLASS,
+                                    WAND_CLASS,     GEM_CLASS,  RING_CLASS, 0};
+    p.stylus = getobj(styluses, "write with");
+    if (!p.stylus) {
+        return 0;
+    }
+    p.fingers = p.stylus == &zeroobj;
+    char writer[OBJ_NAME_BUFSZ];
+    std::snprintf(writer, sizeof writer, "%s",
+                  p.fingers ? makeplural(body_part(BODY_PART_FINGER)) : xname(p.stylus));
+    if (std::optional<int> refused = stylus_refused(p, writer, dissolve)) {
+        return *refused;
+    }
+    p.floor = surface(x, y);
+    p.seeing = hero_can_see();
+    if (!p.fingers) {
+        if (std::optional<int> stopped = judge_stylus(p)) {
+            return *stopped;
+        }
+    }
+    // the stylus's effects come first, so that the old engraving asked about is what they left
+    if (std::optional<int> stopped = carry_out_stylus_effects(p)) {
+        return *stopped;
+    }
+    if (std::optional<int> stopped = decide_over_old(p)) {
+        return *stopped;
+    }
+    char text[ENGR_MAX_LTH] = "";
+    int len = 0;
+    if (std::optional<int> stopped = read_engraving_text(p, text, len)) {
+        return *stopped;
+    }
+    if (p.overwrite && p.old) {
+        del_engr(p.old);
+        p.old = nullptr;
+    }
+    const char *done = writing_effort(p, text, len);
     if (multi) {
         nomovemsg = done;
     }
     char whole[ENGR_MAX_LTH];
-    std::snprintf(whole, sizeof whole, "%s%s", old ? old->engr_txt : "", text);
-    make_engr_at(x, y, whole, moves - multi, kind);
-    if (after) {
-        pline("%s", after);
+    std::snprintf(whole, sizeof whole, "%s%s", p.old ? p.old->engr_txt : "", text);
+    make_engr_at(x, y, whole, moves - multi, p.kind);
+    if (p.after) {
+        pline("%s", p.after);
     }
-    if (dazzle && !resists_blnd(&youmonst)) {
+    if (p.dazzle && !resists_blnd(&youmonst)) {
         You("まばゆい光で目がくらんだ！");
         make_blinded(rnd(50), false);
         if (!hero_blind()) {

@@ -11,6 +11,7 @@
 #include "core/hero.h"
 #include "display/vision.h"
 #include "dungeon/dungeon.h"
+#include "dungeon/fixture_level.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"

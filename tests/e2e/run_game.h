@@ -241,7 +241,7 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
 }
 
 // Hand-laid levels for the game of `dir` (the map as the screen shows it, after a line "level
-// <depth>"; dungeon/mklev.h tells the squares): written into the directory, with the
+// <depth>"; dungeon/fixture_level.h tells every line): written into the directory, with the
 // environment entry that makes the game lay them in place of making levels.
 inline std::pair<std::string, std::string> laid_levels(const temp_game_dir &dir,
                                                        const std::string &levels) {
