@@ -560,10 +560,20 @@ void place_arriving_hero(bool portal, bool at_stairs, bool falling, bool up, boo
     } else if (at_stairs && !endgame) {
         arrive_at_stairs(up, new_dungeon);
     } else {
-        arrival_area &a = (was_in_tower && On_W_tower_level(&u.level_now)) || !up ? dndest : updest;
-        place_lregion(a.low_x, a.low_y, a.high_x, a.high_y, a.inner_low_x, a.inner_low_y,
-                      a.inner_high_x, a.inner_high_y, up && !was_in_tower ? 5 : 6, nullptr);
+        if (was_in_tower && On_W_tower_level(&u.level_now)) {
+            // inside the tower the hero lands within its walls, anywhere there
+            place_lregion(dndest.inner_low_x, dndest.inner_low_y, dndest.inner_high_x,
+                          dndest.inner_high_y, 0, 0, 0, 0, 6, nullptr);
+        } else {
+            arrival_area &a = up ? updest : dndest;
+            place_lregion(a.low_x, a.low_y, a.high_x, a.high_y, a.inner_low_x, a.inner_low_y,
+                          a.inner_high_x, a.inner_high_y, up ? 5 : 6, nullptr);
+        }
         if (falling) {
+            // the ball comes down after the hero, before he feels what he landed on
+            if (uball) {
+                ballfall();
+            }
             selftouch("落ちながら，あなたは");
         }
     }

@@ -1,6 +1,7 @@
 // A level change in the game: the level left goes to its file and comes back from it; a level
 // file that was damaged while the hero was away ends the game with a message naming the file.
 #include "persist_fixture.h"
+#include "support/quiet_port.h"
 
 #include <csignal>
 #include <cstdio>
@@ -12,11 +13,16 @@
 #include <sys/resource.h>
 
 #include "core/hero.h"
+#include "core/kelmlib.h"
 #include "display/vision.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
+#include "hero/ball.h"
 #include "hero/do.h"
+#include "hero/invent.h"
+#include "magic/read.h"
+#include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
@@ -136,6 +142,28 @@ TEST_F(LevelChangeTest, TheLevelLeftComesBackFromItsFile) {
     }
     EXPECT_TRUE(same) << "the map came back changed";
     EXPECT_EQ(floor_objects(), objects);
+}
+
+// A punished hero who falls to a new level lets go of the ball he carried: it comes down after
+// him and lies chained beside him there.
+TEST_F(LevelChangeTest, AFallingPunishedHeroDropsTheBallHeCarried) {
+    test_support::fill_quiet_port(windowprocs); // the hero lands on the ball and looks at it
+    u.species_now = PM_HUMAN;
+    u.hp = u.hp_max = 500;
+    punish(nullptr);
+    ASSERT_NE(uball, nullptr);
+    unplacebc();
+    addinv(uball);
+    ASSERT_EQ(uball->place, OBJ_INVENT);
+
+    level_id two = {0, 2};
+    goto_level(&two, false, true, false);
+    EXPECT_EQ(u.level_now.dlevel, 2);
+    ASSERT_NE(uball, nullptr);
+    EXPECT_NE(uball->place, OBJ_INVENT) << "the ball fell from the hero's hands";
+    EXPECT_EQ(uball->place, OBJ_FLOOR);
+    EXPECT_EQ(uchain->place, OBJ_FLOOR);
+    EXPECT_LE(distmin(uball->x, uball->y, u.x, u.y), 1);
 }
 
 TEST_F(LevelChangeTest, EachLevelsMonstersComeBackWhereTheyWere) {
