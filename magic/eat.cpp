@@ -1702,6 +1702,25 @@ void wraith_fortune() {
     flags.status_dirty = 1;
 }
 
+// A were-creature's corpse passes its curse to any hero not born a werewolf; a blade that wards
+// the curse off is asked once more whether it will be held, and is let fall if not.
+void catch_lycanthropy(int pm) {
+    if (race_of(PM_WEREWOLF)) {
+        return;
+    }
+    u.were_species = pm == PM_WERERAT       ? PM_WERERAT_ANIMAL
+                     : pm == PM_WEREJACKAL  ? PM_WEREJACKAL_ANIMAL
+                     : pm == PM_WEREWOLF    ? PM_WEREWOLF_ANIMAL
+                     : pm == PM_WEREPANTHER ? PM_WEREPANTHER_ANIMAL
+                     : pm == PM_WERETIGER   ? PM_WERETIGER_ANIMAL
+                     : pm == PM_WERESNAKE   ? PM_WERESNAKE_ANIMAL
+                                            : PM_WERESPIDER_ANIMAL;
+    if (uwep && defends(DAMAGE_LYCANTHROPY, uwep) && !touch_artifact(uwep, &youmonst)) {
+        dropx(uwep);
+        uwepgone();
+    }
+}
+
 // A stalker's corpse makes the hero invisible for a while, or for good when he already is.
 void stalker_invisibility() {
     if (!hero_invisible()) {
@@ -1781,15 +1800,7 @@ void cpostfx(int pm) {
     case PM_WERETIGER:
     case PM_WERESNAKE:
     case PM_WERESPIDER:
-        if (!race_of(PM_WEREWOLF)) {
-            u.were_species = pm == PM_WERERAT       ? PM_WERERAT_ANIMAL
-                             : pm == PM_WEREJACKAL  ? PM_WEREJACKAL_ANIMAL
-                             : pm == PM_WEREWOLF    ? PM_WEREWOLF_ANIMAL
-                             : pm == PM_WEREPANTHER ? PM_WEREPANTHER_ANIMAL
-                             : pm == PM_WERETIGER   ? PM_WERETIGER_ANIMAL
-                             : pm == PM_WERESNAKE   ? PM_WERESNAKE_ANIMAL
-                                                    : PM_WERESPIDER_ANIMAL;
-        }
+        catch_lycanthropy(pm);
         break;
     case PM_NURSE:
         if (upolyd()) {
