@@ -35,6 +35,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/steed.h"
 #include "magic/potion.h"
 #include "magic/read.h"
 #include "magic/wield.h"
@@ -48,6 +49,7 @@
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
+#include "platform/windows.h"
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
@@ -1744,6 +1746,9 @@ void mimic_urge(int pm) {
     if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
         bool halluc = hero_hallucinating();
         You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
+        if (u.steed) {
+            dismount_steed(DISMOUNT_FELL);
+        }
         nomul(-turns);
         const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
         char buf[LINE_SIZE];
@@ -1758,7 +1763,10 @@ void mimic_urge(int pm) {
         afternmv = [] { (void)eatmdone(); };
         youmonst.appearance_kind = M_AP_OBJECT;
         youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
+        // the hero lies helpless from here on, so the disguise must reach the screen now
         newsym(u.x, u.y);
+        curs_on_u();
+        win_display_qzwindow(WIN_MAP, false);
     }
 }
 

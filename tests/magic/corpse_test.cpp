@@ -164,4 +164,58 @@ TEST_F(CorpseTest, AWereCorpseDropsAWardingBladeOnlyWhenItRefusesTheHero) {
     }
 }
 
+// The rider is thrown before he freezes into the heap of gold, so the fall is told after the
+// urge and he lies helpless on the square he fell to, looking like gold there.
+TEST_F(CorpseTest, AMimicCorpseThrowsTheRiderBeforeHeFreezes) {
+    monster *pony = ridden_pony();
+    cpostfx(PM_SMALL_MIMIC);
+    EXPECT_EQ(u.steed, nullptr);
+    EXPECT_NE(level.monster_grid[pony->x][pony->y], nullptr);
+    int urge = -1, fall = -1;
+    for (int i = 0; i < static_cast<int>(told().size()); i++) {
+        if (told()[i].find("金貨の山を真似したい誘惑にかられた") != std::string::npos) {
+            urge = i;
+        }
+        if (told()[i].find("から落ちた！") != std::string::npos) {
+            fall = i;
+        }
+    }
+    ASSERT_GE(urge, 0);
+    ASSERT_GE(fall, 0);
+    EXPECT_LT(urge, fall);
+    EXPECT_EQ(multi, -20); // the fall does not shorten the helpless time
+    EXPECT_EQ(gbuf[u.y][u.x].glyph, objnum_to_glyph(GOLD_PIECE));
+}
+
+// The helpless hero takes no turn that would refresh the screen, so the disguise is drawn, the
+// cursor put on him and the map shown at once, in that order.
+TEST_F(CorpseTest, AMimicCorpseShowsTheDisguiseOnTheScreenAtOnce) {
+    cpostfx(PM_LARGE_MIMIC);
+    ASSERT_EQ(multi, -40);
+    int drawn = -1, cursor = -1, shown = -1;
+    for (int i = 0; i < static_cast<int>(map_events.size()); i++) {
+        const map_event &e = map_events[i];
+        if (e.what == 'g' && e.x == u.x && e.y == u.y && e.glyph == objnum_to_glyph(GOLD_PIECE)) {
+            drawn = i;
+        } else if (e.what == 'c' && drawn >= 0 && e.x == u.x && e.y == u.y) {
+            cursor = i;
+        } else if (e.what == 's' && cursor >= 0) {
+            shown = i;
+        }
+    }
+    EXPECT_GE(drawn, 0);
+    EXPECT_GT(cursor, drawn);
+    EXPECT_GT(shown, cursor);
+}
+
+// A hero already of the mimic class feels no urge: nothing is drawn for him and he stays free.
+TEST_F(CorpseTest, AMimicFormFeelsNoUrgeAndStaysOffTheScreen) {
+    u.species_now = PM_SMALL_MIMIC;
+    youmonst.form = &mons[PM_SMALL_MIMIC];
+    u.poly_turns = 100;
+    cpostfx(PM_GIANT_MIMIC);
+    EXPECT_EQ(multi, 0);
+    EXPECT_TRUE(map_events.empty());
+}
+
 } // namespace
