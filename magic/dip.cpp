@@ -1489,6 +1489,7 @@ bool get_wet(object *obj, bool amnesia) {
         win_update_inventory();
         return true;
     }
-    pline("%sは濡れた．", xname(obj));
+    char whose[OBJ_NAME_BUFSZ];
+    pline("%s%sは濡れた．", Shk_Your(whose, obj), xname(obj));
     return false;
 }
