@@ -1312,10 +1312,12 @@ bool wet_potion(object *obj, bool amnesia, bool *used) {
         discover_object(POT_ACID, true, true);
         *used = true;
     } else {
+        char whose[OBJ_NAME_BUFSZ];
+        (void)Shk_Your(whose, obj);
         if (amnesia) {
-            pline("%sは完全に薄まった．", xname(obj));
+            pline("%s%sは完全に薄まった．", whose, xname(obj));
         } else {
-            pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
+            pline("%s%sは%s薄まった．", whose, xname(obj), is_diluted(obj) ? "さらに" : "");
         }
         bill_spoilt(obj, "薄めてしまった");
         if (is_diluted(obj) || amnesia) {
@@ -1409,7 +1411,8 @@ bool rust_or_drain(object *obj, bool amnesia, bool *used) {
         (void)drain_item(obj);
     }
     if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 && !rn2(2)) {
-        pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
+        char whose[OBJ_NAME_BUFSZ];
+        pline("%s%sは%s錆びた．", Shk_Your(whose, obj), xname(obj), obj->erosion ? "さらに" : "");
         obj->erosion++;
         if (!*used) {
             bill_spoilt(obj, "価値を下げてしまった");

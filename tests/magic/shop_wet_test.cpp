@@ -1,5 +1,5 @@
-// Shop goods getting wet in the hero's hands: what the water does is told of the keeper's goods
-// by the keeper's name, and of the hero's own by their name alone.
+// Shop goods getting wet in the hero's hands: what the water does (wetting, thinning, rusting) is
+// told of the keeper's goods by the keeper's name, and of the hero's own by their name alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +46,36 @@ TEST_F(ShopWetTest, AThingThatOnlyGetsWetIsNamedWithItsOwner) {
         EXPECT_TRUE(told_exactly(owner(unpaid) + name + "は濡れた．"));
         EXPECT_EQ(apple->unpaid != 0, unpaid) << "wetting an apple costs nothing";
     }
+}
+
+// A potion thinned in the shop is the keeper's until he bills it, so the first line names him
+// and the second, of the hero's own bought potion, does not; amnesia thins it at one go.
+TEST_F(ShopWetTest, AThinnedPotionIsNamedWithTheOwnerItHasAtThatMoment) {
+    object *booze = carried(POT_BOOZE, true);
+    std::string name = xname(booze);
+    EXPECT_TRUE(get_wet(booze, false));
+    EXPECT_TRUE(told_exactly(owner(true) + name + "は薄まった．"));
+    EXPECT_FALSE(booze->unpaid) << "billed as spoilt";
+    name = xname(booze);
+    EXPECT_TRUE(get_wet(booze, false));
+    EXPECT_TRUE(told_exactly(name + "はさらに薄まった．"));
+    EXPECT_EQ(booze->kind, POT_WATER);
+
+    object *juice = carried(POT_FRUIT_JUICE, true);
+    name = xname(juice);
+    EXPECT_TRUE(get_wet(juice, true));
+    EXPECT_TRUE(told_exactly(owner(true) + name + "は完全に薄まった．"));
+}
+
+// Iron rusts one time in two; the line of the rust names the keeper of unpaid iron.
+TEST_F(ShopWetTest, RustOnUnpaidIronIsNamedWithTheKeeper) {
+    object *sword = carried(LONG_SWORD, true);
+    const std::string name = xname(sword);
+    for (int tries = 0; sword->erosion == 0 && tries < 64; tries++) {
+        (void)get_wet(sword, false);
+    }
+    ASSERT_EQ(sword->erosion, 1);
+    EXPECT_TRUE(told_exactly(owner(true) + name + "は錆びた．"));
 }
 
 } // namespace
