@@ -1345,13 +1345,12 @@ void wet_scroll(object *obj, bool *used) {
     }
 }
 
-// The writing runs off a spellbook; false when the Book of the Dead dries itself at once.
-bool wet_spellbook(object *obj, bool *used) {
+// The writing runs off a spellbook. The Book of the Dead dries itself, but that spoils nothing,
+// so amnesia still takes its curse and the wetting is still told.
+void wet_spellbook(object *obj, bool *used) {
     if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
         pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
-        return false;
-    }
-    if (obj->kind != SPE_BLANK_PAPER) {
+    } else if (obj->kind != SPE_BLANK_PAPER) {
         if (!hero_blind()) {
             pline("魔法書の文字は薄れた．");
         }
@@ -1359,7 +1358,6 @@ bool wet_spellbook(object *obj, bool *used) {
         obj->kind = SPE_BLANK_PAPER;
         *used = true;
     }
-    return true;
 }
 
 // Amnesia makes a magical tool forget its magic and become its plain kind.
@@ -1462,9 +1460,7 @@ bool get_wet(object *obj, bool amnesia) {
         break;
     case SPBOOK_CLASS:
         general = false;
-        if (!wet_spellbook(obj, &used)) {
-            return false;
-        }
+        wet_spellbook(obj, &used);
         break;
     case GEM_CLASS:
         general = false;
