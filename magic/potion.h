@@ -46,8 +46,8 @@ int dodrink();
 // (the caller identifies and uses it up), 1 when a detection found nothing and ended the use
 // itself, 0 for a kind without an effect.
 int peffects(object *otmp);
-// The object gets wet (holy or unholy water only in the cases the potions say); true when
-// something happened to it.
+// The object gets wet, with amnesia when asked; true when something happened to it (the
+// caller then uses up the water that wet it).
 bool get_wet(object *obj, bool amnesia);
 // A weapon that can carry poison (or filth) on it.
 bool is_poisonable(const object *obj);
