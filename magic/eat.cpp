@@ -1294,70 +1294,54 @@ void grant_forever(int p) {
     u.props[p].intrinsic |= FROMOUTSIDE;
 }
 
-// The intrinsic a species can pass on when eaten.
-void give_intrinsic(int p, const species *ptr) {
+// The intrinsic a species can pass on when eaten. Only one gained in play before is known to
+// the body: one the hero has from his race or level is gained again, and felt.
+void give_intrinsic(int p) {
+    if (u.props[p].intrinsic & FROMOUTSIDE) {
+        return;
+    }
     bool halluc = hero_hallucinating();
     switch (p) {
     case prop::fire_resistance:
-        if (!permanent(p)) {
-            You(halluc ? "「クール宅配便」されているようだ．" : "一瞬寒けがした．");
-        }
+        You(halluc ? "「クール宅配便」されているようだ．" : "一瞬寒けがした．");
         break;
     case prop::cold_resistance:
-        if (!permanent(p)) {
-            You("熱風を全身に感じた．");
-        }
+        You("熱風を全身に感じた．");
         break;
     case prop::sleep_resistance:
-        if (!permanent(p)) {
-            You("ぱっちり目がさめた．");
-        }
+        You("ぱっちり目がさめた．");
         break;
     case prop::disintegration_resistance:
-        if (!permanent(p)) {
-            You_feel(halluc ? "世界人類と兄弟になったような気がした．"
-                            : "とても頑丈になったような気がした．");
-        }
+        You_feel(halluc ? "世界人類と兄弟になったような気がした．"
+                        : "とても頑丈になったような気がした．");
         break;
     case prop::shock_resistance:
-        if (!permanent(p)) {
-            if (halluc) {
-                You("実はアースされているような気がした．");
-            } else {
-                pline("健康が増幅されたような気がした！");
-            }
+        if (halluc) {
+            You("実はアースされているような気がした．");
+        } else {
+            pline("健康が増幅されたような気がした！");
         }
         break;
     case prop::poison_resistance:
-        if (!permanent(p)) {
-            You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
-        }
+        You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
         break;
     case prop::teleportitis:
-        if (!permanent(p)) {
-            You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
-        }
+        You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
         break;
     case prop::teleport_control:
-        if (!permanent(p)) {
-            You_feel(halluc ? "自己中心的になったような気がした．"
-                            : "自分自身を制御できるような気がした．");
-        }
+        You_feel(halluc ? "自己中心的になったような気がした．"
+                        : "自分自身を制御できるような気がした．");
         break;
     case prop::telepathy:
-        if (!permanent(p)) {
-            You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
-            grant_forever(p);
-            if (hero_blind()) {
-                see_monsters();
-            }
-        }
-        return;
+        You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
+        break;
     default:
         return;
     }
-    (void)ptr;
     grant_forever(p);
+    if (p == prop::telepathy && hero_blind()) {
+        see_monsters(); // the new sense shows the blind hero the minds around him at once
+    }
 }
 
 // Picks one of the properties the species can pass on, each as likely as the others, and
@@ -1405,7 +1389,7 @@ void maybe_give_intrinsic(int pm) {
     if (ptr->mlevel <= rn2(chance)) {
         return;
     }
-    give_intrinsic(chosen, ptr);
+    give_intrinsic(chosen);
 }
 
 } // namespace

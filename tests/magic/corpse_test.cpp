@@ -1,6 +1,6 @@
 // What the last bite of a corpse does on a level built by hand: a were-creature's curse and the
-// weapon that wards it off, and the mimic's urge that throws a rider and must reach the screen
-// before the hero lies helpless.
+// weapon that wards it off, the mimic's urge that throws a rider and must reach the screen
+// before the hero lies helpless, and the resistances a corpse passes on.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -216,6 +216,35 @@ TEST_F(CorpseTest, AMimicFormFeelsNoUrgeAndStaysOffTheScreen) {
     cpostfx(PM_GIANT_MIMIC);
     EXPECT_EQ(multi, 0);
     EXPECT_TRUE(map_events.empty());
+}
+
+// A resistance the hero has from his level or race is still gained from a corpse, with its
+// feeling, once; one gained in play before is never felt again.
+TEST_F(CorpseTest, AResistanceFromLevelOrRaceIsGainedAgainFromACorpseOnce) {
+    const struct {
+        const char *name;
+        uint32_t before;
+        int feelings;
+    } cases[] = {
+        {"none", 0, 1},
+        {"from the level", FROMEXPER, 1},
+        {"from the race", FROMRACE, 1},
+        {"gained in play", FROMOUTSIDE, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        u.props[prop::cold_resistance].intrinsic = c.before;
+        told().clear();
+        for (int meal = 0; meal < 40; meal++) {
+            cpostfx(PM_WINTER_WOLF); // cold is all a winter wolf passes on
+        }
+        int feelings = 0;
+        for (const std::string &line : told()) {
+            feelings += line.find("熱風を全身に感じた") != std::string::npos;
+        }
+        EXPECT_EQ(feelings, c.feelings);
+        EXPECT_EQ(u.props[prop::cold_resistance].intrinsic, c.before | FROMOUTSIDE);
+    }
 }
 
 } // namespace
