@@ -1819,11 +1819,12 @@ void cpostfx(int pm) {
         break;
     case PM_QUANTUM_MECHANIC:
         Your("速度が突然，不確定になった！");
-        if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
+        // speed of the body, timed or for good, flips; boots and the like are not asked
+        if (!u.props[prop::fast].intrinsic) {
             grant_forever(prop::fast);
             You("速くなったようだ．");
         } else {
-            u.props[prop::fast].intrinsic &= ~PROP_PERMANENT;
+            u.props[prop::fast].intrinsic = 0;
             You("遅くなったようだ．");
         }
         break;

@@ -1,6 +1,7 @@
 // What the last bite of a corpse does on a level built by hand: a were-creature's curse and the
 // weapon that wards it off, the mimic's urge that throws a rider and must reach the screen
-// before the hero lies helpless, and the resistances a corpse passes on.
+// before the hero lies helpless, the resistances a corpse passes on and the quantum mechanic's
+// flip of speed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -244,6 +245,30 @@ TEST_F(CorpseTest, AResistanceFromLevelOrRaceIsGainedAgainFromACorpseOnce) {
         }
         EXPECT_EQ(feelings, c.feelings);
         EXPECT_EQ(u.props[prop::cold_resistance].intrinsic, c.before | FROMOUTSIDE);
+    }
+}
+
+// A quantum mechanic's corpse flips the body's own speed, a timed one as well as one for good:
+// the hero with none gains it for good, the hero with any loses all of it.
+TEST_F(CorpseTest, AQuantumMechanicFlipsTheBodysOwnSpeedTimedOrForGood) {
+    const struct {
+        const char *name;
+        uint32_t before, after;
+        const char *said;
+    } cases[] = {
+        {"none", 0, FROMOUTSIDE, "速くなったようだ．"},
+        {"timed", 30, 0, "遅くなったようだ．"},
+        {"for good", FROMOUTSIDE, 0, "遅くなったようだ．"},
+        {"timed and from the level", FROMEXPER | 30, 0, "遅くなったようだ．"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        u.props[prop::fast].intrinsic = c.before;
+        told().clear();
+        cpostfx(PM_QUANTUM_MECHANIC);
+        EXPECT_TRUE(was_told("速度が突然，不確定になった！"));
+        EXPECT_TRUE(was_told(c.said));
+        EXPECT_EQ(u.props[prop::fast].intrinsic, c.after);
     }
 }
 
