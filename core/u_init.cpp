@@ -1060,7 +1060,7 @@ void healer_kit() {
 void knight_kit() {
     ini_inv(Knight);
     knows_weapons_and_armor();
-    u.props[prop::jumping].intrinsic |= FROMOUTSIDE;
+    u.props[prop::jumping].intrinsic |= PROP_FROM_OUTSIDE;
     skill_init(Skill_K);
 }
 

@@ -516,7 +516,7 @@ void see_while_blind(const vision_buffer &work) {
 // squares around it, else all that a line of sight reaches. True under water.
 bool what_could_be_seen(const vision_buffer &work) {
     int hx = u.x, hy = u.y;
-    if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
+    if ((u.status_bits & hero_state::underwater) && !Is_waterlevel(&u.level_now)) {
         for (int y = hy - 1; y <= hy + 1; y++) {
             for (int x = hx - 1; x <= hx + 1; x++) {
                 if (x >= 1 && x < COLNO && y >= 0 && y < ROWNO &&
@@ -614,7 +614,7 @@ void vision_init() {
 int does_block(int x, int y, const map_cell *cell) {
     int t = cell->terrain;
     if (t < TER_POOL || t == TER_CLOUD || t == TER_WATER ||
-        (t == TER_MOAT && (u.status_bits & US_UNDERWATER))) {
+        (t == TER_MOAT && (u.status_bits & hero_state::underwater))) {
         return 1;
     }
     if (t == TER_DOOR && (cell->info & (D_CLOSED | D_LOCKED | D_TRAPPED))) {
@@ -625,9 +625,9 @@ int does_block(int x, int y, const map_cell *cell) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried && (!m->invisible || hero_sees_invisible())) {
-        if ((m->appearance_kind == M_AP_FURNITURE &&
+        if ((m->appearance_kind == APPEARANCE_FURNITURE &&
              (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
-            (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER)) {
+            (m->appearance_kind == APPEARANCE_OBJECT && m->appearance == BOULDER)) {
             return 1;
         }
     }
@@ -704,7 +704,7 @@ void vision_recalc(int control) {
         return;
     }
     vision_buffer work = clear_work_buffer();
-    bool sees_nothing = (u.status_bits & US_SWALLOWED) || control == 2;
+    bool sees_nothing = (u.status_bits & hero_state::engulfed) || control == 2;
     if (!sees_nothing && hero_blind()) {
         see_while_blind(work);
         return;

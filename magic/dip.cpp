@@ -53,7 +53,7 @@
 #include "terrain/trap.h"
 
 void djinni_from_bottle(object *obj) {
-    monster *mtmp = makemon(&mons[PM_DJINNI], u.x, u.y, NO_MM_WAIT);
+    monster *mtmp = makemon(&mons[PM_DJINNI], u.x, u.y, creation_flag::no_wait);
     if (!mtmp) {
         pline(obj->kind == MAGIC_LAMP ? "ランプは空っぽだった．" : "瓶は空っぽだった．");
         return;

@@ -698,7 +698,7 @@ bool edibility_sense_allows(object *otmp) {
         std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
         char answer = yn_function(question, "yn", 'n');
         Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
-        u.status_bits &= ~US_SENSE_UNSAFE;
+        u.status_bits &= ~hero_state::senses_unsafe_food;
         if (answer == 'n') {
             return false;
         }
@@ -837,7 +837,7 @@ int doeat() {
     if (check_capacity(nullptr)) {
         return 0;
     }
-    if ((u.status_bits & US_SENSE_UNSAFE) && !edibility_sense_allows(otmp)) {
+    if ((u.status_bits & hero_state::senses_unsafe_food) && !edibility_sense_allows(otmp)) {
         return 0;
     }
     if (!is_edible(otmp)) {
@@ -1259,8 +1259,8 @@ int eatmdone() {
     }
     delete[] eatmbuf;
     eatmbuf = nullptr;
-    if (youmonst.appearance_kind != M_AP_NOTHING) {
-        youmonst.appearance_kind = M_AP_NOTHING;
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
+        youmonst.appearance_kind = APPEARANCE_NONE;
         newsym(u.x, u.y);
     }
     return 0;
@@ -1291,13 +1291,13 @@ bool permanent(int p) {
 }
 
 void grant_forever(int p) {
-    u.props[p].intrinsic |= FROMOUTSIDE;
+    u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
 }
 
 // The intrinsic a species can pass on when eaten. Only one gained in play before is known to
 // the body: one the hero has from his race or level is gained again, and felt.
 void give_intrinsic(int p) {
-    if (u.props[p].intrinsic & FROMOUTSIDE) {
+    if (u.props[p].intrinsic & PROP_FROM_OUTSIDE) {
         return;
     }
     bool halluc = hero_hallucinating();
@@ -1745,7 +1745,7 @@ void mimic_urge(int pm) {
         std::strcpy(eatmbuf, buf);
         nomovemsg = eatmbuf;
         afternmv = [] { (void)eatmdone(); };
-        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
         // the hero lies helpless from here on, so the disguise must reach the screen now
         newsym(u.x, u.y);
@@ -2072,7 +2072,7 @@ void digest_accessory(object *obj) {
             accessory_has_effect(obj);
         }
         u.props[prop::sleepy].intrinsic = (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) |
-                                          FROMOUTSIDE | static_cast<uint32_t>(rnd(100));
+                                          PROP_FROM_OUTSIDE | static_cast<uint32_t>(rnd(100));
         return;
     case RIN_FREE_ACTION:
         if (!permanent(prop::sleep_resistance)) {
@@ -2136,7 +2136,7 @@ void digest_accessory(object *obj) {
             discover_object(k, true, true);
         }
     } else if (k == RIN_LEVITATION) {
-        u.props[p].intrinsic &= ~FROMOUTSIDE;
+        u.props[p].intrinsic &= ~PROP_FROM_OUTSIDE;
         if (!was_levitating && !is_floater(hero_form())) {
             float_up();
             incr_itimeout(&u.props[prop::levitation].intrinsic, d(10, 20));

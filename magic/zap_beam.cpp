@@ -127,7 +127,7 @@ void start_flight(beam_flight &f) {
         int glyph;
         if (hero_hallucinating()) {
             int k = rn2(NUM_OBJECTS - 1) + 1;
-            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
+            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUM_SPECIES) : objnum_to_glyph(k);
         } else {
             glyph = f.obj->kind == CORPSE && f.obj->species >= 0 ? GLYPH_BODY_OFF + f.obj->species
                                                                  : objnum_to_glyph(f.obj->kind);
@@ -697,7 +697,7 @@ beam_outcome heal_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
         return {.reveal = true};
     }
     const bool disguised_mimic =
-        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != M_AP_NOTHING;
+        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != APPEARANCE_NONE;
     mtmp->hp += healing_amount(otmp);
     if (mtmp->hp > mtmp->hp_max) {
         if (otmp->class_code == WAND_CLASS) {
@@ -711,7 +711,7 @@ beam_outcome heal_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
     }
     if (canspotmon(mtmp)) {
         if (disguised_mimic) {
-            if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
+            if (mtmp->appearance_kind == APPEARANCE_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
                 set_mimic_sym(mtmp);
                 newsym(mtmp->x, mtmp->y);
             } else {
@@ -866,7 +866,7 @@ void wake_after_beam(monster *mtmp) {
         if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
             hot_pursuit(mtmp);
         }
-    } else if (mtmp->appearance_kind != M_AP_NOTHING) {
+    } else if (mtmp->appearance_kind != APPEARANCE_NONE) {
         seemimic(mtmp);
     }
 }
@@ -932,7 +932,7 @@ int stone_to_flesh_obj(object *obj) {
         if (obj->kind == BOULDER) {
             into = HUGE_CHUNK_OF_MEAT;
         } else if (obj->kind == STATUE || obj->kind == FIGURINE) {
-            if (obj->species < 0 || obj->species >= NUMMONS) {
+            if (obj->species < 0 || obj->species >= NUM_SPECIES) {
                 return 0;
             }
             if (fleshless(obj->species)) {
@@ -977,11 +977,11 @@ int stone_to_flesh_obj(object *obj) {
     default:
         if (obj->kind == FIGURINE) {
             // figurines are tools of mineral
-            if (obj->species >= 0 && obj->species < NUMMONS && fleshless(obj->species)) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES && fleshless(obj->species)) {
                 into = MEATBALL;
                 break;
             }
-            if (obj->species >= 0 && obj->species < NUMMONS) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES) {
                 if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
                     const int mx = m->x, my = m->y;
                     if (obj->place == OBJ_INVENT) {

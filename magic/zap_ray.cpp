@@ -717,7 +717,7 @@ void ray_in_engulfer(const ray_flight &r) {
     monster *eng = u.holder;
     int tmp = zhitm(eng, r.type, r.nd, &otmp);
     if (!u_swallowed() || !u.holder) {
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         return;
     }
     pline("%sは%sをひきさいた%s", The(r.fltxt), mon_nam(eng), exclam(tmp));
@@ -1022,7 +1022,7 @@ int fire_over_floor(int x, int y) {
 void frozen_under_hero_or_monster(int x, int y) {
     if (x == u.x && y == u.y) {
         if (u_underwater()) {
-            u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+            u.status_bits &= ~(hero_state::underwater | hero_state::hidden);
             docrt();
             vision_full_recalc = 1;
         } else if (u.trap_time && u.trap_kind == TT_LAVA) {
@@ -1157,7 +1157,7 @@ void wake_monster_under_ray(int x, int y, int type) {
         return;
     }
     wakeup(m);
-    if (m->appearance_kind != M_AP_NOTHING) {
+    if (m->appearance_kind != APPEARANCE_NONE) {
         seemimic(m);
     }
     if (type >= 0) {

@@ -228,7 +228,7 @@ void turn_self_invisible(const object *obj, bool ordinary) {
     const bool was_seen =
         !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
     if (ordinary || !rn2(10)) {
-        u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+        u.props[prop::invisible].intrinsic |= PROP_FROM_OUTSIDE;
     } else {
         incr_itimeout(&u.props[prop::invisible].intrinsic, d(obj->enchantment, 250));
     }
@@ -245,7 +245,7 @@ void speed_self() {
         make_known(WAN_SPEED_MONSTER);
         exercise(A_DEX, true);
     }
-    u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+    u.props[prop::fast].intrinsic |= PROP_FROM_OUTSIDE;
 }
 
 void turn_undead_on_self() {

@@ -71,7 +71,7 @@ protected:
         nomovemsg = nullptr;
         afternmv = nullptr;
         multi = 0;
-        youmonst.appearance_kind = M_AP_NOTHING;
+        youmonst.appearance_kind = APPEARANCE_NONE;
         free_monster_kits();
         MonsterTest::TearDown();
     }
@@ -80,7 +80,7 @@ protected:
     // which will not be held by this hero.
     object *wield_artifact(int art, bool refusing) {
         if (refusing) {
-            artilist[art].spfx |= SPFX_INTEL;
+            artilist[art].spfx |= POWER_INTELLIGENT;
             artilist[art].role = PM_WIZARD;
             artilist[art].alignment = A_CHAOTIC;
             u.align_type = A_LAWFUL;
@@ -95,7 +95,9 @@ protected:
 
     // A tame saddled pony under the hero.
     monster *ridden_pony() {
-        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1,
+                             creation_flag::no_inventory | creation_flag::no_wait |
+                                 creation_flag::with_pet_extension);
         initedog(m);
         m->asleep = 0;
         object *saddle = mksobj(SADDLE, false, false);
@@ -228,9 +230,9 @@ TEST_F(CorpseTest, AResistanceFromLevelOrRaceIsGainedAgainFromACorpseOnce) {
         int feelings;
     } cases[] = {
         {"none", 0, 1},
-        {"from the level", FROMEXPER, 1},
-        {"from the race", FROMRACE, 1},
-        {"gained in play", FROMOUTSIDE, 0},
+        {"from the level", PROP_FROM_ROLE_LEVELS, 1},
+        {"from the race", PROP_FROM_RACE_LEVELS, 1},
+        {"gained in play", PROP_FROM_OUTSIDE, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +246,7 @@ TEST_F(CorpseTest, AResistanceFromLevelOrRaceIsGainedAgainFromACorpseOnce) {
             feelings += line.find("熱風を全身に感じた") != std::string::npos;
         }
         EXPECT_EQ(feelings, c.feelings);
-        EXPECT_EQ(u.props[prop::cold_resistance].intrinsic, c.before | FROMOUTSIDE);
+        EXPECT_EQ(u.props[prop::cold_resistance].intrinsic, c.before | PROP_FROM_OUTSIDE);
     }
 }
 
@@ -256,10 +258,10 @@ TEST_F(CorpseTest, AQuantumMechanicFlipsTheBodysOwnSpeedTimedOrForGood) {
         uint32_t before, after;
         const char *said;
     } cases[] = {
-        {"none", 0, FROMOUTSIDE, "速くなったようだ．"},
+        {"none", 0, PROP_FROM_OUTSIDE, "速くなったようだ．"},
         {"timed", 30, 0, "遅くなったようだ．"},
-        {"for good", FROMOUTSIDE, 0, "遅くなったようだ．"},
-        {"timed and from the level", FROMEXPER | 30, 0, "遅くなったようだ．"},
+        {"for good", PROP_FROM_OUTSIDE, 0, "遅くなったようだ．"},
+        {"timed and from the level", PROP_FROM_ROLE_LEVELS | 30, 0, "遅くなったようだ．"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
