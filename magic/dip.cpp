@@ -1312,10 +1312,12 @@ bool wet_potion(object *obj, bool amnesia, bool *used) {
         discover_object(POT_ACID, true, true);
         *used = true;
     } else {
+        char whose[OBJ_NAME_BUFSZ];
+        (void)Shk_Your(whose, obj);
         if (amnesia) {
-            pline("%sは完全に薄まった．", xname(obj));
+            pline("%s%sは完全に薄まった．", whose, xname(obj));
         } else {
-            pline("%sは%s薄まった．", xname(obj), is_diluted(obj) ? "さらに" : "");
+            pline("%s%sは%s薄まった．", whose, xname(obj), is_diluted(obj) ? "さらに" : "");
         }
         bill_spoilt(obj, "薄めてしまった");
         if (is_diluted(obj) || amnesia) {
@@ -1343,13 +1345,12 @@ void wet_scroll(object *obj, bool *used) {
     }
 }
 
-// The writing runs off a spellbook; false when the Book of the Dead dries itself at once.
-bool wet_spellbook(object *obj, bool *used) {
+// The writing runs off a spellbook. The Book of the Dead dries itself, but that spoils nothing,
+// so amnesia still takes its curse and the wetting is still told.
+void wet_spellbook(object *obj, bool *used) {
     if (obj->kind == SPE_BOOK_OF_THE_DEAD) {
         pline("%sは突然熱くなり，蒸気がたちこめ，乾いてしまった．", The(xname(obj)));
-        return false;
-    }
-    if (obj->kind != SPE_BLANK_PAPER) {
+    } else if (obj->kind != SPE_BLANK_PAPER) {
         if (!hero_blind()) {
             pline("魔法書の文字は薄れた．");
         }
@@ -1357,7 +1358,6 @@ bool wet_spellbook(object *obj, bool *used) {
         obj->kind = SPE_BLANK_PAPER;
         *used = true;
     }
-    return true;
 }
 
 // Amnesia makes a magical tool forget its magic and become its plain kind.
@@ -1409,7 +1409,8 @@ bool rust_or_drain(object *obj, bool amnesia, bool *used) {
         (void)drain_item(obj);
     }
     if (objects_material(obj->kind) == MAT_IRON && !obj->proofed && obj->erosion < 3 && !rn2(2)) {
-        pline("%sは%s錆びた．", xname(obj), obj->erosion ? "さらに" : "");
+        char whose[OBJ_NAME_BUFSZ];
+        pline("%s%sは%s錆びた．", Shk_Your(whose, obj), xname(obj), obj->erosion ? "さらに" : "");
         obj->erosion++;
         if (!*used) {
             bill_spoilt(obj, "価値を下げてしまった");
@@ -1459,9 +1460,7 @@ bool get_wet(object *obj, bool amnesia) {
         break;
     case SPBOOK_CLASS:
         general = false;
-        if (!wet_spellbook(obj, &used)) {
-            return false;
-        }
+        wet_spellbook(obj, &used);
         break;
     case GEM_CLASS:
         general = false;
@@ -1489,6 +1488,7 @@ bool get_wet(object *obj, bool amnesia) {
         win_update_inventory();
         return true;
     }
-    pline("%sは濡れた．", xname(obj));
+    char whose[OBJ_NAME_BUFSZ];
+    pline("%s%sは濡れた．", Shk_Your(whose, obj), xname(obj));
     return false;
 }

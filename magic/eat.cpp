@@ -35,6 +35,7 @@
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "hero/steed.h"
 #include "magic/potion.h"
 #include "magic/read.h"
 #include "magic/wield.h"
@@ -48,6 +49,7 @@
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
+#include "platform/windows.h"
 #include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/engrave.h"
@@ -1292,70 +1294,54 @@ void grant_forever(int p) {
     u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
 }
 
-// The intrinsic a species can pass on when eaten.
-void give_intrinsic(int p, const species *ptr) {
+// The intrinsic a species can pass on when eaten. Only one gained in play before is known to
+// the body: one the hero has from his race or level is gained again, and felt.
+void give_intrinsic(int p) {
+    if (u.props[p].intrinsic & PROP_FROM_OUTSIDE) {
+        return;
+    }
     bool halluc = hero_hallucinating();
     switch (p) {
     case prop::fire_resistance:
-        if (!permanent(p)) {
-            You(halluc ? "「クール宅配便」されているようだ．" : "一瞬寒けがした．");
-        }
+        You(halluc ? "「クール宅配便」されているようだ．" : "一瞬寒けがした．");
         break;
     case prop::cold_resistance:
-        if (!permanent(p)) {
-            You("熱風を全身に感じた．");
-        }
+        You("熱風を全身に感じた．");
         break;
     case prop::sleep_resistance:
-        if (!permanent(p)) {
-            You("ぱっちり目がさめた．");
-        }
+        You("ぱっちり目がさめた．");
         break;
     case prop::disintegration_resistance:
-        if (!permanent(p)) {
-            You_feel(halluc ? "世界人類と兄弟になったような気がした．"
-                            : "とても頑丈になったような気がした．");
-        }
+        You_feel(halluc ? "世界人類と兄弟になったような気がした．"
+                        : "とても頑丈になったような気がした．");
         break;
     case prop::shock_resistance:
-        if (!permanent(p)) {
-            if (halluc) {
-                You("実はアースされているような気がした．");
-            } else {
-                pline("健康が増幅されたような気がした！");
-            }
+        if (halluc) {
+            You("実はアースされているような気がした．");
+        } else {
+            pline("健康が増幅されたような気がした！");
         }
         break;
     case prop::poison_resistance:
-        if (!permanent(p)) {
-            You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
-        }
+        You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
         break;
     case prop::teleportitis:
-        if (!permanent(p)) {
-            You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
-        }
+        You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
         break;
     case prop::teleport_control:
-        if (!permanent(p)) {
-            You_feel(halluc ? "自己中心的になったような気がした．"
-                            : "自分自身を制御できるような気がした．");
-        }
+        You_feel(halluc ? "自己中心的になったような気がした．"
+                        : "自分自身を制御できるような気がした．");
         break;
     case prop::telepathy:
-        if (!permanent(p)) {
-            You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
-            grant_forever(p);
-            if (hero_blind()) {
-                see_monsters();
-            }
-        }
-        return;
+        You_feel(halluc ? "宇宙の神秘に触れたような気がした．" : "奇妙な精神的鋭さを感じた．");
+        break;
     default:
         return;
     }
-    (void)ptr;
     grant_forever(p);
+    if (p == prop::telepathy && hero_blind()) {
+        see_monsters(); // the new sense shows the blind hero the minds around him at once
+    }
 }
 
 // Picks one of the properties the species can pass on, each as likely as the others, and
@@ -1403,7 +1389,7 @@ void maybe_give_intrinsic(int pm) {
     if (ptr->mlevel <= rn2(chance)) {
         return;
     }
-    give_intrinsic(chosen, ptr);
+    give_intrinsic(chosen);
 }
 
 } // namespace
@@ -1702,6 +1688,25 @@ void wraith_fortune() {
     flags.status_dirty = 1;
 }
 
+// A were-creature's corpse passes its curse to any hero not born a werewolf; a blade that wards
+// the curse off is asked once more whether it will be held, and is let fall if not.
+void catch_lycanthropy(int pm) {
+    if (race_of(PM_WEREWOLF)) {
+        return;
+    }
+    u.were_species = pm == PM_WERERAT       ? PM_WERERAT_ANIMAL
+                     : pm == PM_WEREJACKAL  ? PM_WEREJACKAL_ANIMAL
+                     : pm == PM_WEREWOLF    ? PM_WEREWOLF_ANIMAL
+                     : pm == PM_WEREPANTHER ? PM_WEREPANTHER_ANIMAL
+                     : pm == PM_WERETIGER   ? PM_WERETIGER_ANIMAL
+                     : pm == PM_WERESNAKE   ? PM_WERESNAKE_ANIMAL
+                                            : PM_WERESPIDER_ANIMAL;
+    if (uwep && defends(DAMAGE_LYCANTHROPY, uwep) && !touch_artifact(uwep, &youmonst)) {
+        dropx(uwep);
+        uwepgone();
+    }
+}
+
 // A stalker's corpse makes the hero invisible for a while, or for good when he already is.
 void stalker_invisibility() {
     if (!hero_invisible()) {
@@ -1725,6 +1730,9 @@ void mimic_urge(int pm) {
     if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
         bool halluc = hero_hallucinating();
         You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
+        if (u.steed) {
+            dismount_steed(DISMOUNT_FELL);
+        }
         nomul(-turns);
         const char *form = jtrns_mon(upolyd() ? hero_form()->mname : urace.noun);
         char buf[LINE_SIZE];
@@ -1739,7 +1747,10 @@ void mimic_urge(int pm) {
         afternmv = [] { (void)eatmdone(); };
         youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
+        // the hero lies helpless from here on, so the disguise must reach the screen now
         newsym(u.x, u.y);
+        curs_on_u();
+        win_display_qzwindow(WIN_MAP, false);
     }
 }
 
@@ -1781,15 +1792,7 @@ void cpostfx(int pm) {
     case PM_WERETIGER:
     case PM_WERESNAKE:
     case PM_WERESPIDER:
-        if (!race_of(PM_WEREWOLF)) {
-            u.were_species = pm == PM_WERERAT       ? PM_WERERAT_ANIMAL
-                             : pm == PM_WEREJACKAL  ? PM_WEREJACKAL_ANIMAL
-                             : pm == PM_WEREWOLF    ? PM_WEREWOLF_ANIMAL
-                             : pm == PM_WEREPANTHER ? PM_WEREPANTHER_ANIMAL
-                             : pm == PM_WERETIGER   ? PM_WERETIGER_ANIMAL
-                             : pm == PM_WERESNAKE   ? PM_WERESNAKE_ANIMAL
-                                                    : PM_WERESPIDER_ANIMAL;
-        }
+        catch_lycanthropy(pm);
         break;
     case PM_NURSE:
         if (upolyd()) {
@@ -1816,11 +1819,12 @@ void cpostfx(int pm) {
         break;
     case PM_QUANTUM_MECHANIC:
         Your("速度が突然，不確定になった！");
-        if (!(u.props[prop::fast].intrinsic & PROP_PERMANENT)) {
+        // speed of the body, timed or for good, flips; boots and the like are not asked
+        if (!u.props[prop::fast].intrinsic) {
             grant_forever(prop::fast);
             You("速くなったようだ．");
         } else {
-            u.props[prop::fast].intrinsic &= ~PROP_PERMANENT;
+            u.props[prop::fast].intrinsic = 0;
             You("遅くなったようだ．");
         }
         break;

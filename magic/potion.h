@@ -42,18 +42,17 @@ bool is_diluted(const object *obj);
 bool potion_from_sink(const object *obj);
 
 int dodrink();
-// The effect of the potion's kind on the hero: -1 as usual (the caller identifies and uses it
-// up), 1 when a detection found nothing and ended the use itself, 0 for no potion at all.
+// The effect of the potion's kind (or of a spell that works as one) on the hero: -1 as usual
+// (the caller identifies and uses it up), 1 when a detection found nothing and ended the use
+// itself, 0 for a kind without an effect.
 int peffects(object *otmp);
-// The object gets wet (holy or unholy water only in the cases the potions say); true when
-// something happened to it.
+// The object gets wet, with amnesia when asked; true when something happened to it (the
+// caller then uses up the water that wet it).
 bool get_wet(object *obj, bool amnesia);
 // A weapon that can carry poison (or filth) on it.
 bool is_poisonable(const object *obj);
 // The kind two things dipped together make; 0 when they make nothing in particular.
 int mixtype(object *o1, object *o2);
-// The hero breathes the vapours of a potion that broke or exploded near him.
-void potionbreathe(object *obj);
 // A word for a potion's bottle, one of seven at random.
 const char *bottlename();
 // A djinni comes out of the bottle (or magic lamp).
@@ -64,13 +63,11 @@ int dodip();
 int upgrade_obj(object *obj);
 // Splits a gremlin-like creature (or the hero in such a form) in two; the copy, or null.
 monster *split_mon(monster *mon, monster *attacker);
-// The vapour of a potion that broke near the hero.
+// The hero breathes the vapours of a potion that broke or blew up near him; the potion is not
+// used up here.
 void potionbreathe(object *obj);
 // A potion breaks on the monster (&youmonst: the hero; your_fault: the hero threw or swung it)
 // and takes its effect; the potion is freed.
 void potionhit(monster *mon, object *obj, bool your_fault);
 // Heals the monster by nhp; past its maximum the maximum grows by nxtra.
 void healup_mon(monster *mon, int nhp, int nxtra);
-// The effect of the potion's kind (or of a spell that works as one) on the hero: -1 when it
-// ended normally, 1 when a detection found nothing, 0 for a kind without an effect.
-int peffects(object *obj);

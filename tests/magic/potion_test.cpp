@@ -249,4 +249,22 @@ TEST_F(PotionTest, WaterWetsEachKindOfThingInItsOwnWay) {
     EXPECT_EQ(stone->kind, FLINT);
 }
 
+// The Book of the Dead keeps its writing, but drying itself is no change: plain water still
+// wets it, and amnesia still takes its curse away.
+TEST_F(PotionTest, TheBookOfTheDeadDriesItselfYetAmnesiaStillTakesItsCurse) {
+    object *book = make(SPE_BOOK_OF_THE_DEAD);
+    book->cursed = 1;
+    EXPECT_FALSE(get_wet(book, false));
+    EXPECT_TRUE(said("乾いてしまった．"));
+    EXPECT_TRUE(said("は濡れた．"));
+    EXPECT_TRUE(book->cursed);
+    hero_lines().clear();
+    EXPECT_TRUE(get_wet(book, true));
+    EXPECT_TRUE(said("乾いてしまった．"));
+    EXPECT_TRUE(said("は一瞬泡立った．"));
+    EXPECT_FALSE(said("は濡れた．"));
+    EXPECT_FALSE(book->cursed);
+    EXPECT_EQ(book->kind, SPE_BOOK_OF_THE_DEAD);
+}
+
 } // namespace
