@@ -2952,22 +2952,38 @@ bool exposed_to_touch(int hitbits, int attack_kind) {
     }
 }
 
-} // namespace
-
-int passive(monster *mon, int hitbits, int alive, int attack_kind) {
-    const species *ptr = mon->form;
-    if (hitbits && attack_kind == ATTACK_BITE && is_vampire(hero_form())) {
-        if (bite_monster(mon)) {
-            return 2;
+// The acid splashes on a hit and eats the striking object; every attack strains the arm.
+void acid_defence(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
+                  const attack_entry *a) {
+    if (hitbits) {
+        if (rn2(2)) {
+            if (!hero_blind() && flags.verbose) {
+                You("%sの酸を浴びせられた！", mon_nam(mon));
+            } else {
+                You("何かを浴びせられた！");
+            }
+            if (!(u.props[prop::acid_resistance].extrinsic ||
+                  (hero_form()->mresists & RESIST_ACID))) {
+                mdamageu(mon, dmg);
+            }
+            if (!rn2(30)) {
+                erode_armor(&youmonst, true);
+            }
+        }
+        if (attack_kind == ATTACK_KICK) {
+            if (uarmf && !rn2(6)) {
+                (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
+            }
+        } else if (hits_with_hands(attack_kind)) {
+            passive_obj(mon, weapon, a);
         }
     }
-    const attack_entry *a = passive_entry(ptr);
-    if (!a) {
-        return hitbits | alive;
-    }
-    int dmg = passive_damage(mon, a);
-    object *weapon = striking_weapon(hitbits);
+    exercise(A_STR, false);
+}
 
+// The defences that answer the attack itself, hit or miss; true when the hero turned to stone.
+bool passive_first_stage(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
+                         const attack_entry *a) {
     switch (a->damage) {
     case DAMAGE_MAGIC_MISSILE:
         if (hero_magic_resistant()) {
@@ -2979,37 +2995,14 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
         }
         break;
     case DAMAGE_ACID:
-        if (hitbits) {
-            if (rn2(2)) {
-                if (!hero_blind() && flags.verbose) {
-                    You("%sの酸を浴びせられた！", mon_nam(mon));
-                } else {
-                    You("何かを浴びせられた！");
-                }
-                if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (hero_form()->mresists & RESIST_ACID))) {
-                    mdamageu(mon, dmg);
-                }
-                if (!rn2(30)) {
-                    erode_armor(&youmonst, true);
-                }
-            }
-            if (attack_kind == ATTACK_KICK) {
-                if (uarmf && !rn2(6)) {
-                    (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
-                }
-            } else if (hits_with_hands(attack_kind)) {
-                passive_obj(mon, weapon, a);
-            }
-        }
-        exercise(A_STR, false);
+        acid_defence(mon, hitbits, attack_kind, dmg, weapon, a);
         break;
     case DAMAGE_PETRIFICATION:
         if (hitbits && exposed_to_touch(hitbits, attack_kind) && !hero_resists_stoning()) {
             if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
                 You("石になった．．．");
                 done_in_by(mon);
-                return 2;
+                return true;
             }
         }
         break;
@@ -3030,116 +3023,157 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     default:
         break;
     }
+    return false;
+}
 
-    if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
-        switch (a->damage) {
-        case DAMAGE_FIRE:
-            if (monnear(mon, u.x, u.y)) {
-                if (hero_resists_fire()) {
-                    shieldeff(u.x, u.y);
-                    You("暖かさを感じた．");
-                    ugolemeffects(DAMAGE_FIRE, dmg);
-                } else {
-                    You("突然，猛烈に熱くなった！");
-                    mdamageu(mon, dmg);
-                }
+// The defender's cold chills a hero next to it and feeds on the hero's warmth.
+void cold_defence(monster *mon, int dmg) {
+    if (hero_resists_cold()) {
+        shieldeff(u.x, u.y);
+        You("ひんやりした．");
+        ugolemeffects(DAMAGE_COLD, dmg);
+        return;
+    }
+    You("突然，猛烈に寒くなった！");
+    mdamageu(mon, dmg);
+    mon->hp += dmg / 2;
+    if (mon->hp_max < mon->hp) {
+        mon->hp_max = mon->hp;
+    }
+    if (mon->hp_max > 8 * (mon->experience_level + 1)) {
+        (void)split_mon(mon, &youmonst);
+    }
+}
+
+// A floating eye's gaze freezes the hero who sees it; anything else paralyses by touch.
+void paralysis_defence(monster *mon, int dmg) {
+    if (mon->form == &mons[PM_FLOATING_EYE]) {
+        if (!sees(mon)) {
+            return;
+        }
+        if (mon->can_see) {
+            char owner[MONNAM_BUFSZ];
+            std::snprintf(owner, sizeof owner, "%s", Monnam(mon));
+            if (ureflects("%sのにらみは%sによって反射された．", owner)) {
+                return;
             }
-            break;
-        case DAMAGE_COLD:
-            if (monnear(mon, u.x, u.y)) {
-                if (hero_resists_cold()) {
-                    shieldeff(u.x, u.y);
-                    You("ひんやりした．");
-                    ugolemeffects(DAMAGE_COLD, dmg);
-                } else {
-                    You("突然，猛烈に寒くなった！");
-                    mdamageu(mon, dmg);
-                    mon->hp += dmg / 2;
-                    if (mon->hp_max < mon->hp) {
-                        mon->hp_max = mon->hp;
-                    }
-                    if (mon->hp_max > 8 * (mon->experience_level + 1)) {
-                        (void)split_mon(mon, &youmonst);
-                    }
-                }
-            }
-            break;
-        case DAMAGE_SHOCK:
-            if (hero_resists_shock()) {
-                shieldeff(u.x, u.y);
-                You("ピリピリと痺れを感じた．");
-                ugolemeffects(DAMAGE_SHOCK, dmg);
+            if (hero_free_action()) {
+                You("%sのにらみで一瞬硬直した！", mon_nam(mon));
             } else {
-                You("電気ショックをうけた！");
+                You("%sのにらみで動けなくなった！", mon_nam(mon));
+                int turns = (acurr(A_WIS) <= 12 && !rn2(4)) ? 127 : dmg;
+                nomul(-turns);
+            }
+        } else {
+            pline("%sは防御できない．", Adjmonnam(mon, "目の見えない"));
+            if (!rn2(500)) {
+                change_luck(-1);
+            }
+        }
+    } else if (hero_free_action()) {
+        You("一瞬硬直した．");
+    } else {
+        You("%sによって動けなくなった！", mon_nam(mon));
+        nomovemsg = nullptr;
+        nomul(-dmg);
+        exercise(A_DEX, false);
+    }
+}
+
+// Disenchantment drains what touched the defender: the boots of a kick, the weapon or gloves.
+void disenchant_defence(monster *mon, int hitbits, int attack_kind, object *weapon,
+                        const attack_entry *a) {
+    if (attack_kind == ATTACK_KICK) {
+        if (uarmf) {
+            passive_obj(mon, uarmf, a);
+        }
+    } else if (attack_kind == ATTACK_BITE || attack_kind == ATTACK_BUTT ||
+               (attack_kind >= ATTACK_STING && attack_kind < ATTACK_WEAPON)) {
+        // these blows touch no object
+    } else if (weapon) {
+        passive_obj(mon, weapon, a);
+    } else if ((hitbits & (HIT_UWEP | HIT_USWAPWEP)) && uarmg) {
+        passive_obj(mon, uarmg, a);
+    }
+}
+
+// The defences of a living, uncancelled defender, which strike two times in three.
+void passive_second_stage(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
+                          const attack_entry *a) {
+    switch (a->damage) {
+    case DAMAGE_FIRE:
+        if (monnear(mon, u.x, u.y)) {
+            if (hero_resists_fire()) {
+                shieldeff(u.x, u.y);
+                You("暖かさを感じた．");
+                ugolemeffects(DAMAGE_FIRE, dmg);
+            } else {
+                You("突然，猛烈に熱くなった！");
                 mdamageu(mon, dmg);
             }
-            break;
-        case DAMAGE_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) ||
-                breathless(hero_form())) {
-                pline("胞子の雲はあなたを取り巻いた！");
-            } else {
-                pline("あなたは胞子の雲を吸い込んでしまった！");
-                poisoned("胞子", A_STR, "胞子の雲", 30);
-            }
-            break;
-        case DAMAGE_STUN:
-            if (!hero_stunned()) {
-                make_stunned(dmg, true);
-            }
-            break;
-        case DAMAGE_PARALYSIS:
-            if (ptr == &mons[PM_FLOATING_EYE]) {
-                if (!sees(mon)) {
-                    break;
-                }
-                if (mon->can_see) {
-                    char owner[MONNAM_BUFSZ];
-                    std::snprintf(owner, sizeof owner, "%s", Monnam(mon));
-                    if (ureflects("%sのにらみは%sによって反射された．", owner)) {
-                        break;
-                    }
-                    if (hero_free_action()) {
-                        You("%sのにらみで一瞬硬直した！", mon_nam(mon));
-                    } else {
-                        You("%sのにらみで動けなくなった！", mon_nam(mon));
-                        int turns = (acurr(A_WIS) <= 12 && !rn2(4)) ? 127 : dmg;
-                        nomul(-turns);
-                    }
-                } else {
-                    pline("%sは防御できない．", Adjmonnam(mon, "目の見えない"));
-                    if (!rn2(500)) {
-                        change_luck(-1);
-                    }
-                }
-            } else if (hero_free_action()) {
-                You("一瞬硬直した．");
-            } else {
-                You("%sによって動けなくなった！", mon_nam(mon));
-                nomovemsg = nullptr;
-                nomul(-dmg);
-                exercise(A_DEX, false);
-            }
-            break;
-        case DAMAGE_DISENCHANT:
-            if (hitbits) {
-                if (attack_kind == ATTACK_KICK) {
-                    if (uarmf) {
-                        passive_obj(mon, uarmf, a);
-                    }
-                } else if (attack_kind == ATTACK_BITE || attack_kind == ATTACK_BUTT ||
-                           (attack_kind >= ATTACK_STING && attack_kind < ATTACK_WEAPON)) {
-                    // these blows touch no object
-                } else if (weapon) {
-                    passive_obj(mon, weapon, a);
-                } else if ((hitbits & (HIT_UWEP | HIT_USWAPWEP)) && uarmg) {
-                    passive_obj(mon, uarmg, a);
-                }
-            }
-            break;
-        default:
-            break;
         }
+        break;
+    case DAMAGE_COLD:
+        if (monnear(mon, u.x, u.y)) {
+            cold_defence(mon, dmg);
+        }
+        break;
+    case DAMAGE_SHOCK:
+        if (hero_resists_shock()) {
+            shieldeff(u.x, u.y);
+            You("ピリピリと痺れを感じた．");
+            ugolemeffects(DAMAGE_SHOCK, dmg);
+        } else {
+            You("電気ショックをうけた！");
+            mdamageu(mon, dmg);
+        }
+        break;
+    case DAMAGE_STR_POISON:
+        if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
+            pline("胞子の雲はあなたを取り巻いた！");
+        } else {
+            pline("あなたは胞子の雲を吸い込んでしまった！");
+            poisoned("胞子", A_STR, "胞子の雲", 30);
+        }
+        break;
+    case DAMAGE_STUN:
+        if (!hero_stunned()) {
+            make_stunned(dmg, true);
+        }
+        break;
+    case DAMAGE_PARALYSIS:
+        paralysis_defence(mon, dmg);
+        break;
+    case DAMAGE_DISENCHANT:
+        if (hitbits) {
+            disenchant_defence(mon, hitbits, attack_kind, weapon, a);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int passive(monster *mon, int hitbits, int alive, int attack_kind) {
+    if (hitbits && attack_kind == ATTACK_BITE && is_vampire(hero_form())) {
+        if (bite_monster(mon)) {
+            return 2;
+        }
+    }
+    const attack_entry *a = passive_entry(mon->form);
+    if (!a) {
+        return hitbits | alive;
+    }
+    int dmg = passive_damage(mon, a);
+    object *weapon = striking_weapon(hitbits);
+    if (passive_first_stage(mon, hitbits, attack_kind, dmg, weapon, a)) {
+        return 2;
+    }
+    // the second stage's one-in-three skip is drawn after every draw of the first stage
+    if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
+        passive_second_stage(mon, hitbits, attack_kind, dmg, weapon, a);
     }
     return hitbits | alive;
 }
