@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -2729,22 +2730,10 @@ void end_engulf() {
     }
 }
 
-int gulpum(monster *mon, const attack_entry *mattk) {
-    const species *ptr = mon->form;
-    int dmg = d(mattk->dice, mattk->sides);
-    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
-        return 0;
-    }
-    for (object *o = mon->inventory; o; o = o->next) {
-        (void)snuff_lit(o);
-    }
-    if (petrifies(ptr) && !hero_resists_stoning()) {
-        You("%sに噛みついた．", mon_nam(mon));
-        static char kbuf[MONNAM_BUFSZ + 32];
-        std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
-        instapetrify(kbuf);
-        return 0;
-    }
+namespace {
+
+// The swallowing is drawn at the victim's square, unless the hero cannot be seen doing it.
+void show_swallowing(monster *mon) {
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
         int glyph = hero_hallucinating() ? rn2(NUMMONS) : u.species_now;
@@ -2754,8 +2743,107 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     You("%sを飲み込んだ！", mon_nam(mon));
     win_delay_output();
     win_delay_output();
+}
 
-    const bool slow_digestion = u_has(prop::slow_digestion);
+// Fire, cold or shock inside the hero's form, half the time; a resistant victim takes none.
+void elemental_gullet(monster *mon, const attack_entry *mattk, int &dmg) {
+    if (!rn2(2)) {
+        dmg = 0;
+        return;
+    }
+    if (mattk->damage == DAMAGE_FIRE) {
+        if (mon->intrinsics & RESIST_FIRE) {
+            pline("%sは温まったようだ．", Monnam(mon));
+            dmg = 0;
+        } else {
+            pline("%sは燃えてカラカラになった！", Monnam(mon));
+        }
+    } else if (mattk->damage == DAMAGE_COLD) {
+        if (mon->intrinsics & RESIST_COLD) {
+            pline("%sは涼しげだ．", Monnam(mon));
+            dmg = 0;
+        } else {
+            pline("%sは凍死しそうだ！", Monnam(mon));
+        }
+    } else {
+        pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
+        if (mon->intrinsics & RESIST_SHOCK) {
+            pline("しかし，%sは平気なようだ．", mon_nam(mon));
+            dmg = 0;
+        }
+    }
+    golemeffects(mon, mattk->damage, dmg);
+}
+
+// The victim digested whole is eaten: the meal is counted, its corpse feeds the hero, and the
+// hero lies helpless while digesting; 2, or 0 when a Rider ended the game.
+int digest_whole(monster *mon) {
+    const species *ptr = mon->form;
+    if (is_rider(ptr)) {
+        pline("残念ながら，それを食べるのは致命的な間違いだ．");
+        end_engulf();
+        static char kbuf[OBJ_NAME_BUFSZ];
+        std::snprintf(kbuf, sizeof kbuf, "愚かにも%sを食べて", jtrns_mon(ptr->mname));
+        killer_format = 1;
+        killer = kbuf;
+        done(DIED);
+        return 0;
+    }
+    u.conduct.meals++;
+    if (!vegan(ptr)) {
+        u.conduct.non_vegan_meals++;
+    }
+    if (!vegetarian(ptr)) {
+        violated_vegetarian();
+    }
+    if (object *amulet = mlifesaver(mon)) {
+        m_useup(mon, amulet);
+    }
+    newuhs(false);
+    const int mndx = monsndx(ptr);
+    // the name is taken while the victim lives, for the texts after its death
+    char name[MONNAM_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", mon_nam(mon));
+    xkilled(mon, 2);
+    if (mon->hp <= 0) {
+        int turns = 1 + ptr->cwt / 256;
+        if (corpse_chance(mon, &youmonst, true) && !(mvitals[mndx].mvflags & MV_NOCORPSE)) {
+            u.nutrition += (ptr->cnutrit + 1) / 2;
+        } else {
+            turns = 0;
+        }
+        static char msgbuf[MONNAM_BUFSZ + 64];
+        if (ptr == &mons[PM_GREEN_SLIME]) {
+            std::snprintf(msgbuf, sizeof msgbuf, "%sはあなたとうまく折り合いをつけられないようだ．",
+                          jtrns_mon(ptr->mname));
+            if (!u_has(prop::unchanging)) {
+                set_timeout(prop::slimed, 5);
+                flags.status_dirty = 1;
+            }
+        } else {
+            std::snprintf(msgbuf, sizeof msgbuf, "あなたは%sを完全に消化した．", name);
+            exercise(A_CON, true);
+        }
+        if (turns == 0) {
+            pline("%s", msgbuf);
+        } else {
+            You("%sを消化している．", name);
+            nomul(-turns);
+            nomovemsg = msgbuf;
+        }
+    } else {
+        You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
+            body_part(BODY_PART_STOMACH));
+    }
+    end_engulf();
+    return 2;
+}
+
+// What the engulfing does by its damage kind, changing the damage; a result when it decided
+// the call (a victim digested whole), else none.
+std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
+                                    int &dmg) {
+    const species *ptr = mon->form;
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (hero_form() == &mons[PM_FOG_CLOUD]) {
@@ -2773,32 +2861,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     case DAMAGE_FIRE:
     case DAMAGE_COLD:
     case DAMAGE_SHOCK:
-        if (rn2(2)) {
-            if (mattk->damage == DAMAGE_FIRE) {
-                if (mon->intrinsics & RESIST_FIRE) {
-                    pline("%sは温まったようだ．", Monnam(mon));
-                    dmg = 0;
-                } else {
-                    pline("%sは燃えてカラカラになった！", Monnam(mon));
-                }
-            } else if (mattk->damage == DAMAGE_COLD) {
-                if (mon->intrinsics & RESIST_COLD) {
-                    pline("%sは涼しげだ．", Monnam(mon));
-                    dmg = 0;
-                } else {
-                    pline("%sは凍死しそうだ！", Monnam(mon));
-                }
-            } else {
-                pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
-                if (mon->intrinsics & RESIST_SHOCK) {
-                    pline("しかし，%sは平気なようだ．", mon_nam(mon));
-                    dmg = 0;
-                }
-            }
-            golemeffects(mon, mattk->damage, dmg);
-        } else {
-            dmg = 0;
-        }
+        elemental_gullet(mon, mattk, dmg);
         break;
     case DAMAGE_ACID:
         pline("%sを粘液で覆った！", Monnam(mon));
@@ -2818,70 +2881,41 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         dmg = 0;
         break;
     case DAMAGE_DIGESTION:
-        if (is_rider(ptr)) {
-            pline("残念ながら，それを食べるのは致命的な間違いだ．");
-            end_engulf();
-            static char kbuf[OBJ_NAME_BUFSZ];
-            std::snprintf(kbuf, sizeof kbuf, "愚かにも%sを食べて", jtrns_mon(ptr->mname));
-            killer_format = 1;
-            killer = kbuf;
-            done(DIED);
-            return 0;
-        }
-        if (!slow_digestion) {
-            u.conduct.meals++;
-            if (!vegan(ptr)) {
-                u.conduct.non_vegan_meals++;
-            }
-            if (!vegetarian(ptr)) {
-                violated_vegetarian();
-            }
-            if (object *amulet = mlifesaver(mon)) {
-                m_useup(mon, amulet);
-            }
-            newuhs(false);
-            const int mndx = monsndx(ptr);
-            char name[MONNAM_BUFSZ];
-            std::snprintf(name, sizeof name, "%s", mon_nam(mon));
-            xkilled(mon, 2);
-            if (mon->hp <= 0) {
-                int turns = 1 + ptr->cwt / 256;
-                if (corpse_chance(mon, &youmonst, true) && !(mvitals[mndx].mvflags & MV_NOCORPSE)) {
-                    u.nutrition += (ptr->cnutrit + 1) / 2;
-                } else {
-                    turns = 0;
-                }
-                static char msgbuf[MONNAM_BUFSZ + 64];
-                if (ptr == &mons[PM_GREEN_SLIME]) {
-                    std::snprintf(msgbuf, sizeof msgbuf,
-                                  "%sはあなたとうまく折り合いをつけられないようだ．",
-                                  jtrns_mon(ptr->mname));
-                    if (!u_has(prop::unchanging)) {
-                        set_timeout(prop::slimed, 5);
-                        flags.status_dirty = 1;
-                    }
-                } else {
-                    std::snprintf(msgbuf, sizeof msgbuf, "あなたは%sを完全に消化した．", name);
-                    exercise(A_CON, true);
-                }
-                if (turns == 0) {
-                    pline("%s", msgbuf);
-                } else {
-                    You("%sを消化している．", name);
-                    nomul(-(slow_digestion ? 2 * turns : turns));
-                    nomovemsg = msgbuf;
-                }
-            } else {
-                You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
-                    body_part(BODY_PART_STOMACH));
-            }
-            end_engulf();
-            return 2;
+        // a Rider is fatal even to a slow digestion
+        if (!slow_digestion || is_rider(ptr)) {
+            return digest_whole(mon);
         }
         dmg = 0;
         break;
     default:
         break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int gulpum(monster *mon, const attack_entry *mattk) {
+    const species *ptr = mon->form;
+    // the dice are rolled before anything can refuse the swallowing
+    int dmg = d(mattk->dice, mattk->sides);
+    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
+        return 0;
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    if (petrifies(ptr) && !hero_resists_stoning()) {
+        You("%sに噛みついた．", mon_nam(mon));
+        static char kbuf[MONNAM_BUFSZ + 32];
+        std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
+        instapetrify(kbuf);
+        return 0;
+    }
+    show_swallowing(mon);
+    const bool slow_digestion = u_has(prop::slow_digestion);
+    if (std::optional<int> decided = engulfing_damage(mon, mattk, slow_digestion, dmg)) {
+        return *decided;
     }
     end_engulf();
     mon->hp -= dmg;
