@@ -874,234 +874,212 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
 
 // ---- one monster's round of attacks ----------------------------------------------------------
 
-int mattacku(monster *mtmp) {
-    attack_entry alt_attk{};
-    int sum[NATTK] = {};
-    const species *mdat = mtmp->form;
-    const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
-    bool range2 = !monnear(mtmp, mtmp->believed_x, mtmp->believed_y);
-    bool foundyou = mtmp->believed_x == u.x && mtmp->believed_y == u.y;
-    const bool youseeit = can_see_monster(mtmp);
+namespace {
 
-    if (!ranged) {
-        nomul(0);
+// Where the monster thinks the hero is, for one round of its attacks.
+struct attack_aim {
+    bool range2;   // out of reach of its melee
+    bool foundyou; // it aims at the hero's own square
+    bool youseeit;
+};
+
+// A monster next to a riding hero may go for the steed instead, and the steed strikes back;
+// -1 when it does not, else mattacku's result.
+int attack_steed_instead(monster *mtmp) {
+    if (!((is_orc(mtmp->form) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2)) {
+        return -1;
     }
-    if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
+    int j = mattackm(mtmp, u.steed);
+    if (j & MM_AGR_DIED) {
+        return 1;
+    }
+    if ((j & MM_DEF_DIED) || u.moved) {
         return 0;
     }
+    return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
+}
 
-    if (u_swallowed()) {
-        if (mtmp != u.holder) {
-            return 0;
-        }
-        mtmp->believed_x = u.x;
-        mtmp->believed_y = u.y;
-        range2 = false;
-        foundyou = true;
-        if (u_invulnerable()) {
-            return 0;
-        }
-    } else if (u.steed) {
-        if (mtmp == u.steed) {
-            return 0;
-        }
-        if ((is_orc(mdat) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2) {
-            int j = mattackm(mtmp, u.steed);
-            if (j & MM_AGR_DIED) {
-                return 1;
-            }
-            if ((j & MM_DEF_DIED) || u.moved) {
-                return 0;
-            }
-            return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
-        }
-    }
-
-    int found = hero_found(mtmp, youseeit, range2, foundyou);
-    if (found >= 0) {
-        return found;
-    }
-
-    // the roll must come under this
+// The one to-hit value of the round: the hero's armour, the monster's level and its view.
+int to_hit_value(monster *mtmp) {
     int tmp = u.ac >= 0 ? u.ac : -rnd(-u.ac);
     tmp += 10 + mtmp->experience_level;
     if (multi < 0) {
         tmp += 4;
     }
-    if ((hero_invisible() && !perceives(mdat)) || !mtmp->can_see) {
+    if ((hero_invisible() && !perceives(mtmp->form)) || !mtmp->can_see) {
         tmp -= 2;
     }
     if (mtmp->trapped) {
         tmp -= 2;
     }
-    if (tmp <= 0) {
-        tmp = 1;
-    }
+    return tmp <= 0 ? 1 : tmp;
+}
 
-    if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
-        pos_in_sight(mtmp->x, mtmp->y)) {
-        mtmp->invisible = 0;
-        newsym(mtmp->x, mtmp->y);
-    }
-
-    if (!range2 && is_demon(mdat) && !mtmp->shapechanger && mtmp->species_number != PM_BALROG &&
+// A demon or a lycanthrope next to the hero may call for help before it strikes; the form
+// whose attacks follow (a lycanthrope may have changed its shape).
+const species *call_for_help(monster *mtmp, const species *mdat, const attack_aim &aim) {
+    if (!aim.range2 && is_demon(mdat) && !mtmp->shapechanger && mtmp->species_number != PM_BALROG &&
         mtmp->species_number != PM_SUCCUBUS && mtmp->species_number != PM_INCUBUS &&
         !mtmp->cancelled && !rn2(13)) {
         msummon(mtmp);
     }
-    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !range2 && !mtmp->shapechanger) {
-        were_calls(mtmp, youseeit);
-        mdat = mtmp->form;
+    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !aim.range2 && !mtmp->shapechanger) {
+        were_calls(mtmp, aim.youseeit);
+        return mtmp->form;
     }
+    return mdat;
+}
 
-    if (u_invulnerable()) {
-        if (mtmp == u.holder) {
-            pline("%sは締めつけをわずかに緩めた．", Monnam(mtmp));
-        } else if (!range2) {
-            if (youseeit || monster_sensed(mtmp)) {
-                pline("%sはあなたを攻撃しかけたが，ひっこめた．", Monnam(mtmp));
-            } else {
-                pline("何かがあなたのすぐそばで動く気配を感じた．");
-            }
+// The praying hero is spared: the monster holds back.
+void spare_praying_hero(monster *mtmp, const attack_aim &aim) {
+    if (mtmp == u.holder) {
+        pline("%sは締めつけをわずかに緩めた．", Monnam(mtmp));
+    } else if (!aim.range2) {
+        if (aim.youseeit || monster_sensed(mtmp)) {
+            pline("%sはあなたを攻撃しかけたが，ひっこめた．", Monnam(mtmp));
+        } else {
+            pline("何かがあなたのすぐそばで動く気配を感じた．");
+        }
+    }
+}
+
+// A claw, bite, kick, butt, touch, sting or tentacle; a wielding monster keeps its hands off a
+// hero whose touch petrifies.
+int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+                    const attack_aim &aim) {
+    if (aim.range2 || !(!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
+                        !touch_petrifies(hero_form()))) {
+        return 0;
+    }
+    if (!aim.foundyou) {
+        wildmiss(mtmp, mattk);
+        return 0;
+    }
+    int roll = rnd(20 + i);
+    if (tmp > roll) {
+        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
+            return hitmu(mtmp, mattk);
+        }
+    } else {
+        missmu(mtmp, tmp, roll, mattk);
+    }
+    return 0;
+}
+
+// The engulfing attack: a swallowed hero is taken at once, else it must hit or it lunges.
+int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+                     const attack_aim &aim) {
+    if (aim.range2) {
+        return 0;
+    }
+    if (aim.foundyou) {
+        int roll = u_swallowed() ? 0 : rnd(20 + i);
+        if (u_swallowed() || tmp > roll) {
+            flush_screen(1);
+            return gulpmu(mtmp, mattk);
+        }
+        missmu(mtmp, tmp, roll, mattk);
+    } else if (is_animal(mtmp->form)) {
+        pline("%sは息を吸いこんた！", Monnam(mtmp));
+    } else if (aim.youseeit) {
+        pline("%sは突進し，戻った！", Monnam(mtmp));
+    } else {
+        You_hear("すぐそばで%sを聞いた．", is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
+    }
+    return 0;
+}
+
+// The weapon attack: a volley from afar, else the monster wields what it needs and swings.
+int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const attack_aim &aim) {
+    if (aim.range2) {
+        if (!blue_on_blue(mtmp)) {
+            thrwmu(mtmp);
         }
         return 0;
     }
-
-    if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
-        int used = use_offensive(mtmp);
-        if (used != 0) {
-            return used == 1;
+    if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
+        mtmp->weapon_check = NEED_HTH_WEAPON;
+        if (mon_wield_item(mtmp) != 0) {
+            return 0;
         }
     }
+    if (!aim.foundyou) {
+        wildmiss(mtmp, mattk);
+        return 0;
+    }
+    // the weapon's to-hit bonus counts for this attack only
+    object *otmp = mtmp->wielded;
+    if (otmp) {
+        tmp += hitval(otmp, &youmonst);
+        mswings(mtmp, otmp);
+    }
+    mon_currwep = otmp;
+    int result = 0;
+    int roll = mhitu_dieroll = rnd(20 + i);
+    if (tmp > roll) {
+        result = hitmu(mtmp, mattk);
+    } else {
+        missmu(mtmp, tmp, roll, mattk);
+    }
+    mon_currwep = nullptr;
+    return result;
+}
 
+// One entry of the monster's attacks, by its kind; the result as hitmu's.
+int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[NATTK], int tmp,
+               const attack_aim &aim) {
+    switch (mattk->kind) {
+    case ATTACK_CLAW:
+    case ATTACK_BITE:
+    case ATTACK_KICK:
+    case ATTACK_BUTT:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
+    case ATTACK_TENTACLE:
+        return touching_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_HUG:
+        if ((!aim.range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
+            return hitmu(mtmp, mattk);
+        }
+        return 0;
+    case ATTACK_GAZE:
+        return mtmp->species_number != PM_MEDUSA ? gazemu(mtmp, mattk) : 0;
+    case ATTACK_EXPLODE:
+        return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : 0;
+    case ATTACK_ENGULF:
+        return engulfing_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_BREATH:
+        return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : 0;
+    case ATTACK_SPIT:
+        return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : 0;
+    case ATTACK_WEAPON:
+        return armed_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_SPELLCASTING:
+        if (aim.range2) {
+            return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : 0;
+        }
+        return castmu(mtmp, mattk, true, aim.foundyou);
+    case ATTACK_MULTIPLY:
+        if (!aim.range2) {
+            (void)clone_mon(mtmp, 0, 0);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Every entry of the monster's attacks in turn; 1 when the monster died meanwhile.
+int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &aim) {
+    attack_entry alt_attk{};
+    int sum[NATTK] = {};
     for (int i = 0; i < NATTK; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
-        int roll = 0;
-        switch (mattk->kind) {
-        case ATTACK_CLAW:
-        case ATTACK_BITE:
-        case ATTACK_KICK:
-        case ATTACK_BUTT:
-        case ATTACK_TOUCH:
-        case ATTACK_STING:
-        case ATTACK_TENTACLE:
-            if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
-                            !touch_petrifies(hero_form()))) {
-                if (foundyou) {
-                    roll = rnd(20 + i);
-                    if (tmp > roll) {
-                        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
-                            sum[i] = hitmu(mtmp, mattk);
-                        }
-                    } else {
-                        missmu(mtmp, tmp, roll, mattk);
-                    }
-                } else {
-                    wildmiss(mtmp, mattk);
-                }
-            }
-            break;
-        case ATTACK_HUG:
-            if ((!range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
-                sum[i] = hitmu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_GAZE:
-            if (mtmp->species_number != PM_MEDUSA) {
-                sum[i] = gazemu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_EXPLODE:
-            if (!range2) {
-                sum[i] = explmu(mtmp, mattk, foundyou);
-            }
-            break;
-        case ATTACK_ENGULF:
-            if (!range2) {
-                if (foundyou) {
-                    roll = u_swallowed() ? 0 : rnd(20 + i);
-                    if (u_swallowed() || tmp > roll) {
-                        flush_screen(1);
-                        sum[i] = gulpmu(mtmp, mattk);
-                    } else {
-                        missmu(mtmp, tmp, roll, mattk);
-                    }
-                } else if (is_animal(mtmp->form)) {
-                    pline("%sは息を吸いこんた！", Monnam(mtmp));
-                } else if (youseeit) {
-                    pline("%sは突進し，戻った！", Monnam(mtmp));
-                } else {
-                    You_hear("すぐそばで%sを聞いた．",
-                             is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
-                }
-            }
-            break;
-        case ATTACK_BREATH:
-            if (range2 && !blue_on_blue(mtmp)) {
-                sum[i] = breamu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_SPIT:
-            if (range2 && !blue_on_blue(mtmp)) {
-                sum[i] = spitmu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_WEAPON:
-            if (range2) {
-                if (!blue_on_blue(mtmp)) {
-                    thrwmu(mtmp);
-                }
-                break;
-            }
-            if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
-                mtmp->weapon_check = NEED_HTH_WEAPON;
-                if (mon_wield_item(mtmp) != 0) {
-                    break;
-                }
-            }
-            if (foundyou) {
-                object *otmp = mtmp->wielded;
-                int hittmp = 0;
-                if (otmp) {
-                    hittmp = hitval(otmp, &youmonst);
-                    tmp += hittmp;
-                    mswings(mtmp, otmp);
-                }
-                mon_currwep = otmp;
-                roll = mhitu_dieroll = rnd(20 + i);
-                if (tmp > roll) {
-                    sum[i] = hitmu(mtmp, mattk);
-                } else {
-                    missmu(mtmp, tmp, roll, mattk);
-                }
-                mon_currwep = nullptr;
-                // to-hit bonuses do not pile up over the round
-                tmp -= hittmp;
-            } else {
-                wildmiss(mtmp, mattk);
-            }
-            break;
-        case ATTACK_SPELLCASTING:
-            if (range2) {
-                if (!blue_on_blue(mtmp)) {
-                    sum[i] = buzzmu(mtmp, mattk);
-                }
-            } else {
-                sum[i] = castmu(mtmp, mattk, true, foundyou);
-            }
-            break;
-        case ATTACK_MULTIPLY:
-            if (!range2) {
-                (void)clone_mon(mtmp, 0, 0);
-            }
-            break;
-        default:
-            break;
-        }
+        sum[i] = one_attack(mtmp, mattk, i, sum, tmp, aim);
         status_now();
         // a blow may wake a sleeping hero before it is too late
         if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
@@ -1116,6 +1094,72 @@ int mattacku(monster *mtmp) {
         }
     }
     return 0;
+}
+
+} // namespace
+
+int mattacku(monster *mtmp) {
+    const species *mdat = mtmp->form;
+    const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
+    attack_aim aim{!monnear(mtmp, mtmp->believed_x, mtmp->believed_y),
+                   mtmp->believed_x == u.x && mtmp->believed_y == u.y, can_see_monster(mtmp)};
+
+    if (!ranged) {
+        nomul(0);
+    }
+    if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
+        return 0;
+    }
+
+    if (u_swallowed()) {
+        if (mtmp != u.holder) {
+            return 0;
+        }
+        mtmp->believed_x = u.x;
+        mtmp->believed_y = u.y;
+        aim.range2 = false;
+        aim.foundyou = true;
+        if (u_invulnerable()) {
+            return 0;
+        }
+    } else if (u.steed) {
+        if (mtmp == u.steed) {
+            return 0;
+        }
+        int steed_fight = attack_steed_instead(mtmp);
+        if (steed_fight >= 0) {
+            return steed_fight;
+        }
+    }
+
+    int found = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
+    if (found >= 0) {
+        return found;
+    }
+
+    // the roll must come under this; its draw comes before any call for help
+    const int tmp = to_hit_value(mtmp);
+
+    if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
+        pos_in_sight(mtmp->x, mtmp->y)) {
+        mtmp->invisible = 0;
+        newsym(mtmp->x, mtmp->y);
+    }
+    // a lycanthrope that changed its shape attacks with its new form's entries
+    mdat = call_for_help(mtmp, mdat, aim);
+
+    if (u_invulnerable()) {
+        spare_praying_hero(mtmp, aim);
+        return 0;
+    }
+
+    if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
+        int used = use_offensive(mtmp);
+        if (used != 0) {
+            return used == 1;
+        }
+    }
+    return attack_loop(mtmp, mdat, tmp, aim);
 }
 
 void expels(monster *mtmp, species *mdat, bool message) {
