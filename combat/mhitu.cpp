@@ -362,74 +362,158 @@ void were_calls(monster *mtmp, bool youseeit) {
 
 // ---- engulfing and exploding
 
-int gulpmu(monster *mtmp, const attack_entry *mattk) {
-    trap *t = t_at(u.x, u.y);
-    int tmp = d(mattk->dice, mattk->sides);
-    if (!u_swallowed()) {
-        if (hero_form()->msize >= SIZE_HUGE) {
-            return 0;
-        }
-        if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
-            return 0;
-        }
-        if (uball) {
-            unplacebc();
-        }
-        if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
-            level.monster_grid[mtmp->x][mtmp->y] = nullptr;
-        }
-        newsym(mtmp->x, mtmp->y);
-        mtmp->trapped = 0;
-        place_monster(mtmp, u.x, u.y);
-        newsym(mtmp->x, mtmp->y);
-        if (is_animal(mtmp->form) && u.steed) {
-            char steed[MONNAM_BUFSZ];
-            std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
-            pline("%sは突進しあなたを%sから引き落した！", Monnam(mtmp), steed);
-            dismount_steed(DISMOUNT_ENGULFED);
-        } else {
-            pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
-        }
-        stop_occupation();
-        reset_occupations();
-        if (u.trap_time) {
-            You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
-            u.trap_time = 0;
-        }
-        if (number_leashed() > 0) {
-            pline("紐はパチンと切れた．");
-            unleash_all();
-        }
-        if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
-            minstapetrify(mtmp, true);
-            return mtmp->hp > 0 ? 0 : 2;
-        }
-        win_display_qzwindow(WIN_MESSAGE, false);
-        vision_recalc(2);
-        u.status_bits |= US_SWALLOWED;
-        u.holder = mtmp;
-        flags.status_dirty = 1;
-        int tim = 25 - mtmp->experience_level;
-        if (tim > 0) {
-            tim = rnd(tim) / 2;
-        } else if (tim < 0) {
-            tim = -(rnd(-tim) / 2);
-        }
-        tim += -u.ac + 10;
-        u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
-        swallowed(1);
-        for (object *o = invent; o; o = o->next) {
-            (void)snuff_lit(o);
-        }
+// How long the hero stays swallowed: shorter in a stronger engulfer, longer in better armour.
+void set_swallow_time(monster *mtmp) {
+    int tim = 25 - mtmp->experience_level;
+    if (tim > 0) {
+        tim = rnd(tim) / 2;
+    } else if (tim < 0) {
+        tim = -(rnd(-tim) / 2);
     }
+    tim += -u.ac + 10;
+    u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
+}
 
-    if (mtmp != u.holder) {
+// The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
+// steed, the trap and the leashes; -1 when the hero is swallowed, else gulpmu's result.
+int swallow_hero(monster *mtmp) {
+    trap *t = t_at(u.x, u.y);
+    if (hero_form()->msize >= SIZE_HUGE) {
         return 0;
     }
-    if (u.swallow_time > 0) {
-        u.swallow_time--;
+    if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
+        return 0;
     }
+    if (uball) {
+        unplacebc();
+    }
+    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
+        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
+    }
+    newsym(mtmp->x, mtmp->y);
+    mtmp->trapped = 0;
+    place_monster(mtmp, u.x, u.y);
+    newsym(mtmp->x, mtmp->y);
+    if (is_animal(mtmp->form) && u.steed) {
+        char steed[MONNAM_BUFSZ];
+        std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
+        pline("%sは突進しあなたを%sから引き落した！", Monnam(mtmp), steed);
+        dismount_steed(DISMOUNT_ENGULFED);
+    } else {
+        pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
+    }
+    stop_occupation();
+    reset_occupations();
+    if (u.trap_time) {
+        You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
+        u.trap_time = 0;
+    }
+    if (number_leashed() > 0) {
+        pline("紐はパチンと切れた．");
+        unleash_all();
+    }
+    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
+        minstapetrify(mtmp, true);
+        return mtmp->hp > 0 ? 0 : 2;
+    }
+    win_display_qzwindow(WIN_MESSAGE, false);
+    vision_recalc(2);
+    u.status_bits |= US_SWALLOWED;
+    u.holder = mtmp;
+    flags.status_dirty = 1;
+    set_swallow_time(mtmp);
+    swallowed(1);
+    for (object *o = invent; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    return -1;
+}
 
+// Fire, cold or shock inside the engulfer, half the time and never from a cancelled one; the
+// damage left.
+int elements_inside(monster *mtmp, int kind, int tmp) {
+    if (mtmp->cancelled || !rn2(2)) {
+        return 0;
+    }
+    if (kind == DAMAGE_FIRE) {
+        if (hero_resists_fire()) {
+            shieldeff(u.x, u.y);
+            You_feel("ポカポカした．");
+            ugolemeffects(DAMAGE_FIRE, tmp);
+            tmp = 0;
+        } else {
+            You("燃えてカラカラになった！");
+        }
+        burn_away_slime();
+    } else if (kind == DAMAGE_COLD) {
+        if (hero_resists_cold()) {
+            shieldeff(u.x, u.y);
+            You_feel("ひんやりした．");
+            ugolemeffects(DAMAGE_COLD, tmp);
+            tmp = 0;
+        } else {
+            You("凍死しそうだ！");
+        }
+    } else {
+        pline("あなたの回りの空気は電気でピリピリしている．");
+        if (hero_resists_shock()) {
+            shieldeff(u.x, u.y);
+            You("傷つかないようだ．");
+            ugolemeffects(DAMAGE_SHOCK, tmp);
+            tmp = 0;
+        }
+    }
+    return tmp;
+}
+
+// The engulfer's acid burns the hero and corrodes the iron and copper carried; the damage left.
+int acid_inside(monster *mtmp, int tmp) {
+    if (hero_resists_acid()) {
+        You("無害とおぼしき粘つくもので覆われた．");
+        tmp = 0;
+    } else {
+        if (hero_hallucinating()) {
+            pline("げげん！あなたはぬるぬるだ！");
+        } else {
+            You("べとべとになった！身体が灼ける！");
+        }
+        exercise(A_STR, false);
+    }
+    bool shoggoth =
+        mtmp->species_number == PM_SHOGGOTH || mtmp->species_number == PM_GIANT_SHOGGOTH;
+    for (object *o = invent; o; o = o->next) {
+        int mat = objects_material(o->kind);
+        if ((mat == MAT_IRON || mat == MAT_COPPER) && (shoggoth || !rn2(9))) {
+            (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
+        }
+    }
+    return tmp;
+}
+
+// The engulfer digests the hero, and all of the hero once the swallow time is out.
+int digesting_hero(monster *mtmp, int tmp) {
+    if (u_has(prop::slow_digestion)) {
+        u.swallow_time = 0;
+        return 0;
+    }
+    if (u.swallow_time == 0) {
+        pline("%sはあなたを完全に消化した！", Monnam(mtmp));
+        tmp = u.hp;
+        if (hero_half_physical_damage()) {
+            tmp *= 2;
+        }
+        return tmp;
+    }
+    pline("%sはあなたを%s消化している！", Monnam(mtmp),
+          u.swallow_time == 2   ? "徹底的に"
+          : u.swallow_time == 1 ? "完全に"
+                                : "");
+    exercise(A_STR, false);
+    return tmp;
+}
+
+// What the swallowed hero suffers by the damage kind of the engulfing; the damage it does.
+int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
@@ -445,71 +529,13 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             You("瓦礫で痛めつけられた！");
             exercise(A_STR, false);
         }
-        break;
+        return tmp;
     case DAMAGE_FIRE:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        if (hero_resists_fire()) {
-            shieldeff(u.x, u.y);
-            You_feel("ポカポカした．");
-            ugolemeffects(DAMAGE_FIRE, tmp);
-            tmp = 0;
-        } else {
-            You("燃えてカラカラになった！");
-        }
-        burn_away_slime();
-        break;
     case DAMAGE_COLD:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        if (hero_resists_cold()) {
-            shieldeff(u.x, u.y);
-            You_feel("ひんやりした．");
-            ugolemeffects(DAMAGE_COLD, tmp);
-            tmp = 0;
-        } else {
-            You("凍死しそうだ！");
-        }
-        break;
     case DAMAGE_SHOCK:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        pline("あなたの回りの空気は電気でピリピリしている．");
-        if (hero_resists_shock()) {
-            shieldeff(u.x, u.y);
-            You("傷つかないようだ．");
-            ugolemeffects(DAMAGE_SHOCK, tmp);
-            tmp = 0;
-        }
-        break;
-    case DAMAGE_ACID: {
-        if (hero_resists_acid()) {
-            You("無害とおぼしき粘つくもので覆われた．");
-            tmp = 0;
-        } else {
-            if (hero_hallucinating()) {
-                pline("げげん！あなたはぬるぬるだ！");
-            } else {
-                You("べとべとになった！身体が灼ける！");
-            }
-            exercise(A_STR, false);
-        }
-        bool shoggoth =
-            mtmp->species_number == PM_SHOGGOTH || mtmp->species_number == PM_GIANT_SHOGGOTH;
-        for (object *o = invent; o; o = o->next) {
-            int mat = objects_material(o->kind);
-            if ((mat == MAT_IRON || mat == MAT_COPPER) && (shoggoth || !rn2(9))) {
-                (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
-            }
-        }
-        break;
-    }
+        return elements_inside(mtmp, mattk->damage, tmp);
+    case DAMAGE_ACID:
+        return acid_inside(mtmp, tmp);
     case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
@@ -524,44 +550,19 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
                              false);
             }
         }
-        tmp = 0;
-        break;
+        return 0;
     case DAMAGE_DIGESTION:
-        if (u_has(prop::slow_digestion)) {
-            u.swallow_time = 0;
-            tmp = 0;
-        } else if (u.swallow_time == 0) {
-            pline("%sはあなたを完全に消化した！", Monnam(mtmp));
-            tmp = u.hp;
-            if (hero_half_physical_damage()) {
-                tmp *= 2;
-            }
-        } else {
-            pline("%sはあなたを%s消化している！", Monnam(mtmp),
-                  u.swallow_time == 2   ? "徹底的に"
-                  : u.swallow_time == 1 ? "完全に"
-                                        : "");
-            exercise(A_STR, false);
-        }
-        break;
+        return digesting_hero(mtmp, tmp);
     case DAMAGE_DISEASE:
-        if (!diseasemu(mtmp->form)) {
-            tmp = 0;
-        }
-        break;
+        return diseasemu(mtmp->form) ? tmp : 0;
     default:
-        tmp = 0;
-        break;
+        return 0;
     }
+}
 
-    if (hero_half_physical_damage()) {
-        tmp = (tmp + 1) / 2;
-    }
-    mdamageu(mtmp, tmp);
-    if (tmp) {
-        stop_occupation();
-    }
-
+// A petrifying hero is spat out at once; else the hero is let out when the time is up or the
+// hero's form has grown too big.
+void expel_when_done(monster *mtmp) {
     if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
@@ -574,6 +575,33 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         expels(mtmp, mtmp->form, false);
     }
+}
+
+int gulpmu(monster *mtmp, const attack_entry *mattk) {
+    // the dice are rolled before anything can refuse the swallowing
+    int tmp = d(mattk->dice, mattk->sides);
+    if (!u_swallowed()) {
+        int refused = swallow_hero(mtmp);
+        if (refused >= 0) {
+            return refused;
+        }
+    }
+    if (mtmp != u.holder) {
+        return 0;
+    }
+    // the time counts down before the digestion asks whether it has run out
+    if (u.swallow_time > 0) {
+        u.swallow_time--;
+    }
+    tmp = engulfed_damage(mtmp, mattk, tmp);
+    if (hero_half_physical_damage()) {
+        tmp = (tmp + 1) / 2;
+    }
+    mdamageu(mtmp, tmp);
+    if (tmp) {
+        stop_occupation();
+    }
+    expel_when_done(mtmp);
     return 1;
 }
 
