@@ -689,14 +689,200 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
 
 // ---- the hero's form answers a blow that hurt
 
-int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
-    const attack_entry *oldu_mattk = nullptr;
-    for (const attack_entry &a : olduasmon->mattk) {
+// The entry of a form that answers blows: its first with no active attack or exploding at death.
+const attack_entry *answering_entry(const species *form) {
+    for (const attack_entry &a : form->mattk) {
         if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
-            oldu_mattk = &a;
-            break;
+            return &a;
         }
     }
+    return nullptr;
+}
+
+// What a step of the form's answer leaves to do when it does not end passiveum with a result.
+constexpr int answer_takes_damage = 0; // the attacker takes the damage
+constexpr int answer_goes_on = -1;     // the hero's present form answers as well
+
+// The old form's acid splashes half the time and may eat the attacker's armour and weapon.
+void acid_answer(monster *mtmp, int &tmp) {
+    if (!rn2(2)) {
+        pline("%sはあなたの酸をくらった！", Monnam(mtmp));
+        if (resists_acid(mtmp)) {
+            pline("%sは影響を受けない．", Monnam(mtmp));
+            tmp = 0;
+        }
+    } else {
+        tmp = 0;
+    }
+    if (!rn2(30)) {
+        object *arm = some_armor(mtmp);
+        if (arm) {
+            (void)rust_dmg(arm, xname(arm), ERODE_CORRODE, true, mtmp);
+        }
+    }
+    if (!rn2(6) && mtmp->wielded) {
+        (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
+    }
+}
+
+// The old form's touch petrifies an attacker that its worn things do not protect.
+int stoning_answer(monster *mtmp, const attack_entry *mattk) {
+    long protector = attk_protection(mattk->kind);
+    long wornitems = static_cast<long>(mtmp->worn_mask);
+    // a wielded weapon counts as gloves
+    if (mtmp->wielded) {
+        wornitems |= WORN_GLOVES;
+    }
+    if (!resists_stoning(mtmp) &&
+        (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
+        if (poly_when_stoned(mtmp->form)) {
+            mon_to_stone(mtmp);
+            return 1;
+        }
+        pline("%sは石になった！", Monnam(mtmp));
+        // killed by the hero with stoning
+        xkilled(mtmp, 0);
+        return mtmp->hp > 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+// What the old form does whether or not the hero still has it.
+int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
+                    int &tmp) {
+    switch (oldu_mattk->damage) {
+    case DAMAGE_ACID:
+        acid_answer(mtmp, tmp);
+        return answer_takes_damage;
+    case DAMAGE_PETRIFICATION:
+        return stoning_answer(mtmp, mattk);
+    case DAMAGE_DISENCHANT:
+        if (mon_currwep) {
+            (void)drain_item(mon_currwep);
+        }
+        return 1;
+    default:
+        return answer_goes_on;
+    }
+}
+
+// The present form's cold chills the attacker and feeds the hero, who may split.
+int cold_answer(monster *mtmp, int tmp) {
+    if (mon_resists(mtmp, RESIST_COLD)) {
+        shieldeff(mtmp->x, mtmp->y);
+        pline("%sはひんやりした．", Monnam(mtmp));
+        golemeffects(mtmp, DAMAGE_COLD, tmp);
+        return 1;
+    }
+    pline("%sは突然凍りづけになった！", Monnam(mtmp));
+    u.poly_hp += tmp / 2;
+    if (u.poly_hp_max < u.poly_hp) {
+        u.poly_hp_max = u.poly_hp;
+    }
+    if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
+        (void)split_mon(&youmonst, mtmp);
+    }
+    return answer_takes_damage;
+}
+
+// A floating eye's gaze freezes an attacker that sees it; any other paralysing form freezes
+// it by touch.
+int paralysis_answer(monster *mtmp, int tmp) {
+    if (tmp > 127) {
+        tmp = 127;
+    }
+    if (hero_form_is(PM_FLOATING_EYE)) {
+        if (!rn2(4)) {
+            tmp = 127;
+        }
+        if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
+            (perceives(mtmp->form) || !hero_invisible())) {
+            if (hero_blind()) {
+                pline("盲目の%sであるあなたは，にらみで防御することができない．",
+                      jtrns_mon(hero_form()->mname));
+            } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
+                // told by the reflector
+            } else {
+                pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
+                mtmp->can_move = 0;
+                mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+                return 3;
+            }
+        }
+        return 1;
+    }
+    pline("%sは動けない．", Monnam(mtmp));
+    mtmp->can_move = 0;
+    mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+    return 3;
+}
+
+// The hero's present form answers two times in three, by its own entry's damage kind.
+int present_form_answer(monster *mtmp, int tmp) {
+    const attack_entry *now = answering_entry(hero_form());
+    if (!now) {
+        return 1;
+    }
+    if (!rn2(3)) {
+        return 1;
+    }
+    switch (now->damage) {
+    case DAMAGE_PHYSICAL:
+        if (now->kind == ATTACK_EXPLODE_DEATH) {
+            pline("あなたは爆発した！");
+            // the explosion is the end of the form
+            rehumanize();
+        }
+        return answer_takes_damage;
+    case DAMAGE_FIRE:
+        if (mon_resists(mtmp, RESIST_FIRE)) {
+            shieldeff(mtmp->x, mtmp->y);
+            pline("%sは暖かくなった．", Monnam(mtmp));
+            golemeffects(mtmp, DAMAGE_FIRE, tmp);
+            return 1;
+        }
+        pline("%sは突然熱くなった！", Monnam(mtmp));
+        return answer_takes_damage;
+    case DAMAGE_COLD:
+        return cold_answer(mtmp, tmp);
+    case DAMAGE_SHOCK:
+        if (mon_resists(mtmp, RESIST_SHOCK)) {
+            shieldeff(mtmp->x, mtmp->y);
+            pline("%sはちょっとピリピリした．", Monnam(mtmp));
+            golemeffects(mtmp, DAMAGE_SHOCK, tmp);
+            return 1;
+        }
+        pline("%sは電気ショックをうけた！", Monnam(mtmp));
+        return answer_takes_damage;
+    case DAMAGE_STUN:
+        if (!mtmp->stunned) {
+            mtmp->stunned = 1;
+            pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
+        }
+        return 1;
+    case DAMAGE_PARALYSIS:
+        return paralysis_answer(mtmp, tmp);
+    default:
+        return 1;
+    }
+}
+
+// The attacker loses the damage and may die of it.
+int attacker_takes_damage(monster *mtmp, int tmp) {
+    if (tmp <= 0) {
+        return 1;
+    }
+    mtmp->hp -= tmp;
+    if (mtmp->hp <= 0) {
+        pline("%sは死んだ！", Monnam(mtmp));
+        xkilled(mtmp, 0);
+        return mtmp->hp > 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
+    const attack_entry *oldu_mattk = answering_entry(olduasmon);
     if (!oldu_mattk) {
         return 1;
     }
@@ -708,169 +894,18 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     } else {
         tmp = 0;
     }
-
-    // what the old form does whether or not the hero still has it
-    switch (oldu_mattk->damage) {
-    case DAMAGE_ACID:
-        if (!rn2(2)) {
-            pline("%sはあなたの酸をくらった！", Monnam(mtmp));
-            if (resists_acid(mtmp)) {
-                pline("%sは影響を受けない．", Monnam(mtmp));
-                tmp = 0;
-            }
-        } else {
-            tmp = 0;
-        }
-        if (!rn2(30)) {
-            object *arm = some_armor(mtmp);
-            if (arm) {
-                (void)rust_dmg(arm, xname(arm), ERODE_CORRODE, true, mtmp);
-            }
-        }
-        if (!rn2(6) && mtmp->wielded) {
-            (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
-        }
-        goto assess_dmg;
-    case DAMAGE_PETRIFICATION: {
-        long protector = attk_protection(mattk->kind);
-        long wornitems = static_cast<long>(mtmp->worn_mask);
-        // a wielded weapon counts as gloves
-        if (mtmp->wielded) {
-            wornitems |= WORN_GLOVES;
-        }
-        if (!resists_stoning(mtmp) &&
-            (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
-            if (poly_when_stoned(mtmp->form)) {
-                mon_to_stone(mtmp);
-                return 1;
-            }
-            pline("%sは石になった！", Monnam(mtmp));
-            // killed by the hero with stoning
-            xkilled(mtmp, 0);
-            return mtmp->hp > 0 ? 1 : 2;
-        }
-        return 1;
-    }
-    case DAMAGE_DISENCHANT:
-        if (mon_currwep) {
-            (void)drain_item(mon_currwep);
-        }
-        return 1;
-    default:
-        break;
-    }
-
-    // the rest only while the hero still has a form that answers
-    if (!upolyd()) {
-        return 1;
-    }
-    {
-        const attack_entry *now = nullptr;
-        for (const attack_entry &a : hero_form()->mattk) {
-            if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
-                now = &a;
-                break;
-            }
-        }
-        if (!now) {
+    // the old form answers first, the present one only while the hero still has a form
+    int answer = old_form_answer(oldu_mattk, mtmp, mattk, tmp);
+    if (answer == answer_goes_on) {
+        if (!upolyd()) {
             return 1;
         }
-        if (!rn2(3)) {
-            return 1;
-        }
-        switch (now->damage) {
-        case DAMAGE_PHYSICAL:
-            if (now->kind == ATTACK_EXPLODE_DEATH) {
-                pline("あなたは爆発した！");
-                // the explosion is the end of the form
-                rehumanize();
-            }
-            goto assess_dmg;
-        case DAMAGE_FIRE:
-            if (mon_resists(mtmp, RESIST_FIRE)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sは暖かくなった．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_FIRE, tmp);
-                return 1;
-            }
-            pline("%sは突然熱くなった！", Monnam(mtmp));
-            goto assess_dmg;
-        case DAMAGE_COLD:
-            if (mon_resists(mtmp, RESIST_COLD)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sはひんやりした．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_COLD, tmp);
-                return 1;
-            }
-            pline("%sは突然凍りづけになった！", Monnam(mtmp));
-            u.poly_hp += tmp / 2;
-            if (u.poly_hp_max < u.poly_hp) {
-                u.poly_hp_max = u.poly_hp;
-            }
-            if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
-                (void)split_mon(&youmonst, mtmp);
-            }
-            goto assess_dmg;
-        case DAMAGE_SHOCK:
-            if (mon_resists(mtmp, RESIST_SHOCK)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sはちょっとピリピリした．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_SHOCK, tmp);
-                return 1;
-            }
-            pline("%sは電気ショックをうけた！", Monnam(mtmp));
-            goto assess_dmg;
-        case DAMAGE_STUN:
-            if (!mtmp->stunned) {
-                mtmp->stunned = 1;
-                pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
-            }
-            return 1;
-        case DAMAGE_PARALYSIS: {
-            if (tmp > 127) {
-                tmp = 127;
-            }
-            if (hero_form_is(PM_FLOATING_EYE)) {
-                if (!rn2(4)) {
-                    tmp = 127;
-                }
-                if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
-                    (perceives(mtmp->form) || !hero_invisible())) {
-                    if (hero_blind()) {
-                        pline("盲目の%sであるあなたは，にらみで防御することができない．",
-                              jtrns_mon(hero_form()->mname));
-                    } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
-                        // told by the reflector
-                    } else {
-                        pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
-                        mtmp->can_move = 0;
-                        mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-                        return 3;
-                    }
-                }
-                return 1;
-            }
-            pline("%sは動けない．", Monnam(mtmp));
-            mtmp->can_move = 0;
-            mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-            return 3;
-        }
-        default:
-            return 1;
-        }
+        answer = present_form_answer(mtmp, tmp);
     }
-
-assess_dmg:
-    if (tmp <= 0) {
-        return 1;
+    if (answer != answer_takes_damage) {
+        return answer;
     }
-    mtmp->hp -= tmp;
-    if (mtmp->hp <= 0) {
-        pline("%sは死んだ！", Monnam(mtmp));
-        xkilled(mtmp, 0);
-        return mtmp->hp > 0 ? 1 : 2;
-    }
-    return 1;
+    return attacker_takes_damage(mtmp, tmp);
 }
 
 // The monster's weapon is told as it swings.
