@@ -2746,6 +2746,118 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     return 0;
 }
 
+// A fiery gaze burns the hero and what the hero carries.
+void fire_gaze(monster *mtmp) {
+    int dmg = d(2, 6);
+    pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
+    stop_occupation();
+    if (hero_resists_fire()) {
+        pline("火はぜんぜん熱くない！");
+        dmg = 0;
+    }
+    burn_away_slime();
+    expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+    expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+    expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
+    if (dmg) {
+        mdamageu(mtmp, dmg);
+    }
+}
+
+// A sleeping gaze that met the hero's eyes: reflected back onto a gazer that sees the hero,
+// else the hero falls asleep unless resistant.
+void sleep_gaze(monster *mtmp) {
+    if (hero_reflecting() && m_canseeu(mtmp)) {
+        if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
+            pline("%sは突然眠りにおちた！", Monnam(mtmp));
+        }
+        return;
+    }
+    if (hero_resists_sleep()) {
+        You("あくびした．");
+        return;
+    }
+    fall_asleep(-rnd(10), true);
+    if (hero_blind()) {
+        You("突然眠りにおちた！");
+    } else {
+        You("%sによって突然眠り込んでしまった！", mon_nam(mtmp));
+    }
+}
+
+// A blinding light: a longer blindness is kept, and a hero it blinds is stunned too.
+void blinding_gaze(monster *mtmp, const attack_entry *mattk) {
+    You("%sの光で目が見えなくなった！", mon_nam(mtmp));
+    const long blnd = d(mattk->dice, mattk->sides);
+    const long now = u.props[prop::blinded].intrinsic & PROP_TIMEOUT;
+    // a longer blindness already upon the hero is not cut short
+    make_blinded(blnd > now ? blnd : now, false);
+    stop_occupation();
+    if (!hero_blind()) {
+        Your("%s", c_common_strings[CS_VISION_CLEARS]);
+    } else {
+        make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
+    }
+}
+
+// A stunning gaze; the gazer rests for a while after it.
+void stunning_gaze(monster *mtmp) {
+    const int stun = d(2, 6);
+    mtmp->special_timer += stun + rn2(6);
+    pline("%sは冷たいまなざしをあなたに向けた！", Monnam(mtmp));
+    make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, stun), true);
+    stop_occupation();
+}
+
+// A confusing gaze; the gazer rests for a while after it.
+void confusing_gaze(monster *mtmp) {
+    const int conf = d(3, 4);
+    mtmp->special_timer += conf + rn2(6);
+    if (hero_confused()) {
+        You("ますます混乱した．");
+    } else {
+        pline("%sのにらみであなたは混乱した！", mon_nam(mtmp));
+    }
+    make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, conf), false);
+    stop_occupation();
+}
+
+// A paralysing stare, which free action shakes off.
+void paralysing_gaze(monster *mtmp) {
+    pline("%sはあなたを凝視した！", Monnam(mtmp));
+    if (hero_free_action()) {
+        You("一瞬硬直した．");
+    } else {
+        You("%sによって硬直した！", mon_nam(mtmp));
+        paralyse(rnd(4));
+        exercise(A_DEX, false);
+    }
+}
+
+// The death gaze that met the hero's eyes: reflected, it kills the gazer that sees the hero;
+// else it kills a hero who is neither undead nor resistant. As gazemu.
+int death_gaze(monster *mtmp) {
+    if (hero_reflecting() && m_canseeu(mtmp)) {
+        if (!gaze_thrown_back(mtmp)) {
+            return 0;
+        }
+        pline("%sは自らの死の睨みによって死んだ！", Monnam(mtmp));
+        killed(mtmp);
+        return mtmp->hp > 0 ? 0 : 2;
+    }
+    if (is_undead(hero_form())) {
+        pline("死の睨みってなんだい？");
+    } else if (hero_magic_resistant()) {
+        You("一瞬震えた．．．");
+    } else {
+        You("死んだ．．．");
+        killer_format = KILLED_BY;
+        killer = "死の睨みで";
+        done(DIED);
+    }
+    return 0;
+}
+
 } // namespace
 
 int gazemu(monster *mtmp, const attack_entry *mattk) {
@@ -2754,6 +2866,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     const bool able = !mtmp->cancelled && mtmp->can_see;
     const bool idle = mtmp->special_timer == 0;
 
+    // each kind's chance is drawn only when the gazer is able to gaze at all
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
@@ -2763,40 +2876,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_FIRE:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            int dmg = d(2, 6);
-            pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
-            stop_occupation();
-            if (hero_resists_fire()) {
-                pline("火はぜんぜん熱くない！");
-                dmg = 0;
-            }
-            burn_away_slime();
-            expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
-            expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
-            expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
-            if (dmg) {
-                mdamageu(mtmp, dmg);
-            }
+            fire_gaze(mtmp);
         }
         break;
     case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && m_canseeu(mtmp)) {
-                if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
-                    pline("%sは突然眠りにおちた！", Monnam(mtmp));
-                }
-                break;
-            }
-            if (hero_resists_sleep()) {
-                You("あくびした．");
-                break;
-            }
-            fall_asleep(-rnd(10), true);
-            if (hero_blind()) {
-                You("突然眠りにおちた！");
-            } else {
-                You("%sによって突然眠り込んでしまった！", mon_nam(mtmp));
-            }
+            sleep_gaze(mtmp);
         }
         break;
     case DAMAGE_STR_POISON:
@@ -2808,28 +2893,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     case DAMAGE_BLINDING:
         if (!mtmp->cancelled && seen && !resists_blnd(&youmonst) &&
             dist2(mtmp->x, mtmp->y, u.x, u.y) <= 36) {
-            You("%sの光で目が見えなくなった！", mon_nam(mtmp));
-            const long blnd = d(mattk->dice, mattk->sides);
-            const long now = u.props[prop::blinded].intrinsic & PROP_TIMEOUT;
-            // a longer blindness already upon the hero is not cut short
-            make_blinded(blnd > now ? blnd : now, false);
-            stop_occupation();
-            if (!hero_blind()) {
-                Your("%s", c_common_strings[CS_VISION_CLEARS]);
-            } else {
-                make_stunned(
-                    itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
-            }
+            blinding_gaze(mtmp, mattk);
         }
         break;
     case DAMAGE_STUN:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            const int stun = d(2, 6);
-            mtmp->special_timer += stun + rn2(6);
-            pline("%sは冷たいまなざしをあなたに向けた！", Monnam(mtmp));
-            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, stun),
-                         true);
-            stop_occupation();
+            stunning_gaze(mtmp);
         }
         break;
     case DAMAGE_SLOW:
@@ -2842,14 +2911,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_PARALYSIS:
         if (able && multi >= 0 && seen && idle && rn2(5)) {
-            pline("%sはあなたを凝視した！", Monnam(mtmp));
-            if (hero_free_action()) {
-                You("一瞬硬直した．");
-            } else {
-                You("%sによって硬直した！", mon_nam(mtmp));
-                paralyse(rnd(4));
-                exercise(A_DEX, false);
-            }
+            paralysing_gaze(mtmp);
         }
         break;
     case DAMAGE_PETRIFICATION:
@@ -2865,38 +2927,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_CONFUSION:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            const int conf = d(3, 4);
-            mtmp->special_timer += conf + rn2(6);
-            if (hero_confused()) {
-                You("ますます混乱した．");
-            } else {
-                pline("%sのにらみであなたは混乱した！", mon_nam(mtmp));
-            }
-            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, conf),
-                          false);
-            stop_occupation();
+            confusing_gaze(mtmp);
         }
         break;
     case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && m_canseeu(mtmp)) {
-                if (!gaze_thrown_back(mtmp)) {
-                    break;
-                }
-                pline("%sは自らの死の睨みによって死んだ！", Monnam(mtmp));
-                killed(mtmp);
-                return mtmp->hp > 0 ? 0 : 2;
-            }
-            if (is_undead(hero_form())) {
-                pline("死の睨みってなんだい？");
-            } else if (hero_magic_resistant()) {
-                You("一瞬震えた．．．");
-            } else {
-                You("死んだ．．．");
-                killer_format = KILLED_BY;
-                killer = "死の睨みで";
-                done(DIED);
-            }
+            return death_gaze(mtmp);
         }
         break;
     case DAMAGE_HALLUCINATION:
