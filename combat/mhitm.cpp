@@ -1589,17 +1589,9 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
     return status;
 }
 
-} // namespace
-
-int mattackm(monster *magr, monster *mdef) {
-    if (!magr || !mdef || !magr->can_move || magr->asleep) {
-        return MM_MISS;
-    }
-    const species *pa = magr->form;
-    if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
-        return MM_MISS;
-    }
-    bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
+// The to-hit number against the defender, which wakes when it was easy to hit; a defender
+// hidden under objects is found.
+int to_hit_number(monster *magr, monster *mdef) {
     int tmp = find_mac(mdef) + magr->experience_level;
     if (!mdef->can_move || mdef->asleep || mdef->confused) {
         tmp += 4;
@@ -1616,9 +1608,207 @@ int mattackm(monster *magr, monster *mdef) {
             }
         }
     }
-    if (is_elf(pa) && is_orc(mdef->form)) {
+    if (is_elf(magr->form) && is_orc(mdef->form)) {
         tmp++;
     }
+    return tmp;
+}
+
+// One attack of the round: its result, whether it struck, whether the defender's passive
+// defence answers it, and whether the round ends at once with no attack.
+struct one_blow {
+    int result = MM_MISS;
+    bool strike = false;
+    bool passive_ok = false;
+    bool round_over = false;
+};
+
+// The attacker takes up a hand-to-hand weapon if it needs one, and swings what it wields;
+// false when the wielding took its turn.
+bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
+    if (magr->weapon_check == 1 || !magr->wielded) {
+        magr->weapon_check = 3;
+        if (mon_wield_item(magr)) {
+            return false;
+        }
+    }
+    possibly_unwield(magr, false);
+    otmp = magr->wielded;
+    if (otmp) {
+        if (vis && flags.verbose && can_see_monster(magr)) {
+            bool pierce = (objects_direction(otmp->kind) & PIERCE) != 0;
+            if (pierce) {
+                pline("%sは%sで%sを突いた．", Monnam(magr), xname(otmp), mon_nam(mdef));
+            } else {
+                pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp), mon_nam(mdef));
+            }
+        }
+        tmp += hitval(otmp, mdef);
+    }
+    return true;
+}
+
+// A melee blow, with or without a weapon: a petrifying defender is not touched by a sane
+// armed attacker, and iron divides a pudding.
+void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &tmp,
+                one_blow &blow) {
+    if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
+        blow.round_over = true;
+        return;
+    }
+    blow.passive_ok = true;
+    if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
+        mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
+        blow.passive_ok = false;
+        return;
+    }
+    dieroll = rnd(20 + i);
+    blow.strike = tmp > dieroll;
+    if (blow.strike) {
+        blow.result = hitmm(magr, mdef, mattk);
+        int dn = monsndx(mdef->form);
+        if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
+            objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
+            if (clone_mon(mdef, 0, 0) && vis) {
+                pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
+            }
+        }
+    } else {
+        missmm(magr, mdef, tmp, dieroll, mattk);
+    }
+    // the weapon's bonus is for this attack only
+    if (otmp) {
+        tmp -= hitval(otmp, mdef);
+    }
+}
+
+// The attacker explodes at the defender and dies of it (unless its life is saved).
+void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blow &blow) {
+    if (pos_in_sight(magr->x, magr->y)) {
+        pline("%sは爆発した！", Monnam(magr));
+    } else {
+        noises(magr, mattk);
+    }
+    blow.strike = true;
+    blow.passive_ok = true;
+    if (level.monster_grid[magr->x][magr->y] == magr) {
+        level.monster_grid[magr->x][magr->y] = nullptr;
+    }
+    blow.result = mdamagem(magr, mdef, mattk);
+    place_monster(magr, magr->x, magr->y);
+    if (!(blow.result & MM_AGR_DIED)) {
+        mondead(magr);
+        if (magr->hp <= 0) {
+            blow.result |= MM_AGR_DIED;
+        }
+    }
+    if (magr->summoned && mdef->hp > 0) {
+        setmangry(mdef);
+    } else if (magr->tameness && !magr->summoned) {
+        You(brief_feeling, "憂うつな");
+    }
+}
+
+// A spellcaster's curse at another monster is only words.
+void curse_at(monster *magr, monster *mdef) {
+    if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
+        if (vis) {
+            pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
+        } else {
+            pline("%sはどこかを指差し，呪いをかけた．", Monnam(magr));
+        }
+    } else if (hero_can_hear()) {
+        Norep("呪いの言葉をつぶやく声を聞いた．");
+    }
+}
+
+// One attack entry of the round against the defender, by its kind.
+one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, int i,
+                     const int res[NATTK], bool range, int &tmp) {
+    one_blow blow;
+    switch (mattk->kind) {
+    case ATTACK_WEAPON:
+        if (range) {
+            blow.result = thrwmm(magr, mdef);
+            blow.strike = (blow.result & MM_HIT) != 0;
+            break;
+        }
+        if (!wield_and_swing(magr, mdef, tmp)) {
+            blow.round_over = true;
+            break;
+        }
+        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        break;
+    case ATTACK_CLAW:
+    case ATTACK_BITE:
+    case ATTACK_KICK:
+    case ATTACK_BUTT:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
+    case ATTACK_TENTACLE:
+        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        break;
+    case ATTACK_HUG:
+        blow.passive_ok = true;
+        if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
+            blow.strike = true;
+            blow.result = hitmm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_EXPLODE:
+        if (!magr->cancelled) {
+            explode_at(magr, mdef, mattk, blow);
+        }
+        break;
+    case ATTACK_BREATH:
+        if (range) {
+            blow.result = breamm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_SPIT:
+        if (range) {
+            blow.result = spitmm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_SPELLCASTING:
+        curse_at(magr, mdef);
+        break;
+    case ATTACK_GAZE:
+        blow.passive_ok = true;
+        blow.result = gazemm(magr, mdef, mattk);
+        break;
+    case ATTACK_ENGULF:
+        if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
+            break;
+        }
+        blow.passive_ok = true;
+        dieroll = rnd(20 + i);
+        blow.strike = dieroll < tmp;
+        if (blow.strike) {
+            blow.result = gulpmm(magr, mdef, mattk);
+        } else {
+            missmm(magr, mdef, tmp, dieroll, mattk);
+        }
+        break;
+    default:
+        break;
+    }
+    return blow;
+}
+
+} // namespace
+
+int mattackm(monster *magr, monster *mdef) {
+    if (!magr || !mdef || !magr->can_move || magr->asleep) {
+        return MM_MISS;
+    }
+    const species *pa = magr->form;
+    if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
+        return MM_MISS;
+    }
+    bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
+    int tmp = to_hit_number(magr, mdef);
+    // seen after the hidden defender was found
     vis = pos_in_sight(magr->x, magr->y) && pos_in_sight(mdef->x, mdef->y) &&
           (canspotmon(magr) || canspotmon(mdef));
     magr->last_move = monstermoves;
@@ -1627,155 +1817,19 @@ int mattackm(monster *magr, monster *mdef) {
     bool attk_hit = false;
     for (int i = 0; i < NATTK; i++) {
         res[i] = MM_MISS;
-        const attack_entry *mattk = &pa->mattk[i];
         otmp = nullptr;
-        bool strike = false;
-        bool passive_ok = false;
-        switch (mattk->kind) {
-        case ATTACK_WEAPON:
-            if (range) {
-                res[i] = thrwmm(magr, mdef);
-                strike = (res[i] & MM_HIT) != 0;
-                break;
-            }
-            if (magr->weapon_check == 1 || !magr->wielded) {
-                magr->weapon_check = 3;
-                if (mon_wield_item(magr)) {
-                    return MM_MISS;
-                }
-            }
-            possibly_unwield(magr, false);
-            otmp = magr->wielded;
-            if (otmp) {
-                if (vis && flags.verbose && can_see_monster(magr)) {
-                    bool pierce = (objects_direction(otmp->kind) & PIERCE) != 0;
-                    if (pierce) {
-                        pline("%sは%sで%sを突いた．", Monnam(magr), xname(otmp), mon_nam(mdef));
-                    } else {
-                        pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp),
-                              mon_nam(mdef));
-                    }
-                }
-                tmp += hitval(otmp, mdef);
-            }
-            [[fallthrough]];
-        case ATTACK_CLAW:
-        case ATTACK_BITE:
-        case ATTACK_KICK:
-        case ATTACK_BUTT:
-        case ATTACK_TOUCH:
-        case ATTACK_STING:
-        case ATTACK_TENTACLE:
-            if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
-                return MM_MISS;
-            }
-            passive_ok = true;
-            if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
-                passive_ok = false;
-                break;
-            }
-            dieroll = rnd(20 + i);
-            strike = tmp > dieroll;
-            if (strike) {
-                res[i] = hitmm(magr, mdef, mattk);
-                int dn = monsndx(mdef->form);
-                if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
-                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
-                    if (clone_mon(mdef, 0, 0) && vis) {
-                        pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
-                    }
-                }
-            } else {
-                missmm(magr, mdef, tmp, dieroll, mattk);
-            }
-            if (otmp) {
-                tmp -= hitval(otmp, mdef);
-            }
-            break;
-        case ATTACK_HUG:
-            passive_ok = true;
-            if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
-                strike = true;
-                res[i] = hitmm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_EXPLODE:
-            if (magr->cancelled) {
-                break;
-            }
-            if (pos_in_sight(magr->x, magr->y)) {
-                pline("%sは爆発した！", Monnam(magr));
-            } else {
-                noises(magr, mattk);
-            }
-            strike = true;
-            passive_ok = true;
-            if (level.monster_grid[magr->x][magr->y] == magr) {
-                level.monster_grid[magr->x][magr->y] = nullptr;
-            }
-            res[i] = mdamagem(magr, mdef, mattk);
-            place_monster(magr, magr->x, magr->y);
-            if (!(res[i] & MM_AGR_DIED)) {
-                mondead(magr);
-                if (magr->hp <= 0) {
-                    res[i] |= MM_AGR_DIED;
-                }
-            }
-            if (magr->summoned && mdef->hp > 0) {
-                setmangry(mdef);
-            } else if (magr->tameness && !magr->summoned) {
-                You(brief_feeling, "憂うつな");
-            }
-            break;
-        case ATTACK_BREATH:
-            if (range) {
-                res[i] = breamm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_SPIT:
-            if (range) {
-                res[i] = spitmm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_SPELLCASTING:
-            if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
-                if (vis) {
-                    pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
-                } else {
-                    pline("%sはどこかを指差し，呪いをかけた．", Monnam(magr));
-                }
-            } else if (hero_can_hear()) {
-                Norep("呪いの言葉をつぶやく声を聞いた．");
-            }
-            break;
-        case ATTACK_GAZE:
-            passive_ok = true;
-            res[i] = gazemm(magr, mdef, mattk);
-            break;
-        case ATTACK_ENGULF:
-            if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
-                break;
-            }
-            passive_ok = true;
-            dieroll = rnd(20 + i);
-            strike = dieroll < tmp;
-            if (strike) {
-                res[i] = gulpmm(magr, mdef, mattk);
-            } else {
-                missmm(magr, mdef, tmp, dieroll, mattk);
-            }
-            break;
-        default:
-            break;
+        one_blow blow = attack_once(magr, mdef, &pa->mattk[i], i, res, range, tmp);
+        if (blow.round_over) {
+            return MM_MISS;
         }
-        if (passive_ok && magr->hp > 0) {
-            res[i] = passivemm(magr, mdef, strike, res[i] & MM_DEF_DIED);
+        res[i] = blow.result;
+        if (blow.passive_ok && magr->hp > 0) {
+            res[i] = passivemm(magr, mdef, blow.strike, res[i] & MM_DEF_DIED);
         }
         if (res[i] & MM_DEF_DIED) {
             return res[i];
         }
-        if (strike) {
+        if (blow.strike) {
             mdef->asleep = 0;
         }
         if ((res[i] & MM_AGR_DIED) || !magr->can_move || magr->asleep) {
