@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -272,21 +273,10 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 }
 
 // The defender's passive defence against the attacker.
-int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
-    const species *mddat = mdef->form;
-    int i;
-    for (i = 0;; i++) {
-        if (i >= NATTK) {
-            return mdead | mhit;
-        }
-        if (mddat->mattk[i].kind == ATTACK_NONE) {
-            break;
-        }
-    }
-    const attack_entry &pa = mddat->mattk[i];
-    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
-    bool seen = can_see_monster(magr);
-    bool straight_to_damage = false;
+// The responses that act even when the defender died: acid, draining and magic missiles; true
+// when the attacker takes the damage at once.
+bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                             bool seen, int &tmp) {
     switch (pa.damage) {
     case DAMAGE_ACID:
         if (mhit && rn2(2)) {
@@ -302,119 +292,154 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         } else {
             tmp = 0;
         }
-        straight_to_damage = true;
-        break;
+        return true;
     case DAMAGE_DISENCHANT:
         // draining the weapon's enchantment waits for the object-magic code
-        break;
+        return false;
     case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {
             if (seen) {
                 shieldeff(magr->x, magr->y);
                 pline("魔法の矢の雨はことごとく%sを外した！", mon_nam(magr));
             }
-        } else {
-            if (seen) {
-                if (monsndx(magr->form) == PM_WOODCHUCK) {
-                    pline("ＺＯＴ！");
-                } else {
-                    pline("%sは突然現れた魔法の矢に撃たれた！", Monnam(magr));
-                }
-            }
-            straight_to_damage = true;
+            return false;
         }
-        break;
+        if (seen) {
+            if (monsndx(magr->form) == PM_WOODCHUCK) {
+                pline("ＺＯＴ！");
+            } else {
+                pline("%sは突然現れた魔法の矢に撃たれた！", Monnam(magr));
+            }
+        }
+        return true;
     default:
-        break;
+        return false;
     }
-    if (!straight_to_damage) {
-        if (mdead || mdef->cancelled) {
-            return mdead | mhit;
+}
+
+// A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
+// meets it, anything else by touch. As passivemm.
+int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
+    tmp = std::min(tmp, 127);
+    if (monsndx(mdef->form) == PM_FLOATING_EYE) {
+        if (!rn2(4)) {
+            tmp = 127;
         }
-        if (!rn2(3)) {
-            return mdead | mhit;
-        }
-        switch (pa.damage) {
-        case DAMAGE_PARALYSIS: {
-            tmp = std::min(tmp, 127);
-            if (monsndx(mddat) == PM_FLOATING_EYE) {
-                if (!rn2(4)) {
-                    tmp = 127;
-                }
-                if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
-                    (perceives(magr->form) || !mdef->invisible)) {
-                    if (seen) {
-                        pline("%sは%sのにらみで動けなくなった！", Monnam(magr),
-                              s_suffix(mon_nam(mdef)));
-                    }
-                    magr->can_move = 0;
-                    magr->frozen_timer = static_cast<uint8_t>(tmp);
-                    return mdead | mhit;
-                }
-                return MM_HIT;
-            }
+        if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
+            (perceives(magr->form) || !mdef->invisible)) {
             if (seen) {
-                pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
+                pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
             magr->can_move = 0;
             magr->frozen_timer = static_cast<uint8_t>(tmp);
             return mdead | mhit;
         }
-        case DAMAGE_COLD:
-            if (magr->intrinsics & RESIST_COLD) {
-                if (seen) {
-                    pline("%sはひんやりした．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
+        return MM_HIT;
+    }
+    if (seen) {
+        pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
+    }
+    magr->can_move = 0;
+    magr->frozen_timer = static_cast<uint8_t>(tmp);
+    return mdead | mhit;
+}
+
+// The defender's cold chills the attacker and heals the defender, which may split; the
+// damage left.
+int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
+    if (magr->intrinsics & RESIST_COLD) {
+        if (seen) {
+            pline("%sはひんやりした．", Monnam(magr));
+        }
+        return 0;
+    }
+    if (seen) {
+        pline("%sは突然凍りづけになった！", Monnam(magr));
+    }
+    mdef->hp += tmp / 2;
+    if (mdef->hp_max < mdef->hp) {
+        mdef->hp_max = mdef->hp;
+    }
+    if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
+        (void)split_mon(mdef, magr);
+    }
+    return tmp;
+}
+
+// The responses of a living defender, which answer two times in three: the damage left for
+// the attacker, or passivemm's result when the response settled it.
+std::optional<int> living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                                    int mdead, bool seen, int &tmp) {
+    switch (pa.damage) {
+    case DAMAGE_PARALYSIS:
+        return paralysing_response(magr, mdef, mhit, mdead, seen, tmp);
+    case DAMAGE_COLD:
+        tmp = cold_response(magr, mdef, seen, tmp);
+        break;
+    case DAMAGE_STUN:
+        if (!magr->stunned) {
+            magr->stunned = 1;
             if (seen) {
-                pline("%sは突然凍りづけになった！", Monnam(magr));
+                pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
             }
-            mdef->hp += tmp / 2;
-            if (mdef->hp_max < mdef->hp) {
-                mdef->hp_max = mdef->hp;
-            }
-            if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
-                (void)split_mon(mdef, magr);
-            }
-            break;
-        case DAMAGE_STUN:
-            if (!magr->stunned) {
-                magr->stunned = 1;
-                if (seen) {
-                    pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
-                }
+        }
+        tmp = 0;
+        break;
+    case DAMAGE_FIRE:
+        if (magr->intrinsics & RESIST_FIRE) {
+            if (seen) {
+                pline("%sは暖かくなった．", Monnam(magr));
             }
             tmp = 0;
             break;
-        case DAMAGE_FIRE:
-            if (magr->intrinsics & RESIST_FIRE) {
-                if (seen) {
-                    pline("%sは暖かくなった．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
+        }
+        if (seen) {
+            pline("%sは突然とても熱くなった！", Monnam(magr));
+        }
+        break;
+    case DAMAGE_SHOCK:
+        if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
-                pline("%sは突然とても熱くなった！", Monnam(magr));
+                pline("%sはピリピリしている．", Monnam(magr));
             }
-            break;
-        case DAMAGE_SHOCK:
-            if (magr->intrinsics & RESIST_SHOCK) {
-                if (seen) {
-                    pline("%sはピリピリしている．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
-            if (seen) {
-                pline("%sは電気ショックをうけた！", Monnam(magr));
-            }
-            break;
-        default:
             tmp = 0;
             break;
+        }
+        if (seen) {
+            pline("%sは電気ショックをうけた！", Monnam(magr));
+        }
+        break;
+    default:
+        tmp = 0;
+        break;
+    }
+    return std::nullopt;
+}
+
+int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
+    const species *mddat = mdef->form;
+    int i;
+    for (i = 0;; i++) {
+        if (i >= NATTK) {
+            return mdead | mhit;
+        }
+        if (mddat->mattk[i].kind == ATTACK_NONE) {
+            break;
+        }
+    }
+    const attack_entry &pa = mddat->mattk[i];
+    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
+    bool seen = can_see_monster(magr);
+    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, tmp)) {
+        if (mdead || mdef->cancelled) {
+            return mdead | mhit;
+        }
+        // the one-in-three skip is drawn only for a living, uncancelled defender
+        if (!rn2(3)) {
+            return mdead | mhit;
+        }
+        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, tmp)) {
+            return *settled;
         }
     }
     magr->hp -= tmp;
