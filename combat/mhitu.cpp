@@ -212,8 +212,8 @@ bool blue_on_blue(monster *mtmp) {
 // "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
 int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
     const species *form = hero_form();
-    if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
-        u.status_bits &= ~US_UNDETECTED;
+    if ((u.status_bits & hero_state::hidden) && !range2 && foundyou && !u_swallowed()) {
+        u.status_bits &= ~hero_state::hidden;
         if (is_hider(form)) {
             You("%sから落ちた！", ceiling(u.x, u.y));
             map_pos cc;
@@ -418,7 +418,7 @@ int swallow_hero(monster *mtmp) {
     }
     win_display_qzwindow(WIN_MESSAGE, false);
     vision_recalc(2);
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     u.holder = mtmp;
     flags.status_dirty = 1;
     set_swallow_time(mtmp);
@@ -953,13 +953,13 @@ int attack_steed_instead(monster *mtmp) {
         return -1;
     }
     int j = mattackm(mtmp, u.steed);
-    if (j & MM_AGR_DIED) {
+    if (j & FIGHT_ATTACKER_DIED) {
         return 1;
     }
-    if ((j & MM_DEF_DIED) || u.moved) {
+    if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
         return 0;
     }
-    return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
+    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
 }
 
 // The one to-hit value of the round: the hero's armour, the monster's level and its view.
@@ -1089,8 +1089,8 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const
 }
 
 // One entry of the monster's attacks, by its kind; the result as hitmu's.
-int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[NATTK], int tmp,
-               const attack_aim &aim) {
+int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES],
+               int tmp, const attack_aim &aim) {
     switch (mattk->kind) {
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1135,8 +1135,8 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[NA
 // Every entry of the monster's attacks in turn; 1 when the monster died meanwhile.
 int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &aim) {
     attack_entry alt_attk{};
-    int sum[NATTK] = {};
-    for (int i = 0; i < NATTK; i++) {
+    int sum[ATTACKS_PER_SPECIES] = {};
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
@@ -2280,7 +2280,8 @@ monster *cloneu() {
     if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
         return nullptr;
     }
-    monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);
+    monster *mon = makemon(&mons[mndx], u.x, u.y,
+                           creation_flag::no_inventory | creation_flag::with_pet_extension);
     if (!mon) {
         return nullptr;
     }

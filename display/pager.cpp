@@ -525,7 +525,7 @@ void lookat(int x, int y, char *buf, char *monbuf, char *help_key, const species
             std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
             append_bounded(buf, riding);
         }
-        if ((hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) && !hero_blind() &&
+        if ((hero_invisible_to_self() || (u.status_bits & hero_state::hidden)) && !hero_blind() &&
             !u_swallowed()) {
             int senses = 0;
             if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
@@ -845,7 +845,7 @@ int do_look(int quick) {
             }
             if (flags.debug_mode && pm) {
                 monster *m = level.monster_grid[cx][cy];
-                if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
+                if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUM_SPECIES &&
                     &mons[m->birth_species] != pm) {
                     char part[LINE_SIZE];
                     std::snprintf(part, sizeof part, " [polymorphed from a %s]",
