@@ -1656,110 +1656,183 @@ int open_portal(object *obj) {
     return 1;
 }
 
-int special_power(object *obj, int power) {
-    switch (power) {
-    case INVOKE_HEALING: {
-        int hp = upolyd() ? u.poly_hp : u.hp;
-        int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
-        int healamt = (hpmax + 1 - hp) / 2;
-        bool blind_longer = (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > u.creamed;
-        if (healamt || u_has(prop::sick) || u_has(prop::slimed) || blind_longer) {
-            You_feel("気分がよくなった．");
-        } else {
-            nothing_happens(obj);
-            return 1;
-        }
-        if (upolyd()) {
-            u.poly_hp += healamt;
-        } else {
-            u.hp += healamt;
-        }
-        make_sick(0, nullptr, false, SICK_ALL);
-        u.props[prop::slimed].intrinsic = 0;
-        if (blind_longer) {
-            make_blinded(static_cast<long>(u.creamed), true);
-        }
+// Healing: half the lost hit points back, and sickness, slime and blindness mended.
+int invoke_healing(object *obj) {
+    int hp = upolyd() ? u.poly_hp : u.hp;
+    int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
+    int healamt = (hpmax + 1 - hp) / 2;
+    bool blind_longer = (u.props[prop::blinded].intrinsic & PROP_TIMEOUT) > u.creamed;
+    if (healamt || u_has(prop::sick) || u_has(prop::slimed) || blind_longer) {
+        You_feel("気分がよくなった．");
+    } else {
+        nothing_happens(obj);
+        return 1;
+    }
+    if (upolyd()) {
+        u.poly_hp += healamt;
+    } else {
+        u.hp += healamt;
+    }
+    make_sick(0, nullptr, false, SICK_ALL);
+    u.props[prop::slimed].intrinsic = 0;
+    if (blind_longer) {
+        make_blinded(static_cast<long>(u.creamed), true);
+    }
+    flags.status_dirty = 1;
+    return 1;
+}
+
+// Energy: half the lost energy back, at most 120, and all of it when that would be below 12.
+int invoke_energy_boost(object *obj) {
+    int boost = (u.energy_max + 1 - u.energy) / 2;
+    if (boost > 120) {
+        boost = 120;
+    }
+    if (boost < 12) {
+        boost = u.energy_max - u.energy;
+    }
+    if (boost > 0) {
+        You("魔力が満たされたと感じた．");
+        u.energy += boost;
         flags.status_dirty = 1;
+    } else {
+        nothing_happens(obj);
+    }
+    return 1;
+}
+
+// Arrows that share the artifact's blessing or curse.
+int invoke_create_ammo(object *obj) {
+    object *arrows = mksobj(ARROW, true, false);
+    if (!arrows) {
+        nothing_happens(obj);
         return 1;
     }
-    case INVOKE_ENERGY: {
-        int boost = (u.energy_max + 1 - u.energy) / 2;
-        if (boost > 120) {
-            boost = 120;
+    arrows->blessed = obj->blessed;
+    arrows->cursed = obj->cursed;
+    arrows->bless_known = obj->bless_known;
+    if (obj->blessed) {
+        if (arrows->enchantment < 0) {
+            arrows->enchantment = 0;
         }
-        if (boost < 12) {
-            boost = u.energy_max - u.energy;
+        arrows->quantity += rnd(10);
+    } else if (obj->cursed) {
+        if (arrows->enchantment > 0) {
+            arrows->enchantment = 0;
         }
-        if (boost > 0) {
-            You("魔力が満たされたと感じた．");
-            u.energy += boost;
-            flags.status_dirty = 1;
-        } else {
-            nothing_happens(obj);
-        }
-        return 1;
+    } else {
+        arrows->quantity += rnd(5);
     }
-    case INVOKE_ARROWS: {
-        object *arrows = mksobj(ARROW, true, false);
-        if (!arrows) {
-            nothing_happens(obj);
-            return 1;
+    arrows->total_weight = static_cast<std::uint32_t>(weight(arrows));
+    hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
+    return 1;
+}
+
+// The Hand raises the dead to serve the hero, at a price in luck and alignment.
+int invoke_summon_undead() {
+    if (hero_luck() <= -10) {
+        pline_The("『手』の冷たい爪があなたを引っかいた！");
+        losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
+    }
+    pline("あなたの周りを墓から蘇った怪物どもが取り囲んだ！");
+    static const int classes[] = {S_VAMPIRE, S_ZOMBIE, S_ZOMBIE, S_MUMMY, S_GHOST, S_WRAITH};
+    for (int i = rn2(4) + 4; i > 0; i--) {
+        if (species *ptr = mkclass(classes[rn2(6)], 0)) {
+            summon_friend(ptr);
         }
-        arrows->blessed = obj->blessed;
-        arrows->cursed = obj->cursed;
-        arrows->bless_known = obj->bless_known;
-        if (obj->blessed) {
-            if (arrows->enchantment < 0) {
-                arrows->enchantment = 0;
+    }
+    lose_luck_and_alignment();
+    return 1;
+}
+
+// The Eye's cold look takes two thirds of the life of every living thing in sight.
+int invoke_death_gaze() {
+    if (hero_luck() <= -10) {
+        pline_The("『目』はあなたを見返した！");
+        u.hp = 0;
+        killer_format = KILLED_BY;
+        killer = "ビホルダーの目によって";
+        done(DIED);
+    }
+    pline_The("『目』はあたりに冷たい視線を投げかけた！");
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & NATURE_UNDEAD)) {
+            pline("%sは苦痛の金切り声を上げた！", Monnam(m));
+            m->hp /= 3;
+            if (m->hp < 1) {
+                m->hp = 1;
             }
-            arrows->quantity += rnd(10);
-        } else if (obj->cursed) {
-            if (arrows->enchantment > 0) {
-                arrows->enchantment = 0;
-            }
-        } else {
-            arrows->quantity += rnd(5);
         }
-        arrows->total_weight = static_cast<std::uint32_t>(weight(arrows));
-        hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
-        return 1;
     }
-    case INVOKE_UNDEAD: {
-        if (hero_luck() <= -10) {
-            pline_The("『手』の冷たい爪があなたを引っかいた！");
-            losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
-        }
-        pline("あなたの周りを墓から蘇った怪物どもが取り囲んだ！");
-        static const int classes[] = {S_VAMPIRE, S_ZOMBIE, S_ZOMBIE, S_MUMMY, S_GHOST, S_WRAITH};
-        for (int i = rn2(4) + 4; i > 0; i--) {
-            if (species *ptr = mkclass(classes[rn2(6)], 0)) {
-                summon_friend(ptr);
-            }
-        }
-        lose_luck_and_alignment();
-        return 1;
-    }
-    case INVOKE_STARE: {
-        if (hero_luck() <= -10) {
-            pline_The("『目』はあなたを見返した！");
-            u.hp = 0;
+    lose_luck_and_alignment();
+    return 1;
+}
+
+// The light of the artifact fills the room and sears the undead and demons in it, the hero too
+// when undead.
+int invoke_light_area(object *obj) {
+    char name[OBJ_NAME_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", The(xname(obj)));
+    pline(hero_blind() ? "%sが一時的に暖かくなった！" : "%sが瞬時に明るく輝いた！", name);
+    // the room is lit before anyone in it is looked for
+    litroom(true, obj);
+    vision_recalc(0);
+    if (is_undead(hero_form())) {
+        You("輝きの中で焼け焦げた！");
+        int &hp = upolyd() ? u.poly_hp : u.hp;
+        hp /= 100;
+        if (hp <= 0) {
             killer_format = KILLED_BY;
-            killer = "ビホルダーの目によって";
+            killer = "光の聖槍によって";
             done(DIED);
         }
-        pline_The("『目』はあたりに冷たい視線を投げかけた！");
-        for (monster *m = level.monster_list; m; m = m->next) {
-            if (m->hp > 0 && pos_in_sight(m->x, m->y) && !(m->form->flags2 & NATURE_UNDEAD)) {
-                pline("%sは苦痛の金切り声を上げた！", Monnam(m));
-                m->hp /= 3;
-                if (m->hp < 1) {
-                    m->hp = 1;
-                }
-            }
-        }
-        lose_luck_and_alignment();
-        return 1;
     }
+    int unseen = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        const int d2 = dist2(u.x, u.y, m->x, m->y);
+        if (m->hp <= 0 || d2 > 81 || !pos_could_see(m->x, m->y) ||
+            !(is_undead(m->form) || is_demon(m->form)) || resist(m, 0, 0, 1)) {
+            continue;
+        }
+        if (canspotmon(m)) {
+            pline("%sは輝きの中で焼け焦げた！", Monnam(m));
+        } else {
+            unseen++;
+        }
+        m->hp = std::max(m->hp / (10 - d2 / 10), 1);
+    }
+    if (unseen) {
+        You_hear("激痛を訴える%s叫びを聞いた！", unseen > 1 ? "複数の" : "");
+    }
+    return 1;
+}
+
+// A charge for an object of the hero's choice; 0 when none was chosen, and the artifact is
+// ready again at once.
+int invoke_charge_object(object *obj) {
+    object *otmp = getobj(all_count, "charge");
+    if (!otmp || otmp == &zeroobj || otmp == &thisplace) {
+        obj->age = 0;
+        return 0;
+    }
+    const artifact_record *oart = row_of(obj);
+    recharge(otmp, obj->blessed && role_is(oart->role) ? 1 : obj->cursed ? -1 : 0);
+    update_inventory();
+    return 1;
+}
+
+int special_power(object *obj, int power) {
+    switch (power) {
+    case INVOKE_HEALING:
+        return invoke_healing(obj);
+    case INVOKE_ENERGY:
+        return invoke_energy_boost(obj);
+    case INVOKE_ARROWS:
+        return invoke_create_ammo(obj);
+    case INVOKE_UNDEAD:
+        return invoke_summon_undead();
+    case INVOKE_STARE:
+        return invoke_death_gaze();
     case INVOKE_SHAPE_CHANGERS_RETURN:
         You("もっと慎重深く行動する必要があると感じた．");
         rescham();
@@ -1770,41 +1843,8 @@ int special_power(object *obj, int power) {
         summon_friend(
             &mons[power == INVOKE_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
         return 1;
-    case INVOKE_HOLY_LIGHT: {
-        char name[OBJ_NAME_BUFSZ];
-        std::snprintf(name, sizeof name, "%s", The(xname(obj)));
-        pline(hero_blind() ? "%sが一時的に暖かくなった！" : "%sが瞬時に明るく輝いた！", name);
-        litroom(true, obj);
-        vision_recalc(0);
-        if (is_undead(hero_form())) {
-            You("輝きの中で焼け焦げた！");
-            int &hp = upolyd() ? u.poly_hp : u.hp;
-            hp /= 100;
-            if (hp <= 0) {
-                killer_format = KILLED_BY;
-                killer = "光の聖槍によって";
-                done(DIED);
-            }
-        }
-        int unseen = 0;
-        for (monster *m = level.monster_list; m; m = m->next) {
-            const int d2 = dist2(u.x, u.y, m->x, m->y);
-            if (m->hp <= 0 || d2 > 81 || !pos_could_see(m->x, m->y) ||
-                !(is_undead(m->form) || is_demon(m->form)) || resist(m, 0, 0, 1)) {
-                continue;
-            }
-            if (canspotmon(m)) {
-                pline("%sは輝きの中で焼け焦げた！", Monnam(m));
-            } else {
-                unseen++;
-            }
-            m->hp = std::max(m->hp / (10 - d2 / 10), 1);
-        }
-        if (unseen) {
-            You_hear("激痛を訴える%s叫びを聞いた！", unseen > 1 ? "複数の" : "");
-        }
-        return 1;
-    }
+    case INVOKE_HOLY_LIGHT:
+        return invoke_light_area(obj);
     case INVOKE_PORTAL:
         return open_portal(obj);
     case INVOKE_TAMING: {
@@ -1821,17 +1861,8 @@ int special_power(object *obj, int power) {
             return 0;
         }
         return 1;
-    case INVOKE_CHARGING: {
-        object *otmp = getobj(all_count, "charge");
-        if (!otmp || otmp == &zeroobj || otmp == &thisplace) {
-            obj->age = 0;
-            return 0;
-        }
-        const artifact_record *oart = row_of(obj);
-        recharge(otmp, obj->blessed && role_is(oart->role) ? 1 : obj->cursed ? -1 : 0);
-        update_inventory();
-        return 1;
-    }
+    case INVOKE_CHARGING:
+        return invoke_charge_object(obj);
     case INVOKE_LEVEL_TELEPORT:
         level_tele();
         return 1;

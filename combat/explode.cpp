@@ -318,6 +318,110 @@ void explode(int x, int y, int type, int dam, int olet, int expltype) {
     free_explode_region(reg);
 }
 
+namespace {
+
+// Who stands shielded on each square, with unseen monsters marked; whether any square is seen
+// and whether any is shielded.
+void shield_pass(explode_region *reg, int adtyp, int olet, bool &visible, bool &any_shield) {
+    visible = false;
+    any_shield = false;
+    for (int i = 0; i < reg->count; i++) {
+        explode_location &loc = reg->locations[i];
+        loc.shielded = 0;
+        if (loc.x == u.x && loc.y == u.y && hero_explode_resists(adtyp, olet)) {
+            loc.shielded |= 1;
+        }
+        if (monster *m = monster_on(loc.x, loc.y)) {
+            if (mon_explode_resists(m, adtyp, olet)) {
+                loc.shielded |= 2;
+            }
+            if (pos_in_sight(loc.x, loc.y) && !canspotmon(m)) {
+                map_invisible(loc.x, loc.y);
+            }
+        } else if (level.cells[loc.x][loc.y].memory & MEM_UNSEEN_MONSTER) {
+            unmap_object(loc.x, loc.y);
+            newsym(loc.x, loc.y);
+        }
+        visible = visible || pos_in_sight(loc.x, loc.y);
+        any_shield = any_shield || loc.shielded;
+    }
+}
+
+// Each square's border piece, by which of its neighbours to the left and above are in the
+// blast; the squares are sorted first, so that those neighbours come before it.
+void join_blast_borders(explode_region *reg) {
+    std::qsort(reg->locations, reg->count, sizeof(explode_location), compare_explode_location);
+    for (int i = 0; i < reg->count; i++) {
+        reg->locations[i].blast = 0;
+    }
+    for (int i = 0; i < reg->count; i++) {
+        explode_location &loc = reg->locations[i];
+        for (int j = i - 1; j >= 0; j--) {
+            explode_location &o = reg->locations[j];
+            if (o.y == loc.y && o.x == loc.x - 1) {
+                loc.blast |= 1;
+                o.blast |= 2;
+            }
+            if (o.y == loc.y - 1 && o.x == loc.x) {
+                loc.blast |= 8;
+                o.blast |= 4;
+            }
+        }
+    }
+    for (int i = 0; i < reg->count; i++) {
+        reg->locations[i].blast = static_cast<uint8_t>(blast_symbols[reg->locations[i].blast & 15]);
+    }
+}
+
+// The shield's sparkle over the shielded squares, which then show the blast again.
+void shield_sparkle(explode_region *reg, int expltype) {
+    static constexpr int sparkle[21] = {S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4,
+                                        S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4,
+                                        S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4};
+    for (int frame : sparkle) {
+        for (int i = 0; i < reg->count; i++) {
+            if (reg->locations[i].shielded) {
+                show_glyph(reg->locations[i].x, reg->locations[i].y, cmap_to_glyph(frame));
+            }
+        }
+        curs_on_u();
+        flush_screen(1);
+        win_delay_output();
+    }
+    for (int i = 0; i < reg->count; i++) {
+        if (reg->locations[i].shielded) {
+            show_glyph(reg->locations[i].x, reg->locations[i].y,
+                       explosion_to_glyph(expltype, reg->locations[i].blast));
+        }
+    }
+}
+
+// The blast drawn over its squares for a moment, with the shield's sparkle.
+void show_blast(explode_region *reg, int expltype, bool any_shield) {
+    join_blast_borders(reg);
+    for (int i = 0; i < reg->count; i++) {
+        const explode_location &loc = reg->locations[i];
+        int glyph = explosion_to_glyph(expltype, loc.blast);
+        if (i == 0) {
+            tmp_at(DISP_BEAM, glyph);
+        } else {
+            tmp_at(DISP_CHANGE, glyph);
+        }
+        tmp_at(loc.x, loc.y);
+    }
+    curs_on_u();
+    if (any_shield && flags.sparkle) {
+        shield_sparkle(reg, expltype);
+    } else {
+        flush_screen(1);
+        win_delay_output();
+        win_delay_output();
+    }
+    tmp_at(DISP_END, 0);
+}
+
+} // namespace
+
 void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, int expltype,
                 int dest, bool yours) {
     int damu = olet == WAND_CLASS ? wand_share_for_hero(dam) : dam;
@@ -342,29 +446,10 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     }
     const bool remote = dest == 2;
 
-    // who stands shielded, and whether anything of it is seen
-    bool visible = false, any_shield = false;
-    for (int i = 0; i < reg->count; i++) {
-        explode_location &loc = reg->locations[i];
-        loc.shielded = 0;
-        if (loc.x == u.x && loc.y == u.y && hero_explode_resists(adtyp, olet)) {
-            loc.shielded |= 1;
-        }
-        if (monster *m = monster_on(loc.x, loc.y)) {
-            if (mon_explode_resists(m, adtyp, olet)) {
-                loc.shielded |= 2;
-            }
-            if (pos_in_sight(loc.x, loc.y) && !canspotmon(m)) {
-                map_invisible(loc.x, loc.y);
-            }
-        } else if (level.cells[loc.x][loc.y].memory & MEM_UNSEEN_MONSTER) {
-            unmap_object(loc.x, loc.y);
-            newsym(loc.x, loc.y);
-        }
-        visible = visible || pos_in_sight(loc.x, loc.y);
-        any_shield = any_shield || loc.shielded;
-    }
+    bool visible, any_shield;
+    shield_pass(reg, adtyp, olet, visible, any_shield);
 
+    // the blast's own light is up while it is drawn and while it strikes
     static int light_owner;
     const bool lights = !remote && (adtyp == DAMAGE_FIRE || adtyp == DAMAGE_SHOCK);
     if (lights) {
@@ -373,65 +458,7 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
     }
 
     if (visible && !remote) {
-        std::qsort(reg->locations, reg->count, sizeof(explode_location), compare_explode_location);
-        for (int i = 0; i < reg->count; i++) {
-            reg->locations[i].blast = 0;
-        }
-        for (int i = 0; i < reg->count; i++) {
-            explode_location &loc = reg->locations[i];
-            for (int j = i - 1; j >= 0; j--) {
-                explode_location &o = reg->locations[j];
-                if (o.y == loc.y && o.x == loc.x - 1) {
-                    loc.blast |= 1;
-                    o.blast |= 2;
-                }
-                if (o.y == loc.y - 1 && o.x == loc.x) {
-                    loc.blast |= 8;
-                    o.blast |= 4;
-                }
-            }
-        }
-        for (int i = 0; i < reg->count; i++) {
-            reg->locations[i].blast =
-                static_cast<uint8_t>(blast_symbols[reg->locations[i].blast & 15]);
-        }
-        for (int i = 0; i < reg->count; i++) {
-            const explode_location &loc = reg->locations[i];
-            int glyph = explosion_to_glyph(expltype, loc.blast);
-            if (i == 0) {
-                tmp_at(DISP_BEAM, glyph);
-            } else {
-                tmp_at(DISP_CHANGE, glyph);
-            }
-            tmp_at(loc.x, loc.y);
-        }
-        curs_on_u();
-        if (any_shield && flags.sparkle) {
-            static constexpr int sparkle[21] = {S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4,
-                                                S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4,
-                                                S_ss1, S_ss2, S_ss3, S_ss2, S_ss1, S_ss2, S_ss4};
-            for (int frame : sparkle) {
-                for (int i = 0; i < reg->count; i++) {
-                    if (reg->locations[i].shielded) {
-                        show_glyph(reg->locations[i].x, reg->locations[i].y, cmap_to_glyph(frame));
-                    }
-                }
-                curs_on_u();
-                flush_screen(1);
-                win_delay_output();
-            }
-            for (int i = 0; i < reg->count; i++) {
-                if (reg->locations[i].shielded) {
-                    show_glyph(reg->locations[i].x, reg->locations[i].y,
-                               explosion_to_glyph(expltype, reg->locations[i].blast));
-                }
-            }
-        } else {
-            flush_screen(1);
-            win_delay_output();
-            win_delay_output();
-        }
-        tmp_at(DISP_END, 0);
+        show_blast(reg, expltype, any_shield);
     } else if (!remote) {
         if (olet == MON_EXPLODE) {
             str = "爆発";
@@ -441,6 +468,7 @@ void do_explode(int x, int y, explode_region *reg, int type, int dam, int olet, 
         }
     }
 
+    // the monsters and the floor take the blast before the hero does
     int hero_hurt = 0;
     bool shopdamage = false;
     if (dam) {

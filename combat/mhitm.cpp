@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -272,21 +273,10 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 }
 
 // The defender's passive defence against the attacker.
-int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
-    const species *mddat = mdef->form;
-    int i;
-    for (i = 0;; i++) {
-        if (i >= ATTACKS_PER_SPECIES) {
-            return mdead | mhit;
-        }
-        if (mddat->mattk[i].kind == ATTACK_NONE) {
-            break;
-        }
-    }
-    const attack_entry &pa = mddat->mattk[i];
-    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
-    bool seen = can_see_monster(magr);
-    bool straight_to_damage = false;
+// The responses that act even when the defender died: acid, draining and magic missiles; true
+// when the attacker takes the damage at once.
+bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                             bool seen, int &tmp) {
     switch (pa.damage) {
     case DAMAGE_ACID:
         if (mhit && rn2(2)) {
@@ -302,119 +292,154 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         } else {
             tmp = 0;
         }
-        straight_to_damage = true;
-        break;
+        return true;
     case DAMAGE_DISENCHANT:
         // draining the weapon's enchantment waits for the object-magic code
-        break;
+        return false;
     case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {
             if (seen) {
                 shieldeff(magr->x, magr->y);
                 pline("魔法の矢の雨はことごとく%sを外した！", mon_nam(magr));
             }
-        } else {
-            if (seen) {
-                if (monsndx(magr->form) == PM_WOODCHUCK) {
-                    pline("ＺＯＴ！");
-                } else {
-                    pline("%sは突然現れた魔法の矢に撃たれた！", Monnam(magr));
-                }
-            }
-            straight_to_damage = true;
+            return false;
         }
-        break;
+        if (seen) {
+            if (monsndx(magr->form) == PM_WOODCHUCK) {
+                pline("ＺＯＴ！");
+            } else {
+                pline("%sは突然現れた魔法の矢に撃たれた！", Monnam(magr));
+            }
+        }
+        return true;
     default:
-        break;
+        return false;
     }
-    if (!straight_to_damage) {
-        if (mdead || mdef->cancelled) {
-            return mdead | mhit;
+}
+
+// A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
+// meets it, anything else by touch. As passivemm.
+int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
+    tmp = std::min(tmp, 127);
+    if (monsndx(mdef->form) == PM_FLOATING_EYE) {
+        if (!rn2(4)) {
+            tmp = 127;
         }
-        if (!rn2(3)) {
-            return mdead | mhit;
-        }
-        switch (pa.damage) {
-        case DAMAGE_PARALYSIS: {
-            tmp = std::min(tmp, 127);
-            if (monsndx(mddat) == PM_FLOATING_EYE) {
-                if (!rn2(4)) {
-                    tmp = 127;
-                }
-                if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
-                    (perceives(magr->form) || !mdef->invisible)) {
-                    if (seen) {
-                        pline("%sは%sのにらみで動けなくなった！", Monnam(magr),
-                              s_suffix(mon_nam(mdef)));
-                    }
-                    magr->can_move = 0;
-                    magr->frozen_timer = static_cast<uint8_t>(tmp);
-                    return mdead | mhit;
-                }
-                return FIGHT_HIT;
-            }
+        if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
+            (perceives(magr->form) || !mdef->invisible)) {
             if (seen) {
-                pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
+                pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
             magr->can_move = 0;
             magr->frozen_timer = static_cast<uint8_t>(tmp);
             return mdead | mhit;
         }
-        case DAMAGE_COLD:
-            if (magr->intrinsics & RESIST_COLD) {
-                if (seen) {
-                    pline("%sはひんやりした．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
+        return FIGHT_HIT;
+    }
+    if (seen) {
+        pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
+    }
+    magr->can_move = 0;
+    magr->frozen_timer = static_cast<uint8_t>(tmp);
+    return mdead | mhit;
+}
+
+// The defender's cold chills the attacker and heals the defender, which may split; the
+// damage left.
+int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
+    if (magr->intrinsics & RESIST_COLD) {
+        if (seen) {
+            pline("%sはひんやりした．", Monnam(magr));
+        }
+        return 0;
+    }
+    if (seen) {
+        pline("%sは突然凍りづけになった！", Monnam(magr));
+    }
+    mdef->hp += tmp / 2;
+    if (mdef->hp_max < mdef->hp) {
+        mdef->hp_max = mdef->hp;
+    }
+    if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
+        (void)split_mon(mdef, magr);
+    }
+    return tmp;
+}
+
+// The responses of a living defender, which answer two times in three: the damage left for
+// the attacker, or passivemm's result when the response settled it.
+std::optional<int> living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                                    int mdead, bool seen, int &tmp) {
+    switch (pa.damage) {
+    case DAMAGE_PARALYSIS:
+        return paralysing_response(magr, mdef, mhit, mdead, seen, tmp);
+    case DAMAGE_COLD:
+        tmp = cold_response(magr, mdef, seen, tmp);
+        break;
+    case DAMAGE_STUN:
+        if (!magr->stunned) {
+            magr->stunned = 1;
             if (seen) {
-                pline("%sは突然凍りづけになった！", Monnam(magr));
+                pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
             }
-            mdef->hp += tmp / 2;
-            if (mdef->hp_max < mdef->hp) {
-                mdef->hp_max = mdef->hp;
-            }
-            if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
-                (void)split_mon(mdef, magr);
-            }
-            break;
-        case DAMAGE_STUN:
-            if (!magr->stunned) {
-                magr->stunned = 1;
-                if (seen) {
-                    pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
-                }
+        }
+        tmp = 0;
+        break;
+    case DAMAGE_FIRE:
+        if (magr->intrinsics & RESIST_FIRE) {
+            if (seen) {
+                pline("%sは暖かくなった．", Monnam(magr));
             }
             tmp = 0;
             break;
-        case DAMAGE_FIRE:
-            if (magr->intrinsics & RESIST_FIRE) {
-                if (seen) {
-                    pline("%sは暖かくなった．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
+        }
+        if (seen) {
+            pline("%sは突然とても熱くなった！", Monnam(magr));
+        }
+        break;
+    case DAMAGE_SHOCK:
+        if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
-                pline("%sは突然とても熱くなった！", Monnam(magr));
+                pline("%sはピリピリしている．", Monnam(magr));
             }
-            break;
-        case DAMAGE_SHOCK:
-            if (magr->intrinsics & RESIST_SHOCK) {
-                if (seen) {
-                    pline("%sはピリピリしている．", Monnam(magr));
-                }
-                tmp = 0;
-                break;
-            }
-            if (seen) {
-                pline("%sは電気ショックをうけた！", Monnam(magr));
-            }
-            break;
-        default:
             tmp = 0;
             break;
+        }
+        if (seen) {
+            pline("%sは電気ショックをうけた！", Monnam(magr));
+        }
+        break;
+    default:
+        tmp = 0;
+        break;
+    }
+    return std::nullopt;
+}
+
+int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
+    const species *mddat = mdef->form;
+    int i;
+    for (i = 0;; i++) {
+        if (i >= ATTACKS_PER_SPECIES) {
+            return mdead | mhit;
+        }
+        if (mddat->mattk[i].kind == ATTACK_NONE) {
+            break;
+        }
+    }
+    const attack_entry &pa = mddat->mattk[i];
+    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
+    bool seen = can_see_monster(magr);
+    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, tmp)) {
+        if (mdead || mdef->cancelled) {
+            return mdead | mhit;
+        }
+        // the one-in-three skip is drawn only for a living, uncancelled defender
+        if (!rn2(3)) {
+            return mdead | mhit;
+        }
+        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, tmp)) {
+            return *settled;
         }
     }
     magr->hp -= tmp;
@@ -1590,17 +1615,9 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
     return status;
 }
 
-} // namespace
-
-int mattackm(monster *magr, monster *mdef) {
-    if (!magr || !mdef || !magr->can_move || magr->asleep) {
-        return FIGHT_MISSED;
-    }
-    const species *pa = magr->form;
-    if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
-        return FIGHT_MISSED;
-    }
-    bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
+// The to-hit number against the defender, which wakes when it was easy to hit; a defender
+// hidden under objects is found.
+int to_hit_number(monster *magr, monster *mdef) {
     int tmp = find_mac(mdef) + magr->experience_level;
     if (!mdef->can_move || mdef->asleep || mdef->confused) {
         tmp += 4;
@@ -1617,9 +1634,207 @@ int mattackm(monster *magr, monster *mdef) {
             }
         }
     }
-    if (is_elf(pa) && is_orc(mdef->form)) {
+    if (is_elf(magr->form) && is_orc(mdef->form)) {
         tmp++;
     }
+    return tmp;
+}
+
+// One attack of the round: its result, whether it struck, whether the defender's passive
+// defence answers it, and whether the round ends at once with no attack.
+struct one_blow {
+    int result = FIGHT_MISSED;
+    bool strike = false;
+    bool passive_ok = false;
+    bool round_over = false;
+};
+
+// The attacker takes up a hand-to-hand weapon if it needs one, and swings what it wields;
+// false when the wielding took its turn.
+bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
+    if (magr->weapon_check == 1 || !magr->wielded) {
+        magr->weapon_check = 3;
+        if (mon_wield_item(magr)) {
+            return false;
+        }
+    }
+    possibly_unwield(magr, false);
+    otmp = magr->wielded;
+    if (otmp) {
+        if (vis && flags.verbose && can_see_monster(magr)) {
+            bool pierce = (objects_direction(otmp->kind) & PIERCE) != 0;
+            if (pierce) {
+                pline("%sは%sで%sを突いた．", Monnam(magr), xname(otmp), mon_nam(mdef));
+            } else {
+                pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp), mon_nam(mdef));
+            }
+        }
+        tmp += hitval(otmp, mdef);
+    }
+    return true;
+}
+
+// A melee blow, with or without a weapon: a petrifying defender is not touched by a sane
+// armed attacker, and iron divides a pudding.
+void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &tmp,
+                one_blow &blow) {
+    if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
+        blow.round_over = true;
+        return;
+    }
+    blow.passive_ok = true;
+    if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
+        mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
+        blow.passive_ok = false;
+        return;
+    }
+    dieroll = rnd(20 + i);
+    blow.strike = tmp > dieroll;
+    if (blow.strike) {
+        blow.result = hitmm(magr, mdef, mattk);
+        int dn = monsndx(mdef->form);
+        if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
+            objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
+            if (clone_mon(mdef, 0, 0) && vis) {
+                pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
+            }
+        }
+    } else {
+        missmm(magr, mdef, tmp, dieroll, mattk);
+    }
+    // the weapon's bonus is for this attack only
+    if (otmp) {
+        tmp -= hitval(otmp, mdef);
+    }
+}
+
+// The attacker explodes at the defender and dies of it (unless its life is saved).
+void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blow &blow) {
+    if (pos_in_sight(magr->x, magr->y)) {
+        pline("%sは爆発した！", Monnam(magr));
+    } else {
+        noises(magr, mattk);
+    }
+    blow.strike = true;
+    blow.passive_ok = true;
+    if (level.monster_grid[magr->x][magr->y] == magr) {
+        level.monster_grid[magr->x][magr->y] = nullptr;
+    }
+    blow.result = mdamagem(magr, mdef, mattk);
+    place_monster(magr, magr->x, magr->y);
+    if (!(blow.result & FIGHT_ATTACKER_DIED)) {
+        mondead(magr);
+        if (magr->hp <= 0) {
+            blow.result |= FIGHT_ATTACKER_DIED;
+        }
+    }
+    if (magr->summoned && mdef->hp > 0) {
+        setmangry(mdef);
+    } else if (magr->tameness && !magr->summoned) {
+        You(brief_feeling, "憂うつな");
+    }
+}
+
+// A spellcaster's curse at another monster is only words.
+void curse_at(monster *magr, monster *mdef) {
+    if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
+        if (vis) {
+            pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
+        } else {
+            pline("%sはどこかを指差し，呪いをかけた．", Monnam(magr));
+        }
+    } else if (hero_can_hear()) {
+        Norep("呪いの言葉をつぶやく声を聞いた．");
+    }
+}
+
+// One attack entry of the round against the defender, by its kind.
+one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, int i,
+                     const int res[ATTACKS_PER_SPECIES], bool range, int &tmp) {
+    one_blow blow;
+    switch (mattk->kind) {
+    case ATTACK_WEAPON:
+        if (range) {
+            blow.result = thrwmm(magr, mdef);
+            blow.strike = (blow.result & FIGHT_HIT) != 0;
+            break;
+        }
+        if (!wield_and_swing(magr, mdef, tmp)) {
+            blow.round_over = true;
+            break;
+        }
+        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        break;
+    case ATTACK_CLAW:
+    case ATTACK_BITE:
+    case ATTACK_KICK:
+    case ATTACK_BUTT:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
+    case ATTACK_TENTACLE:
+        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        break;
+    case ATTACK_HUG:
+        blow.passive_ok = true;
+        if (i >= 2 && res[i - 1] == FIGHT_HIT && res[i - 2] == FIGHT_HIT) {
+            blow.strike = true;
+            blow.result = hitmm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_EXPLODE:
+        if (!magr->cancelled) {
+            explode_at(magr, mdef, mattk, blow);
+        }
+        break;
+    case ATTACK_BREATH:
+        if (range) {
+            blow.result = breamm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_SPIT:
+        if (range) {
+            blow.result = spitmm(magr, mdef, mattk);
+        }
+        break;
+    case ATTACK_SPELLCASTING:
+        curse_at(magr, mdef);
+        break;
+    case ATTACK_GAZE:
+        blow.passive_ok = true;
+        blow.result = gazemm(magr, mdef, mattk);
+        break;
+    case ATTACK_ENGULF:
+        if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
+            break;
+        }
+        blow.passive_ok = true;
+        dieroll = rnd(20 + i);
+        blow.strike = dieroll < tmp;
+        if (blow.strike) {
+            blow.result = gulpmm(magr, mdef, mattk);
+        } else {
+            missmm(magr, mdef, tmp, dieroll, mattk);
+        }
+        break;
+    default:
+        break;
+    }
+    return blow;
+}
+
+} // namespace
+
+int mattackm(monster *magr, monster *mdef) {
+    if (!magr || !mdef || !magr->can_move || magr->asleep) {
+        return FIGHT_MISSED;
+    }
+    const species *pa = magr->form;
+    if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
+        return FIGHT_MISSED;
+    }
+    bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
+    int tmp = to_hit_number(magr, mdef);
+    // seen after the hidden defender was found
     vis = pos_in_sight(magr->x, magr->y) && pos_in_sight(mdef->x, mdef->y) &&
           (canspotmon(magr) || canspotmon(mdef));
     magr->last_move = monstermoves;
@@ -1628,155 +1843,19 @@ int mattackm(monster *magr, monster *mdef) {
     bool attk_hit = false;
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         res[i] = FIGHT_MISSED;
-        const attack_entry *mattk = &pa->mattk[i];
         otmp = nullptr;
-        bool strike = false;
-        bool passive_ok = false;
-        switch (mattk->kind) {
-        case ATTACK_WEAPON:
-            if (range) {
-                res[i] = thrwmm(magr, mdef);
-                strike = (res[i] & FIGHT_HIT) != 0;
-                break;
-            }
-            if (magr->weapon_check == 1 || !magr->wielded) {
-                magr->weapon_check = 3;
-                if (mon_wield_item(magr)) {
-                    return FIGHT_MISSED;
-                }
-            }
-            possibly_unwield(magr, false);
-            otmp = magr->wielded;
-            if (otmp) {
-                if (vis && flags.verbose && can_see_monster(magr)) {
-                    bool pierce = (objects_direction(otmp->kind) & PIERCE) != 0;
-                    if (pierce) {
-                        pline("%sは%sで%sを突いた．", Monnam(magr), xname(otmp), mon_nam(mdef));
-                    } else {
-                        pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp),
-                              mon_nam(mdef));
-                    }
-                }
-                tmp += hitval(otmp, mdef);
-            }
-            [[fallthrough]];
-        case ATTACK_CLAW:
-        case ATTACK_BITE:
-        case ATTACK_KICK:
-        case ATTACK_BUTT:
-        case ATTACK_TOUCH:
-        case ATTACK_STING:
-        case ATTACK_TENTACLE:
-            if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
-                return FIGHT_MISSED;
-            }
-            passive_ok = true;
-            if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
-                mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
-                passive_ok = false;
-                break;
-            }
-            dieroll = rnd(20 + i);
-            strike = tmp > dieroll;
-            if (strike) {
-                res[i] = hitmm(magr, mdef, mattk);
-                int dn = monsndx(mdef->form);
-                if ((dn == PM_BROWN_PUDDING || dn == PM_BLACK_PUDDING) && otmp &&
-                    objects_material(otmp->kind) == MAT_IRON && mdef->hp > 1 && !mdef->cancelled) {
-                    if (clone_mon(mdef, 0, 0) && vis) {
-                        pline("%sの攻撃で%sが分裂した！", mon_nam(magr), Monnam(mdef));
-                    }
-                }
-            } else {
-                missmm(magr, mdef, tmp, dieroll, mattk);
-            }
-            if (otmp) {
-                tmp -= hitval(otmp, mdef);
-            }
-            break;
-        case ATTACK_HUG:
-            passive_ok = true;
-            if (i >= 2 && res[i - 1] == FIGHT_HIT && res[i - 2] == FIGHT_HIT) {
-                strike = true;
-                res[i] = hitmm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_EXPLODE:
-            if (magr->cancelled) {
-                break;
-            }
-            if (pos_in_sight(magr->x, magr->y)) {
-                pline("%sは爆発した！", Monnam(magr));
-            } else {
-                noises(magr, mattk);
-            }
-            strike = true;
-            passive_ok = true;
-            if (level.monster_grid[magr->x][magr->y] == magr) {
-                level.monster_grid[magr->x][magr->y] = nullptr;
-            }
-            res[i] = mdamagem(magr, mdef, mattk);
-            place_monster(magr, magr->x, magr->y);
-            if (!(res[i] & FIGHT_ATTACKER_DIED)) {
-                mondead(magr);
-                if (magr->hp <= 0) {
-                    res[i] |= FIGHT_ATTACKER_DIED;
-                }
-            }
-            if (magr->summoned && mdef->hp > 0) {
-                setmangry(mdef);
-            } else if (magr->tameness && !magr->summoned) {
-                You(brief_feeling, "憂うつな");
-            }
-            break;
-        case ATTACK_BREATH:
-            if (range) {
-                res[i] = breamm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_SPIT:
-            if (range) {
-                res[i] = spitmm(magr, mdef, mattk);
-            }
-            break;
-        case ATTACK_SPELLCASTING:
-            if (can_see_monster(magr) && pos_could_see(magr->x, magr->y)) {
-                if (vis) {
-                    pline("%sは%sを指差し，呪いをかけた．", Monnam(magr), mon_nam(mdef));
-                } else {
-                    pline("%sはどこかを指差し，呪いをかけた．", Monnam(magr));
-                }
-            } else if (hero_can_hear()) {
-                Norep("呪いの言葉をつぶやく声を聞いた．");
-            }
-            break;
-        case ATTACK_GAZE:
-            passive_ok = true;
-            res[i] = gazemm(magr, mdef, mattk);
-            break;
-        case ATTACK_ENGULF:
-            if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
-                break;
-            }
-            passive_ok = true;
-            dieroll = rnd(20 + i);
-            strike = dieroll < tmp;
-            if (strike) {
-                res[i] = gulpmm(magr, mdef, mattk);
-            } else {
-                missmm(magr, mdef, tmp, dieroll, mattk);
-            }
-            break;
-        default:
-            break;
+        one_blow blow = attack_once(magr, mdef, &pa->mattk[i], i, res, range, tmp);
+        if (blow.round_over) {
+            return FIGHT_MISSED;
         }
-        if (passive_ok && magr->hp > 0) {
-            res[i] = passivemm(magr, mdef, strike, res[i] & FIGHT_DEFENDER_DIED);
+        res[i] = blow.result;
+        if (blow.passive_ok && magr->hp > 0) {
+            res[i] = passivemm(magr, mdef, blow.strike, res[i] & FIGHT_DEFENDER_DIED);
         }
         if (res[i] & FIGHT_DEFENDER_DIED) {
             return res[i];
         }
-        if (strike) {
+        if (blow.strike) {
             mdef->asleep = 0;
         }
         if ((res[i] & FIGHT_ATTACKER_DIED) || !magr->can_move || magr->asleep) {

@@ -362,74 +362,158 @@ void were_calls(monster *mtmp, bool youseeit) {
 
 // ---- engulfing and exploding
 
-int gulpmu(monster *mtmp, const attack_entry *mattk) {
-    trap *t = t_at(u.x, u.y);
-    int tmp = d(mattk->dice, mattk->sides);
-    if (!u_swallowed()) {
-        if (hero_form()->msize >= SIZE_HUGE) {
-            return 0;
-        }
-        if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
-            return 0;
-        }
-        if (uball) {
-            unplacebc();
-        }
-        if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
-            level.monster_grid[mtmp->x][mtmp->y] = nullptr;
-        }
-        newsym(mtmp->x, mtmp->y);
-        mtmp->trapped = 0;
-        place_monster(mtmp, u.x, u.y);
-        newsym(mtmp->x, mtmp->y);
-        if (is_animal(mtmp->form) && u.steed) {
-            char steed[MONNAM_BUFSZ];
-            std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
-            pline("%sは突進しあなたを%sから引き落した！", Monnam(mtmp), steed);
-            dismount_steed(DISMOUNT_ENGULFED);
-        } else {
-            pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
-        }
-        stop_occupation();
-        reset_occupations();
-        if (u.trap_time) {
-            You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
-            u.trap_time = 0;
-        }
-        if (number_leashed() > 0) {
-            pline("紐はパチンと切れた．");
-            unleash_all();
-        }
-        if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
-            minstapetrify(mtmp, true);
-            return mtmp->hp > 0 ? 0 : 2;
-        }
-        win_display_qzwindow(WIN_MESSAGE, false);
-        vision_recalc(2);
-        u.status_bits |= hero_state::engulfed;
-        u.holder = mtmp;
-        flags.status_dirty = 1;
-        int tim = 25 - mtmp->experience_level;
-        if (tim > 0) {
-            tim = rnd(tim) / 2;
-        } else if (tim < 0) {
-            tim = -(rnd(-tim) / 2);
-        }
-        tim += -u.ac + 10;
-        u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
-        swallowed(1);
-        for (object *o = invent; o; o = o->next) {
-            (void)snuff_lit(o);
-        }
+// How long the hero stays swallowed: shorter in a stronger engulfer, longer in better armour.
+void set_swallow_time(monster *mtmp) {
+    int tim = 25 - mtmp->experience_level;
+    if (tim > 0) {
+        tim = rnd(tim) / 2;
+    } else if (tim < 0) {
+        tim = -(rnd(-tim) / 2);
     }
+    tim += -u.ac + 10;
+    u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
+}
 
-    if (mtmp != u.holder) {
+// The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
+// steed, the trap and the leashes; -1 when the hero is swallowed, else gulpmu's result.
+int swallow_hero(monster *mtmp) {
+    trap *t = t_at(u.x, u.y);
+    if (hero_form()->msize >= SIZE_HUGE) {
         return 0;
     }
-    if (u.swallow_time > 0) {
-        u.swallow_time--;
+    if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
+        return 0;
     }
+    if (uball) {
+        unplacebc();
+    }
+    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
+        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
+    }
+    newsym(mtmp->x, mtmp->y);
+    mtmp->trapped = 0;
+    place_monster(mtmp, u.x, u.y);
+    newsym(mtmp->x, mtmp->y);
+    if (is_animal(mtmp->form) && u.steed) {
+        char steed[MONNAM_BUFSZ];
+        std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
+        pline("%sは突進しあなたを%sから引き落した！", Monnam(mtmp), steed);
+        dismount_steed(DISMOUNT_ENGULFED);
+    } else {
+        pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
+    }
+    stop_occupation();
+    reset_occupations();
+    if (u.trap_time) {
+        You("%sから解放された！", u.trap_kind == TT_WEB ? "くもの巣" : "罠");
+        u.trap_time = 0;
+    }
+    if (number_leashed() > 0) {
+        pline("紐はパチンと切れた．");
+        unleash_all();
+    }
+    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
+        minstapetrify(mtmp, true);
+        return mtmp->hp > 0 ? 0 : 2;
+    }
+    win_display_qzwindow(WIN_MESSAGE, false);
+    vision_recalc(2);
+    u.status_bits |= hero_state::engulfed;
+    u.holder = mtmp;
+    flags.status_dirty = 1;
+    set_swallow_time(mtmp);
+    swallowed(1);
+    for (object *o = invent; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    return -1;
+}
 
+// Fire, cold or shock inside the engulfer, half the time and never from a cancelled one; the
+// damage left.
+int elements_inside(monster *mtmp, int kind, int tmp) {
+    if (mtmp->cancelled || !rn2(2)) {
+        return 0;
+    }
+    if (kind == DAMAGE_FIRE) {
+        if (hero_resists_fire()) {
+            shieldeff(u.x, u.y);
+            You_feel("ポカポカした．");
+            ugolemeffects(DAMAGE_FIRE, tmp);
+            tmp = 0;
+        } else {
+            You("燃えてカラカラになった！");
+        }
+        burn_away_slime();
+    } else if (kind == DAMAGE_COLD) {
+        if (hero_resists_cold()) {
+            shieldeff(u.x, u.y);
+            You_feel("ひんやりした．");
+            ugolemeffects(DAMAGE_COLD, tmp);
+            tmp = 0;
+        } else {
+            You("凍死しそうだ！");
+        }
+    } else {
+        pline("あなたの回りの空気は電気でピリピリしている．");
+        if (hero_resists_shock()) {
+            shieldeff(u.x, u.y);
+            You("傷つかないようだ．");
+            ugolemeffects(DAMAGE_SHOCK, tmp);
+            tmp = 0;
+        }
+    }
+    return tmp;
+}
+
+// The engulfer's acid burns the hero and corrodes the iron and copper carried; the damage left.
+int acid_inside(monster *mtmp, int tmp) {
+    if (hero_resists_acid()) {
+        You("無害とおぼしき粘つくもので覆われた．");
+        tmp = 0;
+    } else {
+        if (hero_hallucinating()) {
+            pline("げげん！あなたはぬるぬるだ！");
+        } else {
+            You("べとべとになった！身体が灼ける！");
+        }
+        exercise(A_STR, false);
+    }
+    bool shoggoth =
+        mtmp->species_number == PM_SHOGGOTH || mtmp->species_number == PM_GIANT_SHOGGOTH;
+    for (object *o = invent; o; o = o->next) {
+        int mat = objects_material(o->kind);
+        if ((mat == MAT_IRON || mat == MAT_COPPER) && (shoggoth || !rn2(9))) {
+            (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
+        }
+    }
+    return tmp;
+}
+
+// The engulfer digests the hero, and all of the hero once the swallow time is out.
+int digesting_hero(monster *mtmp, int tmp) {
+    if (u_has(prop::slow_digestion)) {
+        u.swallow_time = 0;
+        return 0;
+    }
+    if (u.swallow_time == 0) {
+        pline("%sはあなたを完全に消化した！", Monnam(mtmp));
+        tmp = u.hp;
+        if (hero_half_physical_damage()) {
+            tmp *= 2;
+        }
+        return tmp;
+    }
+    pline("%sはあなたを%s消化している！", Monnam(mtmp),
+          u.swallow_time == 2   ? "徹底的に"
+          : u.swallow_time == 1 ? "完全に"
+                                : "");
+    exercise(A_STR, false);
+    return tmp;
+}
+
+// What the swallowed hero suffers by the damage kind of the engulfing; the damage it does.
+int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
@@ -445,71 +529,13 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
             You("瓦礫で痛めつけられた！");
             exercise(A_STR, false);
         }
-        break;
+        return tmp;
     case DAMAGE_FIRE:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        if (hero_resists_fire()) {
-            shieldeff(u.x, u.y);
-            You_feel("ポカポカした．");
-            ugolemeffects(DAMAGE_FIRE, tmp);
-            tmp = 0;
-        } else {
-            You("燃えてカラカラになった！");
-        }
-        burn_away_slime();
-        break;
     case DAMAGE_COLD:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        if (hero_resists_cold()) {
-            shieldeff(u.x, u.y);
-            You_feel("ひんやりした．");
-            ugolemeffects(DAMAGE_COLD, tmp);
-            tmp = 0;
-        } else {
-            You("凍死しそうだ！");
-        }
-        break;
     case DAMAGE_SHOCK:
-        if (mtmp->cancelled || !rn2(2)) {
-            tmp = 0;
-            break;
-        }
-        pline("あなたの回りの空気は電気でピリピリしている．");
-        if (hero_resists_shock()) {
-            shieldeff(u.x, u.y);
-            You("傷つかないようだ．");
-            ugolemeffects(DAMAGE_SHOCK, tmp);
-            tmp = 0;
-        }
-        break;
-    case DAMAGE_ACID: {
-        if (hero_resists_acid()) {
-            You("無害とおぼしき粘つくもので覆われた．");
-            tmp = 0;
-        } else {
-            if (hero_hallucinating()) {
-                pline("げげん！あなたはぬるぬるだ！");
-            } else {
-                You("べとべとになった！身体が灼ける！");
-            }
-            exercise(A_STR, false);
-        }
-        bool shoggoth =
-            mtmp->species_number == PM_SHOGGOTH || mtmp->species_number == PM_GIANT_SHOGGOTH;
-        for (object *o = invent; o; o = o->next) {
-            int mat = objects_material(o->kind);
-            if ((mat == MAT_IRON || mat == MAT_COPPER) && (shoggoth || !rn2(9))) {
-                (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
-            }
-        }
-        break;
-    }
+        return elements_inside(mtmp, mattk->damage, tmp);
+    case DAMAGE_ACID:
+        return acid_inside(mtmp, tmp);
     case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
@@ -524,44 +550,19 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
                              false);
             }
         }
-        tmp = 0;
-        break;
+        return 0;
     case DAMAGE_DIGESTION:
-        if (u_has(prop::slow_digestion)) {
-            u.swallow_time = 0;
-            tmp = 0;
-        } else if (u.swallow_time == 0) {
-            pline("%sはあなたを完全に消化した！", Monnam(mtmp));
-            tmp = u.hp;
-            if (hero_half_physical_damage()) {
-                tmp *= 2;
-            }
-        } else {
-            pline("%sはあなたを%s消化している！", Monnam(mtmp),
-                  u.swallow_time == 2   ? "徹底的に"
-                  : u.swallow_time == 1 ? "完全に"
-                                        : "");
-            exercise(A_STR, false);
-        }
-        break;
+        return digesting_hero(mtmp, tmp);
     case DAMAGE_DISEASE:
-        if (!diseasemu(mtmp->form)) {
-            tmp = 0;
-        }
-        break;
+        return diseasemu(mtmp->form) ? tmp : 0;
     default:
-        tmp = 0;
-        break;
+        return 0;
     }
+}
 
-    if (hero_half_physical_damage()) {
-        tmp = (tmp + 1) / 2;
-    }
-    mdamageu(mtmp, tmp);
-    if (tmp) {
-        stop_occupation();
-    }
-
+// A petrifying hero is spat out at once; else the hero is let out when the time is up or the
+// hero's form has grown too big.
+void expel_when_done(monster *mtmp) {
     if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
@@ -574,6 +575,33 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         expels(mtmp, mtmp->form, false);
     }
+}
+
+int gulpmu(monster *mtmp, const attack_entry *mattk) {
+    // the dice are rolled before anything can refuse the swallowing
+    int tmp = d(mattk->dice, mattk->sides);
+    if (!u_swallowed()) {
+        int refused = swallow_hero(mtmp);
+        if (refused >= 0) {
+            return refused;
+        }
+    }
+    if (mtmp != u.holder) {
+        return 0;
+    }
+    // the time counts down before the digestion asks whether it has run out
+    if (u.swallow_time > 0) {
+        u.swallow_time--;
+    }
+    tmp = engulfed_damage(mtmp, mattk, tmp);
+    if (hero_half_physical_damage()) {
+        tmp = (tmp + 1) / 2;
+    }
+    mdamageu(mtmp, tmp);
+    if (tmp) {
+        stop_occupation();
+    }
+    expel_when_done(mtmp);
     return 1;
 }
 
@@ -661,14 +689,200 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
 
 // ---- the hero's form answers a blow that hurt
 
-int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
-    const attack_entry *oldu_mattk = nullptr;
-    for (const attack_entry &a : olduasmon->mattk) {
+// The entry of a form that answers blows: its first with no active attack or exploding at death.
+const attack_entry *answering_entry(const species *form) {
+    for (const attack_entry &a : form->mattk) {
         if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
-            oldu_mattk = &a;
-            break;
+            return &a;
         }
     }
+    return nullptr;
+}
+
+// What a step of the form's answer leaves to do when it does not end passiveum with a result.
+constexpr int answer_takes_damage = 0; // the attacker takes the damage
+constexpr int answer_goes_on = -1;     // the hero's present form answers as well
+
+// The old form's acid splashes half the time and may eat the attacker's armour and weapon.
+void acid_answer(monster *mtmp, int &tmp) {
+    if (!rn2(2)) {
+        pline("%sはあなたの酸をくらった！", Monnam(mtmp));
+        if (resists_acid(mtmp)) {
+            pline("%sは影響を受けない．", Monnam(mtmp));
+            tmp = 0;
+        }
+    } else {
+        tmp = 0;
+    }
+    if (!rn2(30)) {
+        object *arm = some_armor(mtmp);
+        if (arm) {
+            (void)rust_dmg(arm, xname(arm), ERODE_CORRODE, true, mtmp);
+        }
+    }
+    if (!rn2(6) && mtmp->wielded) {
+        (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
+    }
+}
+
+// The old form's touch petrifies an attacker that its worn things do not protect.
+int stoning_answer(monster *mtmp, const attack_entry *mattk) {
+    long protector = attk_protection(mattk->kind);
+    long wornitems = static_cast<long>(mtmp->worn_mask);
+    // a wielded weapon counts as gloves
+    if (mtmp->wielded) {
+        wornitems |= WORN_GLOVES;
+    }
+    if (!resists_stoning(mtmp) &&
+        (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
+        if (poly_when_stoned(mtmp->form)) {
+            mon_to_stone(mtmp);
+            return 1;
+        }
+        pline("%sは石になった！", Monnam(mtmp));
+        // killed by the hero with stoning
+        xkilled(mtmp, 0);
+        return mtmp->hp > 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+// What the old form does whether or not the hero still has it.
+int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
+                    int &tmp) {
+    switch (oldu_mattk->damage) {
+    case DAMAGE_ACID:
+        acid_answer(mtmp, tmp);
+        return answer_takes_damage;
+    case DAMAGE_PETRIFICATION:
+        return stoning_answer(mtmp, mattk);
+    case DAMAGE_DISENCHANT:
+        if (mon_currwep) {
+            (void)drain_item(mon_currwep);
+        }
+        return 1;
+    default:
+        return answer_goes_on;
+    }
+}
+
+// The present form's cold chills the attacker and feeds the hero, who may split.
+int cold_answer(monster *mtmp, int tmp) {
+    if (mon_resists(mtmp, RESIST_COLD)) {
+        shieldeff(mtmp->x, mtmp->y);
+        pline("%sはひんやりした．", Monnam(mtmp));
+        golemeffects(mtmp, DAMAGE_COLD, tmp);
+        return 1;
+    }
+    pline("%sは突然凍りづけになった！", Monnam(mtmp));
+    u.poly_hp += tmp / 2;
+    if (u.poly_hp_max < u.poly_hp) {
+        u.poly_hp_max = u.poly_hp;
+    }
+    if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
+        (void)split_mon(&youmonst, mtmp);
+    }
+    return answer_takes_damage;
+}
+
+// A floating eye's gaze freezes an attacker that sees it; any other paralysing form freezes
+// it by touch.
+int paralysis_answer(monster *mtmp, int tmp) {
+    if (tmp > 127) {
+        tmp = 127;
+    }
+    if (hero_form_is(PM_FLOATING_EYE)) {
+        if (!rn2(4)) {
+            tmp = 127;
+        }
+        if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
+            (perceives(mtmp->form) || !hero_invisible())) {
+            if (hero_blind()) {
+                pline("盲目の%sであるあなたは，にらみで防御することができない．",
+                      jtrns_mon(hero_form()->mname));
+            } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
+                // told by the reflector
+            } else {
+                pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
+                mtmp->can_move = 0;
+                mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+                return 3;
+            }
+        }
+        return 1;
+    }
+    pline("%sは動けない．", Monnam(mtmp));
+    mtmp->can_move = 0;
+    mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+    return 3;
+}
+
+// The hero's present form answers two times in three, by its own entry's damage kind.
+int present_form_answer(monster *mtmp, int tmp) {
+    const attack_entry *now = answering_entry(hero_form());
+    if (!now) {
+        return 1;
+    }
+    if (!rn2(3)) {
+        return 1;
+    }
+    switch (now->damage) {
+    case DAMAGE_PHYSICAL:
+        if (now->kind == ATTACK_EXPLODE_DEATH) {
+            pline("あなたは爆発した！");
+            // the explosion is the end of the form
+            rehumanize();
+        }
+        return answer_takes_damage;
+    case DAMAGE_FIRE:
+        if (mon_resists(mtmp, RESIST_FIRE)) {
+            shieldeff(mtmp->x, mtmp->y);
+            pline("%sは暖かくなった．", Monnam(mtmp));
+            golemeffects(mtmp, DAMAGE_FIRE, tmp);
+            return 1;
+        }
+        pline("%sは突然熱くなった！", Monnam(mtmp));
+        return answer_takes_damage;
+    case DAMAGE_COLD:
+        return cold_answer(mtmp, tmp);
+    case DAMAGE_SHOCK:
+        if (mon_resists(mtmp, RESIST_SHOCK)) {
+            shieldeff(mtmp->x, mtmp->y);
+            pline("%sはちょっとピリピリした．", Monnam(mtmp));
+            golemeffects(mtmp, DAMAGE_SHOCK, tmp);
+            return 1;
+        }
+        pline("%sは電気ショックをうけた！", Monnam(mtmp));
+        return answer_takes_damage;
+    case DAMAGE_STUN:
+        if (!mtmp->stunned) {
+            mtmp->stunned = 1;
+            pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
+        }
+        return 1;
+    case DAMAGE_PARALYSIS:
+        return paralysis_answer(mtmp, tmp);
+    default:
+        return 1;
+    }
+}
+
+// The attacker loses the damage and may die of it.
+int attacker_takes_damage(monster *mtmp, int tmp) {
+    if (tmp <= 0) {
+        return 1;
+    }
+    mtmp->hp -= tmp;
+    if (mtmp->hp <= 0) {
+        pline("%sは死んだ！", Monnam(mtmp));
+        xkilled(mtmp, 0);
+        return mtmp->hp > 0 ? 1 : 2;
+    }
+    return 1;
+}
+
+int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
+    const attack_entry *oldu_mattk = answering_entry(olduasmon);
     if (!oldu_mattk) {
         return 1;
     }
@@ -680,169 +894,18 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     } else {
         tmp = 0;
     }
-
-    // what the old form does whether or not the hero still has it
-    switch (oldu_mattk->damage) {
-    case DAMAGE_ACID:
-        if (!rn2(2)) {
-            pline("%sはあなたの酸をくらった！", Monnam(mtmp));
-            if (resists_acid(mtmp)) {
-                pline("%sは影響を受けない．", Monnam(mtmp));
-                tmp = 0;
-            }
-        } else {
-            tmp = 0;
-        }
-        if (!rn2(30)) {
-            object *arm = some_armor(mtmp);
-            if (arm) {
-                (void)rust_dmg(arm, xname(arm), ERODE_CORRODE, true, mtmp);
-            }
-        }
-        if (!rn2(6) && mtmp->wielded) {
-            (void)rust_dmg(mtmp->wielded, xname(mtmp->wielded), ERODE_CORRODE, true, mtmp);
-        }
-        goto assess_dmg;
-    case DAMAGE_PETRIFICATION: {
-        long protector = attk_protection(mattk->kind);
-        long wornitems = static_cast<long>(mtmp->worn_mask);
-        // a wielded weapon counts as gloves
-        if (mtmp->wielded) {
-            wornitems |= WORN_GLOVES;
-        }
-        if (!resists_stoning(mtmp) &&
-            (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
-            if (poly_when_stoned(mtmp->form)) {
-                mon_to_stone(mtmp);
-                return 1;
-            }
-            pline("%sは石になった！", Monnam(mtmp));
-            // killed by the hero with stoning
-            xkilled(mtmp, 0);
-            return mtmp->hp > 0 ? 1 : 2;
-        }
-        return 1;
-    }
-    case DAMAGE_DISENCHANT:
-        if (mon_currwep) {
-            (void)drain_item(mon_currwep);
-        }
-        return 1;
-    default:
-        break;
-    }
-
-    // the rest only while the hero still has a form that answers
-    if (!upolyd()) {
-        return 1;
-    }
-    {
-        const attack_entry *now = nullptr;
-        for (const attack_entry &a : hero_form()->mattk) {
-            if (a.kind == ATTACK_NONE || a.kind == ATTACK_EXPLODE_DEATH) {
-                now = &a;
-                break;
-            }
-        }
-        if (!now) {
+    // the old form answers first, the present one only while the hero still has a form
+    int answer = old_form_answer(oldu_mattk, mtmp, mattk, tmp);
+    if (answer == answer_goes_on) {
+        if (!upolyd()) {
             return 1;
         }
-        if (!rn2(3)) {
-            return 1;
-        }
-        switch (now->damage) {
-        case DAMAGE_PHYSICAL:
-            if (now->kind == ATTACK_EXPLODE_DEATH) {
-                pline("あなたは爆発した！");
-                // the explosion is the end of the form
-                rehumanize();
-            }
-            goto assess_dmg;
-        case DAMAGE_FIRE:
-            if (mon_resists(mtmp, RESIST_FIRE)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sは暖かくなった．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_FIRE, tmp);
-                return 1;
-            }
-            pline("%sは突然熱くなった！", Monnam(mtmp));
-            goto assess_dmg;
-        case DAMAGE_COLD:
-            if (mon_resists(mtmp, RESIST_COLD)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sはひんやりした．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_COLD, tmp);
-                return 1;
-            }
-            pline("%sは突然凍りづけになった！", Monnam(mtmp));
-            u.poly_hp += tmp / 2;
-            if (u.poly_hp_max < u.poly_hp) {
-                u.poly_hp_max = u.poly_hp;
-            }
-            if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
-                (void)split_mon(&youmonst, mtmp);
-            }
-            goto assess_dmg;
-        case DAMAGE_SHOCK:
-            if (mon_resists(mtmp, RESIST_SHOCK)) {
-                shieldeff(mtmp->x, mtmp->y);
-                pline("%sはちょっとピリピリした．", Monnam(mtmp));
-                golemeffects(mtmp, DAMAGE_SHOCK, tmp);
-                return 1;
-            }
-            pline("%sは電気ショックをうけた！", Monnam(mtmp));
-            goto assess_dmg;
-        case DAMAGE_STUN:
-            if (!mtmp->stunned) {
-                mtmp->stunned = 1;
-                pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
-            }
-            return 1;
-        case DAMAGE_PARALYSIS: {
-            if (tmp > 127) {
-                tmp = 127;
-            }
-            if (hero_form_is(PM_FLOATING_EYE)) {
-                if (!rn2(4)) {
-                    tmp = 127;
-                }
-                if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
-                    (perceives(mtmp->form) || !hero_invisible())) {
-                    if (hero_blind()) {
-                        pline("盲目の%sであるあなたは，にらみで防御することができない．",
-                              jtrns_mon(hero_form()->mname));
-                    } else if (mon_reflects(mtmp, "あなたのにらみは%sの%sで反射した．")) {
-                        // told by the reflector
-                    } else {
-                        pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
-                        mtmp->can_move = 0;
-                        mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-                        return 3;
-                    }
-                }
-                return 1;
-            }
-            pline("%sは動けない．", Monnam(mtmp));
-            mtmp->can_move = 0;
-            mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-            return 3;
-        }
-        default:
-            return 1;
-        }
+        answer = present_form_answer(mtmp, tmp);
     }
-
-assess_dmg:
-    if (tmp <= 0) {
-        return 1;
+    if (answer != answer_takes_damage) {
+        return answer;
     }
-    mtmp->hp -= tmp;
-    if (mtmp->hp <= 0) {
-        pline("%sは死んだ！", Monnam(mtmp));
-        xkilled(mtmp, 0);
-        return mtmp->hp > 0 ? 1 : 2;
-    }
-    return 1;
+    return attacker_takes_damage(mtmp, tmp);
 }
 
 // The monster's weapon is told as it swings.
@@ -874,234 +937,212 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
 
 // ---- one monster's round of attacks ----------------------------------------------------------
 
-int mattacku(monster *mtmp) {
-    attack_entry alt_attk{};
-    int sum[ATTACKS_PER_SPECIES] = {};
-    const species *mdat = mtmp->form;
-    const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
-    bool range2 = !monnear(mtmp, mtmp->believed_x, mtmp->believed_y);
-    bool foundyou = mtmp->believed_x == u.x && mtmp->believed_y == u.y;
-    const bool youseeit = can_see_monster(mtmp);
+namespace {
 
-    if (!ranged) {
-        nomul(0);
+// Where the monster thinks the hero is, for one round of its attacks.
+struct attack_aim {
+    bool range2;   // out of reach of its melee
+    bool foundyou; // it aims at the hero's own square
+    bool youseeit;
+};
+
+// A monster next to a riding hero may go for the steed instead, and the steed strikes back;
+// -1 when it does not, else mattacku's result.
+int attack_steed_instead(monster *mtmp) {
+    if (!((is_orc(mtmp->form) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2)) {
+        return -1;
     }
-    if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
+    int j = mattackm(mtmp, u.steed);
+    if (j & FIGHT_ATTACKER_DIED) {
+        return 1;
+    }
+    if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
         return 0;
     }
+    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
+}
 
-    if (u_swallowed()) {
-        if (mtmp != u.holder) {
-            return 0;
-        }
-        mtmp->believed_x = u.x;
-        mtmp->believed_y = u.y;
-        range2 = false;
-        foundyou = true;
-        if (u_invulnerable()) {
-            return 0;
-        }
-    } else if (u.steed) {
-        if (mtmp == u.steed) {
-            return 0;
-        }
-        if ((is_orc(mdat) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2) {
-            int j = mattackm(mtmp, u.steed);
-            if (j & FIGHT_ATTACKER_DIED) {
-                return 1;
-            }
-            if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
-                return 0;
-            }
-            return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
-        }
-    }
-
-    int found = hero_found(mtmp, youseeit, range2, foundyou);
-    if (found >= 0) {
-        return found;
-    }
-
-    // the roll must come under this
+// The one to-hit value of the round: the hero's armour, the monster's level and its view.
+int to_hit_value(monster *mtmp) {
     int tmp = u.ac >= 0 ? u.ac : -rnd(-u.ac);
     tmp += 10 + mtmp->experience_level;
     if (multi < 0) {
         tmp += 4;
     }
-    if ((hero_invisible() && !perceives(mdat)) || !mtmp->can_see) {
+    if ((hero_invisible() && !perceives(mtmp->form)) || !mtmp->can_see) {
         tmp -= 2;
     }
     if (mtmp->trapped) {
         tmp -= 2;
     }
-    if (tmp <= 0) {
-        tmp = 1;
-    }
+    return tmp <= 0 ? 1 : tmp;
+}
 
-    if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
-        pos_in_sight(mtmp->x, mtmp->y)) {
-        mtmp->invisible = 0;
-        newsym(mtmp->x, mtmp->y);
-    }
-
-    if (!range2 && is_demon(mdat) && !mtmp->shapechanger && mtmp->species_number != PM_BALROG &&
+// A demon or a lycanthrope next to the hero may call for help before it strikes; the form
+// whose attacks follow (a lycanthrope may have changed its shape).
+const species *call_for_help(monster *mtmp, const species *mdat, const attack_aim &aim) {
+    if (!aim.range2 && is_demon(mdat) && !mtmp->shapechanger && mtmp->species_number != PM_BALROG &&
         mtmp->species_number != PM_SUCCUBUS && mtmp->species_number != PM_INCUBUS &&
         !mtmp->cancelled && !rn2(13)) {
         msummon(mtmp);
     }
-    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !range2 && !mtmp->shapechanger) {
-        were_calls(mtmp, youseeit);
-        mdat = mtmp->form;
+    if ((mdat->flags2 & NATURE_LYCANTHROPE) && !aim.range2 && !mtmp->shapechanger) {
+        were_calls(mtmp, aim.youseeit);
+        return mtmp->form;
     }
+    return mdat;
+}
 
-    if (u_invulnerable()) {
-        if (mtmp == u.holder) {
-            pline("%sは締めつけをわずかに緩めた．", Monnam(mtmp));
-        } else if (!range2) {
-            if (youseeit || monster_sensed(mtmp)) {
-                pline("%sはあなたを攻撃しかけたが，ひっこめた．", Monnam(mtmp));
-            } else {
-                pline("何かがあなたのすぐそばで動く気配を感じた．");
-            }
+// The praying hero is spared: the monster holds back.
+void spare_praying_hero(monster *mtmp, const attack_aim &aim) {
+    if (mtmp == u.holder) {
+        pline("%sは締めつけをわずかに緩めた．", Monnam(mtmp));
+    } else if (!aim.range2) {
+        if (aim.youseeit || monster_sensed(mtmp)) {
+            pline("%sはあなたを攻撃しかけたが，ひっこめた．", Monnam(mtmp));
+        } else {
+            pline("何かがあなたのすぐそばで動く気配を感じた．");
+        }
+    }
+}
+
+// A claw, bite, kick, butt, touch, sting or tentacle; a wielding monster keeps its hands off a
+// hero whose touch petrifies.
+int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+                    const attack_aim &aim) {
+    if (aim.range2 || !(!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
+                        !touch_petrifies(hero_form()))) {
+        return 0;
+    }
+    if (!aim.foundyou) {
+        wildmiss(mtmp, mattk);
+        return 0;
+    }
+    int roll = rnd(20 + i);
+    if (tmp > roll) {
+        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
+            return hitmu(mtmp, mattk);
+        }
+    } else {
+        missmu(mtmp, tmp, roll, mattk);
+    }
+    return 0;
+}
+
+// The engulfing attack: a swallowed hero is taken at once, else it must hit or it lunges.
+int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+                     const attack_aim &aim) {
+    if (aim.range2) {
+        return 0;
+    }
+    if (aim.foundyou) {
+        int roll = u_swallowed() ? 0 : rnd(20 + i);
+        if (u_swallowed() || tmp > roll) {
+            flush_screen(1);
+            return gulpmu(mtmp, mattk);
+        }
+        missmu(mtmp, tmp, roll, mattk);
+    } else if (is_animal(mtmp->form)) {
+        pline("%sは息を吸いこんた！", Monnam(mtmp));
+    } else if (aim.youseeit) {
+        pline("%sは突進し，戻った！", Monnam(mtmp));
+    } else {
+        You_hear("すぐそばで%sを聞いた．", is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
+    }
+    return 0;
+}
+
+// The weapon attack: a volley from afar, else the monster wields what it needs and swings.
+int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const attack_aim &aim) {
+    if (aim.range2) {
+        if (!blue_on_blue(mtmp)) {
+            thrwmu(mtmp);
         }
         return 0;
     }
-
-    if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
-        int used = use_offensive(mtmp);
-        if (used != 0) {
-            return used == 1;
+    if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
+        mtmp->weapon_check = NEED_HTH_WEAPON;
+        if (mon_wield_item(mtmp) != 0) {
+            return 0;
         }
     }
+    if (!aim.foundyou) {
+        wildmiss(mtmp, mattk);
+        return 0;
+    }
+    // the weapon's to-hit bonus counts for this attack only
+    object *otmp = mtmp->wielded;
+    if (otmp) {
+        tmp += hitval(otmp, &youmonst);
+        mswings(mtmp, otmp);
+    }
+    mon_currwep = otmp;
+    int result = 0;
+    int roll = mhitu_dieroll = rnd(20 + i);
+    if (tmp > roll) {
+        result = hitmu(mtmp, mattk);
+    } else {
+        missmu(mtmp, tmp, roll, mattk);
+    }
+    mon_currwep = nullptr;
+    return result;
+}
 
+// One entry of the monster's attacks, by its kind; the result as hitmu's.
+int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES],
+               int tmp, const attack_aim &aim) {
+    switch (mattk->kind) {
+    case ATTACK_CLAW:
+    case ATTACK_BITE:
+    case ATTACK_KICK:
+    case ATTACK_BUTT:
+    case ATTACK_TOUCH:
+    case ATTACK_STING:
+    case ATTACK_TENTACLE:
+        return touching_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_HUG:
+        if ((!aim.range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
+            return hitmu(mtmp, mattk);
+        }
+        return 0;
+    case ATTACK_GAZE:
+        return mtmp->species_number != PM_MEDUSA ? gazemu(mtmp, mattk) : 0;
+    case ATTACK_EXPLODE:
+        return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : 0;
+    case ATTACK_ENGULF:
+        return engulfing_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_BREATH:
+        return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : 0;
+    case ATTACK_SPIT:
+        return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : 0;
+    case ATTACK_WEAPON:
+        return armed_attack(mtmp, mattk, i, tmp, aim);
+    case ATTACK_SPELLCASTING:
+        if (aim.range2) {
+            return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : 0;
+        }
+        return castmu(mtmp, mattk, true, aim.foundyou);
+    case ATTACK_MULTIPLY:
+        if (!aim.range2) {
+            (void)clone_mon(mtmp, 0, 0);
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// Every entry of the monster's attacks in turn; 1 when the monster died meanwhile.
+int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &aim) {
+    attack_entry alt_attk{};
+    int sum[ATTACKS_PER_SPECIES] = {};
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
-        int roll = 0;
-        switch (mattk->kind) {
-        case ATTACK_CLAW:
-        case ATTACK_BITE:
-        case ATTACK_KICK:
-        case ATTACK_BUTT:
-        case ATTACK_TOUCH:
-        case ATTACK_STING:
-        case ATTACK_TENTACLE:
-            if (!range2 && (!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
-                            !touch_petrifies(hero_form()))) {
-                if (foundyou) {
-                    roll = rnd(20 + i);
-                    if (tmp > roll) {
-                        if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
-                            sum[i] = hitmu(mtmp, mattk);
-                        }
-                    } else {
-                        missmu(mtmp, tmp, roll, mattk);
-                    }
-                } else {
-                    wildmiss(mtmp, mattk);
-                }
-            }
-            break;
-        case ATTACK_HUG:
-            if ((!range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
-                sum[i] = hitmu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_GAZE:
-            if (mtmp->species_number != PM_MEDUSA) {
-                sum[i] = gazemu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_EXPLODE:
-            if (!range2) {
-                sum[i] = explmu(mtmp, mattk, foundyou);
-            }
-            break;
-        case ATTACK_ENGULF:
-            if (!range2) {
-                if (foundyou) {
-                    roll = u_swallowed() ? 0 : rnd(20 + i);
-                    if (u_swallowed() || tmp > roll) {
-                        flush_screen(1);
-                        sum[i] = gulpmu(mtmp, mattk);
-                    } else {
-                        missmu(mtmp, tmp, roll, mattk);
-                    }
-                } else if (is_animal(mtmp->form)) {
-                    pline("%sは息を吸いこんた！", Monnam(mtmp));
-                } else if (youseeit) {
-                    pline("%sは突進し，戻った！", Monnam(mtmp));
-                } else {
-                    You_hear("すぐそばで%sを聞いた．",
-                             is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
-                }
-            }
-            break;
-        case ATTACK_BREATH:
-            if (range2 && !blue_on_blue(mtmp)) {
-                sum[i] = breamu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_SPIT:
-            if (range2 && !blue_on_blue(mtmp)) {
-                sum[i] = spitmu(mtmp, mattk);
-            }
-            break;
-        case ATTACK_WEAPON:
-            if (range2) {
-                if (!blue_on_blue(mtmp)) {
-                    thrwmu(mtmp);
-                }
-                break;
-            }
-            if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
-                mtmp->weapon_check = NEED_HTH_WEAPON;
-                if (mon_wield_item(mtmp) != 0) {
-                    break;
-                }
-            }
-            if (foundyou) {
-                object *otmp = mtmp->wielded;
-                int hittmp = 0;
-                if (otmp) {
-                    hittmp = hitval(otmp, &youmonst);
-                    tmp += hittmp;
-                    mswings(mtmp, otmp);
-                }
-                mon_currwep = otmp;
-                roll = mhitu_dieroll = rnd(20 + i);
-                if (tmp > roll) {
-                    sum[i] = hitmu(mtmp, mattk);
-                } else {
-                    missmu(mtmp, tmp, roll, mattk);
-                }
-                mon_currwep = nullptr;
-                // to-hit bonuses do not pile up over the round
-                tmp -= hittmp;
-            } else {
-                wildmiss(mtmp, mattk);
-            }
-            break;
-        case ATTACK_SPELLCASTING:
-            if (range2) {
-                if (!blue_on_blue(mtmp)) {
-                    sum[i] = buzzmu(mtmp, mattk);
-                }
-            } else {
-                sum[i] = castmu(mtmp, mattk, true, foundyou);
-            }
-            break;
-        case ATTACK_MULTIPLY:
-            if (!range2) {
-                (void)clone_mon(mtmp, 0, 0);
-            }
-            break;
-        default:
-            break;
-        }
+        sum[i] = one_attack(mtmp, mattk, i, sum, tmp, aim);
         status_now();
         // a blow may wake a sleeping hero before it is too late
         if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
@@ -1116,6 +1157,72 @@ int mattacku(monster *mtmp) {
         }
     }
     return 0;
+}
+
+} // namespace
+
+int mattacku(monster *mtmp) {
+    const species *mdat = mtmp->form;
+    const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
+    attack_aim aim{!monnear(mtmp, mtmp->believed_x, mtmp->believed_y),
+                   mtmp->believed_x == u.x && mtmp->believed_y == u.y, can_see_monster(mtmp)};
+
+    if (!ranged) {
+        nomul(0);
+    }
+    if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
+        return 0;
+    }
+
+    if (u_swallowed()) {
+        if (mtmp != u.holder) {
+            return 0;
+        }
+        mtmp->believed_x = u.x;
+        mtmp->believed_y = u.y;
+        aim.range2 = false;
+        aim.foundyou = true;
+        if (u_invulnerable()) {
+            return 0;
+        }
+    } else if (u.steed) {
+        if (mtmp == u.steed) {
+            return 0;
+        }
+        int steed_fight = attack_steed_instead(mtmp);
+        if (steed_fight >= 0) {
+            return steed_fight;
+        }
+    }
+
+    int found = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
+    if (found >= 0) {
+        return found;
+    }
+
+    // the roll must come under this; its draw comes before any call for help
+    const int tmp = to_hit_value(mtmp);
+
+    if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
+        pos_in_sight(mtmp->x, mtmp->y)) {
+        mtmp->invisible = 0;
+        newsym(mtmp->x, mtmp->y);
+    }
+    // a lycanthrope that changed its shape attacks with its new form's entries
+    mdat = call_for_help(mtmp, mdat, aim);
+
+    if (u_invulnerable()) {
+        spare_praying_hero(mtmp, aim);
+        return 0;
+    }
+
+    if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
+        int used = use_offensive(mtmp);
+        if (used != 0) {
+            return used == 1;
+        }
+    }
+    return attack_loop(mtmp, mdat, tmp, aim);
 }
 
 void expels(monster *mtmp, species *mdat, bool message) {
@@ -2515,46 +2622,6 @@ void u_slow_down() {
     exercise(A_DEX, false);
 }
 
-// ---- seduction -----------------------------------------------------------------------------
-
-int could_seduce(monster *magr, monster *mdef, const attack_entry *mattk) {
-    const species *pagr;
-    bool agrinvis;
-    int genagr;
-    if (magr == &youmonst) {
-        pagr = hero_form();
-        agrinvis = hero_invisible();
-        genagr = poly_gender();
-    } else {
-        pagr = magr->form;
-        agrinvis = magr->invisible;
-        genagr = gender(magr);
-    }
-    if (is_animal(pagr)) {
-        return 0;
-    }
-    bool defperc;
-    int gendef;
-    if (mdef == &youmonst) {
-        defperc = hero_sees_invisible();
-        gendef = poly_gender();
-    } else {
-        defperc = perceives(mdef->form);
-        gendef = gender(mdef);
-    }
-    if (agrinvis && !defperc && mattk && mattk->damage != DAMAGE_SEDUCTION) {
-        return 0;
-    }
-    if (pagr->mlet != S_NYMPH && ((pagr != &mons[PM_INCUBUS] && pagr != &mons[PM_SUCCUBUS]) ||
-                                  (mattk && mattk->damage != DAMAGE_SEDUCTION))) {
-        return 0;
-    }
-    if (genagr == 1 - gendef) {
-        return 1;
-    }
-    return pagr->mlet == S_NYMPH ? 2 : 0;
-}
-
 // ---- gazes ---------------------------------------------------------------------------------
 
 namespace {
@@ -2640,6 +2707,118 @@ int medusa_gaze(monster *mtmp, bool seen, bool gazer_in_line) {
     return 0;
 }
 
+// A fiery gaze burns the hero and what the hero carries.
+void fire_gaze(monster *mtmp) {
+    int dmg = d(2, 6);
+    pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
+    stop_occupation();
+    if (hero_resists_fire()) {
+        pline("火はぜんぜん熱くない！");
+        dmg = 0;
+    }
+    burn_away_slime();
+    expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
+    expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
+    expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
+    if (dmg) {
+        mdamageu(mtmp, dmg);
+    }
+}
+
+// A sleeping gaze that met the hero's eyes: reflected back onto a gazer that sees the hero,
+// else the hero falls asleep unless resistant.
+void sleep_gaze(monster *mtmp) {
+    if (hero_reflecting() && m_canseeu(mtmp)) {
+        if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
+            pline("%sは突然眠りにおちた！", Monnam(mtmp));
+        }
+        return;
+    }
+    if (hero_resists_sleep()) {
+        You("あくびした．");
+        return;
+    }
+    fall_asleep(-rnd(10), true);
+    if (hero_blind()) {
+        You("突然眠りにおちた！");
+    } else {
+        You("%sによって突然眠り込んでしまった！", mon_nam(mtmp));
+    }
+}
+
+// A blinding light: a longer blindness is kept, and a hero it blinds is stunned too.
+void blinding_gaze(monster *mtmp, const attack_entry *mattk) {
+    You("%sの光で目が見えなくなった！", mon_nam(mtmp));
+    const long blnd = d(mattk->dice, mattk->sides);
+    const long now = u.props[prop::blinded].intrinsic & PROP_TIMEOUT;
+    // a longer blindness already upon the hero is not cut short
+    make_blinded(blnd > now ? blnd : now, false);
+    stop_occupation();
+    if (!hero_blind()) {
+        Your("%s", c_common_strings[CS_VISION_CLEARS]);
+    } else {
+        make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
+    }
+}
+
+// A stunning gaze; the gazer rests for a while after it.
+void stunning_gaze(monster *mtmp) {
+    const int stun = d(2, 6);
+    mtmp->special_timer += stun + rn2(6);
+    pline("%sは冷たいまなざしをあなたに向けた！", Monnam(mtmp));
+    make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, stun), true);
+    stop_occupation();
+}
+
+// A confusing gaze; the gazer rests for a while after it.
+void confusing_gaze(monster *mtmp) {
+    const int conf = d(3, 4);
+    mtmp->special_timer += conf + rn2(6);
+    if (hero_confused()) {
+        You("ますます混乱した．");
+    } else {
+        pline("%sのにらみであなたは混乱した！", mon_nam(mtmp));
+    }
+    make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, conf), false);
+    stop_occupation();
+}
+
+// A paralysing stare, which free action shakes off.
+void paralysing_gaze(monster *mtmp) {
+    pline("%sはあなたを凝視した！", Monnam(mtmp));
+    if (hero_free_action()) {
+        You("一瞬硬直した．");
+    } else {
+        You("%sによって硬直した！", mon_nam(mtmp));
+        paralyse(rnd(4));
+        exercise(A_DEX, false);
+    }
+}
+
+// The death gaze that met the hero's eyes: reflected, it kills the gazer that sees the hero;
+// else it kills a hero who is neither undead nor resistant. As gazemu.
+int death_gaze(monster *mtmp) {
+    if (hero_reflecting() && m_canseeu(mtmp)) {
+        if (!gaze_thrown_back(mtmp)) {
+            return 0;
+        }
+        pline("%sは自らの死の睨みによって死んだ！", Monnam(mtmp));
+        killed(mtmp);
+        return mtmp->hp > 0 ? 0 : 2;
+    }
+    if (is_undead(hero_form())) {
+        pline("死の睨みってなんだい？");
+    } else if (hero_magic_resistant()) {
+        You("一瞬震えた．．．");
+    } else {
+        You("死んだ．．．");
+        killer_format = KILLED_BY;
+        killer = "死の睨みで";
+        done(DIED);
+    }
+    return 0;
+}
+
 } // namespace
 
 int gazemu(monster *mtmp, const attack_entry *mattk) {
@@ -2648,6 +2827,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     const bool able = !mtmp->cancelled && mtmp->can_see;
     const bool idle = mtmp->special_timer == 0;
 
+    // each kind's chance is drawn only when the gazer is able to gaze at all
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
@@ -2657,40 +2837,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_FIRE:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            int dmg = d(2, 6);
-            pline("%sは炎のにらみ攻撃をしてきた！", Monnam(mtmp));
-            stop_occupation();
-            if (hero_resists_fire()) {
-                pline("火はぜんぜん熱くない！");
-                dmg = 0;
-            }
-            burn_away_slime();
-            expose_items(mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
-            expose_items(mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
-            expose_items(mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
-            if (dmg) {
-                mdamageu(mtmp, dmg);
-            }
+            fire_gaze(mtmp);
         }
         break;
     case DAMAGE_SLEEP:
         if (able && seen && idle && rn2(3) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && m_canseeu(mtmp)) {
-                if (gaze_thrown_back(mtmp) && sleep_monst(mtmp, rnd(10), -1) && !hero_blind()) {
-                    pline("%sは突然眠りにおちた！", Monnam(mtmp));
-                }
-                break;
-            }
-            if (hero_resists_sleep()) {
-                You("あくびした．");
-                break;
-            }
-            fall_asleep(-rnd(10), true);
-            if (hero_blind()) {
-                You("突然眠りにおちた！");
-            } else {
-                You("%sによって突然眠り込んでしまった！", mon_nam(mtmp));
-            }
+            sleep_gaze(mtmp);
         }
         break;
     case DAMAGE_STR_POISON:
@@ -2702,28 +2854,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
     case DAMAGE_BLINDING:
         if (!mtmp->cancelled && seen && !resists_blnd(&youmonst) &&
             dist2(mtmp->x, mtmp->y, u.x, u.y) <= 36) {
-            You("%sの光で目が見えなくなった！", mon_nam(mtmp));
-            const long blnd = d(mattk->dice, mattk->sides);
-            const long now = u.props[prop::blinded].intrinsic & PROP_TIMEOUT;
-            // a longer blindness already upon the hero is not cut short
-            make_blinded(blnd > now ? blnd : now, false);
-            stop_occupation();
-            if (!hero_blind()) {
-                Your("%s", c_common_strings[CS_VISION_CLEARS]);
-            } else {
-                make_stunned(
-                    itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, d(1, 3)), true);
-            }
+            blinding_gaze(mtmp, mattk);
         }
         break;
     case DAMAGE_STUN:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            const int stun = d(2, 6);
-            mtmp->special_timer += stun + rn2(6);
-            pline("%sは冷たいまなざしをあなたに向けた！", Monnam(mtmp));
-            make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, stun),
-                         true);
-            stop_occupation();
+            stunning_gaze(mtmp);
         }
         break;
     case DAMAGE_SLOW:
@@ -2736,14 +2872,7 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_PARALYSIS:
         if (able && multi >= 0 && seen && idle && rn2(5)) {
-            pline("%sはあなたを凝視した！", Monnam(mtmp));
-            if (hero_free_action()) {
-                You("一瞬硬直した．");
-            } else {
-                You("%sによって硬直した！", mon_nam(mtmp));
-                paralyse(rnd(4));
-                exercise(A_DEX, false);
-            }
+            paralysing_gaze(mtmp);
         }
         break;
     case DAMAGE_PETRIFICATION:
@@ -2759,38 +2888,12 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     case DAMAGE_CONFUSION:
         if (able && seen && gazer_in_line && idle && rn2(5)) {
-            const int conf = d(3, 4);
-            mtmp->special_timer += conf + rn2(6);
-            if (hero_confused()) {
-                You("ますます混乱した．");
-            } else {
-                pline("%sのにらみであなたは混乱した！", mon_nam(mtmp));
-            }
-            make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, conf),
-                          false);
-            stop_occupation();
+            confusing_gaze(mtmp);
         }
         break;
     case DAMAGE_DEATH:
         if (able && seen && idle && rn2(4) && !gaze_goes_astray(mtmp)) {
-            if (hero_reflecting() && m_canseeu(mtmp)) {
-                if (!gaze_thrown_back(mtmp)) {
-                    break;
-                }
-                pline("%sは自らの死の睨みによって死んだ！", Monnam(mtmp));
-                killed(mtmp);
-                return mtmp->hp > 0 ? 0 : 2;
-            }
-            if (is_undead(hero_form())) {
-                pline("死の睨みってなんだい？");
-            } else if (hero_magic_resistant()) {
-                You("一瞬震えた．．．");
-            } else {
-                You("死んだ．．．");
-                killer_format = KILLED_BY;
-                killer = "死の睨みで";
-                done(DIED);
-            }
+            return death_gaze(mtmp);
         }
         break;
     case DAMAGE_HALLUCINATION:
@@ -2802,347 +2905,6 @@ int gazemu(monster *mtmp, const attack_entry *mattk) {
         break;
     }
     return 0;
-}
-
-// ---- the succubus and incubus ---------------------------------------------------------------
-
-namespace {
-
-// The ring's name as it fits the question.
-const char *ring_name_for(const char *question, object *ring) {
-    char full[LINE_SIZE];
-    std::snprintf(full, sizeof full, "%s", xname(ring));
-    static char chosen[LINE_SIZE];
-    std::snprintf(chosen, sizeof chosen, "%s",
-                  safe_qbuf(question, 0, full, simple_typename(ring->kind), "指輪"));
-    return chosen;
-}
-
-// Asks the hero a question the monster speaks; true when the answer is no.
-bool says_no(const char *fmt, object *ring) {
-    char qbuf[QUESTION_SIZE];
-    std::snprintf(qbuf, sizeof qbuf, fmt, ring_name_for(fmt, ring));
-    return yn_function(qbuf, "yn", 'n') == 'n';
-}
-
-// The incubus puts the ring on a free hand, or in place of a ring not of adornment.
-void incubus_puts_on(monster *mon, object *ring) {
-    if (!uright) {
-        pline("%sは%sをあなたの右%sにはめた．", Monnam(mon), xname(ring),
-              body_part(BODY_PART_HAND));
-        setworn(ring, WORN_RIGHT_RING);
-    } else if (!uleft) {
-        pline("%sは%sをあなたの左%sにはめた．", Monnam(mon), xname(ring),
-              body_part(BODY_PART_HAND));
-        setworn(ring, WORN_LEFT_RING);
-    } else {
-        object *old = uright->kind != RIN_ADORNMENT  ? uright
-                      : uleft->kind != RIN_ADORNMENT ? uleft
-                                                     : nullptr;
-        if (!old) {
-            impossible("ring replacement");
-            return;
-        }
-        const uint32_t hand = old == uright ? WORN_RIGHT_RING : WORN_LEFT_RING;
-        char oldname[LINE_SIZE];
-        std::snprintf(oldname, sizeof oldname, "%s", xname(old));
-        pline("%sは%sを%sにとりかえた．", Monnam(mon), oldname, xname(ring));
-        Ring_gone(old);
-        setworn(ring, hand);
-    }
-    Ring_on(ring);
-    prinv(nullptr, ring, 0);
-}
-
-void rings_of_adornment(monster *mon, bool fem) {
-    object *next = nullptr;
-    for (object *ring = invent; ring; ring = next) {
-        next = ring->next;
-        if (ring->kind != RIN_ADORNMENT) {
-            continue;
-        }
-        if (fem) {
-            if (rn2(20) < acurr(A_CHA)) {
-                const bool no = says_no("「なんて素敵な%sでしょう．わたしにくれません？」", ring);
-                discover_object(RIN_ADORNMENT, true, true);
-                if (no) {
-                    continue;
-                }
-            } else {
-                pline("%sは%sがとても気にいって，それを取りあげた．",
-                      hero_blind() ? "彼女" : Monnam(mon), xname(ring));
-            }
-            discover_object(RIN_ADORNMENT, true, true);
-            if (ring == uleft || ring == uright) {
-                Ring_gone(ring);
-            }
-            if (ring == uwep) {
-                setuwep(nullptr);
-            }
-            if (ring == uswapwep) {
-                setuswapwep(nullptr);
-            }
-            if (ring == uquiver) {
-                setuqwep(nullptr);
-            }
-            freeinv(ring);
-            (void)mpickobj(mon, ring);
-        } else {
-            if (uleft && uright && uleft->kind == RIN_ADORNMENT && uright->kind == RIN_ADORNMENT) {
-                break;
-            }
-            if (ring == uleft || ring == uright) {
-                continue;
-            }
-            if (rn2(20) < acurr(A_CHA)) {
-                const bool no = says_no(
-                    "「おやなんてすばらしい%sだ．私のために指にはめてくれないかい？」", ring);
-                discover_object(RIN_ADORNMENT, true, true);
-                if (no) {
-                    continue;
-                }
-            } else {
-                pline("%sは%sをつけたあなたがより魅力的だと考え，",
-                      hero_blind() ? "彼" : Monnam(mon), xname(ring));
-                pline("あなたの指にそれをはめた．");
-            }
-            discover_object(RIN_ADORNMENT, true, true);
-            incubus_puts_on(mon, ring);
-        }
-    }
-}
-
-// What the embrace leaves: the monster enjoyed it more than the hero did.
-void embrace_drains() {
-    switch (rn2(5)) {
-    case 0:
-        You_feel("魔力を吸い取られたような気がした．");
-        u.energy = 0;
-        u.energy_max -= hero_half_physical_damage() ? rnd(5) : rnd(10);
-        if (u.energy_max < 0) {
-            u.energy_max = 0;
-        }
-        exercise(A_CON, false);
-        flags.status_dirty = 1;
-        break;
-    case 1:
-        You("意気消沈した．");
-        (void)adjattrib(A_CON, -1, 0);
-        exercise(A_CON, false);
-        flags.status_dirty = 1;
-        break;
-    case 2:
-        Your("五感は鈍った．");
-        (void)adjattrib(A_WIS, -1, 0);
-        exercise(A_WIS, false);
-        flags.status_dirty = 1;
-        break;
-    case 3:
-        if (hero_resists_drain()) {
-            You_feel("変な感じがした．．．");
-        } else {
-            You_feel("くたびれた．");
-            losexp("過労で", false);
-        }
-        break;
-    default:
-        You_feel("疲れを感じた．");
-        exercise(A_STR, false);
-        losehp(hero_half_physical_damage() ? (rn2(10) + 7) / 2 : rn2(10) + 6, "精力の使いすぎで",
-               KILLED_BY);
-        break;
-    }
-}
-
-// The hero enjoyed it more.
-void embrace_restores(monster *mon) {
-    switch (rn2(5)) {
-    case 0:
-        You_feel("活力が最大限に引き出されるのを感じた．");
-        u.energy_max += rnd(5);
-        u.energy = u.energy_max;
-        exercise(A_CON, true);
-        flags.status_dirty = 1;
-        break;
-    case 1:
-        You("もう一度できるほど充分に元気だ．");
-        (void)adjattrib(A_CON, 1, 0);
-        exercise(A_CON, true);
-        flags.status_dirty = 1;
-        break;
-    case 2:
-        You("いつまでも%sを覚えてるだろう．．．", mon_nam(mon));
-        (void)adjattrib(A_WIS, 1, 0);
-        exercise(A_WIS, true);
-        flags.status_dirty = 1;
-        break;
-    case 3:
-        pline("とても教育的な経験だった．");
-        pluslvl(false);
-        exercise(A_WIS, true);
-        break;
-    default:
-        You_feel("とても健康になった！");
-        u.hp = u.hp_max;
-        if (upolyd()) {
-            u.poly_hp = u.poly_hp_max;
-        }
-        exercise(A_STR, true);
-        flags.status_dirty = 1;
-        break;
-    }
-}
-
-// The bill for the company.
-void seducer_bill(monster *mon, bool fem) {
-    if (rn2(20) < acurr(A_CHA)) {
-        pline("%sはあなたに金を払うよう要求したが，あなたは拒んだ．．．", Monnam(mon));
-        return;
-    }
-    if (hero_form_is(PM_LEPRECHAUN)) {
-        pline("%sはお金を取ろうとしたが，失敗した．．．", Monnam(mon));
-        return;
-    }
-    long cost;
-    const long gold = u.gold;
-    if (gold > 32757) {
-        cost = rnd(32767) + 500L;
-    } else {
-        cost = rnd(static_cast<int>(gold) + 10) + 500L;
-    }
-    if (mon->peaceful) {
-        cost /= 5;
-        if (!cost) {
-            cost = 1;
-        }
-    }
-    if (cost > gold) {
-        cost = gold;
-    }
-    if (!cost) {
-        verbalize("これはおごり%s！", fem ? "よ" : "さ");
-        return;
-    }
-    pline("%sはサービス料として%ld%s奪い取った！", Monnam(mon), cost, currency(cost));
-    u.gold -= cost;
-    mon->gold += cost;
-    flags.status_dirty = 1;
-}
-
-} // namespace
-
-void mayberem(object *obj, const char *str) {
-    if (!obj || !obj->worn_mask) {
-        return;
-    }
-    const bool female = flags.female;
-    if (rn2(20) < acurr(A_CHA)) {
-        char qbuf[QUESTION_SIZE];
-        std::snprintf(qbuf, sizeof qbuf, "「%sを取っていい，%s？」", str,
-                      !rn2(2)  ? "あなた"
-                      : female ? "ハニー"
-                               : "ダーリン");
-        if (yn_function(qbuf, "yn", 'n') == 'n') {
-            return;
-        }
-    } else {
-        char hairbuf[LINE_SIZE];
-        const char *remark;
-        if (obj == uarm) {
-            remark = "もうちょっと寄りそって";
-        } else if (obj == uarmc || obj == uarms) {
-            remark = "そうそう";
-        } else if (obj == uarmf) {
-            remark = female ? "綺麗な足だね" : "うふっ，たくましい足ね";
-        } else if (obj == uarmg) {
-            remark = female ? "なんて素敵な手だ" : "たくましい腕ね";
-        } else if (obj == uarmu) {
-            remark = female ? "きれいな体だ" : "たくましいのね";
-        } else if (female) {
-            std::snprintf(hairbuf, sizeof hairbuf, "なんて綺麗な%sなんだ",
-                          body_part(BODY_PART_HAIR));
-            remark = hairbuf;
-        } else {
-            remark = "兜を取ったらなかなかイカスじゃない";
-        }
-        verbalize("%sを脱いで．．．%s．", str, remark);
-    }
-    remove_worn_item(obj, true);
-}
-
-int doseduce(monster *mon) {
-    const bool fem = mon->species_number == PM_SUCCUBUS;
-    if (mon->cancelled || mon->special_timer) {
-        pline("%sは%s頭が痛いふりをした．", Monnam(mon), mon->cancelled ? "ひどく" : "");
-        return 0;
-    }
-    if (unconscious()) {
-        pline("%sは返事がないので気が萎えたようだ．", Monnam(mon));
-        return 0;
-    }
-    if (hero_blind()) {
-        pline("何者かがあなたを抱きしめている．．．");
-    } else {
-        You_feel("%sに引きつけられてるような気がした．", mon_nam(mon));
-    }
-
-    rings_of_adornment(mon, fem);
-
-    const char *who = hero_blind() ? (fem ? "彼女" : "彼") : Monnam(mon);
-    if (!uarmc && !uarmf && !uarmg && !uarms && !uarmh && !uarmu) {
-        pline("%sはあなたの耳もとで甘いささやきをつぶやいた．", who);
-    } else {
-        pline("%sはあなたの服を脱がせながら耳もとでささやいた．", who);
-    }
-    mayberem(uarmc, uarmc ? cloak_simple_name(uarmc) : "");
-    if (!uarmc) {
-        mayberem(uarm, "スーツ");
-    }
-    mayberem(uarmf, "ブーツ");
-    if (!uwep || !welded(uwep)) {
-        mayberem(uarmg, "小手");
-    }
-    if (uarms) {
-        mayberem(uarms, "盾");
-    }
-    mayberem(uarmh, "兜");
-    if (!uarmc && !uarm) {
-        mayberem(uarmu, "シャツ");
-    }
-
-    if (uarm || uarmc) {
-        verbalize("%sだ．．．といいのに．", flags.female ? "チャーミング" : "すてき");
-        if (!tele_restrict(mon)) {
-            (void)rloc(mon, false);
-        }
-        return 1;
-    }
-    if (u.align_type < 0) {
-        adjalign(1);
-    }
-
-    pline("あなたと%sが抱き合うと，時が止まったように感じた．．．", mon_nam(mon));
-    u.conduct.celibacy_broken++;
-
-    if (rn2(35) > acurr(A_CHA) + acurr(A_INT)) {
-        pline("%sはあなたより楽しんだようだ．．．", Monnam(mon));
-        embrace_drains();
-    } else {
-        mon->special_timer = rnd(100);
-        You("%sよりも楽しめたようだ．．．", mon_nam(mon));
-        embrace_restores(mon);
-    }
-
-    if (!mon->tameness) {
-        seducer_bill(mon, fem);
-    }
-    if (!rn2(25)) {
-        mon->cancelled = 1;
-    }
-    if (!tele_restrict(mon)) {
-        (void)rloc(mon, false);
-    }
-    return 1;
 }
 
 bool start_stoning(const char *cause) {

@@ -601,18 +601,15 @@ void newman() {
     see_monsters();
 }
 
-bool polymon(int mntmp) {
-    if (!valid_species(mntmp)) {
-        return false;
-    }
+namespace {
+
+// A genocided species, or an undead one for an Undead Slayer, is not taken; true when refused.
+bool form_refused(int mntmp) {
     const species *ptr = &mons[mntmp];
-    bool sticky = u.holder && !u_swallowed() && sticks(youmonst.form);
-    bool was_blind = hero_blind();
-    bool could_pass = hero_passes_walls();
     if (genocided(mntmp)) {
         You("%sっぽくなったような気がした．", jtrns_mon(ptr->mname));
         exercise(A_WIS, true);
-        return false;
+        return true;
     }
     if (is_undead(ptr) && urole.malenum == PM_UNDEAD_SLAYER) {
         if (!u_has(prop::polymorph_control)) {
@@ -623,9 +620,14 @@ bool polymon(int mntmp) {
             u.align_record -= 5;
             exercise(A_WIS, false);
         }
-        return false;
+        return true;
     }
-    u.conduct.self_polymorphs++;
+    return false;
+}
+
+// The hero's own attributes and sex are kept when the first change comes, and brought back
+// before any later one.
+void keep_or_restore_natural_attributes() {
     if (!upolyd()) {
         std::memcpy(u.natural_attr, u.attr_base, sizeof u.attr_base);
         std::memcpy(u.natural_attr_max, u.attr_max, sizeof u.attr_max);
@@ -638,13 +640,11 @@ bool polymon(int mntmp) {
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
         std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
     }
-    if (youmonst.appearance_kind != APPEARANCE_NONE) {
-        if (multi < 0) {
-            unmul("");
-        } else if (ptr->mlet != S_MIMIC) {
-            youmonst.appearance_kind = APPEARANCE_NONE;
-        }
-    }
+}
+
+// The sex the new form takes, and the text of the change.
+void announce_new_form(int mntmp) {
+    const species *ptr = &mons[mntmp];
     bool same = mntmp == u.species_now;
     bool fixed = (ptr->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER)) != 0;
     bool change = ((ptr->flags2 & NATURE_MALE) && flags.female) ||
@@ -660,19 +660,12 @@ bool polymon(int mntmp) {
     } else {
         You("新たな%sになったような気がした！", mon_jname(mntmp));
     }
-    if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && poly_when_stoned(ptr)) {
-        You("石になった！");
-        mntmp = PM_STONE_GOLEM;
-        ptr = &mons[mntmp];
-        u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
-        delayed_killer = nullptr;
-    }
-    u.poly_turns = 500 + rn2(500);
-    u.species_now = mntmp;
-    set_uasmon();
-    if (ptr->flags2 & NATURE_STRONG) {
-        u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
-    }
+}
+
+// What the new form mends: stoning it resists, sickness, slime burnt or become, slippery
+// fingers on a form without hands.
+void mend_by_new_form(int mntmp) {
+    const species *ptr = &mons[mntmp];
     if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && hero_resists_stoning()) {
         u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
         delayed_killer = nullptr;
@@ -697,6 +690,12 @@ bool polymon(int mntmp) {
     if (ptr->flags1 & BODY_NO_HANDS) {
         u.props[prop::glib].intrinsic &= ~PROP_TIMEOUT;
     }
+}
+
+// The form's hit points by its kind and level, and a shorter time in a form above the hero's
+// level (longer for a doppelganger that has eaten its kind).
+void form_hit_points(int mntmp) {
+    const species *ptr = &mons[mntmp];
     int mlvl = mntmp == u.were_species ? u.exp_level : ptr->mlevel;
     if (ptr->mlet == S_DRAGON && mntmp >= PM_GRAY_DRAGON) {
         u.poly_hp_max = In_endgame(&u.level_now) ? 8 * mlvl : 4 * mlvl + d(mlvl, 4);
@@ -715,12 +714,10 @@ bool polymon(int mntmp) {
     if (doppelganger_race() && mvitals[mntmp].eaten) {
         u.poly_turns = 2 * u.poly_turns + mvitals[mntmp].eaten;
     }
-    if (uskin && mntmp != armor_to_dragon(uskin->kind)) {
-        skinback();
-    }
-    break_or_shed_armor(doppelganger_race() ||
-                        (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
-    drop_weapon(true);
+}
+
+// The new form on the hero's square: hidden or not, its pit, its sight, and the holds.
+void settle_on_square(const species *ptr, bool sticky, bool was_blind, bool could_pass) {
     const bool hides = (ptr->flags1 & BODY_HIDES_UNDER_OBJECTS)
                            ? level.object_grid[u.x][u.y] != nullptr
                            : ptr->mlet == S_EEL && is_pool(u.x, u.y);
@@ -747,14 +744,12 @@ bool polymon(int mntmp) {
         u.holder = nullptr;
         flags.status_dirty = 1;
     }
-    steed_form_check(true);
-    if (flags.verbose) {
-        tell_abilities();
-    }
-    if (ptr->flags1 & BODY_LAYS_EGGS) {
-        learn_egg_type(egg_type_from_parent(u.species_now, true));
-    }
-    find_ac();
+}
+
+// The ground answers the new form: the square's effects, rock and lava, the chain, the web and
+// the bear trap.
+void meet_surroundings(int mntmp) {
+    const species *ptr = &mons[mntmp];
     const bool flies_over_liquid = hero_flying() && (is_pool(u.x, u.y) || is_lava(u.x, u.y));
     if (!hero_levitating() && !u.holder && !flies_over_liquid) {
         spoteffects(true);
@@ -781,6 +776,64 @@ bool polymon(int mntmp) {
         You("くもの巣に順応した．");
         u.trap_time = 0;
     }
+}
+
+} // namespace
+
+bool polymon(int mntmp) {
+    if (!valid_species(mntmp)) {
+        return false;
+    }
+    const species *ptr = &mons[mntmp];
+    // the old form's hold, sight and walls, asked before it goes
+    bool sticky = u.holder && !u_swallowed() && sticks(youmonst.form);
+    bool was_blind = hero_blind();
+    bool could_pass = hero_passes_walls();
+    if (form_refused(mntmp)) {
+        return false;
+    }
+    u.conduct.self_polymorphs++;
+    keep_or_restore_natural_attributes();
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
+        if (multi < 0) {
+            unmul("");
+        } else if (ptr->mlet != S_MIMIC) {
+            youmonst.appearance_kind = APPEARANCE_NONE;
+        }
+    }
+    announce_new_form(mntmp);
+    if ((u.props[prop::stoned].intrinsic & PROP_TIMEOUT) && poly_when_stoned(ptr)) {
+        You("石になった！");
+        mntmp = PM_STONE_GOLEM;
+        ptr = &mons[mntmp];
+        u.props[prop::stoned].intrinsic &= ~PROP_TIMEOUT;
+        delayed_killer = nullptr;
+    }
+    u.poly_turns = 500 + rn2(500);
+    u.species_now = mntmp;
+    set_uasmon();
+    if (ptr->flags2 & NATURE_STRONG) {
+        u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
+    }
+    mend_by_new_form(mntmp);
+    // the time in the form is drawn before the hit points, which may shorten it
+    form_hit_points(mntmp);
+    if (uskin && mntmp != armor_to_dragon(uskin->kind)) {
+        skinback();
+    }
+    break_or_shed_armor(doppelganger_race() ||
+                        (urace.malenum == PM_WEREWOLF && mntmp == PM_WEREWOLF_ANIMAL));
+    drop_weapon(true);
+    settle_on_square(ptr, sticky, was_blind, could_pass);
+    steed_form_check(true);
+    if (flags.verbose) {
+        tell_abilities();
+    }
+    if (ptr->flags1 & BODY_LAYS_EGGS) {
+        learn_egg_type(egg_type_from_parent(u.species_now, true));
+    }
+    find_ac();
+    meet_surroundings(mntmp);
     flags.status_dirty = 1;
     vision_full_recalc = 1;
     see_monsters();

@@ -1,11 +1,12 @@
 // The hero's attack on a monster: whether a blow is struck at all, the roll to hit, the attack
-// sequence of the hero's form, the damage of weapon, bare-handed and object hits, and the
-// passive defences of what was struck.
+// sequence of the hero's form, and the damage of weapon, bare-handed and object hits (the
+// passive defences of what was struck are in passive.cpp).
 #include "combat/uhitm.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -858,163 +859,181 @@ void hmon_tail(monster *mon, bool anger_guards) {
     }
 }
 
-} // namespace
+// The blow is no proper use of the weapon: a launcher swung, a missile or ammunition in the
+// hand, a polearm on foot, an unlit lightsaber, ammunition fired without its launcher.
+bool improper_weapon_hit(object *obj, int how, object *launcher) {
+    return is_launcher(obj) || (how == HMON_MELEE && (is_missile(obj) || is_ammo(obj))) ||
+           (how == HMON_MELEE && !u.steed && is_pole(obj)) || (is_lightsaber(obj) && !obj->lit) ||
+           ((how == HMON_FIRED || how == HMON_FIRED_OFFHAND) && is_ammo(obj) &&
+            !ammo_and_launcher(obj, launcher));
+}
 
-bool hmon(monster *mon, object *obj, int how) {
-    hit_state st;
-    const species *ptr = mon->form;
-    const bool anger_guards =
-        mon->peaceful && (mon->is_shopkeeper || mon->is_priest || ptr == &mons[PM_WATCHMAN] ||
-                          ptr == &mons[PM_WATCH_CAPTAIN]);
-    st.unarmed = !uwep && !uarm && !uarms;
-    object *launcher = how == HMON_FIRED ? uwep : how == HMON_FIRED_OFFHAND ? uswapwep : nullptr;
-    st.needed_ench = needed_enchantment(mon);
-    if (obj) {
-        st.blow_ench = std::max<int>(obj->enchantment, 0);
+// A proper blow finds a fleeing monster's back, or a lucky two-handed blow shatters its weapon.
+void backstab_or_shatter(monster *mon, object *obj, hit_state &st) {
+    if (mon->fleeing && urole.malenum == PM_ROGUE && !upolyd()) {
+        You("%sを背後から攻撃した！", mon_nam(mon));
+        st.dmg += rnd(u.exp_level);
+        st.hittxt = true;
+    } else if (dieroll == 2 && obj == uwep && !u.two_weapon && obj->class_code == WEAPON_CLASS &&
+               (bimanual(obj) || (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
+               uwep_skill_type() >= 0 && skill_level(uwep_skill_type()) >= skill::skilled &&
+               mon->wielded && objects_material(mon->wielded->kind) > MAT_LEATHER &&
+               mon->wielded->kind != RUBBER_HOSE &&
+               !obj_resists(mon->wielded, 50 + 15 * std::max<int>(obj->erosion, obj->erosion2),
+                            100)) {
+        object *monwep = mon->wielded;
+        setmnotwielded(mon, monwep);
+        mon->wielded = nullptr;
+        mon->weapon_check = NEED_WEAPON;
+        char wname[OBJ_NAME_BUFSZ];
+        std::snprintf(wname, sizeof wname, "%s", xname(monwep));
+        pline("%sの%sはあなたの一撃で粉々になった！", Monnam(mon), wname);
+        m_useup(mon, monwep);
+        if (rn2(4)) {
+            monflee(mon, d(2, 3), true, true);
+        }
+        st.hittxt = true;
     }
-    if (upolyd()) {
-        st.blow_ench = form_hits_as();
-    }
-    st.no_effect = st.blow_ench < st.needed_ench;
-    wakeup(mon);
+}
 
-    if (!obj) {
-        bare_hands(mon, st);
-    } else if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || obj->class_code == GEM_CLASS) {
-        if (obj->artifact == ART_MAGICBANE) {
-            st.blow_ench = 4;
-        } else if (obj->artifact) {
-            st.blow_ench += 2;
+// A mounted hero's lance may joust; a rare joust breaks the lance.
+void check_joust(monster *mon, object *obj, int how, hit_state &st) {
+    if (!(u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
+          mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
+          (obj == uwep || (u.two_weapon && obj == uswapwep)))) {
+        return;
+    }
+    int rating = skill_level(skill::lance);
+    if (u.two_weapon) {
+        rating = std::min(rating, skill_level(skill::two_weapon_combat));
+    }
+    if (rating == skill::restricted) {
+        rating = skill::unskilled;
+    }
+    int r = rn2(5);
+    if (rating > r) {
+        st.jousting = 1;
+        if (r == 0 && rnl(50) == 49 && !unsolid(mon->form) && !obj_resists(obj, 0, 100)) {
+            st.jousting = -1;
         }
-        if (is_lightsaber(obj)) {
-            st.blow_ench = 4;
+        st.valid_weapon_attack = true;
+    }
+}
+
+// Fired ammunition takes its launcher's artifact bonus and the archery of some roles and races.
+void archery_bonus(monster *mon, object *obj, object *launcher, hit_state &st) {
+    if (launcher->artifact) {
+        st.dmg += spec_dbon(launcher, mon, st.dmg);
+    }
+    if (urole.malenum == PM_SAMURAI && obj->kind == YA && launcher->kind == YUMI) {
+        st.dmg++;
+    } else if (urace.malenum == PM_ELF && obj->kind == ELVEN_ARROW && launcher->kind == ELVEN_BOW) {
+        st.dmg++;
+        if (tech_inuse(T_FLURRY)) {
+            st.dmg += 2;
         }
-        int skill = kind_skill(obj);
-        st.ispoisoned =
-            obj->class_code == WEAPON_CLASS &&
-            (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
-            skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
-        st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
-        std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
-        bool improper =
-            is_launcher(obj) || (how == HMON_MELEE && (is_missile(obj) || is_ammo(obj))) ||
-            (how == HMON_MELEE && !u.steed && is_pole(obj)) || (is_lightsaber(obj) && !obj->lit) ||
-            ((how == HMON_FIRED || how == HMON_FIRED_OFFHAND) && is_ammo(obj) &&
-             !ammo_and_launcher(obj, launcher));
-        if (improper) {
-            st.dmg = (ptr == &mons[PM_SHADE] && obj->kind != SILVER_ARROW) ? 0 : rnd(2);
-            st.get_dmg_bonus = true;
-        } else {
-            st.dmg = dmgval(obj, mon);
-            st.valid_weapon_attack = st.dmg > 1;
-            if (st.valid_weapon_attack && mon != u.holder) {
-                if (mon->fleeing && urole.malenum == PM_ROGUE && !upolyd()) {
-                    You("%sを背後から攻撃した！", mon_nam(mon));
-                    st.dmg += rnd(u.exp_level);
-                    st.hittxt = true;
-                } else if (dieroll == 2 && obj == uwep && !u.two_weapon &&
-                           obj->class_code == WEAPON_CLASS &&
-                           (bimanual(obj) ||
-                            (urole.malenum == PM_SAMURAI && obj->kind == KATANA && !uarms)) &&
-                           uwep_skill_type() >= 0 &&
-                           skill_level(uwep_skill_type()) >= skill::skilled && mon->wielded &&
-                           objects_material(mon->wielded->kind) > MAT_LEATHER &&
-                           mon->wielded->kind != RUBBER_HOSE &&
-                           !obj_resists(mon->wielded,
-                                        50 + 15 * std::max<int>(obj->erosion, obj->erosion2),
-                                        100)) {
-                    object *monwep = mon->wielded;
-                    setmnotwielded(mon, monwep);
-                    mon->wielded = nullptr;
-                    mon->weapon_check = NEED_WEAPON;
-                    char wname[OBJ_NAME_BUFSZ];
-                    std::snprintf(wname, sizeof wname, "%s", xname(monwep));
-                    pline("%sの%sはあなたの一撃で粉々になった！", Monnam(mon), wname);
-                    m_useup(mon, monwep);
-                    if (rn2(4)) {
-                        monflee(mon, d(2, 3), true, true);
-                    }
-                    st.hittxt = true;
-                }
-            }
-            if (obj->artifact) {
-                if (artifact_hit(&youmonst, mon, obj, &st.dmg, dieroll)) {
-                    if (mon->hp <= 0) {
-                        return false;
-                    }
-                    if (st.dmg == 0) {
-                        return true;
-                    }
-                    st.hittxt = true;
-                }
-            }
-            if (is_silver(obj) && hates_silver(ptr)) {
-                st.silvermsg = true;
-                st.silverobj = true;
-            }
-            if (u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
-                mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
-                (obj == uwep || (u.two_weapon && obj == uswapwep))) {
-                int rating = skill_level(skill::lance);
-                if (u.two_weapon) {
-                    rating = std::min(rating, skill_level(skill::two_weapon_combat));
-                }
-                if (rating == skill::restricted) {
-                    rating = skill::unskilled;
-                }
-                int r = rn2(5);
-                if (rating > r) {
-                    st.jousting = 1;
-                    if (r == 0 && rnl(50) == 49 && !unsolid(ptr) && !obj_resists(obj, 0, 100)) {
-                        st.jousting = -1;
-                    }
-                    st.valid_weapon_attack = true;
-                }
-            }
-            if (how != HMON_MELEE && ammo_and_launcher(obj, launcher)) {
-                if (launcher->artifact) {
-                    st.dmg += spec_dbon(launcher, mon, st.dmg);
-                }
-                if (urole.malenum == PM_SAMURAI && obj->kind == YA && launcher->kind == YUMI) {
-                    st.dmg++;
-                } else if (urace.malenum == PM_ELF && obj->kind == ELVEN_ARROW &&
-                           launcher->kind == ELVEN_BOW) {
-                    st.dmg++;
-                    if (tech_inuse(T_FLURRY)) {
-                        st.dmg += 2;
-                    }
-                } else if (urace.malenum == PM_DROW && obj->kind == DARK_ELVEN_ARROW &&
-                           launcher->kind == DARK_ELVEN_BOW) {
-                    st.dmg += 2;
-                    if (tech_inuse(T_FLURRY)) {
-                        st.dmg *= 2;
-                    }
-                }
-            }
-            if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & RESIST_FIRE)) {
-                st.dmg++;
-                if (mon->intrinsics & RESIST_COLD) {
-                    st.dmg += rnd(3);
-                }
-                st.burning = true;
-            }
-            st.get_dmg_bonus = true;
+    } else if (urace.malenum == PM_DROW && obj->kind == DARK_ELVEN_ARROW &&
+               launcher->kind == DARK_ELVEN_BOW) {
+        st.dmg += 2;
+        if (tech_inuse(T_FLURRY)) {
+            st.dmg *= 2;
         }
+    }
+}
+
+// The damage of a proper weapon hit; stops the call when an artifact's hit settled it.
+branch_end proper_weapon_hit(monster *mon, object *obj, int how, object *launcher, hit_state &st) {
+    st.dmg = dmgval(obj, mon);
+    st.valid_weapon_attack = st.dmg > 1;
+    if (st.valid_weapon_attack && mon != u.holder) {
+        backstab_or_shatter(mon, obj, st);
+    }
+    if (obj->artifact && artifact_hit(&youmonst, mon, obj, &st.dmg, dieroll)) {
+        if (mon->hp <= 0) {
+            return branch_end::stop_dead;
+        }
+        if (st.dmg == 0) {
+            return branch_end::stop_alive;
+        }
+        st.hittxt = true;
+    }
+    if (is_silver(obj) && hates_silver(mon->form)) {
+        st.silvermsg = true;
+        st.silverobj = true;
+    }
+    check_joust(mon, obj, how, st);
+    if (how != HMON_MELEE && ammo_and_launcher(obj, launcher)) {
+        archery_bonus(mon, obj, launcher, st);
+    }
+    if (obj->kind == TORCH && obj->lit && !(mon->intrinsics & RESIST_FIRE)) {
+        st.dmg++;
+        if (mon->intrinsics & RESIST_COLD) {
+            st.dmg += rnd(3);
+        }
+        st.burning = true;
+    }
+    st.get_dmg_bonus = true;
+    return branch_end::go_on;
+}
+
+// A weapon, weapon-tool or gem: its enchantment, its poison and its damage.
+branch_end weapon_hit(monster *mon, object *obj, int how, object *launcher, hit_state &st) {
+    if (obj->artifact == ART_MAGICBANE) {
+        st.blow_ench = 4;
+    } else if (obj->artifact) {
+        st.blow_ench += 2;
+    }
+    if (is_lightsaber(obj)) {
+        st.blow_ench = 4;
+    }
+    int skill = kind_skill(obj);
+    st.ispoisoned =
+        obj->class_code == WEAPON_CLASS &&
+        (skill <= skill::saber || (skill >= skill::polearms && skill <= skill::lance)) &&
+        skill != -skill::firearm && obj->kind != STICK_OF_DYNAMITE && obj->trapped;
+    st.no_effect = !st.ispoisoned && st.blow_ench < st.needed_ench;
+    // the name is taken before the hit can change or use up the object
+    std::snprintf(st.saved_oname, sizeof st.saved_oname, "%s", cxname(obj));
+    if (improper_weapon_hit(obj, how, launcher)) {
+        st.dmg = (mon->form == &mons[PM_SHADE] && obj->kind != SILVER_ARROW) ? 0 : rnd(2);
+        st.get_dmg_bonus = true;
+        return branch_end::go_on;
+    }
+    return proper_weapon_hit(mon, obj, how, launcher, st);
+}
+
+// The poison on a weapon: the hero's conscience, the poison wearing off, and what it does.
+void poisoned_blow(monster *mon, object *obj, hit_state &st) {
+    int nopoison = std::max(2, 10 - static_cast<int>(obj->total_weight) / 10);
+    if (urole.malenum == PM_SAMURAI) {
+        You("恥ずべきことに毒の武器を使用した！");
+        adjalign(u.align_type > 0 ? -1 : u.align_type < 0 ? 1 : 0);
+    } else if (u.align_type == 1 && u.align_record > -10) {
+        You("毒の武器を使用するのは卑怯で邪悪だと感じた．");
+        adjalign(-1);
+    }
+    if (!rn2(nopoison)) {
+        obj->trapped = 0;
+        Your("%sにはもう毒が塗られていない．", xname(obj));
+    }
+    if (mon->intrinsics & RESIST_POISON) {
+        st.needpoismsg = true;
+    } else if (!rn2(10)) {
+        st.poiskilled = true;
     } else {
-        branch_end end = object_hit(mon, obj, how, st);
-        if (end != branch_end::go_on) {
-            hmon_tail(mon, anger_guards);
-            return end == branch_end::stop_alive;
-        }
+        st.dmg += rnd(6);
     }
+}
 
-    // 7. the bonuses every blow may get
+// The bonuses every blow may get: strength and rings, techniques, skill, poison.
+void common_bonuses(monster *mon, object *obj, int how, object *launcher, hit_state &st) {
     if (st.get_dmg_bonus && st.dmg > 0) {
         st.dmg += u.damage_bonus;
         if (!(obj && how != HMON_MELEE && ammo_and_launcher(obj, launcher))) {
             st.dmg += dbon();
         }
     }
+    // kiii doubles what is summed so far, not the terms of berserk and evisceration after it
     if (tech_inuse(T_KIII)) {
         st.dmg *= 2;
     }
@@ -1036,137 +1055,124 @@ bool hmon(monster *mon, object *obj, int how) {
         use_skill(skill, 1);
     }
     if (st.ispoisoned) {
-        int nopoison = std::max(2, 10 - static_cast<int>(obj->total_weight) / 10);
-        if (urole.malenum == PM_SAMURAI) {
-            You("恥ずべきことに毒の武器を使用した！");
-            adjalign(u.align_type > 0 ? -1 : u.align_type < 0 ? 1 : 0);
-        } else if (u.align_type == 1 && u.align_record > -10) {
-            You("毒の武器を使用するのは卑怯で邪悪だと感じた．");
-            adjalign(-1);
-        }
-        if (!rn2(nopoison)) {
-            obj->trapped = 0;
-            Your("%sにはもう毒が塗られていない．", xname(obj));
-        }
-        if (mon->intrinsics & RESIST_POISON) {
-            st.needpoismsg = true;
-        } else if (!rn2(10)) {
-            st.poiskilled = true;
-        } else {
-            st.dmg += rnd(6);
-        }
+        poisoned_blow(mon, obj, st);
     }
+}
 
-    // 8. floors
-    if (st.dmg < 1) {
-        st.dmg = 0;
-        if (ptr == &mons[PM_SHADE]) {
-            if (!st.hittxt) {
-                Your("攻撃は%sをすり抜けた．", mon_nam(mon));
-                st.hittxt = true;
-            }
-        } else if (st.get_dmg_bonus) {
-            st.dmg = 1;
-        }
+// A blow below 1 does nothing to a shade and 1 to anything else that takes the bonus.
+void damage_floors(monster *mon, hit_state &st) {
+    if (st.dmg >= 1) {
+        return;
     }
-
-    // 9. jousting, 10. a staggering blow
-    if (st.jousting) {
-        st.dmg += obj == uwep ? d(2, 10) : d(2, 2);
-        You("%sに突撃した%s", mon_nam(mon), exclam_or_stop(mon, st.dmg));
-        if (st.jousting < 0) {
-            Your("%sは衝撃で砕け散った！", xname(obj));
-            if (u.two_weapon) {
-                untwoweapon();
-            }
-            if (obj == uwep) {
-                uwepgone();
-            }
-            useup(obj);
-            obj = nullptr;
-        }
-        if (st.dmg < mon->hp) {
-            mhurtle(mon, u.dx, u.dy, 1);
-            if (mon->hp <= 0) {
-                st.already_killed = true;
-            }
-        }
-        st.hittxt = true;
-    } else if (st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
-               rnd(100) < skill_level(skill::bare_handed_combat) && ptr->msize <= SIZE_MEDIUM &&
-               !thick_skinned(ptr)) {
-        if (spots(mon)) {
-            pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
-        }
-        if (st.dmg < mon->hp) {
-            mhurtle(mon, u.dx, u.dy, 1);
-            if (mon->hp <= 0) {
-                st.already_killed = true;
-            }
-        }
-        st.hittxt = true;
-    }
-
-    // 11. a blow that cannot hurt it
-    if (st.no_effect && st.dmg) {
-        if (st.silvermsg) {
-            st.dmg = 8;
-        } else {
-            Your("攻撃は%sにダメージを与えられなかったようだ．", mon_nam(mon));
+    st.dmg = 0;
+    if (mon->form == &mons[PM_SHADE]) {
+        if (!st.hittxt) {
+            Your("攻撃は%sをすり抜けた．", mon_nam(mon));
             st.hittxt = true;
-            st.dmg = 0;
+        }
+    } else if (st.get_dmg_bonus) {
+        st.dmg = 1;
+    }
+}
+
+// A blow that does not kill throws the monster back; it may die of the fall.
+void knock_back(monster *mon, hit_state &st) {
+    if (st.dmg < mon->hp) {
+        mhurtle(mon, u.dx, u.dy, 1);
+        if (mon->hp <= 0) {
+            st.already_killed = true;
         }
     }
+}
 
-    // 12. a wooden stake in a vampire
-    if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
-        if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
-            obj->artifact == ART_STAKE_OF_VAN_HELSING) {
-            if (!rn2(10)) {
-                You("%sの心臓に杭を突き刺した．", mon_nam(mon));
-                st.staked = true;
-            } else {
-                You("%sに杭を打ち込んだ．", mon_nam(mon));
-                st.dmg += rnd(6) + 2;
-            }
+void staggering_text(monster *mon) {
+    if (spots(mon)) {
+        pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(mon->form, "よろめいた"));
+    }
+}
+
+// The joust's damage and text; a breaking lance is used up and no longer held.
+void joust(monster *mon, object *&obj, hit_state &st) {
+    st.dmg += obj == uwep ? d(2, 10) : d(2, 2);
+    You("%sに突撃した%s", mon_nam(mon), exclam_or_stop(mon, st.dmg));
+    if (st.jousting < 0) {
+        Your("%sは衝撃で砕け散った！", xname(obj));
+        if (u.two_weapon) {
+            untwoweapon();
+        }
+        if (obj == uwep) {
+            uwepgone();
+        }
+        useup(obj);
+        obj = nullptr;
+    }
+    knock_back(mon, st);
+    st.hittxt = true;
+}
+
+// A bare-handed melee blow of the unchanged hero may stagger a monster of man size or less.
+bool staggering_blow(monster *mon, object *obj, int how, const hit_state &st) {
+    const species *ptr = mon->form;
+    return st.unarmed && how == HMON_MELEE && !obj && st.dmg > 1 && !upolyd() &&
+           rnd(100) < skill_level(skill::bare_handed_combat) && ptr->msize <= SIZE_MEDIUM &&
+           !thick_skinned(ptr);
+}
+
+// A blow too weak in enchantment to hurt the monster; silver still burns.
+void blow_without_effect(monster *mon, hit_state &st) {
+    if (st.silvermsg) {
+        st.dmg = 8;
+    } else {
+        Your("攻撃は%sにダメージを与えられなかったようだ．", mon_nam(mon));
+        st.hittxt = true;
+        st.dmg = 0;
+    }
+}
+
+// A wooden stake in a vampire: a slayer may drive it through the heart.
+void stake_vampire(monster *mon, object *obj, hit_state &st) {
+    if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
+        obj->artifact == ART_STAKE_OF_VAN_HELSING) {
+        if (!rn2(10)) {
+            You("%sの心臓に杭を突き刺した．", mon_nam(mon));
+            st.staked = true;
         } else {
             You("%sに杭を打ち込んだ．", mon_nam(mon));
-            st.dmg += rnd(6);
+            st.dmg += rnd(6) + 2;
         }
+    } else {
+        You("%sに杭を打ち込んだ．", mon_nam(mon));
+        st.dmg += rnd(6);
+    }
+    st.hittxt = true;
+}
+
+// The monk's bare, robed blow on an adjacent monster: a great blow or a staggering one.
+void monk_blows(monster *mon, hit_state &st) {
+    const species *ptr = mon->form;
+    int r = rnd(100);
+    if (r < u.exp_level / 8 && !thick_skinned(ptr)) {
+        if (spots(mon)) {
+            You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
+        }
+        st.dmg *= 2;
+        st.hittxt = true;
+    } else if (r < u.exp_level / 4 && !thick_skinned(ptr)) {
+        if (spots(mon)) {
+            You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
+        }
+        st.dmg += st.dmg / 2;
+        st.hittxt = true;
+    } else if (r < u.exp_level / 2 && ptr->msize <= SIZE_MEDIUM && !thick_skinned(ptr)) {
+        staggering_text(mon);
+        knock_back(mon, st);
         st.hittxt = true;
     }
+}
 
-    // 13. the monk's blows
-    if (urole.malenum == PM_MONK && how == HMON_MELEE && !upolyd() && !uwep && robed_or_bare() &&
-        dist2(u.x, u.y, mon->x, mon->y) <= 2 && !obj) {
-        int r = rnd(100);
-        if (r < u.exp_level / 8 && !thick_skinned(ptr)) {
-            if (spots(mon)) {
-                You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
-            }
-            st.dmg *= 2;
-            st.hittxt = true;
-        } else if (r < u.exp_level / 4 && !thick_skinned(ptr)) {
-            if (spots(mon)) {
-                You("%sに極めて大きな打撃を与えた！", mon_nam(mon));
-            }
-            st.dmg += st.dmg / 2;
-            st.hittxt = true;
-        } else if (r < u.exp_level / 2 && ptr->msize <= SIZE_MEDIUM && !thick_skinned(ptr)) {
-            if (spots(mon)) {
-                pline("%sはあなたの会心の一撃で%s！", Monnam(mon), stagger(ptr, "よろめいた"));
-            }
-            if (st.dmg < mon->hp) {
-                mhurtle(mon, u.dx, u.dy, 1);
-                if (mon->hp <= 0) {
-                    st.already_killed = true;
-                }
-            }
-            st.hittxt = true;
-        }
-    }
-
-    // 14. the damage is taken
+// The damage is taken; a hurt pet runs from the hero; a pudding divides under iron.
+void take_damage(monster *mon, object *obj, int how, hit_state &st) {
+    const species *ptr = mon->form;
     if (!st.already_killed) {
         mon->hp -= st.dmg;
     }
@@ -1176,14 +1182,10 @@ bool hmon(monster *mon, object *obj, int how) {
     if (mon->hp <= 0) {
         st.destroyed = true;
     }
-
-    // 15. a pet that was hit runs from the hero
     if (mon->tameness && !(mon->fleeing && !mon->flee_timer) && st.dmg > 0) {
         abuse_dog(mon);
         monflee(mon, 10 * rnd(st.dmg), false, false);
     }
-
-    // 16. puddings divide under iron
     if ((ptr == &mons[PM_BLACK_PUDDING] || ptr == &mons[PM_BROWN_PUDDING]) && obj &&
         how == HMON_MELEE && objects_material(obj->kind) == MAT_IRON && mon->hp > 1 &&
         !mon->cancelled) {
@@ -1192,81 +1194,197 @@ bool hmon(monster *mon, object *obj, int how) {
             pline("あなたの攻撃で%sは分裂した！", Monnam(mon));
         }
     }
+}
 
-    // 17. the hit message
-    if (!st.hittxt && (!st.destroyed || (how != HMON_MELEE && m_shot.count > 1 && obj &&
-                                         m_shot.kind == obj->kind))) {
-        if (how != HMON_MELEE && obj) {
-            hit(mshot_xname(obj), mon, exclam(st.dmg));
-        } else if (!flags.verbose) {
-            pline("攻撃は命中した．");
-        } else {
-            Your("%sへの%sは命中した%s", mon_nam(mon),
-                 urole.malenum == PM_BARBARIAN ? "強打" : "攻撃", exclam_or_stop(mon, st.dmg));
+// The plain hit text, when nothing else told of the hit; a kill is told only within a volley.
+void hit_message(monster *mon, object *obj, int how, const hit_state &st) {
+    if (st.hittxt || (st.destroyed && !(how != HMON_MELEE && m_shot.count > 1 && obj &&
+                                        m_shot.kind == obj->kind))) {
+        return;
+    }
+    if (how != HMON_MELEE && obj) {
+        hit(mshot_xname(obj), mon, exclam(st.dmg));
+    } else if (!flags.verbose) {
+        pline("攻撃は命中した．");
+    } else {
+        Your("%sへの%sは命中した%s", mon_nam(mon), urole.malenum == PM_BARBARIAN ? "強打" : "攻撃",
+             exclam_or_stop(mon, st.dmg));
+    }
+}
+
+// A burning torch scorches the monster and its goods, and goes out in a water elemental.
+void burning_torch(monster *mon, object *obj) {
+    const bool water = mon->form == &mons[PM_WATER_ELEMENTAL];
+    if (!hero_blind()) {
+        char tname[OBJ_NAME_BUFSZ];
+        std::snprintf(tname, sizeof tname, "%s", xname(obj));
+        Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
+    }
+    if (!rn2(2) && burnarmor(mon)) {
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(3)) {
+            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
+        }
+        if (!rn2(5)) {
+            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
         }
     }
-
-    // 18. a burning torch
-    if (st.burning && obj) {
-        const bool water = ptr == &mons[PM_WATER_ELEMENTAL];
+    if (water) {
         if (!hero_blind()) {
-            char tname[OBJ_NAME_BUFSZ];
-            std::snprintf(tname, sizeof tname, "%s", xname(obj));
-            Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
+            Your("%sの火が消えた．", xname(obj));
         }
-        if (!rn2(2) && burnarmor(mon)) {
-            if (!rn2(3)) {
-                (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(3)) {
-                (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
-            }
-            if (!rn2(5)) {
-                (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
-            }
-        }
-        if (water) {
-            if (!hero_blind()) {
-                Your("%sの火が消えた．", xname(obj));
-            }
-            end_burn(obj, true);
+        end_burn(obj, true);
+    } else {
+        burn_faster(obj, 1);
+    }
+}
+
+// The text of silver burning the monster: the rings, the object by its saved name, or silver.
+void silver_burns(monster *mon, const hit_state &st) {
+    char fmt[OBJ_NAME_BUFSZ + 64];
+    if (!st.silverobj) {
+        std::snprintf(fmt, sizeof fmt, "%s", "あなたの銀の指輪が%sを焼き焦がした！");
+    } else if (st.saved_oname[0]) {
+        std::snprintf(fmt, sizeof fmt, "%s%s%s", st.saved_oname,
+                      std::strstr(st.saved_oname, "銀") ? "" : "の銀", "が%sを焼き焦がした！");
+    } else {
+        std::snprintf(fmt, sizeof fmt, "%s", "銀が%sを焼き焦がした！");
+    }
+    const bool perceived = sees(mon) || senses(mon);
+    if (!perceived) {
+        std::snprintf(fmt, sizeof fmt, "%s", "%sは焼き焦げた！");
+    }
+    char whom[MONNAM_BUFSZ + 16];
+    std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
+    if (mon->form->mlet != S_GHOST) {
+        std::snprintf(whom, sizeof whom, "%sの肉体", s_suffix(mon_nam(mon)));
+    }
+    if (!perceived) {
+        whom[0] = highc(whom[0]);
+    }
+    // the format is built from the game's own texts and the object's name
+    char line[sizeof fmt + sizeof whom];
+    const char *p = std::strstr(fmt, "%s");
+    std::snprintf(line, sizeof line, "%.*s%s%s", p ? int(p - fmt) : int(std::strlen(fmt)), fmt,
+                  p ? whom : "", p ? p + 2 : "");
+    pline("%s", line);
+}
+
+// The charged confusing touch of the hero's hands counts down and may confuse the monster.
+void confusing_touch(monster *mon) {
+    if (u.confuse_touch == 1) {
+        if (!hero_blind()) {
+            Your("%sの%s輝きはなくなった．", makeplural(body_part(BODY_PART_HAND)), hcolor("赤い"));
         } else {
-            burn_faster(obj, 1);
+            Your("%sの痺れがとれた．", makeplural(body_part(BODY_PART_HAND)));
+        }
+    } else if (!hero_blind()) {
+        Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BODY_PART_HAND)), hcolor("赤い"));
+    } else {
+        pline("%sの痺れがとれてきた．", makeplural(body_part(BODY_PART_HAND)));
+    }
+    u.confuse_touch--;
+    if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
+        mon->confused = 1;
+        if (mon->can_move && !mon->asleep && !mon->stunned && sees(mon)) {
+            pline("%sは混乱しているようだ．", Monnam(mon));
+        }
+    }
+}
+
+// The monster dies of the stake or its wounds, or lives to feel the after-effects; true alive.
+bool death_or_after_effects(monster *mon, int how, const hit_state &st) {
+    if (st.staked) {
+        if (pos_in_sight(mon->x, mon->y)) {
+            pline("%sの肉体が蒸発した！", Monnam(mon));
+        }
+        if (!st.already_killed) {
+            xkilled(mon, 2);
+        }
+        return false;
+    }
+    if (mon->hp <= 0) {
+        if (!st.already_killed) {
+            killed(mon);
+        }
+        return false;
+    }
+    if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
+        confusing_touch(mon);
+    }
+    showdmg(st.dmg);
+    return true;
+}
+
+} // namespace
+
+bool hmon(monster *mon, object *obj, int how) {
+    hit_state st;
+    const species *ptr = mon->form;
+    // asked before the blow, which wakes and may anger or kill the monster
+    const bool anger_guards =
+        mon->peaceful && (mon->is_shopkeeper || mon->is_priest || ptr == &mons[PM_WATCHMAN] ||
+                          ptr == &mons[PM_WATCH_CAPTAIN]);
+    st.unarmed = !uwep && !uarm && !uarms;
+    object *launcher = how == HMON_FIRED ? uwep : how == HMON_FIRED_OFFHAND ? uswapwep : nullptr;
+    st.needed_ench = needed_enchantment(mon);
+    if (obj) {
+        st.blow_ench = std::max<int>(obj->enchantment, 0);
+    }
+    if (upolyd()) {
+        st.blow_ench = form_hits_as();
+    }
+    st.no_effect = st.blow_ench < st.needed_ench;
+    wakeup(mon);
+
+    if (!obj) {
+        bare_hands(mon, st);
+    } else if (obj->class_code == WEAPON_CLASS || is_weptool(obj) || obj->class_code == GEM_CLASS) {
+        // an artifact's hit that settles the blow ends it before the priest and the watch hear
+        branch_end end = weapon_hit(mon, obj, how, launcher, st);
+        if (end != branch_end::go_on) {
+            return end == branch_end::stop_alive;
+        }
+    } else {
+        // the object may be used up here: from now on obj is null when it is gone
+        branch_end end = object_hit(mon, obj, how, st);
+        if (end != branch_end::go_on) {
+            hmon_tail(mon, anger_guards);
+            return end == branch_end::stop_alive;
         }
     }
 
-    // 19. silver burns
+    common_bonuses(mon, obj, how, launcher, st);
+    damage_floors(mon, st);
+    // the joust and the staggering blow come after the floors: a knock-back needs the final blow
+    if (st.jousting) {
+        joust(mon, obj, st);
+    } else if (staggering_blow(mon, obj, how, st)) {
+        staggering_text(mon);
+        knock_back(mon, st);
+        st.hittxt = true;
+    }
+    if (st.no_effect && st.dmg) {
+        blow_without_effect(mon, st);
+    }
+    if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
+        stake_vampire(mon, obj, st);
+    }
+    if (urole.malenum == PM_MONK && how == HMON_MELEE && !upolyd() && !uwep && robed_or_bare() &&
+        dist2(u.x, u.y, mon->x, mon->y) <= 2 && !obj) {
+        monk_blows(mon, st);
+    }
+    take_damage(mon, obj, how, st);
+    // the texts follow the damage, so that they know whether the monster died
+    hit_message(mon, obj, how, st);
+    if (st.burning && obj) {
+        burning_torch(mon, obj);
+    }
     if (st.silvermsg) {
-        char fmt[OBJ_NAME_BUFSZ + 64];
-        if (!st.silverobj) {
-            std::snprintf(fmt, sizeof fmt, "%s", "あなたの銀の指輪が%sを焼き焦がした！");
-        } else if (st.saved_oname[0]) {
-            std::snprintf(fmt, sizeof fmt, "%s%s%s", st.saved_oname,
-                          std::strstr(st.saved_oname, "銀") ? "" : "の銀", "が%sを焼き焦がした！");
-        } else {
-            std::snprintf(fmt, sizeof fmt, "%s", "銀が%sを焼き焦がした！");
-        }
-        const bool perceived = sees(mon) || senses(mon);
-        if (!perceived) {
-            std::snprintf(fmt, sizeof fmt, "%s", "%sは焼き焦げた！");
-        }
-        char whom[MONNAM_BUFSZ + 16];
-        std::snprintf(whom, sizeof whom, "%s", mon_nam(mon));
-        if (ptr->mlet != S_GHOST) {
-            std::snprintf(whom, sizeof whom, "%sの肉体", s_suffix(mon_nam(mon)));
-        }
-        if (!perceived) {
-            whom[0] = highc(whom[0]);
-        }
-        // the format is built from the game's own texts and the object's name
-        char line[sizeof fmt + sizeof whom];
-        const char *p = std::strstr(fmt, "%s");
-        std::snprintf(line, sizeof line, "%.*s%s%s", p ? int(p - fmt) : int(std::strlen(fmt)), fmt,
-                      p ? whom : "", p ? p + 2 : "");
-        pline("%s", line);
+        silver_burns(mon, st);
     }
-
-    // 20. poison
     if (st.needpoismsg) {
         pline("毒は%sに効かなかったようだ．", mon_nam(mon));
     }
@@ -1278,47 +1396,7 @@ bool hmon(monster *mon, object *obj, int how) {
         hmon_tail(mon, anger_guards);
         return false;
     }
-
-    // 21. death or the after-effects
-    bool alive = true;
-    if (st.staked) {
-        if (pos_in_sight(mon->x, mon->y)) {
-            pline("%sの肉体が蒸発した！", Monnam(mon));
-        }
-        if (!st.already_killed) {
-            xkilled(mon, 2);
-        }
-        alive = false;
-    } else if (mon->hp <= 0) {
-        if (!st.already_killed) {
-            killed(mon);
-        }
-        alive = false;
-    } else {
-        if (how == HMON_MELEE && u.confuse_touch && !mon->confused) {
-            if (u.confuse_touch == 1) {
-                if (!hero_blind()) {
-                    Your("%sの%s輝きはなくなった．", makeplural(body_part(BODY_PART_HAND)),
-                         hcolor("赤い"));
-                } else {
-                    Your("%sの痺れがとれた．", makeplural(body_part(BODY_PART_HAND)));
-                }
-            } else if (!hero_blind()) {
-                Your("%sの%s輝きがなくなってきた．", makeplural(body_part(BODY_PART_HAND)),
-                     hcolor("赤い"));
-            } else {
-                pline("%sの痺れがとれてきた．", makeplural(body_part(BODY_PART_HAND)));
-            }
-            u.confuse_touch--;
-            if (!resist(mon, SPBOOK_CLASS, 0, 0)) {
-                mon->confused = 1;
-                if (mon->can_move && !mon->asleep && !mon->stunned && sees(mon)) {
-                    pline("%sは混乱しているようだ．", Monnam(mon));
-                }
-            }
-        }
-        showdmg(st.dmg);
-    }
+    bool alive = death_or_after_effects(mon, how, st);
     hmon_tail(mon, anger_guards);
     return alive;
 }
@@ -2653,22 +2731,10 @@ void end_engulf() {
     }
 }
 
-int gulpum(monster *mon, const attack_entry *mattk) {
-    const species *ptr = mon->form;
-    int dmg = d(mattk->dice, mattk->sides);
-    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
-        return 0;
-    }
-    for (object *o = mon->inventory; o; o = o->next) {
-        (void)snuff_lit(o);
-    }
-    if (petrifies(ptr) && !hero_resists_stoning()) {
-        You("%sに噛みついた．", mon_nam(mon));
-        static char kbuf[MONNAM_BUFSZ + 32];
-        std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
-        instapetrify(kbuf);
-        return 0;
-    }
+namespace {
+
+// The swallowing is drawn at the victim's square, unless the hero cannot be seen doing it.
+void show_swallowing(monster *mon) {
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
         int glyph = hero_hallucinating() ? rn2(NUM_SPECIES) : u.species_now;
@@ -2678,8 +2744,107 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     You("%sを飲み込んだ！", mon_nam(mon));
     win_delay_output();
     win_delay_output();
+}
 
-    const bool slow_digestion = u_has(prop::slow_digestion);
+// Fire, cold or shock inside the hero's form, half the time; a resistant victim takes none.
+void elemental_gullet(monster *mon, const attack_entry *mattk, int &dmg) {
+    if (!rn2(2)) {
+        dmg = 0;
+        return;
+    }
+    if (mattk->damage == DAMAGE_FIRE) {
+        if (mon->intrinsics & RESIST_FIRE) {
+            pline("%sは温まったようだ．", Monnam(mon));
+            dmg = 0;
+        } else {
+            pline("%sは燃えてカラカラになった！", Monnam(mon));
+        }
+    } else if (mattk->damage == DAMAGE_COLD) {
+        if (mon->intrinsics & RESIST_COLD) {
+            pline("%sは涼しげだ．", Monnam(mon));
+            dmg = 0;
+        } else {
+            pline("%sは凍死しそうだ！", Monnam(mon));
+        }
+    } else {
+        pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
+        if (mon->intrinsics & RESIST_SHOCK) {
+            pline("しかし，%sは平気なようだ．", mon_nam(mon));
+            dmg = 0;
+        }
+    }
+    golemeffects(mon, mattk->damage, dmg);
+}
+
+// The victim digested whole is eaten: the meal is counted, its corpse feeds the hero, and the
+// hero lies helpless while digesting; 2, or 0 when a Rider ended the game.
+int digest_whole(monster *mon) {
+    const species *ptr = mon->form;
+    if (is_rider(ptr)) {
+        pline("残念ながら，それを食べるのは致命的な間違いだ．");
+        end_engulf();
+        static char kbuf[OBJ_NAME_BUFSZ];
+        std::snprintf(kbuf, sizeof kbuf, "愚かにも%sを食べて", jtrns_mon(ptr->mname));
+        killer_format = 1;
+        killer = kbuf;
+        done(DIED);
+        return 0;
+    }
+    u.conduct.meals++;
+    if (!vegan(ptr)) {
+        u.conduct.non_vegan_meals++;
+    }
+    if (!vegetarian(ptr)) {
+        violated_vegetarian();
+    }
+    if (object *amulet = mlifesaver(mon)) {
+        m_useup(mon, amulet);
+    }
+    newuhs(false);
+    const int mndx = monsndx(ptr);
+    // the name is taken while the victim lives, for the texts after its death
+    char name[MONNAM_BUFSZ];
+    std::snprintf(name, sizeof name, "%s", mon_nam(mon));
+    xkilled(mon, 2);
+    if (mon->hp <= 0) {
+        int turns = 1 + ptr->cwt / 256;
+        if (corpse_chance(mon, &youmonst, true) && !(mvitals[mndx].mvflags & MV_NOCORPSE)) {
+            u.nutrition += (ptr->cnutrit + 1) / 2;
+        } else {
+            turns = 0;
+        }
+        static char msgbuf[MONNAM_BUFSZ + 64];
+        if (ptr == &mons[PM_GREEN_SLIME]) {
+            std::snprintf(msgbuf, sizeof msgbuf, "%sはあなたとうまく折り合いをつけられないようだ．",
+                          jtrns_mon(ptr->mname));
+            if (!u_has(prop::unchanging)) {
+                set_timeout(prop::slimed, 5);
+                flags.status_dirty = 1;
+            }
+        } else {
+            std::snprintf(msgbuf, sizeof msgbuf, "あなたは%sを完全に消化した．", name);
+            exercise(A_CON, true);
+        }
+        if (turns == 0) {
+            pline("%s", msgbuf);
+        } else {
+            You("%sを消化している．", name);
+            nomul(-turns);
+            nomovemsg = msgbuf;
+        }
+    } else {
+        You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
+            body_part(BODY_PART_STOMACH));
+    }
+    end_engulf();
+    return 2;
+}
+
+// What the engulfing does by its damage kind, changing the damage; a result when it decided
+// the call (a victim digested whole), else none.
+std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
+                                    int &dmg) {
+    const species *ptr = mon->form;
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (hero_form() == &mons[PM_FOG_CLOUD]) {
@@ -2697,32 +2862,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     case DAMAGE_FIRE:
     case DAMAGE_COLD:
     case DAMAGE_SHOCK:
-        if (rn2(2)) {
-            if (mattk->damage == DAMAGE_FIRE) {
-                if (mon->intrinsics & RESIST_FIRE) {
-                    pline("%sは温まったようだ．", Monnam(mon));
-                    dmg = 0;
-                } else {
-                    pline("%sは燃えてカラカラになった！", Monnam(mon));
-                }
-            } else if (mattk->damage == DAMAGE_COLD) {
-                if (mon->intrinsics & RESIST_COLD) {
-                    pline("%sは涼しげだ．", Monnam(mon));
-                    dmg = 0;
-                } else {
-                    pline("%sは凍死しそうだ！", Monnam(mon));
-                }
-            } else {
-                pline("%sの回りの空気は電気でピリピリしている．", mon_nam(mon));
-                if (mon->intrinsics & RESIST_SHOCK) {
-                    pline("しかし，%sは平気なようだ．", mon_nam(mon));
-                    dmg = 0;
-                }
-            }
-            golemeffects(mon, mattk->damage, dmg);
-        } else {
-            dmg = 0;
-        }
+        elemental_gullet(mon, mattk, dmg);
         break;
     case DAMAGE_ACID:
         pline("%sを粘液で覆った！", Monnam(mon));
@@ -2742,70 +2882,41 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         dmg = 0;
         break;
     case DAMAGE_DIGESTION:
-        if (is_rider(ptr)) {
-            pline("残念ながら，それを食べるのは致命的な間違いだ．");
-            end_engulf();
-            static char kbuf[OBJ_NAME_BUFSZ];
-            std::snprintf(kbuf, sizeof kbuf, "愚かにも%sを食べて", jtrns_mon(ptr->mname));
-            killer_format = 1;
-            killer = kbuf;
-            done(DIED);
-            return 0;
-        }
-        if (!slow_digestion) {
-            u.conduct.meals++;
-            if (!vegan(ptr)) {
-                u.conduct.non_vegan_meals++;
-            }
-            if (!vegetarian(ptr)) {
-                violated_vegetarian();
-            }
-            if (object *amulet = mlifesaver(mon)) {
-                m_useup(mon, amulet);
-            }
-            newuhs(false);
-            const int mndx = monsndx(ptr);
-            char name[MONNAM_BUFSZ];
-            std::snprintf(name, sizeof name, "%s", mon_nam(mon));
-            xkilled(mon, 2);
-            if (mon->hp <= 0) {
-                int turns = 1 + ptr->cwt / 256;
-                if (corpse_chance(mon, &youmonst, true) && !(mvitals[mndx].mvflags & MV_NOCORPSE)) {
-                    u.nutrition += (ptr->cnutrit + 1) / 2;
-                } else {
-                    turns = 0;
-                }
-                static char msgbuf[MONNAM_BUFSZ + 64];
-                if (ptr == &mons[PM_GREEN_SLIME]) {
-                    std::snprintf(msgbuf, sizeof msgbuf,
-                                  "%sはあなたとうまく折り合いをつけられないようだ．",
-                                  jtrns_mon(ptr->mname));
-                    if (!u_has(prop::unchanging)) {
-                        set_timeout(prop::slimed, 5);
-                        flags.status_dirty = 1;
-                    }
-                } else {
-                    std::snprintf(msgbuf, sizeof msgbuf, "あなたは%sを完全に消化した．", name);
-                    exercise(A_CON, true);
-                }
-                if (turns == 0) {
-                    pline("%s", msgbuf);
-                } else {
-                    You("%sを消化している．", name);
-                    nomul(-(slow_digestion ? 2 * turns : turns));
-                    nomovemsg = msgbuf;
-                }
-            } else {
-                You("%sの中でシューシューという音を立てているものを大急ぎで吐き戻した．",
-                    body_part(BODY_PART_STOMACH));
-            }
-            end_engulf();
-            return 2;
+        // a Rider is fatal even to a slow digestion
+        if (!slow_digestion || is_rider(ptr)) {
+            return digest_whole(mon);
         }
         dmg = 0;
         break;
     default:
         break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int gulpum(monster *mon, const attack_entry *mattk) {
+    const species *ptr = mon->form;
+    // the dice are rolled before anything can refuse the swallowing
+    int dmg = d(mattk->dice, mattk->sides);
+    if (ptr->msize >= SIZE_HUGE || u.nutrition >= 1500 || u_swallowed()) {
+        return 0;
+    }
+    for (object *o = mon->inventory; o; o = o->next) {
+        (void)snuff_lit(o);
+    }
+    if (petrifies(ptr) && !hero_resists_stoning()) {
+        You("%sに噛みついた．", mon_nam(mon));
+        static char kbuf[MONNAM_BUFSZ + 32];
+        std::snprintf(kbuf, sizeof kbuf, "%sを完全に飲み込んで", a_monnam(mon));
+        instapetrify(kbuf);
+        return 0;
+    }
+    show_swallowing(mon);
+    const bool slow_digestion = u_has(prop::slow_digestion);
+    if (std::optional<int> decided = engulfing_damage(mon, mattk, slow_digestion, dmg)) {
+        return *decided;
     }
     end_engulf();
     mon->hp -= dmg;
@@ -2820,340 +2931,4 @@ int gulpum(monster *mon, const attack_entry *mattk) {
         pline("どうも%sの味は好きになれない．", mon_nam(mon));
     }
     return 0;
-}
-
-// ---- passive defences --------------------------------------------------------------------------
-
-namespace {
-
-const attack_entry *passive_entry(const species *ptr) {
-    for (const attack_entry &a : ptr->mattk) {
-        if (a.kind == ATTACK_NONE) {
-            return &a;
-        }
-    }
-    return nullptr;
-}
-
-int passive_damage(const monster *mon, const attack_entry *a) {
-    if (a->dice) {
-        return d(a->dice, a->sides);
-    }
-    if (a->sides) {
-        return d(mon->experience_level + 1, a->sides);
-    }
-    return 0;
-}
-
-object *striking_weapon(int hitbits) {
-    return (hitbits & HIT_UWEP) ? uwep : (hitbits & HIT_USWAPWEP) ? uswapwep : nullptr;
-}
-
-bool hits_with_hands(int attack_kind) {
-    return attack_kind == ATTACK_CLAW || attack_kind == ATTACK_TOUCH ||
-           attack_kind == ATTACK_WEAPON || attack_kind == ATTACK_SPELLCASTING;
-}
-
-// Whether the hero's strike touched the petrifying defender (step 3 of passive).
-bool exposed_to_touch(int hitbits, int attack_kind) {
-    const uint32_t slot =
-        attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
-    const bool bare = (hitbits & HIT_BODY) || ((hitbits & HIT_UWEP) && !uwep) ||
-                      ((hitbits & HIT_USWAPWEP) && !uswapwep);
-    switch (slot) {
-    case 0:
-        return true;
-    case WORN_GLOVES:
-        return bare && !uarmg;
-    case WORN_BOOTS:
-        return !uarmf;
-    case WORN_HELMET:
-        return !uarmh;
-    case WORN_CLOAK | WORN_GLOVES:
-        return !uarmc || !uarmg;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-int passive(monster *mon, int hitbits, int alive, int attack_kind) {
-    const species *ptr = mon->form;
-    if (hitbits && attack_kind == ATTACK_BITE && is_vampire(hero_form())) {
-        if (bite_monster(mon)) {
-            return 2;
-        }
-    }
-    const attack_entry *a = passive_entry(ptr);
-    if (!a) {
-        return hitbits | alive;
-    }
-    int dmg = passive_damage(mon, a);
-    object *weapon = striking_weapon(hitbits);
-
-    switch (a->damage) {
-    case DAMAGE_MAGIC_MISSILE:
-        if (hero_magic_resistant()) {
-            shieldeff(u.x, u.y);
-            pline("魔法の矢の雨をなんとかかわした！");
-        } else {
-            pline("突如空中に現れた魔法の矢が命中した！");
-            mdamageu(mon, dmg);
-        }
-        break;
-    case DAMAGE_ACID:
-        if (hitbits) {
-            if (rn2(2)) {
-                if (!hero_blind() && flags.verbose) {
-                    You("%sの酸を浴びせられた！", mon_nam(mon));
-                } else {
-                    You("何かを浴びせられた！");
-                }
-                if (!(u.props[prop::acid_resistance].extrinsic ||
-                      (hero_form()->mresists & RESIST_ACID))) {
-                    mdamageu(mon, dmg);
-                }
-                if (!rn2(30)) {
-                    erode_armor(&youmonst, true);
-                }
-            }
-            if (attack_kind == ATTACK_KICK) {
-                if (uarmf && !rn2(6)) {
-                    (void)rust_dmg(uarmf, xname(uarmf), ERODE_CORRODE, true, &youmonst);
-                }
-            } else if (hits_with_hands(attack_kind)) {
-                passive_obj(mon, weapon, a);
-            }
-        }
-        exercise(A_STR, false);
-        break;
-    case DAMAGE_PETRIFICATION:
-        if (hitbits && exposed_to_touch(hitbits, attack_kind) && !hero_resists_stoning()) {
-            if (!(poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM))) {
-                You("石になった．．．");
-                done_in_by(mon);
-                return 2;
-            }
-        }
-        break;
-    case DAMAGE_RUST:
-    case DAMAGE_CORROSION:
-        if (hitbits && !mon->cancelled) {
-            if (attack_kind == ATTACK_KICK) {
-                if (uarmf) {
-                    (void)rust_dmg(uarmf, xname(uarmf),
-                                   a->damage == DAMAGE_RUST ? ERODE_RUST : ERODE_CORRODE, true,
-                                   &youmonst);
-                }
-            } else if (hits_with_hands(attack_kind)) {
-                passive_obj(mon, weapon, a);
-            }
-        }
-        break;
-    default:
-        break;
-    }
-
-    if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
-        switch (a->damage) {
-        case DAMAGE_FIRE:
-            if (monnear(mon, u.x, u.y)) {
-                if (hero_resists_fire()) {
-                    shieldeff(u.x, u.y);
-                    You("暖かさを感じた．");
-                    ugolemeffects(DAMAGE_FIRE, dmg);
-                } else {
-                    You("突然，猛烈に熱くなった！");
-                    mdamageu(mon, dmg);
-                }
-            }
-            break;
-        case DAMAGE_COLD:
-            if (monnear(mon, u.x, u.y)) {
-                if (hero_resists_cold()) {
-                    shieldeff(u.x, u.y);
-                    You("ひんやりした．");
-                    ugolemeffects(DAMAGE_COLD, dmg);
-                } else {
-                    You("突然，猛烈に寒くなった！");
-                    mdamageu(mon, dmg);
-                    mon->hp += dmg / 2;
-                    if (mon->hp_max < mon->hp) {
-                        mon->hp_max = mon->hp;
-                    }
-                    if (mon->hp_max > 8 * (mon->experience_level + 1)) {
-                        (void)split_mon(mon, &youmonst);
-                    }
-                }
-            }
-            break;
-        case DAMAGE_SHOCK:
-            if (hero_resists_shock()) {
-                shieldeff(u.x, u.y);
-                You("ピリピリと痺れを感じた．");
-                ugolemeffects(DAMAGE_SHOCK, dmg);
-            } else {
-                You("電気ショックをうけた！");
-                mdamageu(mon, dmg);
-            }
-            break;
-        case DAMAGE_STR_POISON:
-            if (u_has(prop::strangled) || u_has(prop::magical_breathing) ||
-                breathless(hero_form())) {
-                pline("胞子の雲はあなたを取り巻いた！");
-            } else {
-                pline("あなたは胞子の雲を吸い込んでしまった！");
-                poisoned("胞子", A_STR, "胞子の雲", 30);
-            }
-            break;
-        case DAMAGE_STUN:
-            if (!hero_stunned()) {
-                make_stunned(dmg, true);
-            }
-            break;
-        case DAMAGE_PARALYSIS:
-            if (ptr == &mons[PM_FLOATING_EYE]) {
-                if (!sees(mon)) {
-                    break;
-                }
-                if (mon->can_see) {
-                    char owner[MONNAM_BUFSZ];
-                    std::snprintf(owner, sizeof owner, "%s", Monnam(mon));
-                    if (ureflects("%sのにらみは%sによって反射された．", owner)) {
-                        break;
-                    }
-                    if (hero_free_action()) {
-                        You("%sのにらみで一瞬硬直した！", mon_nam(mon));
-                    } else {
-                        You("%sのにらみで動けなくなった！", mon_nam(mon));
-                        int turns = (acurr(A_WIS) <= 12 && !rn2(4)) ? 127 : dmg;
-                        nomul(-turns);
-                    }
-                } else {
-                    pline("%sは防御できない．", Adjmonnam(mon, "目の見えない"));
-                    if (!rn2(500)) {
-                        change_luck(-1);
-                    }
-                }
-            } else if (hero_free_action()) {
-                You("一瞬硬直した．");
-            } else {
-                You("%sによって動けなくなった！", mon_nam(mon));
-                nomovemsg = nullptr;
-                nomul(-dmg);
-                exercise(A_DEX, false);
-            }
-            break;
-        case DAMAGE_DISENCHANT:
-            if (hitbits) {
-                if (attack_kind == ATTACK_KICK) {
-                    if (uarmf) {
-                        passive_obj(mon, uarmf, a);
-                    }
-                } else if (attack_kind == ATTACK_BITE || attack_kind == ATTACK_BUTT ||
-                           (attack_kind >= ATTACK_STING && attack_kind < ATTACK_WEAPON)) {
-                    // these blows touch no object
-                } else if (weapon) {
-                    passive_obj(mon, weapon, a);
-                } else if ((hitbits & (HIT_UWEP | HIT_USWAPWEP)) && uarmg) {
-                    passive_obj(mon, uarmg, a);
-                }
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return hitbits | alive;
-}
-
-void passive_obj(monster *mon, object *obj, const attack_entry *mattk) {
-    if (!mattk) {
-        mattk = passive_entry(mon->form);
-    }
-    if (!mattk || !obj) {
-        return;
-    }
-    switch (mattk->damage) {
-    case DAMAGE_RUST:
-        if (!mon->cancelled) {
-            erode_obj(obj, false, false);
-        }
-        break;
-    case DAMAGE_ACID:
-        if (!rn2(6)) {
-            erode_obj(obj, true, false);
-        }
-        break;
-    case DAMAGE_CORROSION:
-        if (!mon->cancelled) {
-            erode_obj(obj, true, false);
-        }
-        break;
-    case DAMAGE_DISENCHANT:
-        if (!mon->cancelled && drain_item(obj) && obj->place == OBJ_INVENT &&
-            (obj->detail_known || obj->class_code == ARMOR_CLASS)) {
-            Your("%sから魔力が消えた．", xname(obj));
-        }
-        break;
-    default:
-        break;
-    }
-    if (obj->place == OBJ_INVENT) {
-        win_update_inventory();
-    }
-}
-
-int flash_hits_mon(monster *mon, object *light) {
-    const bool seen = sees(mon);
-    int result = 0;
-    if (mon->asleep) {
-        mon->asleep = 0;
-        if (seen) {
-            pline("まばゆい光で%sが目を覚ました．", mon_nam(mon));
-            result = 1;
-        }
-        return result;
-    }
-    if (mon->form->mlet == S_LIGHT || resists_blnd(mon)) {
-        return 0;
-    }
-    int lx = u.x, ly = u.y;
-    (void)get_obj_location(light, &lx, &ly, 0);
-    int dist = dist2(lx, ly, mon->x, mon->y);
-    if (seen) {
-        pline("%sはまばゆい光で目がくらんだ！", Monnam(mon));
-        result = 1;
-    }
-    if (mon->form == &mons[PM_GREMLIN]) {
-        int amt =
-            light->kind == WAN_LIGHT ? d(1 + light->enchantment, 4) : rn2(std::min(mon->hp, 4));
-        pline("%sは%s！", Monnam(mon), amt > mon->hp / 2 ? "苦痛の声をあげた" : "激痛で叫んだ");
-        mon->hp -= amt;
-        if (mon->hp <= 0) {
-            if (flags.monsters_moving) {
-                monkilled(mon, "", DAMAGE_BLINDING);
-            } else {
-                killed(mon);
-            }
-        } else if (pos_in_sight(mon->x, mon->y) && !spots(mon)) {
-            map_invisible(mon->x, mon->y);
-        }
-    }
-    if (mon->hp > 0) {
-        if (!flags.monsters_moving) {
-            setmangry(mon);
-        }
-        if (dist < 9 && !mon->is_shopkeeper && rn2(4)) {
-            if (!rn2(4)) {
-                monflee(mon, 0, false, true);
-            } else {
-                monflee(mon, rnd(100), false, true);
-            }
-        }
-        mon->can_see = 0;
-        mon->blind_timer = static_cast<uint8_t>(dist < 3 ? 0 : rnd(1 + 50 / dist));
-    }
-    return result;
 }

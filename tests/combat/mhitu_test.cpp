@@ -445,7 +445,12 @@ TEST_F(MonsterHitsTest, TheHerosFormAnswersABlowThatHurt) {
     } cases[] = {
         {PM_FLOATING_EYE, "はあなたのにらみで動けなくなった！", 3,
          [this] { return !attacker->can_move && attacker->frozen_timer > 0; }},
-        {PM_ACID_BLOB, "はあなたの酸をくらった！", 1, [] { return true; }},
+        // the old form's acid hurts whether or not the hero keeps the form
+        {PM_ACID_BLOB, "はあなたの酸をくらった！", 1, [this] { return attacker->hp < 500; }},
+        // the present form's fire burns, its stun staggers without a wound
+        {PM_RED_MOLD, "は突然熱くなった！", 1, [this] { return attacker->hp < 500; }},
+        {PM_YELLOW_MOLD, "ジャッカルは", 1,
+         [this] { return attacker->stunned && attacker->hp == 500; }},
     };
     attack_entry claw{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2};
     for (const form_case &c : cases) {
@@ -456,6 +461,7 @@ TEST_F(MonsterHitsTest, TheHerosFormAnswersABlowThatHurt) {
             attacker->hp = attacker->hp_max = 500;
             attacker->can_move = 1;
             attacker->frozen_timer = 0;
+            attacker->stunned = 0;
             u.species_now = c.form;
             youmonst.form = &mons[c.form];
             u.poly_hp = u.poly_hp_max = 200;
