@@ -368,4 +368,84 @@ TEST_F(TrapTest, EatenLevitationAndStalkerTakeTheirOwnRoads) {
     EXPECT_LT(left, 150u);
 }
 
+// A boulder launched along a clear row of the room, the way a rolling boulder trap sends it.
+class RollingBoulderTest : public TrapTest {
+protected:
+    static constexpr int ROW = 6;
+    static constexpr int FROM = 11;
+    static constexpr int TO = 18;
+
+    int boulders_on_row() {
+        int n = 0;
+        for (int x = FROM; x <= TO; x++) {
+            for (object *o = level.object_grid[x][ROW]; o; o = o->link.next_here) {
+                n += o->kind == BOULDER;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(RollingBoulderTest, ABoulderRollsToTheFarEndOrBackFromItAndWithNoneNothingRolls) {
+    struct roll_case {
+        const char *name;
+        int lies_at; // 0 for none
+        int result;
+        int rests_at;
+    };
+    const roll_case cases[] = {
+        {"from the launch point", FROM, 1, TO},
+        {"back from the far end", TO, 1, FROM},
+        {"none at either end", 0, 0, 0},
+    };
+    for (const roll_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.lies_at) {
+            mksobj_at(BOULDER, c.lies_at, ROW, false, false);
+        }
+        srandom(7);
+        EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), c.result);
+        if (c.rests_at) {
+            EXPECT_NE(sobj_at(BOULDER, c.rests_at, ROW), nullptr);
+            EXPECT_EQ(boulders_on_row(), 1);
+            EXPECT_FALSE(sobj_at(BOULDER, c.rests_at, ROW)->trapped);
+            delobj(sobj_at(BOULDER, c.rests_at, ROW));
+        }
+        EXPECT_EQ(boulders_on_row(), 0);
+    }
+}
+
+TEST_F(RollingBoulderTest, ABoulderStopsAgainstAnotherWhichRollsOnToTheEnd) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    mksobj_at(BOULDER, 15, ROW, false, false);
+    told().clear();
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 1);
+    EXPECT_TRUE(was_told("転がってきた岩が別の岩に激突して大きな音を立てた！"));
+    EXPECT_NE(sobj_at(BOULDER, 15, ROW), nullptr);
+    EXPECT_NE(sobj_at(BOULDER, TO, ROW), nullptr);
+    EXPECT_EQ(boulders_on_row(), 2);
+}
+
+TEST_F(RollingBoulderTest, ABoulderRollingIntoAPitStopsThereAndFillsIt) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    maketrap(15, ROW, PIT);
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 2);
+    EXPECT_EQ(t_at(15, ROW), nullptr);
+    EXPECT_EQ(boulders_on_row(), 0);
+}
+
+TEST_F(RollingBoulderTest, ABoulderBreaksThroughAClosedDoorOnItsWay) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    level.cells[15][ROW].terrain = TER_DOOR;
+    level.cells[15][ROW].info = D_CLOSED;
+    told().clear();
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 1);
+    EXPECT_TRUE(was_told("岩は扉を破壊して通り抜けた．"));
+    EXPECT_EQ(level.cells[15][ROW].info, D_BROKEN);
+    EXPECT_NE(sobj_at(BOULDER, TO, ROW), nullptr);
+}
+
 } // namespace
