@@ -454,7 +454,7 @@ class BoxTrapTest : public TrapTest {
 protected:
     void SetUp() override {
         TrapTest::SetUp();
-        u.props[prop::poison_resistance].intrinsic = FROMOUTSIDE; // no death by the needle
+        u.props[prop::poison_resistance].extrinsic = WORN_AMULET; // no death by the needle
     }
 
     // Sets off one box trap; true when the box blew up.
