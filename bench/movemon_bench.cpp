@@ -37,7 +37,9 @@ void BM_MovemonFortyMonstersChasingTheHero(benchmark::State &state) {
     for (int i = 0; i < MONSTERS; i++) {
         int x = i % 2 ? 12 + i / 10 : 67 - i / 10;
         int y = 3 + (i / 2) % 15;
-        monster *m = makemon(&mons[PM_JACKAL], x, y, NO_MINVENT | NO_MM_WAIT | MM_ANGRY);
+        monster *m =
+            makemon(&mons[PM_JACKAL], x, y,
+                    creation_flag::no_inventory | creation_flag::no_wait | creation_flag::angry);
         if (!m) {
             state.SkipWithError("a monster could not be made");
             return;

@@ -33,7 +33,9 @@ void BM_MovemonTwoHundredMonstersInView(benchmark::State &state) {
             if ((x + 2 * y) % 5 || (std::abs(x - UX) <= 2 && std::abs(y - UY) <= 2)) {
                 continue;
             }
-            monster *m = makemon(&mons[kinds[made % 4]], x, y, NO_MINVENT | NO_MM_WAIT | MM_ANGRY);
+            monster *m = makemon(&mons[kinds[made % 4]], x, y,
+                                 creation_flag::no_inventory | creation_flag::no_wait |
+                                     creation_flag::angry);
             if (!m || m->x != x || m->y != y) {
                 state.SkipWithError("a monster could not be made where it was meant to stand");
                 return;

@@ -66,349 +66,349 @@ constexpr attack_entry defends(std::uint8_t damage) {
 // clang-format off
 // The table as the game ships it; kelm_artifacts adjusts a copy of it for the hero.
 const artifact_record shipped_artilist[NROFARTIFACTS + 2] = {
-    {0, "", SPFX_NONE, SPFX_NONE, 0, NO_ATTK, NO_ATTK, NO_ATTK, 0, A_NONE, NON_PM, NON_PM,
+    {0, "", POWER_NONE, POWER_NONE, 0, NO_ATTK, NO_ATTK, NO_ATTK, 0, A_NONE, NON_PM, NON_PM,
      0}, // 0 empty
     {ATHAME, "Firewall",
-     SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_FIRE, 4, 4}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_LAWFUL, PM_FLAME_MAGE, NON_PM, 400}, // 1 Firewall
     {ELVEN_DAGGER, "Sting",
-     SPFX_WARN | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_ORC,
+     POWER_WARNING | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_ORC,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 800}, // 2 Sting
     {AXE, "Giantkiller",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_GIANT,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_GIANT,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 800}, // 3 Giantkiller
     {ELVEN_SHORT_SWORD, "Quick Blade",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 9, 2}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1000}, // 4 Quick Blade
     {ELVEN_BROADSWORD, "Orcrist",
-     SPFX_DFLAG2,
-     SPFX_NONE, NATURE_ORC,
+     POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_ORC,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, PM_ELF, 2000}, // 5 Orcrist
     {BROADSWORD, "Dragonbane",
-     SPFX_RESTR | SPFX_DCLAS,
-     SPFX_NONE, S_DRAGON,
+     POWER_RESTRICTED | POWER_BONUS_CLASS,
+     POWER_NONE, S_DRAGON,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 500}, // 6 Dragonbane
     {LONG_SWORD, "Excalibur",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SEEK | SPFX_DEFN | SPFX_SEARCH,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_UNREAD_BIT_4 | POWER_UNREAD_BIT_7 | POWER_SEARCHING,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 10}, defends(DAMAGE_LEVEL_DRAIN), NO_ATTK,
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 4000}, // 7 Excalibur
     {LONG_SWORD, "Sunsword",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_UNDEAD,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_UNDEAD,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, defends(DAMAGE_BLINDING), NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1500}, // 8 Sunsword
     {KATANA, "Snickersnee",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 0, 8}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_SAMURAI, NON_PM, 1200}, // 9 Snickersnee
     {LONG_SWORD, "Sword of Justice",
-     SPFX_RESTR | SPFX_DALIGN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_BONUS_ALIGNMENT,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 12}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1500}, // 10 Sword of Justice
     {LONG_SWORD, "Demonbane",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_DEMON,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_DEMON,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 2500}, // 11 Demonbane
     {SILVER_SABER, "Werebane",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_LYCANTHROPE,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_LYCANTHROPE,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, defends(DAMAGE_LYCANTHROPY), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 1500}, // 12 Werebane
     {SILVER_SABER, "Grayswandir",
-     SPFX_RESTR | SPFX_HALRES,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_HALLUCINATION_RESISTANCE,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 8000}, // 13 Grayswandir
     {CLUB, "Skullcrusher",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 10}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_CAVEMAN, NON_PM, 300}, // 14 Skullcrusher
     {MORNING_STAR, "Trollsbane",
-     SPFX_RESTR | SPFX_DCLAS,
-     SPFX_NONE, S_TROLL,
+     POWER_RESTRICTED | POWER_BONUS_CLASS,
+     POWER_NONE, S_TROLL,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 15 Trollsbane
     {WAR_HAMMER, "Ogresmasher",
-     SPFX_RESTR | SPFX_DCLAS,
-     SPFX_NONE, S_OGRE,
+     POWER_RESTRICTED | POWER_BONUS_CLASS,
+     POWER_NONE, S_OGRE,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 200}, // 16 Ogresmasher
     {HALBERD, "Reaper",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 20}, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 1000}, // 17 Reaper
     {SILVER_SPEAR, "Holy Spear of Light",
-     SPFX_RESTR | SPFX_INTEL | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_UNDEAD,
+     POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_UNDEAD,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 10}, NO_ATTK, NO_ATTK,
-     INVK_LIGHT_AREA, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
+     INVOKE_HOLY_LIGHT, A_LAWFUL, NON_PM, NON_PM, 4000}, // 18 Holy Spear of Light
     {ATHAME, "Magicbane",
-     SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_STUN, 3, 4}, defends(DAMAGE_MAGIC_MISSILE), NO_ATTK,
      0, A_NEUTRAL, PM_WIZARD, NON_PM, 3500}, // 19 Magicbane
     {SHORT_SWORD, "Luckblade",
-     SPFX_RESTR | SPFX_LUCK,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_LUCK,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, PM_GNOME, 1000}, // 20 Luckblade
     {SILVER_SHORT_SWORD, "Sword of Balance",
-     SPFX_RESTR | SPFX_DALIGN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_BONUS_ALIGNMENT,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 5}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 5000}, // 21 Sword of Balance
     {LONG_SWORD, "Frost Brand",
-     SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_COLD, 5, 0}, defends(DAMAGE_COLD), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 22 Frost Brand
     {LONG_SWORD, "Fire Brand",
-     SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_FIRE, 5, 0}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 3000}, // 23 Fire Brand
     {LONG_SWORD, "Vorpal Blade",
-     SPFX_RESTR | SPFX_BEHEAD,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_BEHEADING,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 4000}, // 24 Vorpal Blade
     {MACE, "Disrupter",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_UNDEAD,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_UNDEAD,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 30}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_PRIEST, NON_PM, 500}, // 25 Disrupter
     {HEAVY_HAMMER, "Mjollnir",
-     SPFX_RESTR | SPFX_ATTK,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_SHOCK, 5, 24}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_VALKYRIE, NON_PM, 4000}, // 26 Mjollnir
     {GAUNTLETS_OF_DEXTERITY, "Gauntlets of Defense",
-     SPFX_RESTR,
-     SPFX_HPHDAM, 0,
+     POWER_RESTRICTED,
+     POWER_HALF_PHYSICAL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      prop::invisible, A_NEUTRAL, PM_MONK, NON_PM, 5000}, // 27 Gauntlets of Defense
     {SHIELD_OF_REFLECTION, "Mirrorbright",
-     SPFX_RESTR | SPFX_HALRES | SPFX_REFLECT,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_HALLUCINATION_RESISTANCE | POWER_REFLECTION,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 28 Mirrorbright
     {CLOAK_OF_DISPLACEMENT, "Deluder",
-     SPFX_RESTR | SPFX_STLTH | SPFX_LUCK,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_STEALTH | POWER_LUCK,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_WIZARD, NON_PM, 5000}, // 29 Deluder
     {SPEED_BOOTS, "Whisperfeet",
-     SPFX_RESTR | SPFX_STLTH | SPFX_LUCK,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_STEALTH | POWER_LUCK,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_TOURIST, NON_PM, 5000}, // 30 Whisperfeet
     {ORCISH_DAGGER, "Grimtooth",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 6}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, PM_ORC, 300}, // 31 Grimtooth
     {ATHAME, "Deep Freeze",
-     SPFX_RESTR | SPFX_ATTK | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_COLD, 5, 5}, defends(DAMAGE_COLD), NO_ATTK,
      0, A_CHAOTIC, PM_ICE_MAGE, NON_PM, 400}, // 32 Deep Freeze
     {DAGGER, "Serpent's Tongue",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 2, 0}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_NECROMANCER, NON_PM, 400}, // 33 Serpent's Tongue
     {BATTLE_AXE, "Cleaver",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 6}, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, PM_BARBARIAN, NON_PM, 1500}, // 34 Cleaver
     {ORCISH_SHORT_SWORD, "Doomblade",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 0, 10}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, NON_PM, 1000}, // 35 Doomblade
     {RUNESWORD, "Stormbringer",
-     SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DEFN | SPFX_DRLI,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPECIAL_ATTACK | POWER_UNREAD_BIT_7 | POWER_LIFE_DRAIN,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 5, 2}, defends(DAMAGE_LEVEL_DRAIN), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 8000}, // 36 Stormbringer
     {LONG_SWORD, "Thiefbane",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_DRLI | SPFX_BEHEAD | SPFX_DCLAS,
-     SPFX_NONE, S_HUMAN,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_LIFE_DRAIN | POWER_BEHEADING | POWER_BONUS_CLASS,
+     POWER_NONE, S_HUMAN,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 5, 1}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 1500}, // 37 Thiefbane
     {TWO_HANDED_SWORD, "Deathsword",
-     SPFX_RESTR | SPFX_DFLAG2,
-     SPFX_NONE, NATURE_HUMAN,
+     POWER_RESTRICTED | POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_HUMAN,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 14}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_BARBARIAN, NON_PM, 5000}, // 38 Deathsword
     {BASEBALL_BAT, "Bat from Hell",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 20}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_ROGUE, NON_PM, 5000}, // 39 Bat from Hell
     {ORCISH_SPEAR, "Elfrist",
-     SPFX_DFLAG2,
-     SPFX_NONE, NATURE_ELF,
+     POWER_BONUS_FLAG_WORD_2,
+     POWER_NONE, NATURE_ELF,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 15}, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, PM_WEREWOLF, PM_ORC, 300}, // 40 Elfrist
     {DARK_ELVEN_BOW, "Plague",
-     SPFX_RESTR | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 7}, defends(DAMAGE_STR_POISON), NO_ATTK,
      0, A_CHAOTIC, PM_DROW, NON_PM, 6000}, // 41 Plague
     {CROSSBOW, "Hellfire",
-     SPFX_RESTR | SPFX_DEFN,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED | POWER_UNREAD_BIT_7,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 7}, defends(DAMAGE_FIRE), NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 4000}, // 42 Hellfire
     {SPOON, "Houchou",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 50000}, // 43 Houchou
     {BAG_OF_HOLDING, "Wallet of Perseus",
-     SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_RESTRICTED,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_NONE, NON_PM, NON_PM, 10000}, // 44 Wallet of Perseus
     {UNICORN_HORN, "Nighthorn",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_REFLECT,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_REFLECTION,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 10000}, // 45 Nighthorn
     {SKELETON_KEY, "The Key of Law",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, NON_PM, NON_PM, 1000}, // 46 The Key of Law
     {EYEBALL, "The Eye of the Beholder",
-     SPFX_NOGEN | SPFX_RESTR,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_DEATH_GAZE, A_NEUTRAL, NON_PM, NON_PM, 500}, // 47 The Eye of the Beholder
+     INVOKE_STARE, A_NEUTRAL, NON_PM, NON_PM, 500}, // 47 The Eye of the Beholder
     {SKELETON_KEY, "The Key of Neutrality",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_NEUTRAL, NON_PM, NON_PM, 1000}, // 48 The Key of Neutrality
     {SEVERED_HAND, "The Hand of Vecna",
-     SPFX_NOGEN | SPFX_RESTR,
-     SPFX_REGEN | SPFX_HPHDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED,
+     POWER_REGENERATION | POWER_HALF_PHYSICAL_DAMAGE, 0,
      NO_ATTK, defends(DAMAGE_LEVEL_DRAIN), defends(DAMAGE_COLD),
-     INVK_SUMMON_UNDEAD, A_CHAOTIC, NON_PM, NON_PM, 700}, // 49 The Hand of Vecna
+     INVOKE_UNDEAD, A_CHAOTIC, NON_PM, NON_PM, 700}, // 49 The Hand of Vecna
     {SKELETON_KEY, "The Key of Chaos",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_CHAOTIC, NON_PM, NON_PM, 1000}, // 50 The Key of Chaos
     {CRYSTAL_BALL, "The Orb of Detection",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_ESP | SPFX_HSPDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_TELEPATHY | POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      prop::invisible, A_LAWFUL, PM_ARCHEOLOGIST, NON_PM, 2500}, // 51 The Orb of Detection
     {LUCKSTONE, "The Heart of Ahriman",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_STLTH, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_STEALTH, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
      prop::levitation, A_NEUTRAL, PM_BARBARIAN, NON_PM, 2500}, // 52 The Heart of Ahriman
     {MACE, "The Sceptre of Might",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DALIGN,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BONUS_ALIGNMENT,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 3, 5}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      prop::conflict, A_LAWFUL, PM_CAVEMAN, NON_PM, 2500}, // 53 The Sceptre of Might
     {MAGIC_CANDLE, "The Candle of Eternal Flame",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_WARN | SPFX_TCTRL, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_WARNING | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_COLD),
-     INVK_FIRE_ELEMENTAL, A_NEUTRAL, PM_FLAME_MAGE, NON_PM, 50000}, // 54 Candle of Eternal Flame
+     INVOKE_FIRE_ELEMENTAL, A_NEUTRAL, PM_FLAME_MAGE, NON_PM, 50000}, // 54 Candle of Eternal Flame
     {QUARTERSTAFF, "The Staff of Aesculapius",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_REGEN,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPECIAL_ATTACK | POWER_LIFE_DRAIN | POWER_REGENERATION,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 3, 0}, NO_ATTK, NO_ATTK,
-     INVK_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
+     INVOKE_HEALING, A_NEUTRAL, PM_HEALER, NON_PM, 5000}, // 55 The Staff of Aesculapius
     {MAGIC_WHISTLE, "The Storm Whistle",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_WARN | SPFX_TCTRL, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_WARNING | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
-     INVK_WATER_ELEMENTAL, A_LAWFUL, PM_ICE_MAGE, NON_PM, 1000}, // 56 The Storm Whistle
+     INVOKE_WATER_ELEMENTAL, A_LAWFUL, PM_ICE_MAGE, NON_PM, 1000}, // 56 The Storm Whistle
     {MIRROR, "The Magic Mirror of Merlin",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SPEAK,
-     SPFX_ESP, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPEAKS,
+     POWER_TELEPATHY, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_KNIGHT, NON_PM, 1500}, // 57 The Magic Mirror of Merlin
     {LENSES, "The Eyes of the Overworld",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_XRAY,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_XRAY_VISION,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_ENLIGHTENING, A_NEUTRAL, PM_MONK, NON_PM, 2500}, // 58 The Eyes of the Overworld
+     INVOKE_ENLIGHTENMENT, A_NEUTRAL, PM_MONK, NON_PM, 2500}, // 58 The Eyes of the Overworld
     {GREAT_DAGGER, "The Great Dagger of Glaurgnaa",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_ATTK | SPFX_DRLI | SPFX_DALIGN,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPECIAL_ATTACK | POWER_LIFE_DRAIN | POWER_BONUS_ALIGNMENT,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_LEVEL_DRAIN, 8, 4}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_ENERGY_BOOST, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
+     INVOKE_ENERGY, A_CHAOTIC, PM_NECROMANCER, NON_PM, 50000}, // 59 Great Dagger of Glaurgnaa
     {HELM_OF_BRILLIANCE, "The Mitre of Holiness",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DCLAS,
-     SPFX_NONE, S_BLOB,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BONUS_CLASS,
+     POWER_NONE, S_BLOB,
      NO_ATTK, NO_ATTK, defends(DAMAGE_FIRE),
-     INVK_ENERGY_BOOST, A_LAWFUL, PM_PRIEST, NON_PM, 2000}, // 60 The Mitre of Holiness
+     INVOKE_ENERGY, A_LAWFUL, PM_PRIEST, NON_PM, 2000}, // 60 The Mitre of Holiness
     {BOW, "The Longbow of Diana",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_REFLECT,
-     SPFX_ESP, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_REFLECTION,
+     POWER_TELEPATHY, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 0}, NO_ATTK, NO_ATTK,
-     INVK_CREATE_AMMO, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
+     INVOKE_ARROWS, A_CHAOTIC, PM_RANGER, NON_PM, 4000}, // 61 The Longbow of Diana
     {SKELETON_KEY, "The Master Key of Thievery",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_SPEAK,
-     SPFX_WARN | SPFX_HPHDAM | SPFX_TCTRL, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_SPEAKS,
+     POWER_WARNING | POWER_HALF_PHYSICAL_DAMAGE | POWER_TELEPORT_CONTROL, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_UNTRAP, A_CHAOTIC, PM_ROGUE, NON_PM, 3500}, // 62 The Master Key of Thievery
+     INVOKE_UNTRAP, A_CHAOTIC, PM_ROGUE, NON_PM, 3500}, // 62 The Master Key of Thievery
     {TSURUGI, "The Tsurugi of Hoshimaru",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_BEHEAD | SPFX_LUCK,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_BEHEADING | POWER_LUCK,
+     POWER_NONE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
      0, A_LAWFUL, PM_SAMURAI, NON_PM, 4500}, // 63 The Tsurugi of Hoshimaru
     {CREDIT_CARD, "The Platinum Yendorian Express Card",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_DEFN,
-     SPFX_ESP | SPFX_HSPDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_UNREAD_BIT_7,
+     POWER_TELEPATHY | POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_CHARGE_OBJ, A_NEUTRAL, PM_TOURIST, NON_PM, 7000}, // 64 Platinum Yendorian Express Card
+     INVOKE_CHARGING, A_NEUTRAL, PM_TOURIST, NON_PM, 7000}, // 64 Platinum Yendorian Express Card
     {WOODEN_STAKE, "The Stake of Van Helsing",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_NONE, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_NONE, 0,
      attack_entry{ATTACK_NONE, DAMAGE_PHYSICAL, 5, 12}, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_UNDEAD_SLAYER, NON_PM, 5000}, // 65 The Stake of Van Helsing
     {CRYSTAL_BALL, "The Orb of Fate",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL | SPFX_LUCK,
-     SPFX_WARN | SPFX_HSPDAM | SPFX_HPHDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT | POWER_LUCK,
+     POWER_WARNING | POWER_HALF_SPELL_DAMAGE | POWER_HALF_PHYSICAL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, NO_ATTK,
-     INVK_LEV_TELE, A_NEUTRAL, PM_VALKYRIE, NON_PM, 3500}, // 66 The Orb of Fate
+     INVOKE_LEVEL_TELEPORT, A_NEUTRAL, PM_VALKYRIE, NON_PM, 3500}, // 66 The Orb of Fate
     {AMULET_OF_ESP, "The Eye of the Aethiopica",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_EREGEN | SPFX_HSPDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_ENERGY_REGENERATION | POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
-     INVK_CREATE_PORTAL, A_NEUTRAL, PM_WIZARD, NON_PM, 4000}, // 67 The Eye of the Aethiopica
+     INVOKE_PORTAL, A_NEUTRAL, PM_WIZARD, NON_PM, 4000}, // 67 The Eye of the Aethiopica
     {HELM_OF_TELEPATHY, "The Crown of Saint Orlevan",
-     SPFX_NOGEN | SPFX_RESTR | SPFX_INTEL,
-     SPFX_HSPDAM, 0,
+     POWER_NEVER_RANDOM | POWER_RESTRICTED | POWER_INTELLIGENT,
+     POWER_HALF_SPELL_DAMAGE, 0,
      NO_ATTK, NO_ATTK, defends(DAMAGE_MAGIC_MISSILE),
      0, A_LAWFUL, PM_YEOMAN, NON_PM, 5000}, // 68 The Crown of Saint Orlevan
-    {0, nullptr, SPFX_NONE, SPFX_NONE, 0, NO_ATTK, NO_ATTK, NO_ATTK, 0, A_NONE, NON_PM, NON_PM,
+    {0, nullptr, POWER_NONE, POWER_NONE, 0, NO_ATTK, NO_ATTK, NO_ATTK, 0, A_NONE, NON_PM, NON_PM,
      0}, // end row
 };
 // clang-format on
@@ -617,7 +617,7 @@ int disp_artifact_discoveries(int window) {
 }
 
 void arti_speak(object *obj) {
-    if (!obj || !spec_ability(obj, SPFX_SPEAK)) {
+    if (!obj || !spec_ability(obj, POWER_SPEAKS)) {
         return;
     }
     char buf[RUMOR_BUFSZ];
@@ -662,7 +662,7 @@ bool restrict_name(object *obj, const char *name) {
     if (!m) {
         return false;
     }
-    return (artilist[m].spfx & (SPFX_NOGEN | SPFX_RESTR)) != 0 || obj->quantity > 1;
+    return (artilist[m].spfx & (POWER_NEVER_RANDOM | POWER_RESTRICTED)) != 0 || obj->quantity > 1;
 }
 
 void artifact_exists(object *obj, const char *name, bool mod) {
@@ -702,7 +702,7 @@ object *mk_artifact(object *otmp, int alignment) {
             continue;
         }
         if (by_align) {
-            if (a.spfx & SPFX_NOGEN) {
+            if (a.spfx & POWER_NEVER_RANDOM) {
                 continue;
             }
             if (a.alignment != alignment && !(a.alignment == A_NONE && u.god_gifts > 0)) {
@@ -711,9 +711,9 @@ object *mk_artifact(object *otmp, int alignment) {
             if (a.race != NON_PM && (urace.hatemask & mons[a.race].flags2)) {
                 continue;
             }
-            if (a.spfx & SPFX_DBONUS) {
+            if (a.spfx & POWER_ANY_BONUS) {
                 artifact_record bonus_only = a;
-                bonus_only.spfx &= SPFX_DBONUS;
+                bonus_only.spfx &= POWER_ANY_BONUS;
                 int was = u.species_now;
                 const species *was_form = youmonst.form;
                 u.species_now = u.species_natural;
@@ -733,7 +733,7 @@ object *mk_artifact(object *otmp, int alignment) {
             if (a.otyp != otmp->kind) {
                 continue;
             }
-            if ((a.spfx & SPFX_NOGEN) && !objects_flag(otmp->kind, KF_ONE_OF_A_KIND)) {
+            if ((a.spfx & POWER_NEVER_RANDOM) && !objects_flag(otmp->kind, KF_ONE_OF_A_KIND)) {
                 continue;
             }
         }
@@ -776,7 +776,7 @@ bool confers_luck(object *obj) {
         return true;
     }
     const artifact_record *a = row_of(obj);
-    return a && (a->spfx & SPFX_LUCK);
+    return a && (a->spfx & POWER_LUCK);
 }
 
 bool arti_reflects(object *obj) {
@@ -784,12 +784,12 @@ bool arti_reflects(object *obj) {
     if (!a) {
         return false;
     }
-    if (a->cspfx & SPFX_REFLECT) {
+    if (a->cspfx & POWER_REFLECTION) {
         return true;
     }
     return (static_cast<std::uint32_t>(obj->worn_mask) &
             ~static_cast<std::uint32_t>(FROM_CARRIED_ARTIFACT)) &&
-           (a->spfx & SPFX_REFLECT);
+           (a->spfx & POWER_REFLECTION);
 }
 
 bool attacks(int adtyp, const object *obj) {
@@ -827,17 +827,17 @@ namespace {} // namespace
 bool spec_applies(const artifact_record *weap, monster *mon) {
     bool yours = mon == &youmonst;
     const species *ptr = form_of(mon);
-    if (!(weap->spfx & (SPFX_DBONUS | SPFX_ATTK))) {
+    if (!(weap->spfx & (POWER_ANY_BONUS | POWER_SPECIAL_ATTACK))) {
         return weap->attk.damage == DAMAGE_PHYSICAL;
     }
     bool applies = true;
-    if (weap->spfx & SPFX_DMONS) {
+    if (weap->spfx & POWER_BONUS_SPECIES) {
         applies = ptr == &mons[weap->mtype];
-    } else if (weap->spfx & SPFX_DCLAS) {
+    } else if (weap->spfx & POWER_BONUS_CLASS) {
         applies = ptr->mlet == weap->mtype;
-    } else if (weap->spfx & SPFX_DFLAG1) {
+    } else if (weap->spfx & POWER_BONUS_FLAG_WORD_1) {
         applies = (ptr->flags1 & weap->mtype) != 0;
-    } else if (weap->spfx & SPFX_DFLAG2) {
+    } else if (weap->spfx & POWER_BONUS_FLAG_WORD_2) {
         applies = (ptr->flags2 & weap->mtype) != 0;
         if (!applies && yours) {
             bool lycanthrope = (weap->mtype & NATURE_LYCANTHROPE) && u.were_species >= 0;
@@ -846,14 +846,14 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
                          : (urace.selfmask & static_cast<std::int32_t>(weap->mtype)) || lycanthrope;
         }
     }
-    if (weap->spfx & SPFX_DALIGN) {
+    if (weap->spfx & POWER_BONUS_ALIGNMENT) {
         if (yours) {
             applies = applies && weap->alignment != u.align_type;
         } else if (ptr->alignment != A_NONE) {
             applies = applies && sgn(ptr->alignment) != weap->alignment;
         }
     }
-    if (!(weap->spfx & SPFX_ATTK)) {
+    if (!(weap->spfx & POWER_SPECIAL_ATTACK)) {
         return applies;
     }
     object *held = yours ? uwep : mon->wielded;
@@ -1318,7 +1318,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
         return magicbane_hit(magr, mdef, otmp, dmgptr, dieroll, vis, hittee);
     }
 
-    if (!spec_dbon_applies && !spec_ability(otmp, SPFX_BEHEAD)) {
+    if (!spec_dbon_applies && !spec_ability(otmp, POWER_BEHEADING)) {
         return false;
     }
     if (!bonus_applies) {
@@ -1369,7 +1369,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
         *dmgptr += 5 * rnd(4);
         return true;
     }
-    if (spec_ability(otmp, SPFX_BEHEAD)) {
+    if (spec_ability(otmp, POWER_BEHEADING)) {
         if (otmp->artifact == ART_TSURUGI_OF_HOSHIMARU) {
             if (dieroll <= 2) {
                 return tsurugi_hit(magr, mdef, otmp, dmgptr, vis, hittee);
@@ -1379,7 +1379,7 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
             return behead_hit(magr, mdef, otmp, dmgptr, vis, hittee);
         }
     }
-    if (spec_ability(otmp, SPFX_DRLI)) {
+    if (spec_ability(otmp, POWER_LIFE_DRAIN)) {
         const int drained = drain_hit(magr, mdef, otmp, dmgptr, vis, hittee);
         if (drained >= 0) {
             return drained != 0;
@@ -1408,12 +1408,12 @@ bool touch_artifact(object *obj, monster *mon) {
     if (!yours && mon->is_shopkeeper && obj->artifact == ART_THIEFBANE) {
         return true;
     }
-    bool self_willed = (oart->spfx & SPFX_INTEL) != 0;
+    bool self_willed = (oart->spfx & POWER_INTELLIGENT) != 0;
     bool badclass = false, badalign = false;
     if (yours) {
         badclass = self_willed && ((oart->role != NON_PM && oart->role != urole.malenum) ||
                                    (oart->race != NON_PM && oart->race != urace.malenum));
-        badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+        badalign = (oart->spfx & POWER_RESTRICTED) && oart->alignment != A_NONE &&
                    (oart->alignment != u.align_type || u.align_record < 0);
     } else {
         const species *ptr = mon->form;
@@ -1421,13 +1421,13 @@ bool touch_artifact(object *obj, monster *mon) {
                       (mon->species_number >= PM_ARCHEOLOGIST && mon->species_number <= PM_WIZARD);
         if (!exempt) {
             badclass = self_willed && oart->role != NON_PM && obj->artifact != ART_EXCALIBUR;
-            badalign = (oart->spfx & SPFX_RESTR) && oart->alignment != A_NONE &&
+            badalign = (oart->spfx & POWER_RESTRICTED) && oart->alignment != A_NONE &&
                        sgn(ptr->alignment) != oart->alignment;
         }
     }
-    if (!badalign && (oart->spfx & SPFX_DBONUS)) {
+    if (!badalign && (oart->spfx & POWER_ANY_BONUS)) {
         artifact_record bonus_only = *oart;
-        bonus_only.spfx &= SPFX_DBONUS;
+        bonus_only.spfx &= POWER_ANY_BONUS;
         badalign = spec_applies(&bonus_only, mon);
     }
     if ((self_willed && (badclass || badalign)) || (badalign && (!yours || !rn2(4)))) {
@@ -1513,27 +1513,27 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
             }
         }
     }
-    if (spfx & SPFX_SEARCH) {
+    if (spfx & POWER_SEARCHING) {
         give_or_take(prop::searching, mask, on);
     }
-    if (spfx & SPFX_HALRES) {
+    if (spfx & POWER_HALLUCINATION_RESISTANCE) {
         make_hallucinated(on ? 0 : 1, !program_state.restoring, static_cast<long>(mask));
         give_or_take(prop::hallucination_resistance, mask, on);
     }
-    if (spfx & SPFX_ESP) {
+    if (spfx & POWER_TELEPATHY) {
         give_or_take(prop::telepathy, mask, on);
         see_monsters();
     }
-    if (spfx & SPFX_STLTH) {
+    if (spfx & POWER_STEALTH) {
         give_or_take(prop::stealth, mask, on);
     }
-    if (spfx & SPFX_REGEN) {
+    if (spfx & POWER_REGENERATION) {
         give_or_take(prop::regeneration, mask, on);
     }
-    if (spfx & SPFX_TCTRL) {
+    if (spfx & POWER_TELEPORT_CONTROL) {
         give_or_take(prop::teleport_control, mask, on);
     }
-    if (spfx & SPFX_WARN) {
+    if (spfx & POWER_WARNING) {
         if (spec_m2(otmp)) {
             give_or_take(prop::warn_of_monsters, mask, on);
             if (on) {
@@ -1546,20 +1546,20 @@ void set_artifact_intrinsic(object *otmp, bool on, long wp_mask) {
         }
         see_monsters();
     }
-    if (spfx & SPFX_EREGEN) {
+    if (spfx & POWER_ENERGY_REGENERATION) {
         give_or_take(prop::energy_regeneration, mask, on);
     }
-    if (spfx & SPFX_HSPDAM) {
+    if (spfx & POWER_HALF_SPELL_DAMAGE) {
         give_or_take(prop::half_spell_damage, mask, on);
     }
-    if (spfx & SPFX_HPHDAM) {
+    if (spfx & POWER_HALF_PHYSICAL_DAMAGE) {
         give_or_take(prop::half_physical_damage, mask, on);
     }
-    if (spfx & SPFX_XRAY) {
+    if (spfx & POWER_XRAY_VISION) {
         u.xray_range = on ? 3 : -1;
         vision_full_recalc = 1;
     }
-    if ((spfx & SPFX_REFLECT) && (mask & WORN_WEAPON)) {
+    if ((spfx & POWER_REFLECTION) && (mask & WORN_WEAPON)) {
         give_or_take(prop::reflection, mask, on);
     }
     if (carried && !on && oart->inv_prop > 0 && oart->inv_prop < NUM_PROPS &&
@@ -1587,7 +1587,7 @@ void too_soon(object *obj) {
 
 // A friend made at the hero's side: tamed, and as tame as a pet can be.
 void summon_friend(species *ptr) {
-    monster *mtmp = makemon(ptr, u.x, u.y, NO_MM_WAIT);
+    monster *mtmp = makemon(ptr, u.x, u.y, creation_flag::no_wait);
     if (!mtmp) {
         return;
     }
@@ -1658,7 +1658,7 @@ int open_portal(object *obj) {
 
 int special_power(object *obj, int power) {
     switch (power) {
-    case INVK_HEALING: {
+    case INVOKE_HEALING: {
         int hp = upolyd() ? u.poly_hp : u.hp;
         int hpmax = upolyd() ? u.poly_hp_max : u.hp_max;
         int healamt = (hpmax + 1 - hp) / 2;
@@ -1682,7 +1682,7 @@ int special_power(object *obj, int power) {
         flags.status_dirty = 1;
         return 1;
     }
-    case INVK_ENERGY_BOOST: {
+    case INVOKE_ENERGY: {
         int boost = (u.energy_max + 1 - u.energy) / 2;
         if (boost > 120) {
             boost = 120;
@@ -1699,7 +1699,7 @@ int special_power(object *obj, int power) {
         }
         return 1;
     }
-    case INVK_CREATE_AMMO: {
+    case INVOKE_ARROWS: {
         object *arrows = mksobj(ARROW, true, false);
         if (!arrows) {
             nothing_happens(obj);
@@ -1724,7 +1724,7 @@ int special_power(object *obj, int power) {
         hold_another_object(arrows, "突然%sが落ちた．", xname(arrows), nullptr);
         return 1;
     }
-    case INVK_SUMMON_UNDEAD: {
+    case INVOKE_UNDEAD: {
         if (hero_luck() <= -10) {
             pline_The("『手』の冷たい爪があなたを引っかいた！");
             losehp(rn2(20) + 5, "ヴェクナの手によって", KILLED_BY);
@@ -1739,7 +1739,7 @@ int special_power(object *obj, int power) {
         lose_luck_and_alignment();
         return 1;
     }
-    case INVK_DEATH_GAZE: {
+    case INVOKE_STARE: {
         if (hero_luck() <= -10) {
             pline_The("『目』はあなたを見返した！");
             u.hp = 0;
@@ -1760,16 +1760,17 @@ int special_power(object *obj, int power) {
         lose_luck_and_alignment();
         return 1;
     }
-    case INVK_PROT_SHAPE_CHANGERS:
+    case INVOKE_SHAPE_CHANGERS_RETURN:
         You("もっと慎重深く行動する必要があると感じた．");
         rescham();
         return 1;
-    case INVK_FIRE_ELEMENTAL:
-    case INVK_WATER_ELEMENTAL:
+    case INVOKE_FIRE_ELEMENTAL:
+    case INVOKE_WATER_ELEMENTAL:
         You("精霊を召喚した．");
-        summon_friend(&mons[power == INVK_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
+        summon_friend(
+            &mons[power == INVOKE_FIRE_ELEMENTAL ? PM_FIRE_ELEMENTAL : PM_WATER_ELEMENTAL]);
         return 1;
-    case INVK_LIGHT_AREA: {
+    case INVOKE_HOLY_LIGHT: {
         char name[OBJ_NAME_BUFSZ];
         std::snprintf(name, sizeof name, "%s", The(xname(obj)));
         pline(hero_blind() ? "%sが一時的に暖かくなった！" : "%sが瞬時に明るく輝いた！", name);
@@ -1804,9 +1805,9 @@ int special_power(object *obj, int power) {
         }
         return 1;
     }
-    case INVK_CREATE_PORTAL:
+    case INVOKE_PORTAL:
         return open_portal(obj);
-    case INVK_TAMING: {
+    case INVOKE_TAMING: {
         // the scroll's own magic, read from a plain scroll that is nowhere
         object scroll = zeroobj;
         scroll.kind = SCR_TAMING;
@@ -1814,13 +1815,13 @@ int special_power(object *obj, int power) {
         (void)seffects(&scroll);
         return 1;
     }
-    case INVK_UNTRAP:
+    case INVOKE_UNTRAP:
         if (!untrap(true)) {
             obj->age = 0; // nothing was tried: the key is ready again at once
             return 0;
         }
         return 1;
-    case INVK_CHARGE_OBJ: {
+    case INVOKE_CHARGING: {
         object *otmp = getobj(all_count, "charge");
         if (!otmp || otmp == &zeroobj || otmp == &thisplace) {
             obj->age = 0;
@@ -1831,13 +1832,13 @@ int special_power(object *obj, int power) {
         update_inventory();
         return 1;
     }
-    case INVK_LEV_TELE:
+    case INVOKE_LEVEL_TELEPORT:
         level_tele();
         return 1;
-    case INVK_ENLIGHTENING:
+    case INVOKE_ENLIGHTENMENT:
         enlightenment(0);
         return 1;
-    case INVK_OBJ_DETECTION:
+    case INVOKE_OBJECT_DETECTION:
         (void)object_detect(obj, 0);
         return 1;
     default:

@@ -10,55 +10,56 @@ struct object;
 struct monster;
 
 // ---- power bits (the same numbering in the wielded and the carried word)
-constexpr std::uint32_t SPFX_NONE = 0x0;
-constexpr std::uint32_t SPFX_NOGEN = 0x1; // never made at random
-constexpr std::uint32_t SPFX_RESTR = 0x2; // cannot be named into being
-constexpr std::uint32_t SPFX_INTEL = 0x4; // self-willed
-constexpr std::uint32_t SPFX_SPEAK = 0x8;
-constexpr std::uint32_t SPFX_SEEK = 0x10;
-constexpr std::uint32_t SPFX_WARN = 0x20;
-constexpr std::uint32_t SPFX_ATTK = 0x40;
-constexpr std::uint32_t SPFX_DEFN = 0x80;
-constexpr std::uint32_t SPFX_DRLI = 0x100;
-constexpr std::uint32_t SPFX_SEARCH = 0x200;
-constexpr std::uint32_t SPFX_BEHEAD = 0x400;
-constexpr std::uint32_t SPFX_HALRES = 0x800;
-constexpr std::uint32_t SPFX_ESP = 0x1000;
-constexpr std::uint32_t SPFX_STLTH = 0x2000;
-constexpr std::uint32_t SPFX_REGEN = 0x4000;
-constexpr std::uint32_t SPFX_EREGEN = 0x8000;
-constexpr std::uint32_t SPFX_HSPDAM = 0x10000;
-constexpr std::uint32_t SPFX_HPHDAM = 0x20000;
-constexpr std::uint32_t SPFX_TCTRL = 0x40000;
-constexpr std::uint32_t SPFX_LUCK = 0x80000;
-constexpr std::uint32_t SPFX_DMONS = 0x100000;  // target is a species number
-constexpr std::uint32_t SPFX_DCLAS = 0x200000;  // target is a class number
-constexpr std::uint32_t SPFX_DFLAG1 = 0x400000; // target bits of species flags word 1
-constexpr std::uint32_t SPFX_DFLAG2 = 0x800000; // target bits of species flags word 2
-constexpr std::uint32_t SPFX_DALIGN = 0x1000000;
-constexpr std::uint32_t SPFX_XRAY = 0x2000000;
-constexpr std::uint32_t SPFX_REFLECT = 0x4000000;
-constexpr std::uint32_t SPFX_DBONUS =
-    SPFX_DMONS | SPFX_DCLAS | SPFX_DFLAG1 | SPFX_DFLAG2 | SPFX_DALIGN;
+constexpr std::uint32_t POWER_NONE = 0x0;
+constexpr std::uint32_t POWER_NEVER_RANDOM = 0x1; // never made at random
+constexpr std::uint32_t POWER_RESTRICTED = 0x2;   // cannot be named into being
+constexpr std::uint32_t POWER_INTELLIGENT = 0x4;  // self-willed
+constexpr std::uint32_t POWER_SPEAKS = 0x8;
+constexpr std::uint32_t POWER_UNREAD_BIT_4 = 0x10; // set in the table, read by no rule
+constexpr std::uint32_t POWER_WARNING = 0x20;
+constexpr std::uint32_t POWER_SPECIAL_ATTACK = 0x40;
+constexpr std::uint32_t POWER_UNREAD_BIT_7 = 0x80; // set in the table, read by no rule
+constexpr std::uint32_t POWER_LIFE_DRAIN = 0x100;
+constexpr std::uint32_t POWER_SEARCHING = 0x200;
+constexpr std::uint32_t POWER_BEHEADING = 0x400;
+constexpr std::uint32_t POWER_HALLUCINATION_RESISTANCE = 0x800;
+constexpr std::uint32_t POWER_TELEPATHY = 0x1000;
+constexpr std::uint32_t POWER_STEALTH = 0x2000;
+constexpr std::uint32_t POWER_REGENERATION = 0x4000;
+constexpr std::uint32_t POWER_ENERGY_REGENERATION = 0x8000;
+constexpr std::uint32_t POWER_HALF_SPELL_DAMAGE = 0x10000;
+constexpr std::uint32_t POWER_HALF_PHYSICAL_DAMAGE = 0x20000;
+constexpr std::uint32_t POWER_TELEPORT_CONTROL = 0x40000;
+constexpr std::uint32_t POWER_LUCK = 0x80000;
+constexpr std::uint32_t POWER_BONUS_SPECIES = 0x100000;     // target is a species number
+constexpr std::uint32_t POWER_BONUS_CLASS = 0x200000;       // target is a class number
+constexpr std::uint32_t POWER_BONUS_FLAG_WORD_1 = 0x400000; // target bits of species flags word 1
+constexpr std::uint32_t POWER_BONUS_FLAG_WORD_2 = 0x800000; // target bits of species flags word 2
+constexpr std::uint32_t POWER_BONUS_ALIGNMENT = 0x1000000;
+constexpr std::uint32_t POWER_XRAY_VISION = 0x2000000;
+constexpr std::uint32_t POWER_REFLECTION = 0x4000000;
+constexpr std::uint32_t POWER_ANY_BONUS = POWER_BONUS_SPECIES | POWER_BONUS_CLASS |
+                                          POWER_BONUS_FLAG_WORD_1 | POWER_BONUS_FLAG_WORD_2 |
+                                          POWER_BONUS_ALIGNMENT;
 
 // Special invoke powers (above the hero property numbers 1..66).
 enum {
-    INVK_TAMING = 67,
-    INVK_HEALING = 68,
-    INVK_ENERGY_BOOST = 69,
-    INVK_UNTRAP = 70,
-    INVK_CHARGE_OBJ = 71,
-    INVK_LEV_TELE = 72,
-    INVK_CREATE_PORTAL = 73,
-    INVK_ENLIGHTENING = 74,
-    INVK_CREATE_AMMO = 75,
-    INVK_SUMMON_UNDEAD = 76,
-    INVK_DEATH_GAZE = 77,
-    INVK_LIGHT_AREA = 78,
-    INVK_PROT_SHAPE_CHANGERS = 79,
-    INVK_FIRE_ELEMENTAL = 80,
-    INVK_WATER_ELEMENTAL = 81,
-    INVK_OBJ_DETECTION = 82
+    INVOKE_TAMING = 67,
+    INVOKE_HEALING = 68,
+    INVOKE_ENERGY = 69,
+    INVOKE_UNTRAP = 70,
+    INVOKE_CHARGING = 71,
+    INVOKE_LEVEL_TELEPORT = 72,
+    INVOKE_PORTAL = 73,
+    INVOKE_ENLIGHTENMENT = 74,
+    INVOKE_ARROWS = 75,
+    INVOKE_UNDEAD = 76,
+    INVOKE_STARE = 77,
+    INVOKE_HOLY_LIGHT = 78,
+    INVOKE_SHAPE_CHANGERS_RETURN = 79,
+    INVOKE_FIRE_ELEMENTAL = 80,
+    INVOKE_WATER_ELEMENTAL = 81,
+    INVOKE_OBJECT_DETECTION = 82
 };
 
 struct artifact_record {

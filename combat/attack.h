@@ -89,7 +89,7 @@ struct attack_entry {
 static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file and in tables");
 
 // Six attack records per species row.
-constexpr int NATTK = 6;
+constexpr int ATTACKS_PER_SPECIES = 6;
 
 // What a damage kind's part of a blow gives back when the blow goes on to its damage; any other
 // value is what the blow as a whole gives back.

@@ -198,12 +198,12 @@ void missmm(monster *magr, monster *mdef, int target, int roll, const attack_ent
 int ranged_result(monster *magr, monster *mdef, int hp_before) {
     int res = 0;
     if (mdef->hp <= 0) {
-        res = MM_DEF_DIED;
+        res = FIGHT_DEFENDER_DIED;
     } else if (mdef->hp < hp_before) {
-        res = MM_HIT;
+        res = FIGHT_HIT;
     }
     if (magr->hp <= 0) {
-        res |= MM_AGR_DIED;
+        res |= FIGHT_ATTACKER_DIED;
     }
     return res;
 }
@@ -211,7 +211,7 @@ int ranged_result(monster *magr, monster *mdef, int hp_before) {
 int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
     int kind = mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (magr->cancelled) {
         if (hero_can_hear()) {
@@ -221,14 +221,14 @@ int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
                 You_hear("せきの音を聞いた．");
             }
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (magr->special_timer || !rn2(3)) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (kind < 1 || kind > 8) {
         impossible("Breath weapon %d used", kind - 1);
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     int hp_before = mdef->hp;
     if (can_see_monster(magr)) {
@@ -251,16 +251,16 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
                 You_hear("乾いたガラガラと鳴る音を聞いた．");
             }
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     object *venom = m_venom(mattk, "spitmm");
     int range = distmin(magr->x, magr->y, mdef->x, mdef->y);
     if (rn2(6 - range)) {
         dealloc_obj(venom);
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     int hp_before = mdef->hp;
     if (can_see_monster(magr)) {
@@ -276,7 +276,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
     const species *mddat = mdef->form;
     int i;
     for (i = 0;; i++) {
-        if (i >= NATTK) {
+        if (i >= ATTACKS_PER_SPECIES) {
             return mdead | mhit;
         }
         if (mddat->mattk[i].kind == ATTACK_NONE) {
@@ -351,7 +351,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
                     magr->frozen_timer = static_cast<uint8_t>(tmp);
                     return mdead | mhit;
                 }
-                return MM_HIT;
+                return FIGHT_HIT;
             }
             if (seen) {
                 pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
@@ -426,7 +426,7 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
     } else {
         monkilled(magr, "", pa.damage);
     }
-    return mdead | mhit | MM_AGR_DIED;
+    return mdead | mhit | FIGHT_ATTACKER_DIED;
 }
 
 } // namespace
@@ -497,7 +497,7 @@ int defender_killed(monster *magr, monster *mdef, int adtyp) {
         monkilled(mdef, "", adtyp);
     }
     if (mdef->hp > 0) {
-        return MM_MISS; // saved from death
+        return FIGHT_MISSED; // saved from death
     }
     if (adtyp == DAMAGE_DIGESTION && magr->hp > 0) {
         // what the engulfer swallowed whole works on it
@@ -508,15 +508,15 @@ int defender_killed(monster *magr, monster *mdef, int adtyp) {
             (void)newcham(magr, &mons[PM_GREEN_SLIME], false, true);
         } else if (n == PM_WRAITH) {
             (void)grow_up(magr, nullptr);
-            return magr->hp > 0 ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+            return magr->hp > 0 ? FIGHT_DEFENDER_DIED : FIGHT_DEFENDER_DIED | FIGHT_ATTACKER_DIED;
         } else if (n == PM_NURSE) {
             magr->hp = magr->hp_max;
         }
     }
     if (magr->hp > 0 && grow_up(magr, mdef)) {
-        return MM_DEF_DIED;
+        return FIGHT_DEFENDER_DIED;
     }
-    return MM_DEF_DIED | MM_AGR_DIED;
+    return FIGHT_DEFENDER_DIED | FIGHT_ATTACKER_DIED;
 }
 
 // A steal attack's thief takes the defender's first item (a pet leaves cursed ones).
@@ -528,7 +528,7 @@ int steal_from_monster(monster *magr, monster *mdef) {
         }
     }
     if (!o) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     char defname[LINE_SIZE];
     std::snprintf(defname, sizeof defname, "%s", x_monnam(mdef, ARTICLE_THE, nullptr, 0, false));
@@ -555,7 +555,7 @@ int steal_from_monster(monster *magr, monster *mdef) {
             pline("%sは突然消えた！", mon_nam(magr));
         }
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 } // namespace
@@ -580,7 +580,8 @@ struct mdamagem_blow {
 
 // The result of a blow that killed the defender: the attacker may grow up on it, or die of it.
 int defender_died(mdamagem_blow &b) {
-    return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? MM_DEF_DIED : MM_DEF_DIED | MM_AGR_DIED;
+    return b.magr->hp > 0 && grow_up(b.magr, b.mdef) ? FIGHT_DEFENDER_DIED
+                                                     : FIGHT_DEFENDER_DIED | FIGHT_ATTACKER_DIED;
 }
 
 // The monster turns to stone; true when it died of it (and was not saved).
@@ -600,24 +601,24 @@ bool turned_to_stone(monster *mon) {
 
 // The attacker turned to stone by what it touched or by its own gaze thrown back.
 int attacker_stoned(monster *magr) {
-    return turned_to_stone(magr) ? MM_AGR_DIED : MM_MISS;
+    return turned_to_stone(magr) ? FIGHT_ATTACKER_DIED : FIGHT_MISSED;
 }
 
 // The defender turns to stone, by a stoning blow or a petrifier's corpse swung at it.
 int defender_stoned(mdamagem_blow &b) {
     if (munstone(b.mdef, false)) {
-        return b.mdef->hp > 0 ? MM_MISS : defender_died(b);
+        return b.mdef->hp > 0 ? FIGHT_MISSED : defender_died(b);
     }
     if (poly_when_stoned(b.pd)) {
         mon_to_stone(b.mdef);
         b.tmp = 0;
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (resists_stoning(b.mdef)) {
         b.tmp = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
         return BLOW_GOES_ON;
     }
-    return turned_to_stone(b.mdef) ? defender_died(b) : MM_MISS;
+    return turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED;
 }
 
 // A lit torch swung at a defender that fire harms.
@@ -723,7 +724,7 @@ int mdamagem_physical(mdamagem_blow &b) {
                 }
                 mondead(b.mdef);
                 if (b.mdef->hp > 0) {
-                    return MM_MISS;
+                    return FIGHT_MISSED;
                 }
                 return defender_died(b);
             }
@@ -739,7 +740,7 @@ int mdamagem_physical(mdamagem_blow &b) {
             }
         }
         if (b.tmp == 0) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         weapon_eroded_by(b);
     } else {
@@ -761,7 +762,7 @@ int mdamagem_fire(mdamagem_blow &b) {
     }
     if (b.cancelled) {
         b.tmp = 0;
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (vis) {
         pline("%sは%s！", Monnam(b.mdef), on_fire(b.pd, b.mattk));
@@ -773,7 +774,7 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (b.mdef->tameness && !vis) {
             pline("%sよ，安らかに燃えん事を．", mon_nam(b.mdef));
@@ -799,7 +800,7 @@ int mdamagem_cold(mdamagem_blow &b) {
         return BLOW_GOES_ON;
     }
     if (b.cancelled) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (vis) {
         pline("%sは氷で覆われた！", Monnam(b.mdef));
@@ -821,7 +822,7 @@ int mdamagem_shock(mdamagem_blow &b) {
         return BLOW_GOES_ON;
     }
     if (b.cancelled) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
@@ -886,12 +887,12 @@ int mdamagem_death(mdamagem_blow &b) {
             }
             mondied(b.magr);
             if (b.magr->hp > 0) {
-                return MM_MISS;
+                return FIGHT_MISSED;
             }
             if (b.magr->tameness && !vis) {
                 You(brief_feeling, "とても悲しい");
             }
-            return MM_AGR_DIED;
+            return FIGHT_ATTACKER_DIED;
         }
     }
     if (is_undead(b.pd)) {
@@ -939,7 +940,7 @@ int mdamagem_acid(mdamagem_blow &b) {
         return BLOW_GOES_ON;
     }
     if (b.magr->cancelled) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (b.mdef->intrinsics & RESIST_ACID) {
         if (vis) {
@@ -972,7 +973,7 @@ int mdamagem_blinding(mdamagem_blow &b) {
         b.mdef->can_see = 0;
         disturbed(b.mdef);
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_stun(mdamagem_blow &b) {
@@ -1018,7 +1019,7 @@ int mdamagem_paralysis(mdamagem_blow &b) {
 
 int mdamagem_leg_wounding(mdamagem_blow &b) {
     if (b.cancelled) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     return mdamagem_physical(b);
 }
@@ -1026,7 +1027,7 @@ int mdamagem_leg_wounding(mdamagem_blow &b) {
 // Also the part of DAMAGE_WRAP.
 int mdamagem_sticking(mdamagem_blow &b) {
     if (b.cancelled) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     return BLOW_GOES_ON;
 }
@@ -1047,7 +1048,7 @@ int mdamagem_gold_theft(mdamagem_blow &b) {
             }
         }
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 // Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
@@ -1095,7 +1096,7 @@ int mdamagem_hallucination(mdamagem_blow &b) {
         b.mdef->confused = 1;
         disturbed(b.mdef);
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_calming(mdamagem_blow &b) {
@@ -1114,7 +1115,7 @@ int mdamagem_calming(mdamagem_blow &b) {
         b.mdef->peaceful = 1;
         b.mdef->tameness = 0;
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_tickling(mdamagem_blow &b) {
@@ -1175,7 +1176,7 @@ int mdamagem_energy_drain(mdamagem_blow &b) {
             b.mdef->energy_max -= drain;
         }
     }
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 // Also the part of DAMAGE_ROT.
@@ -1192,7 +1193,7 @@ int mdamagem_rust(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (b.mdef->tameness && !vis) {
             pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
@@ -1203,7 +1204,7 @@ int mdamagem_rust(mdamagem_blow &b) {
     }
     hurtmarmor(b.mdef, b.mattk->damage);
     disturbed(b.mdef);
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_corrosion(mdamagem_blow &b) {
@@ -1212,7 +1213,7 @@ int mdamagem_corrosion(mdamagem_blow &b) {
     }
     hurtmarmor(b.mdef, DAMAGE_CORROSION);
     disturbed(b.mdef);
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_brain_eating(mdamagem_blow &b) {
@@ -1222,7 +1223,7 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
                       mon_nam(b.magr));
             }
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (vis) {
             pline("%sの脳は食べられた！", Monnam(b.mdef));
@@ -1245,7 +1246,7 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
         if (vis) {
             pline("%sは傷ついたようには見えない．", Monnam(b.mdef));
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     return BLOW_GOES_ON;
 }
@@ -1262,12 +1263,12 @@ int mdamagem_digestion(mdamagem_blow &b) {
         }
         mondied(b.magr);
         if (b.magr->hp > 0) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (b.magr->tameness && !vis) {
             You(brief_feeling, "不安な");
         }
-        return MM_AGR_DIED;
+        return FIGHT_ATTACKER_DIED;
     }
     if (flags.verbose && hero_can_hear()) {
         verbalize("げっぷ！");
@@ -1317,7 +1318,7 @@ int mdamagem_curse(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (b.mdef->tameness && !vis) {
             You(brief_feeling, "奇妙に悲しい");
@@ -1348,7 +1349,7 @@ int mdamagem_stoning(mdamagem_blow &b) {
         if (!resists_stoning(b.magr)) {
             return attacker_stoned(b.magr);
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     return defender_stoned(b);
 }
@@ -1369,7 +1370,7 @@ int mdamagem_sliming(mdamagem_blow &b) {
     }
     disturbed(b.mdef);
     b.tmp = 0;
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 int mdamagem_polymorph(mdamagem_blow &b) {
@@ -1394,7 +1395,7 @@ int mdamagem_polymorph(mdamagem_blow &b) {
 // the Amulet do nothing to another monster.
 int mdamagem_other(mdamagem_blow &b) {
     b.tmp = 0;
-    return MM_MISS;
+    return FIGHT_MISSED;
 }
 
 // Each damage kind's part of the blow, in the order of the kinds.
@@ -1469,7 +1470,7 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         if (protector == 0 || (protector > 0 && (wornitems & protector) != protector)) {
             if (poly_when_stoned(pa)) {
                 mon_to_stone(magr);
-                return MM_HIT;
+                return FIGHT_HIT;
             }
             return attacker_stoned(magr);
         }
@@ -1506,20 +1507,20 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     }
 
     if (tmp == 0) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (cannot_harm) {
         if (vis) {
             pline("%sは%sにダメージを与えられなかったようだ．", Monnam(magr), mon_nam(mdef));
         }
-        return MM_HIT;
+        return FIGHT_HIT;
     }
     if (magr->tameness && tech_inuse(TECH_PRIMAL_ROAR)) {
         tmp *= 2;
     }
     mdef->hp -= tmp;
     if (mdef->hp > 0) {
-        return MM_HIT;
+        return FIGHT_HIT;
     }
     if (level.monster_grid[mdef->x][mdef->y] == magr) {
         level.monster_grid[mdef->x][mdef->y] = mdef;
@@ -1540,14 +1541,14 @@ int gazemm(monster *magr, monster *mdef, const attack_entry *mattk) {
         if (vis) {
             pline("しかし何もおこらなかった．");
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     return mdamagem(magr, mdef, mattk);
 }
 
 int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
     if (mdef->form->msize >= SIZE_HUGE) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (vis) {
         char fmt[LINE_SIZE];
@@ -1593,11 +1594,11 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 
 int mattackm(monster *magr, monster *mdef) {
     if (!magr || !mdef || !magr->can_move || magr->asleep) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     const species *pa = magr->form;
     if (pa == &mons[PM_GRID_BUG] && magr->x != mdef->x && magr->y != mdef->y) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
     int tmp = find_mac(mdef) + magr->experience_level;
@@ -1623,10 +1624,10 @@ int mattackm(monster *magr, monster *mdef) {
           (canspotmon(magr) || canspotmon(mdef));
     magr->last_move = monstermoves;
 
-    int res[NATTK] = {};
+    int res[ATTACKS_PER_SPECIES] = {};
     bool attk_hit = false;
-    for (int i = 0; i < NATTK; i++) {
-        res[i] = MM_MISS;
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
+        res[i] = FIGHT_MISSED;
         const attack_entry *mattk = &pa->mattk[i];
         otmp = nullptr;
         bool strike = false;
@@ -1635,13 +1636,13 @@ int mattackm(monster *magr, monster *mdef) {
         case ATTACK_WEAPON:
             if (range) {
                 res[i] = thrwmm(magr, mdef);
-                strike = (res[i] & MM_HIT) != 0;
+                strike = (res[i] & FIGHT_HIT) != 0;
                 break;
             }
             if (magr->weapon_check == 1 || !magr->wielded) {
                 magr->weapon_check = 3;
                 if (mon_wield_item(magr)) {
-                    return MM_MISS;
+                    return FIGHT_MISSED;
                 }
             }
             possibly_unwield(magr, false);
@@ -1667,7 +1668,7 @@ int mattackm(monster *magr, monster *mdef) {
         case ATTACK_STING:
         case ATTACK_TENTACLE:
             if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
-                return MM_MISS;
+                return FIGHT_MISSED;
             }
             passive_ok = true;
             if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
@@ -1695,7 +1696,7 @@ int mattackm(monster *magr, monster *mdef) {
             break;
         case ATTACK_HUG:
             passive_ok = true;
-            if (i >= 2 && res[i - 1] == MM_HIT && res[i - 2] == MM_HIT) {
+            if (i >= 2 && res[i - 1] == FIGHT_HIT && res[i - 2] == FIGHT_HIT) {
                 strike = true;
                 res[i] = hitmm(magr, mdef, mattk);
             }
@@ -1716,10 +1717,10 @@ int mattackm(monster *magr, monster *mdef) {
             }
             res[i] = mdamagem(magr, mdef, mattk);
             place_monster(magr, magr->x, magr->y);
-            if (!(res[i] & MM_AGR_DIED)) {
+            if (!(res[i] & FIGHT_ATTACKER_DIED)) {
                 mondead(magr);
                 if (magr->hp <= 0) {
-                    res[i] |= MM_AGR_DIED;
+                    res[i] |= FIGHT_ATTACKER_DIED;
                 }
             }
             if (magr->summoned && mdef->hp > 0) {
@@ -1770,22 +1771,22 @@ int mattackm(monster *magr, monster *mdef) {
             break;
         }
         if (passive_ok && magr->hp > 0) {
-            res[i] = passivemm(magr, mdef, strike, res[i] & MM_DEF_DIED);
+            res[i] = passivemm(magr, mdef, strike, res[i] & FIGHT_DEFENDER_DIED);
         }
-        if (res[i] & MM_DEF_DIED) {
+        if (res[i] & FIGHT_DEFENDER_DIED) {
             return res[i];
         }
         if (strike) {
             mdef->asleep = 0;
         }
-        if ((res[i] & MM_AGR_DIED) || !magr->can_move || magr->asleep) {
+        if ((res[i] & FIGHT_ATTACKER_DIED) || !magr->can_move || magr->asleep) {
             return res[i];
         }
-        if (res[i] & MM_HIT) {
+        if (res[i] & FIGHT_HIT) {
             attk_hit = true;
         }
     }
-    return attk_hit ? MM_HIT : MM_MISS;
+    return attk_hit ? FIGHT_HIT : FIGHT_MISSED;
 }
 
 int fightm(monster *mtmp) {
@@ -1812,16 +1813,16 @@ int fightm(monster *mtmp) {
         bool engulfing = u_swallowed() && u.holder == mtmp;
         notonhead = false;
         int result = mattackm(mtmp, mon);
-        if (result & MM_AGR_DIED) {
+        if (result & FIGHT_ATTACKER_DIED) {
             return 1;
         }
         if (engulfing) {
             return 0;
         }
-        if (!(result & MM_HIT)) {
+        if (!(result & FIGHT_HIT)) {
             return 0;
         }
-        if (result & MM_DEF_DIED) {
+        if (result & FIGHT_DEFENDER_DIED) {
             return 1;
         }
         if (rn2(4) && mon->movement >= NORMAL_SPEED) {

@@ -6,10 +6,10 @@ struct monster;
 struct species;
 
 // Bits of mattackm's result.
-constexpr int MM_MISS = 0x0;
-constexpr int MM_HIT = 0x1;
-constexpr int MM_DEF_DIED = 0x2;
-constexpr int MM_AGR_DIED = 0x4;
+constexpr int FIGHT_MISSED = 0x0;
+constexpr int FIGHT_HIT = 0x1;
+constexpr int FIGHT_DEFENDER_DIED = 0x2;
+constexpr int FIGHT_ATTACKER_DIED = 0x4;
 
 // The square attacked is not the defender's head (a long worm's tail).
 extern bool notonhead;

@@ -212,8 +212,8 @@ bool blue_on_blue(monster *mtmp) {
 // "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
 int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
     const species *form = hero_form();
-    if ((u.status_bits & US_UNDETECTED) && !range2 && foundyou && !u_swallowed()) {
-        u.status_bits &= ~US_UNDETECTED;
+    if ((u.status_bits & hero_state::hidden) && !range2 && foundyou && !u_swallowed()) {
+        u.status_bits &= ~hero_state::hidden;
         if (is_hider(form)) {
             You("%sから落ちた！", ceiling(u.x, u.y));
             map_pos cc;
@@ -406,7 +406,7 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         }
         win_display_qzwindow(WIN_MESSAGE, false);
         vision_recalc(2);
-        u.status_bits |= US_SWALLOWED;
+        u.status_bits |= hero_state::engulfed;
         u.holder = mtmp;
         flags.status_dirty = 1;
         int tim = 25 - mtmp->experience_level;
@@ -876,7 +876,7 @@ const attack_entry *getmattk(const species *mptr, int indx, const int prev_resul
 
 int mattacku(monster *mtmp) {
     attack_entry alt_attk{};
-    int sum[NATTK] = {};
+    int sum[ATTACKS_PER_SPECIES] = {};
     const species *mdat = mtmp->form;
     const bool ranged = dist2(mtmp->x, mtmp->y, u.x, u.y) > 3;
     bool range2 = !monnear(mtmp, mtmp->believed_x, mtmp->believed_y);
@@ -907,13 +907,13 @@ int mattacku(monster *mtmp) {
         }
         if ((is_orc(mdat) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2) {
             int j = mattackm(mtmp, u.steed);
-            if (j & MM_AGR_DIED) {
+            if (j & FIGHT_ATTACKER_DIED) {
                 return 1;
             }
-            if ((j & MM_DEF_DIED) || u.moved) {
+            if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
                 return 0;
             }
-            return (mattackm(u.steed, mtmp) & MM_DEF_DIED) ? 1 : 0;
+            return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
         }
     }
 
@@ -974,7 +974,7 @@ int mattacku(monster *mtmp) {
         }
     }
 
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
@@ -2173,7 +2173,8 @@ monster *cloneu() {
     if (mvitals[mndx].mvflags & VITALS_EXTINCT) {
         return nullptr;
     }
-    monster *mon = makemon(&mons[mndx], u.x, u.y, NO_MINVENT | MM_EDOG);
+    monster *mon = makemon(&mons[mndx], u.x, u.y,
+                           creation_flag::no_inventory | creation_flag::with_pet_extension);
     if (!mon) {
         return nullptr;
     }

@@ -334,7 +334,7 @@ void init_uasmon() {
     upermonst.flags1 = (upermonst.flags1 & ~human.flags1) | race.flags1;
     upermonst.flags2 = (upermonst.flags2 & ~human.flags2) | race.flags2;
     upermonst.flags3 = static_cast<uint16_t>((upermonst.flags3 & ~human.flags3) | race.flags3);
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         upermonst.mattk[i] = race.mattk[i];
     }
     set_uasmon();
@@ -429,13 +429,13 @@ void change_sex() {
     if (!upolyd()) {
         flags.female = !flags.female;
     } else {
-        u.status_bits ^= US_MFEMALE;
+        u.status_bits ^= hero_state::natural_female;
         if (!(youmonst.form->flags2 & (NATURE_MALE | NATURE_FEMALE | NATURE_NEUTER))) {
             flags.female = !flags.female;
         }
     }
     max_rank_sz();
-    bool female = upolyd() ? (u.status_bits & US_MFEMALE) != 0 : flags.female;
+    bool female = upolyd() ? (u.status_bits & hero_state::natural_female) != 0 : flags.female;
     u.species_natural = (female && urole.femalenum != NON_PM) ? urole.femalenum : urole.malenum;
     if (!upolyd()) {
         u.species_now = u.species_natural;
@@ -454,21 +454,21 @@ void polyman(const char *fmt, const char *arg) {
         u.species_now = u.species_natural;
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
         std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
-        flags.female = (u.status_bits & US_MFEMALE) != 0;
+        flags.female = (u.status_bits & hero_state::natural_female) != 0;
     }
     set_uasmon();
     u.poly_hp = u.poly_hp_max = 0;
     u.poly_turns = 0;
     skinback();
-    u.status_bits &= ~US_UNDETECTED;
+    u.status_bits &= ~hero_state::hidden;
     newsym(u.x, u.y);
     if (sticky) {
         uunstick();
     }
     find_ac();
-    if (youmonst.appearance_kind == M_AP_OBJECT) {
+    if (youmonst.appearance_kind == APPEARANCE_OBJECT) {
         unmul("");
-        youmonst.appearance_kind = M_AP_NOTHING;
+        youmonst.appearance_kind = APPEARANCE_NONE;
     }
     newsym(u.x, u.y);
     You(fmt, arg);
@@ -630,19 +630,19 @@ bool polymon(int mntmp) {
         std::memcpy(u.natural_attr, u.attr_base, sizeof u.attr_base);
         std::memcpy(u.natural_attr_max, u.attr_max, sizeof u.attr_max);
         if (flags.female) {
-            u.status_bits |= US_MFEMALE;
+            u.status_bits |= hero_state::natural_female;
         } else {
-            u.status_bits &= ~US_MFEMALE;
+            u.status_bits &= ~hero_state::natural_female;
         }
     } else {
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
         std::memcpy(u.attr_max, u.natural_attr_max, sizeof u.attr_max);
     }
-    if (youmonst.appearance_kind != M_AP_NOTHING) {
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
         if (multi < 0) {
             unmul("");
         } else if (ptr->mlet != S_MIMIC) {
-            youmonst.appearance_kind = M_AP_NOTHING;
+            youmonst.appearance_kind = APPEARANCE_NONE;
         }
     }
     bool same = mntmp == u.species_now;
@@ -725,9 +725,9 @@ bool polymon(int mntmp) {
                            ? level.object_grid[u.x][u.y] != nullptr
                            : ptr->mlet == S_EEL && is_pool(u.x, u.y);
     if (hides) {
-        u.status_bits |= US_UNDETECTED;
+        u.status_bits |= hero_state::hidden;
     } else {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
     if (u.trap_time && u.trap_kind == UTRAP_PIT) {
         if (could_pass && !hero_passes_walls()) {
@@ -864,7 +864,7 @@ void polyself(int forcecontrol) {
     }
     if (mntmp == NON_PM) {
         for (int tries = 0; tries < 200; tries++) {
-            mntmp = rn2(NUMMONS);
+            mntmp = rn2(NUM_SPECIES);
             const species *p = &mons[mntmp];
             if (polyok(p) && !is_placeholder(p)) {
                 break;
@@ -938,16 +938,16 @@ int doremove() {
 }
 
 int dohide() {
-    bool hidden = (u.status_bits & US_UNDETECTED) != 0;
-    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != M_AP_NOTHING)) {
+    bool hidden = (u.status_bits & hero_state::hidden) != 0;
+    if (hidden || (youmonst.form->mlet == S_MIMIC && youmonst.appearance_kind != APPEARANCE_NONE)) {
         You("もう隠れている．");
         return 0;
     }
     if (youmonst.form->mlet == S_MIMIC) {
-        youmonst.appearance_kind = M_AP_OBJECT;
+        youmonst.appearance_kind = APPEARANCE_OBJECT;
         youmonst.appearance = STRANGE_OBJECT;
     } else {
-        u.status_bits |= US_UNDETECTED;
+        u.status_bits |= hero_state::hidden;
     }
     newsym(u.x, u.y);
     return 1;

@@ -738,7 +738,7 @@ int tech_sigil(int tech, int cost, const char *said, long turns) {
 }
 
 int tech_ward(int property, const char *said, int lev) {
-    if (u.props[property].intrinsic & FROMOUTSIDE) {
+    if (u.props[property].intrinsic & PROP_FROM_OUTSIDE) {
         return NO_TIME;
     }
     You("%s", said);
@@ -1841,11 +1841,11 @@ int tech_liquid_leap(int lev) {
     }
     int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
     int steps = std::max(std::abs(dx), std::abs(dy));
-    uint32_t was = u.status_bits & US_INVULNERABLE;
+    uint32_t was = u.status_bits & hero_state::invulnerable;
     tmp_at(DISP_FLASH, zapdir_to_glyph(sx, sy, ACID_RAY));
     for (int i = 1; i <= steps; i++) {
         int x = u.x + sx * i, y = u.y + sy * i;
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
         tmp_at(x, y);
         win_delay_output();
         monster *mon = m_at(x, y);
@@ -1876,7 +1876,7 @@ int tech_liquid_leap(int lev) {
             }
         }
     }
-    u.status_bits = (u.status_bits & ~US_INVULNERABLE) | was;
+    u.status_bits = (u.status_bits & ~hero_state::invulnerable) | was;
     tmp_at(DISP_END, 0);
     if (In_sokoban(&u.level_now)) {
         change_luck(-1);
@@ -1934,7 +1934,7 @@ int tech_raise_zombies() {
             object *next = nullptr;
             for (object *obj = level.object_grid[x][y]; obj; obj = next) {
                 next = obj->link.next_here;
-                if (obj->kind != CORPSE || obj->species < 0 || obj->species >= NUMMONS ||
+                if (obj->kind != CORPSE || obj->species < 0 || obj->species >= NUM_SPECIES ||
                     obj->attachment == OATTACHED_MONST) {
                     continue;
                 }

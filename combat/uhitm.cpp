@@ -129,7 +129,7 @@ bool petrifies(const species *ptr) {
 }
 
 bool petrifies(int mndx) {
-    return mndx >= 0 && mndx < NUMMONS && petrifies(&mons[mndx]);
+    return mndx >= 0 && mndx < NUM_SPECIES && petrifies(&mons[mndx]);
 }
 
 // Sets the timeout of a property's intrinsic word, keeping its permanent bits.
@@ -800,7 +800,8 @@ branch_end object_hit(monster *mon, object *&obj, int how, hit_state &st) {
             st.dmg = 1;
             st.hittxt = true;
         } else {
-            st.dmg = obj->species >= 0 && obj->species < NUMMONS ? mons[obj->species].msize + 1 : 1;
+            st.dmg =
+                obj->species >= 0 && obj->species < NUM_SPECIES ? mons[obj->species].msize + 1 : 1;
         }
         st.get_dmg_bonus = true;
         break;
@@ -1522,7 +1523,7 @@ int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
     return result_of(hit_touch, damageum(mon, mattk));
 }
 
-int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[NATTK]) {
+int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES]) {
     wakeup(mon);
     if (mon->form == &mons[PM_SHADE]) {
         You("%sを羽交い絞めにしようとしたが通り抜けた．", mon_nam(mon));
@@ -1651,14 +1652,14 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
 } // namespace
 
 bool hmonas(monster *mon, int tmp) {
-    int sum[NATTK] = {};
+    int sum[ATTACKS_PER_SPECIES] = {};
     int total = 0;
     bool use_secondary = false;
     const int tx = mon->x, ty = mon->y;
     const int start_form = u.species_now;
     const bool start_poly = upolyd();
     attack_entry spare{};
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         sum[i] = 0;
         const species *form = hero_form();
         const attack_entry *mattk = getmattk(form, i, sum, &spare);
@@ -2670,7 +2671,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
-        int glyph = hero_hallucinating() ? rn2(NUMMONS) : u.species_now;
+        int glyph = hero_hallucinating() ? rn2(NUM_SPECIES) : u.species_now;
         tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
         tmp_at(mon->x, mon->y);
     }

@@ -269,7 +269,7 @@ void new_turn(int wtcap) {
     for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
         mtmp->movement += mcalcmove(mtmp);
     }
-    int odds = (u.events & UE_UDEMIGOD)                                        ? 25
+    int odds = (u.events & EVENT_KILLED_ARCH_ENEMY)                            ? 25
                : (depth(&u.level_now) > depth(&dungeon_topology.castle_level)) ? 50
                                                                                : 70;
     if (!rn2(odds) && !fixture_level_quiet()) {
@@ -321,7 +321,7 @@ void new_turn(int wtcap) {
     if (!rn2(40 + acurr(A_DEX))) {
         u_wipe_engr(rnd(3));
     }
-    if ((u.events & UE_UDEMIGOD) && !u_invulnerable()) {
+    if ((u.events & EVENT_KILLED_ARCH_ENEMY) && !u_invulnerable()) {
         if (u.demigod_timer) {
             u.demigod_timer--;
         }

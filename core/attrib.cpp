@@ -224,7 +224,7 @@ void walk_abilities(const ability_row *table, uint32_t mask, int oldlevel, int n
         if (oldlevel < row->level && row->level <= newlevel) {
             w |= mask;
             if (row->level == 1) {
-                w |= FROMOUTSIDE; // never lost by level loss
+                w |= PROP_FROM_OUTSIDE; // never lost by level loss
             }
             if (!(w & PROP_PERMANENT & ~mask) && *row->gain_text) {
                 You("%sような気がした！", row->gain_text);
@@ -602,8 +602,8 @@ void redist_attr() {
 }
 
 void adjabil(int oldlevel, int newlevel) {
-    walk_abilities(role_abilities(urole.malenum), FROMEXPER, oldlevel, newlevel);
-    walk_abilities(race_abilities(urace.malenum), FROMRACE, oldlevel, newlevel);
+    walk_abilities(role_abilities(urole.malenum), PROP_FROM_ROLE_LEVELS, oldlevel, newlevel);
+    walk_abilities(race_abilities(urace.malenum), PROP_FROM_RACE_LEVELS, oldlevel, newlevel);
     if (oldlevel > 0) {
         if (newlevel > oldlevel) {
             add_weapon_skill(newlevel - oldlevel);

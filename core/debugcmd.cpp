@@ -177,7 +177,7 @@ int wiz_gain_ac() {
         return 0;
     }
     pline("生身でのACを1増やした．");
-    u.props[prop::protection].intrinsic |= FROMOUTSIDE;
+    u.props[prop::protection].intrinsic |= PROP_FROM_OUTSIDE;
     u.divine_protection++;
     find_ac(); // the armour class on the status line follows at once
     flags.status_dirty = 1;
@@ -191,11 +191,11 @@ int wiz_toggle_invulnerability() {
     uint32_t &countdown = u.props[prop::invulnerable].intrinsic;
     if (countdown || u_invulnerable()) {
         countdown = 0;
-        u.status_bits &= ~US_INVULNERABLE;
+        u.status_bits &= ~hero_state::invulnerable;
         You("もう無敵ではない．");
     } else {
         You("32000ターン無敵状態になった．");
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
         countdown = 32000;
     }
     return 0;
@@ -557,7 +557,7 @@ int wiz_show_display() {
     if (object_value == 0) {
         std::snprintf(line, sizeof line, "Object: none");
     } else if (memory & MEM_CORPSE) {
-        corpse_line(line, sizeof line, (object_value - 1) % NUMMONS);
+        corpse_line(line, sizeof line, (object_value - 1) % NUM_SPECIES);
     } else {
         std::snprintf(line, sizeof line, "Object: %s",
                       obj_actual_name((object_value - 1) % NUM_OBJECTS));

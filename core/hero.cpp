@@ -159,7 +159,7 @@ const species *hero_form() {
         return youmonst.form;
     }
     int n = u.species_now;
-    return &mons[n >= 0 && n < NUMMONS ? n : NUMMONS];
+    return &mons[n >= 0 && n < NUM_SPECIES ? n : NUM_SPECIES];
 }
 
 bool hero_form_has(uint32_t flag1) {

@@ -23,10 +23,11 @@ struct hero_property {
 
 // Intrinsic word bits.
 constexpr uint32_t PROP_TIMEOUT = 0x00FFFFFF;
-constexpr uint32_t FROMEXPER = 0x01000000; // role level table
-constexpr uint32_t FROMRACE = 0x02000000;  // race level table
-constexpr uint32_t FROMOUTSIDE = 0x04000000;
-constexpr uint32_t PROP_PERMANENT = FROMEXPER | FROMRACE | FROMOUTSIDE;
+constexpr uint32_t PROP_FROM_ROLE_LEVELS = 0x01000000; // role level table
+constexpr uint32_t PROP_FROM_RACE_LEVELS = 0x02000000; // race level table
+constexpr uint32_t PROP_FROM_OUTSIDE = 0x04000000;     // corpses, potions, prayer and the like
+constexpr uint32_t PROP_PERMANENT =
+    PROP_FROM_ROLE_LEVELS | PROP_FROM_RACE_LEVELS | PROP_FROM_OUTSIDE;
 constexpr uint32_t PROP_CONTROLLED = 0x10000000; // a controlled effect
 
 // Property numbers (part of the saved record and of the object and artifact tables).
@@ -192,27 +193,29 @@ struct hero_conduct {
 };
 
 // u.status_bits
-constexpr uint32_t US_SWALLOWED = 0x01;
-constexpr uint32_t US_UNDERWATER = 0x02;
-constexpr uint32_t US_UNDETECTED = 0x04;
-constexpr uint32_t US_MFEMALE = 0x08;
-constexpr uint32_t US_INVULNERABLE = 0x10;
-constexpr uint32_t US_BURIED = 0x20;
-constexpr uint32_t US_SENSE_UNSAFE = 0x40;
+namespace hero_state {
+constexpr uint32_t engulfed = 0x01;
+constexpr uint32_t underwater = 0x02;
+constexpr uint32_t hidden = 0x04;
+constexpr uint32_t natural_female = 0x08;
+constexpr uint32_t invulnerable = 0x10;
+constexpr uint32_t buried = 0x20;
+constexpr uint32_t senses_unsafe_food = 0x40;
+} // namespace hero_state
 
 // u.events, first and second byte
-constexpr uint32_t UE_MINOR_ORACLE = 0x0001;
-constexpr uint32_t UE_MAJOR_ORACLE = 0x0002;
-constexpr uint32_t UE_QCALLED = 0x0004;
-constexpr uint32_t UE_QEXPELLED = 0x0008;
-constexpr uint32_t UE_QCOMPLETED = 0x0010;
-constexpr uint32_t UE_UHEARD_TUNE = 0x0060;
-constexpr uint32_t UE_UOPENED_DBRIDGE = 0x0080;
-constexpr uint32_t UE_INVOKED = 0x0100;
-constexpr uint32_t UE_GEHENNOM_ENTERED = 0x0200;
-constexpr uint32_t UE_UHAND_OF_ELBERETH = 0x0C00;
-constexpr uint32_t UE_UDEMIGOD = 0x1000;
-constexpr uint32_t UE_ASCENDED = 0x2000;
+constexpr uint32_t EVENT_ORACLE_CONSULTED_CHEAPLY = 0x0001;
+constexpr uint32_t EVENT_ORACLE_CONSULTED_AT_LENGTH = 0x0002;
+constexpr uint32_t EVENT_SUMMONED_TO_QUEST = 0x0004;
+constexpr uint32_t EVENT_EXPELLED_FROM_QUEST = 0x0008;
+constexpr uint32_t EVENT_QUEST_COMPLETED = 0x0010;
+constexpr uint32_t EVENT_TUNE_KNOWLEDGE = 0x0060; // 0 none, 1 knows of it, 2 knows it
+constexpr uint32_t EVENT_OPENED_DRAWBRIDGE = 0x0080;
+constexpr uint32_t EVENT_PERFORMED_INVOCATION = 0x0100;
+constexpr uint32_t EVENT_ENTERED_UNDERWORLD = 0x0200;
+constexpr uint32_t EVENT_CROWNING = 0x0C00; // 0 none, 1 to 3 the title granted
+constexpr uint32_t EVENT_KILLED_ARCH_ENEMY = 0x1000;
+constexpr uint32_t EVENT_ASCENDED = 0x2000;
 
 // u.carried_specials
 constexpr uint32_t UC_AMULET = 0x01;
@@ -345,16 +348,16 @@ inline int hero_luck() {
     return u.luck + u.luck_bonus;
 }
 inline bool u_swallowed() {
-    return (u.status_bits & US_SWALLOWED) != 0;
+    return (u.status_bits & hero_state::engulfed) != 0;
 }
 inline bool u_invulnerable() {
-    return (u.status_bits & US_INVULNERABLE) != 0;
+    return (u.status_bits & hero_state::invulnerable) != 0;
 }
 inline bool u_underwater() {
-    return (u.status_bits & US_UNDERWATER) != 0;
+    return (u.status_bits & hero_state::underwater) != 0;
 }
 inline bool u_buried() {
-    return (u.status_bits & US_BURIED) != 0;
+    return (u.status_bits & hero_state::buried) != 0;
 }
 // The hunger state of a hero who has fainted from hunger.
 constexpr uint32_t HUNGER_FAINTED = 5;

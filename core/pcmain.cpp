@@ -441,7 +441,7 @@ void port_help() {
 
 void newgame() {
     flags.next_ident = 1;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         mvitals[i].mvflags = mons[i].geno & BIRTH_NO_CORPSE;
     }
     init_objects();
@@ -479,7 +479,7 @@ void newgame() {
 }
 
 void welcome(int new_game) {
-    boolean female = upolyd() ? ((u.status_bits & US_MFEMALE) != 0) : flags.female;
+    boolean female = upolyd() ? ((u.status_bits & hero_state::natural_female) != 0) : flags.female;
     char extra[64] = "";
     if (new_game || u.align_base[1] != u.align_base[0]) {
         std::snprintf(extra, sizeof extra, "%s", align_str(u.align_base[1]));

@@ -459,7 +459,7 @@ bool validalign(int role, int race, int align) {
 }
 
 int mrace2race(int species) {
-    if (species < 0 || species >= NUMMONS) {
+    if (species < 0 || species >= NUM_SPECIES) {
         return ROLE_NONE;
     }
     // Masks are shared (the doppelganger passes for human, the drow for an elf), so a species

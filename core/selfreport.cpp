@@ -98,7 +98,7 @@ void warned_kinds(char *out, size_t size, long mask) {
 
 void standing(const endings &e) {
     static const char *const titles[] = {"エルベレスの御手", "調和の使者", "アリオッチの名誉"};
-    const int crowning = static_cast<int>((u.events & UE_UHAND_OF_ELBERETH) >> 10);
+    const int crowning = static_cast<int>((u.events & EVENT_CROWNING) >> 10);
     if (crowning >= 1 && crowning <= 3) {
         you_line(titles[crowning - 1], e.state);
     }
@@ -169,7 +169,7 @@ void resistances(const endings &e) {
     if (u.props[prop::invulnerable].intrinsic) {
         you_line("不死身", e.state);
     }
-    if (u.status_bits & US_SENSE_UNSAFE) {
+    if (u.status_bits & hero_state::senses_unsafe_food) {
         you_line("有害な食料を識別", e.ability);
     }
     if (hero_resists_hallucination()) {
@@ -383,7 +383,7 @@ void combat_and_body(const endings &e, int final) {
     if (u_has(prop::polymorph_control)) {
         you_line("変化の制御能力", e.possession);
     }
-    if (u.were_species >= 0 && u.were_species < NUMMONS) {
+    if (u.were_species >= 0 && u.were_species < NUM_SPECIES) {
         you_line(jtrns_mon_gen(mons[u.were_species].mname, flags.female), e.state);
     }
     if (upolyd()) {
@@ -624,7 +624,7 @@ int doattributes() {
     attribute_pair(win, "属性", align_str(start_align));
     attribute_line(win, 0, "");
 
-    const bool natural_female = (u.status_bits & US_MFEMALE) != 0;
+    const bool natural_female = (u.status_bits & hero_state::natural_female) != 0;
     attribute_line(win, iflags.menu_headings, "現在");
     if (upolyd()) {
         attribute_pair(win, "種族", jtrns_mon_gen(hero_form()->mname, flags.female));

@@ -644,7 +644,7 @@ const char *const choke_texts2[STAGED_TEXTS] = {
 namespace {
 
 // The slippery-ice grant of fumbling.
-constexpr uint32_t FUMBLE_FROM_ICE = FROMOUTSIDE;
+constexpr uint32_t FUMBLE_FROM_ICE = PROP_FROM_OUTSIDE;
 // What float_down takes off when timed levitation ends: the timeout and the controlled bit.
 constexpr long LEVITATION_TIMED = 0x10FFFFFF;
 
@@ -1233,7 +1233,7 @@ void kill_egg(object *egg) {
 
 void learn_egg_type(int species) {
     int big = little_to_big(species);
-    if (big >= 0 && big < NUMMONS) {
+    if (big >= 0 && big < NUM_SPECIES) {
         mvitals[big].mvflags |= MV_KNOWS_EGG;
         win_update_inventory();
     }
@@ -1241,7 +1241,7 @@ void learn_egg_type(int species) {
 
 void hatch_egg(void *arg, long timeout) {
     auto *egg = static_cast<object *>(arg);
-    if (egg->species < 0 || egg->species >= NUMMONS || egg->quantity < 1) {
+    if (egg->species < 0 || egg->species >= NUM_SPECIES || egg->quantity < 1) {
         return; // it can no longer hatch (or there is no egg left to)
     }
     int mnum = big_to_little(egg->species);
@@ -1265,7 +1265,7 @@ void hatch_egg(void *arg, long timeout) {
         if (!enexto(&at, x, y, &mons[mnum])) {
             break;
         }
-        monster *m = makemon(&mons[mnum], at.x, at.y, NO_MINVENT);
+        monster *m = makemon(&mons[mnum], at.x, at.y, creation_flag::no_inventory);
         if (!m) {
             break;
         }

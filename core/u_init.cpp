@@ -1060,7 +1060,7 @@ void role_kit() {
     case PM_KNIGHT:
         ini_inv(Knight);
         knows_weapons_and_armor();
-        u.props[prop::jumping].intrinsic |= FROMOUTSIDE;
+        u.props[prop::jumping].intrinsic |= PROP_FROM_OUTSIDE;
         skill_init(Skill_K);
         break;
     case PM_MONK: {

@@ -62,7 +62,7 @@ bool hides_by_nature(monster *m) {
 
 // The search aid: a searching artifact wielded, lenses worn by a hero who can see.
 int search_aid() {
-    int fund = (uwep && spec_ability(uwep, SPFX_SEARCH)) ? uwep->enchantment : 0;
+    int fund = (uwep && spec_ability(uwep, POWER_SEARCHING)) ? uwep->enchantment : 0;
     if (ublindf && ublindf->kind == LENSES && !hero_blind()) {
         fund += 2;
     }
@@ -71,7 +71,7 @@ int search_aid() {
 
 // The monster part of a search by command; true when the search ends here.
 bool search_monster(int x, int y, monster *m) {
-    if (m->appearance_kind != M_AP_NOTHING) {
+    if (m->appearance_kind != APPEARANCE_NONE) {
         seemimic(m);
     } else if (monster_spotted(m)) {
         return false; // nothing hidden about it
@@ -219,7 +219,7 @@ void findone(int x, int y, void *arg) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried) {
-        if (m->appearance_kind != M_AP_NOTHING) {
+        if (m->appearance_kind != APPEARANCE_NONE) {
             seemimic(m);
             count++;
         }
@@ -414,8 +414,8 @@ bool hero_carries_gold() {
 // Saved while the finds are drawn, so that map_object draws on water too.
 struct underwater_lift {
     uint32_t saved;
-    underwater_lift() : saved(u.status_bits & US_UNDERWATER) {
-        u.status_bits &= ~US_UNDERWATER;
+    underwater_lift() : saved(u.status_bits & hero_state::underwater) {
+        u.status_bits &= ~hero_state::underwater;
     }
     void restore() {
         u.status_bits |= saved;
@@ -604,7 +604,7 @@ int food_detect(object *sobj) {
             ct++;
         }
     }
-    const bool sensing = (u.status_bits & US_SENSE_UNSAFE) != 0;
+    const bool sensing = (u.status_bits & hero_state::senses_unsafe_food) != 0;
     if (!ct && !ctu) {
         known = stale && !confused;
         if (stale) {
@@ -614,7 +614,7 @@ int food_detect(object *sobj) {
                 if (!sensing) {
                     Your("%sがぴくっと動いた．", nose);
                 }
-                u.status_bits |= US_SENSE_UNSAFE;
+                u.status_bits |= hero_state::senses_unsafe_food;
             }
         } else if (sobj) {
             char buf[256];
@@ -626,7 +626,7 @@ int food_detect(object *sobj) {
                 flags.novice = 0;
                 strange_feeling(sobj, buf);
                 flags.novice = savenovice;
-                u.status_bits |= US_SENSE_UNSAFE;
+                u.status_bits |= hero_state::senses_unsafe_food;
             } else {
                 strange_feeling(sobj, buf);
             }
@@ -640,7 +640,7 @@ int food_detect(object *sobj) {
             if (!sensing) {
                 pline("あなたの%sはうずうずしだした．", nose);
             }
-            u.status_bits |= US_SENSE_UNSAFE;
+            u.status_bits |= hero_state::senses_unsafe_food;
         }
         return 0;
     }
@@ -657,7 +657,7 @@ int food_detect(object *sobj) {
     newsym(u.x, u.y);
     if (sobj && sobj->blessed) {
         Your("%sはうずうずし%s，%sの匂いを嗅ぎとった．", nose, sensing ? "続け" : "始め", what);
-        u.status_bits |= US_SENSE_UNSAFE;
+        u.status_bits |= hero_state::senses_unsafe_food;
     } else if (sobj) {
         Your("%sはうずうずし，%sの匂いを嗅ぎとった．", nose, what);
     } else {
@@ -675,7 +675,7 @@ namespace {
 
 // The class a mimic's disguise belongs to, or 0 for no object disguise.
 int mimic_object_class(monster *m) {
-    if (m->appearance_kind != M_AP_OBJECT || m->appearance >= NUM_OBJECTS) {
+    if (m->appearance_kind != APPEARANCE_OBJECT || m->appearance >= NUM_OBJECTS) {
         return 0;
     }
     return objects[m->appearance].class_code;
@@ -848,7 +848,7 @@ int monster_detect(object *otmp, int mclass) {
         bool matches = !mclass || mclass == m->form->mlet ||
                        (mclass == S_WORM_TAIL && m->species_number == PM_LONG_WORM);
         if (matches && m->x > 0) {
-            int species = hero_hallucinating() ? rn2(NUMMONS) : m->species_number;
+            int species = hero_hallucinating() ? rn2(NUM_SPECIES) : m->species_number;
             int glyph = (mclass && def_monsyms[mclass] == ' ') ? detected_monnum_to_glyph(species)
                                                                : monnum_to_glyph(species);
             show_glyph(m->x, m->y, glyph);
@@ -889,7 +889,7 @@ void sense_trap(trap *t, int x, int y, int src_cursed) {
         return;
     }
     int tx = t ? t->tx : x, ty = t ? t->ty : y;
-    show_pseudo(src_cursed ? GOLD_PIECE : 1 + rn2(NUM_OBJECTS - 1), rn2(NUMMONS), tx, ty);
+    show_pseudo(src_cursed ? GOLD_PIECE : 1 + rn2(NUM_OBJECTS - 1), rn2(NUM_SPECIES), tx, ty);
 }
 
 namespace {
@@ -988,8 +988,8 @@ void close_mapping() {
 } // namespace
 
 void do_mapping() {
-    uint32_t saved = u.status_bits & US_UNDERWATER;
-    u.status_bits &= ~US_UNDERWATER;
+    uint32_t saved = u.status_bits & hero_state::underwater;
+    u.status_bits &= ~hero_state::underwater;
     for (int x = 1; x < COLNO; x++) {
         for (int y = 0; y < ROWNO; y++) {
             show_map_spot(x, y);

@@ -94,7 +94,7 @@ bool hero_memory() {
 }
 
 int random_species() {
-    return rn2(NUMMONS);
+    return rn2(NUM_SPECIES);
 }
 
 bool is_tail(monster *m, int x, int y) {
@@ -239,7 +239,7 @@ bool hero_invisible_to_self() {
 
 bool hero_senses_self() {
     return hero_blind() || u_swallowed() ||
-           (!hero_invisible_to_self() && !(u.status_bits & US_UNDETECTED)) ||
+           (!hero_invisible_to_self() && !(u.status_bits & hero_state::hidden)) ||
            u.props[prop::telepathy].extrinsic != 0 || u_has(prop::detect_monsters);
 }
 
@@ -333,7 +333,7 @@ void map_object(object *obj, int show) {
     int g;
     if (hero_hallucinating()) {
         int k = 1 + rn2(NUM_OBJECTS - 1);
-        g = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : GLYPH_OBJ_OFF + k;
+        g = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUM_SPECIES) : GLYPH_OBJ_OFF + k;
     } else if (obj->kind == CORPSE) {
         g = GLYPH_BODY_OFF + obj->species;
     } else {
@@ -549,13 +549,13 @@ void show_hero_glyph() {
     }
     int g;
     switch (youmonst.appearance_kind) {
-    case M_AP_FURNITURE:
+    case APPEARANCE_FURNITURE:
         g = GLYPH_CMAP_OFF + int(youmonst.appearance);
         break;
-    case M_AP_OBJECT:
+    case APPEARANCE_OBJECT:
         g = GLYPH_OBJ_OFF + int(youmonst.appearance);
         break;
-    case M_AP_MONSTER:
+    case APPEARANCE_MONSTER:
         g = int(youmonst.appearance);
         break;
     default:
@@ -740,19 +740,19 @@ void feel_location(int x, int y) {
 }
 
 void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
-    bool mimic = m->appearance_kind != M_AP_NOTHING;
+    bool mimic = m->appearance_kind != APPEARANCE_NONE;
     bool sensed =
         mimic && (u_has(prop::protection_from_shape_changers) || monster_sensed_by_telepathy(m) ||
                   u_has(prop::detect_monsters) || monster_warned_of_kind(m));
     if (mimic && sight == SEEN_LOOKED_AT) {
         switch (m->appearance_kind) {
-        case M_AP_FURNITURE:
+        case APPEARANCE_FURNITURE:
             set_mem_background(x, y, int(m->appearance));
             if (!sensed) {
                 show_glyph(x, y, GLYPH_CMAP_OFF + int(m->appearance));
             }
             break;
-        case M_AP_OBJECT: {
+        case APPEARANCE_OBJECT: {
             object disguise{};
             disguise.kind = int16_t(m->appearance);
             disguise.species = disguise.kind == CORPSE ? PM_TENGU : -1;
@@ -761,7 +761,7 @@ void display_monster(int x, int y, monster *m, int sight, int worm_tail) {
             map_object(&disguise, !sensed);
             break;
         }
-        case M_AP_MONSTER:
+        case APPEARANCE_MONSTER:
             show_glyph(
                 x, y, hero_hallucinating() ? GLYPH_MON_OFF + random_species() : int(m->appearance));
             break;
@@ -842,9 +842,9 @@ void set_mimic_blocking() {
         if (m->hp <= 0 || !m->invisible) {
             continue;
         }
-        bool blocks = (m->appearance_kind == M_AP_FURNITURE &&
+        bool blocks = (m->appearance_kind == APPEARANCE_FURNITURE &&
                        (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
-                      (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER);
+                      (m->appearance_kind == APPEARANCE_OBJECT && m->appearance == BOULDER);
         if (!blocks) {
             continue;
         }

@@ -370,7 +370,7 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
         const hero_property saved_resistance = u.props[prop::hallucination_resistance];
         const uint8_t saved_invisible = mon->invisible;
         if (!show_halluc) {
-            u.props[prop::hallucination_resistance].intrinsic |= FROMOUTSIDE;
+            u.props[prop::hallucination_resistance].intrinsic |= PROP_FROM_OUTSIDE;
         }
         if (!show_invisible) {
             mon->invisible = 0;

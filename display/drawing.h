@@ -7,7 +7,7 @@
 #include "monsters/monst.h"
 
 // ---- counts the glyph ranges are built from
-constexpr int GLYPH_NUMMONS = NUMMONS;
+constexpr int GLYPH_NUMMONS = NUM_SPECIES;
 constexpr int GLYPH_NUMOBJECTS = NUM_OBJECTS;
 constexpr int MAXPCHARS = 93;      // rows of defsyms
 constexpr int MAXCMAP_GLYPHS = 84; // map symbols that form glyphs of their own

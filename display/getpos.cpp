@@ -126,8 +126,8 @@ int stored_length(const char *name) {
 
 // Whether the hero perceives the monster with the eyes, as naming needs.
 bool naming_sees(monster *mon) {
-    if (mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
-        mon->appearance_kind == M_AP_OBJECT) {
+    if (mon->hidden || mon->appearance_kind == APPEARANCE_FURNITURE ||
+        mon->appearance_kind == APPEARANCE_OBJECT) {
         return false;
     }
     if (mon->invisible && !hero_sees_invisible()) {

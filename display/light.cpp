@@ -62,7 +62,7 @@ int source_range(const light_source *ls, const char *who, int range, bool skip_n
         impossible("%s: no id! [range=%d]", who, range);
         return skip_null ? -2 : RANGE_LEVEL;
     }
-    if (ls->flags & LSF_NEEDS_FIXUP) {
+    if (ls->flags & LIGHT_OWNER_IS_ID) {
         return RANGE_LEVEL; // not linked yet: the owner cannot be asked
     }
     switch (ls->type) {
@@ -84,11 +84,11 @@ bool write_ls(int fd, const light_source *ls) {
     }
     uint8_t rec[LIGHT_RECORD_SIZE] = {};
     uint32_t id =
-        (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) : light_owner_id(ls->type, ls->owner);
+        (ls->flags & LIGHT_OWNER_IS_ID) ? ls_value(ls) : light_owner_id(ls->type, ls->owner);
     rec[4] = ls->x;
     rec[5] = ls->y;
     put16(rec + 6, ls->range);
-    put16(rec + 8, ls->flags | LSF_NEEDS_FIXUP);
+    put16(rec + 8, ls->flags | LIGHT_OWNER_IS_ID);
     put16(rec + 10, ls->type);
     put32(rec + 12, id);
     bwrite(fd, rec, sizeof rec);
@@ -119,7 +119,7 @@ void new_light_source(int x, int y, int range, int type, void *owner) {
     ls->range = int16_t(range);
     ls->type = int16_t(type);
     ls->owner = owner;
-    ls->flags = (type != LS_TEMP && x == 0) ? LSF_UNPLACED : 0;
+    ls->flags = (type != LS_TEMP && x == 0) ? LIGHT_POSITION_UNKNOWN : 0;
     light_base = ls;
     vision_full_recalc = 1;
 }
@@ -129,8 +129,8 @@ void del_light_source(int type, void *owner) {
         if (ls->type != type) {
             continue;
         }
-        bool match = (ls->flags & LSF_NEEDS_FIXUP) ? ls_value(ls) == light_owner_id(type, owner)
-                                                   : ls->owner == owner;
+        bool match = (ls->flags & LIGHT_OWNER_IS_ID) ? ls_value(ls) == light_owner_id(type, owner)
+                                                     : ls->owner == owner;
         if (match) {
             unlink_source(ls);
             vision_full_recalc = 1;
@@ -144,12 +144,12 @@ void del_light_source(int type, void *owner) {
 void do_light_sources(uint8_t **cs_rows) {
     int hero_range = 0;
     for (light_source *ls = light_base; ls; ls = ls->next) {
-        ls->flags &= ~LSF_SHOW;
-        if (ls->flags & LSF_NEEDS_FIXUP) {
+        ls->flags &= ~LIGHT_SHOWN;
+        if (ls->flags & LIGHT_OWNER_IS_ID) {
             continue; // an id is not an owner to look up
         }
         int x = 0, y = 0;
-        if (ls->flags & LSF_UNPLACED) {
+        if (ls->flags & LIGHT_POSITION_UNKNOWN) {
             bool found = ls->type == LS_OBJECT    ? get_obj_location(ls_obj(ls), &x, &y, 3)
                          : ls->type == LS_MONSTER ? get_mon_location(ls_mon(ls), &x, &y, 3)
                                                   : false;
@@ -159,32 +159,32 @@ void do_light_sources(uint8_t **cs_rows) {
             }
             ls->x = uint8_t(x);
             ls->y = uint8_t(y);
-            ls->flags &= ~LSF_UNPLACED;
+            ls->flags &= ~LIGHT_POSITION_UNKNOWN;
         }
         if (ls->type == LS_OBJECT) {
             if (get_obj_location(ls_obj(ls), &x, &y, 0)) {
                 ls->x = uint8_t(x);
                 ls->y = uint8_t(y);
-                ls->flags |= LSF_SHOW;
+                ls->flags |= LIGHT_SHOWN;
             }
         } else if (ls->type == LS_MONSTER) {
             if (get_mon_location(ls_mon(ls), &x, &y, 0)) {
                 ls->x = uint8_t(x);
                 ls->y = uint8_t(y);
-                ls->flags |= LSF_SHOW;
+                ls->flags |= LIGHT_SHOWN;
             }
         } else {
-            ls->flags |= LSF_SHOW;
+            ls->flags |= LIGHT_SHOWN;
         }
         bool at_hero = ls->x == u.x && ls->y == u.y;
-        if ((ls->flags & LSF_SHOW) && at_hero) {
+        if ((ls->flags & LIGHT_SHOWN) && at_hero) {
             if (ls->range > hero_range) {
                 hero_range = ls->range;
             } else {
-                ls->flags &= ~LSF_SHOW;
+                ls->flags &= ~LIGHT_SHOWN;
             }
         }
-        if (!(ls->flags & LSF_SHOW)) {
+        if (!(ls->flags & LIGHT_SHOWN)) {
             continue;
         }
         int r = ls->range;
@@ -314,8 +314,8 @@ bool restore_light_sources(int fd) {
         // The range indexes the circle tables; the type and the id flag decide what the owner
         // field is taken for.
         ok = rec[4] < COLNO && rec[5] < ROWNO && range >= 1 && range <= MAX_LIGHT_RANGE &&
-             (type == LS_OBJECT || type == LS_MONSTER) && (lflags & LSF_NEEDS_FIXUP) &&
-             !(lflags & ~(LSF_SHOW | LSF_NEEDS_FIXUP | LSF_UNPLACED));
+             (type == LS_OBJECT || type == LS_MONSTER) && (lflags & LIGHT_OWNER_IS_ID) &&
+             !(lflags & ~(LIGHT_SHOWN | LIGHT_OWNER_IS_ID | LIGHT_POSITION_UNKNOWN));
         if (!ok) {
             break;
         }
@@ -353,7 +353,7 @@ void relink_light_sources(bool ghostly) {
     light_source **pp = &light_base;
     while (*pp) {
         light_source *ls = *pp;
-        if (!(ls->flags & LSF_NEEDS_FIXUP)) {
+        if (!(ls->flags & LIGHT_OWNER_IS_ID)) {
             pp = &ls->next;
             continue;
         }
@@ -377,7 +377,7 @@ void relink_light_sources(bool ghostly) {
         } else {
             impossible("relink_light_sources: bad type (%d)", ls->type);
         }
-        ls->flags &= ~LSF_NEEDS_FIXUP;
+        ls->flags &= ~LIGHT_OWNER_IS_ID;
         if (!owner) {
             // A source with no owner would be followed to nothing at the next recalculation.
             *pp = ls->next;
@@ -433,7 +433,7 @@ int obj_sheds_light(object *obj) {
 
 void snuff_light_source(int x, int y) {
     for (light_source *ls = light_base; ls; ls = ls->next) {
-        if (ls->type != LS_OBJECT || (ls->flags & LSF_NEEDS_FIXUP) || ls->x != x || ls->y != y) {
+        if (ls->type != LS_OBJECT || (ls->flags & LIGHT_OWNER_IS_ID) || ls->x != x || ls->y != y) {
             continue;
         }
         object *obj = ls_obj(ls);
@@ -511,9 +511,9 @@ int wiz_light_sources() {
                 kind = "obj";
             } else if (ls->type == LS_MONSTER) {
                 monster *m = ls_mon(ls);
-                kind = !(ls->flags & LSF_NEEDS_FIXUP) && m->x > 0 ? "mon"
-                       : m == &youmonst                           ? "you"
-                                                                  : "<m>";
+                kind = !(ls->flags & LIGHT_OWNER_IS_ID) && m->x > 0 ? "mon"
+                       : m == &youmonst                             ? "you"
+                                                                    : "<m>";
             } else {
                 kind = "???";
             }

@@ -11,9 +11,9 @@ struct monster;
 enum { LS_OBJECT = 0, LS_MONSTER = 1, LS_TEMP = 2 };
 // flag bits
 enum : int16_t {
-    LSF_SHOW = 0x1,        // lit during the current recalculation
-    LSF_NEEDS_FIXUP = 0x2, // owner holds an id number, not a pointer
-    LSF_UNPLACED = 0x4     // position not known yet
+    LIGHT_SHOWN = 0x1,           // lit during the current recalculation
+    LIGHT_OWNER_IS_ID = 0x2,     // owner holds an id number, not a pointer
+    LIGHT_POSITION_UNKNOWN = 0x4 // position not known yet
 };
 // save modes and ranges
 enum { COUNT_SAVE = 0x1, WRITE_SAVE = 0x2, FREE_SAVE = 0x4 };
@@ -28,7 +28,7 @@ struct light_source {
     int16_t range;
     int16_t flags;
     int16_t type;
-    // the object or monster; a fixed light's number; with LSF_NEEDS_FIXUP the owner's id
+    // the object or monster; a fixed light's number; with LIGHT_OWNER_IS_ID the owner's id
     void *owner;
 };
 

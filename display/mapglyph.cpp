@@ -26,7 +26,7 @@ void mapglyph(int glyph, int *character, int *color, int *special, int x, int y)
     const bool use_color = iflags.color != 0;
     int ch;
     int col = CLR_NONE;
-    int spec = 0;
+    int special_bits = 0;
     int offset;
 
     // A number outside every range draws as the empty cell rather than reading past a table.
@@ -64,23 +64,23 @@ void mapglyph(int glyph, int *character, int *color, int *special, int x, int y)
     } else if ((offset = glyph - GLYPH_RIDDEN_OFF) >= 0) {
         ch = monsyms[species_class(offset)];
         col = species_color(offset);
-        spec = MG_RIDDEN;
+        special_bits = MG_RIDDEN;
     } else if ((offset = glyph - GLYPH_BODY_OFF) >= 0) {
         ch = oc_syms[objects[CORPSE].class_code];
         col = species_color(offset);
-        spec = MG_CORPSE;
+        special_bits = MG_CORPSE;
     } else if ((offset = glyph - GLYPH_DETECT_OFF) >= 0) {
         ch = monsyms[species_class(offset)];
         col = species_color(offset);
-        spec = MG_DETECT;
+        special_bits = MG_DETECT;
     } else if (glyph == GLYPH_INVISIBLE) {
         ch = 'I';
         col = CLR_NONE;
-        spec = MG_INVIS;
+        special_bits = MG_INVIS;
     } else if ((offset = glyph - GLYPH_PET_OFF) >= 0) {
         ch = monsyms[species_class(offset)];
         col = species_color(offset);
-        spec = MG_PET;
+        special_bits = MG_PET;
     } else {
         offset = glyph - GLYPH_MON_OFF;
         ch = monsyms[species_class(offset)];
@@ -96,5 +96,5 @@ void mapglyph(int glyph, int *character, int *color, int *special, int x, int y)
     }
     *character = ch;
     *color = col;
-    *special = spec;
+    *special = special_bits;
 }

@@ -1260,7 +1260,7 @@ const char *cloak_simple_name(object *cloak) {
 }
 
 const char *mimic_obj_name(monster *mimic) {
-    if (mimic->appearance_kind == M_AP_OBJECT && mimic->appearance != 0) {
+    if (mimic->appearance_kind == APPEARANCE_OBJECT && mimic->appearance != 0) {
         const uint32_t kind = mimic->appearance;
         if (kind == GOLD_PIECE) {
             return "金貨";
@@ -2645,12 +2645,12 @@ void wished_state(object *otmp, int typ, const wish_request &w, int luck, bool w
 void wished_meal_state(object *otmp, int typ, const wish_request &w) {
     const int oclass = otmp->class_code;
     if (w.half_eaten && oclass == FOOD_CLASS) {
-        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS
+        otmp->eaten = typ == CORPSE && otmp->species >= 0 && otmp->species < NUM_SPECIES
                           ? mons[otmp->species].cnutrit
                           : objects[typ].nutrition;
         consume_oeaten(otmp, 1);
     }
-    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUMMONS &&
+    if (w.drained && typ == CORPSE && otmp->species >= 0 && otmp->species < NUM_SPECIES &&
         mons[otmp->species].cnutrit > 0) {
         const int n = mons[otmp->species].cnutrit;
         otmp->locked = 1; // a corpse's blood is drained

@@ -530,7 +530,7 @@ void look_at_self(char *buf, char *help_key) {
         std::snprintf(riding, sizeof riding, "，%sに乗っている", y_monnam(u.steed));
         append_bounded(buf, riding);
     }
-    if (!(hero_invisible_to_self() || (u.status_bits & US_UNDETECTED)) || hero_blind() ||
+    if (!(hero_invisible_to_self() || (u.status_bits & hero_state::hidden)) || hero_blind() ||
         u_swallowed()) {
         return;
     }
@@ -864,7 +864,7 @@ void spot_details(look_text &t, int cx, int cy, char *help_key, const species *&
     }
     if (flags.debug_mode && pm) {
         monster *m = level.monster_grid[cx][cy];
-        if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUMMONS &&
+        if (m && !m->buried && m->birth_species >= 0 && m->birth_species < NUM_SPECIES &&
             &mons[m->birth_species] != pm) {
             char part[LINE_SIZE];
             std::snprintf(part, sizeof part, " [polymorphed from a %s]",

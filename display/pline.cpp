@@ -278,7 +278,8 @@ const species *hero_species_now() {
     if (youmonst.form) {
         return youmonst.form;
     }
-    return u.species_now >= 0 && u.species_now < NUMMONS ? &mons[u.species_now] : &mons[PM_HUMAN];
+    return u.species_now >= 0 && u.species_now < NUM_SPECIES ? &mons[u.species_now]
+                                                             : &mons[PM_HUMAN];
 }
 
 } // namespace
@@ -432,7 +433,7 @@ void ustatusline() {
         add_condition(info, f.extrinsic || (f.intrinsic & ~PROP_PERMANENT) ? ", とても素早い"
                                                                            : ", 素早い");
     }
-    if (u.status_bits & US_UNDETECTED) {
+    if (u.status_bits & hero_state::hidden) {
         add_condition(info, ", 隠れている");
     }
     const hero_property &inv = u.props[prop::invisible];

@@ -335,7 +335,7 @@ void vision_init() {
 int does_block(int x, int y, const map_cell *cell) {
     int t = cell->terrain;
     if (t < TER_POOL || t == TER_CLOUD || t == TER_WATER ||
-        (t == TER_MOAT && (u.status_bits & US_UNDERWATER))) {
+        (t == TER_MOAT && (u.status_bits & hero_state::underwater))) {
         return 1;
     }
     if (t == TER_DOOR && (cell->info & (D_CLOSED | D_LOCKED | D_TRAPPED))) {
@@ -346,9 +346,9 @@ int does_block(int x, int y, const map_cell *cell) {
     }
     monster *m = level.monster_grid[x][y];
     if (m && !m->buried && (!m->invisible || hero_sees_invisible())) {
-        if ((m->appearance_kind == M_AP_FURNITURE &&
+        if ((m->appearance_kind == APPEARANCE_FURNITURE &&
              (m->appearance == S_vcdoor || m->appearance == S_hcdoor)) ||
-            (m->appearance_kind == M_AP_OBJECT && m->appearance == BOULDER)) {
+            (m->appearance_kind == APPEARANCE_OBJECT && m->appearance == BOULDER)) {
             return 1;
         }
     }
@@ -453,7 +453,7 @@ void vision_recalc(int control) {
     };
     bool underwater = false;
 
-    if ((u.status_bits & US_SWALLOWED) || control == 2) {
+    if ((u.status_bits & hero_state::engulfed) || control == 2) {
         // nothing to see
     } else if (hero_blind()) {
         view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
@@ -474,7 +474,7 @@ void vision_recalc(int control) {
             newsym(hx, hy);
         }
         return;
-    } else if ((u.status_bits & US_UNDERWATER) && !Is_waterlevel(&u.level_now)) {
+    } else if ((u.status_bits & hero_state::underwater) && !Is_waterlevel(&u.level_now)) {
         underwater = true;
         for (int y = hy - 1; y <= hy + 1; y++) {
             for (int x = hx - 1; x <= hx + 1; x++) {
@@ -494,7 +494,7 @@ void vision_recalc(int control) {
         view_from(hy, hx, next_array, next_rmin, next_rmax, 0, nullptr, nullptr);
     }
 
-    if (control != 2 && !(u.status_bits & US_SWALLOWED)) {
+    if (control != 2 && !(u.status_bits & hero_state::engulfed)) {
         int xr = u.xray_range;
         if (xr == 0) {
             set_in_sight(hx, hy);

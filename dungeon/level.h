@@ -103,8 +103,8 @@ enum { LA_UP = 0x01, LA_DOWN = 0x02 };
 // info of altars: alignment in bits 0-2, and the shrine bit
 enum { AM_NONE = 0, AM_CHAOTIC = 1, AM_NEUTRAL = 2, AM_LAWFUL = 4, AM_MASK = 7, AM_SHRINE = 8 };
 // info bits of fountains, sinks and trees
-enum { F_LOOTED = 0x01, F_WARNED = 0x02 };
-enum { S_LPUDDING = 0x01, S_LDWASHER = 0x02, S_LRING = 0x04 };
+enum { FOUNTAIN_LOOTED = 0x01, FOUNTAIN_WARNED = 0x02 };
+enum { SINK_PUDDING_OUT = 0x01, SINK_DISHWASHER_OUT = 0x02, SINK_RING_FOUND = 0x04 };
 enum { TREE_LOOTED = 0x01, TREE_SWARM = 0x02 };
 // info of a raised drawbridge: its side in bits 0-1, what lies under it in bits 2-4
 enum {

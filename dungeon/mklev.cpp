@@ -1936,7 +1936,7 @@ fixture_map read_fixture(const char *file, int depth) {
                 }
             }
             fm.species = name_to_mon(name);
-            if (fm.species < 0 || fm.species >= NUMMONS || col < 0 || col >= COLNO - 1 ||
+            if (fm.species < 0 || fm.species >= NUM_SPECIES || col < 0 || col >= COLNO - 1 ||
                 mrow < 0 || mrow >= ROWNO) {
                 std::fclose(fp);
                 bad_fixture(file, lineno, "a monster of no species, or off the map");
@@ -2031,7 +2031,7 @@ fixture_map read_fixture(const char *file, int depth) {
                 if (fo.species == NON_PM &&
                     std::strncmp(name, corpse_of, sizeof corpse_of - 1) == 0) {
                     fo.species = name_to_mon(name + sizeof corpse_of - 1);
-                    fo.kind = fo.species >= 0 && fo.species < NUMMONS
+                    fo.kind = fo.species >= 0 && fo.species < NUM_SPECIES
                                   ? fixture_kind(rest[0], "corpse")
                                   : -1;
                 } else {
@@ -2646,8 +2646,10 @@ bool make_fixture_level() {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
         }
-        monster *mon = makemon(&mons[fm.species], fm.x, fm.y,
-                               NO_MM_WAIT | (fm.bare ? NO_MINVENT : 0) | (fm.tame ? MM_EDOG : 0));
+        monster *mon =
+            makemon(&mons[fm.species], fm.x, fm.y,
+                    creation_flag::no_wait | (fm.bare ? creation_flag::no_inventory : 0) |
+                        (fm.tame ? creation_flag::with_pet_extension : 0));
         if (!mon) {
             bad_fixture(file, fm.line, "a monster that cannot be made");
         }

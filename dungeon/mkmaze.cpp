@@ -167,7 +167,7 @@ void fixup_special() {
     bool added_branch = false;
     if (was_waterlevel) {
         was_waterlevel = false;
-        u.status_bits &= ~US_UNDERWATER;
+        u.status_bits &= ~hero_state::underwater;
         unsetup_waterlevel();
     } else if (Is_waterlevel(&u.level_now)) {
         level.flags.hero_memory = 0;

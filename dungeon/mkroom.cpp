@@ -562,7 +562,7 @@ void fill_zoo(room *sroom) {
                 continue;
             }
             species *ptr = zoo_species(type, sx, sy, tx, ty);
-            if (monster *mon = makemon(ptr, sx, sy, NO_MM_WAIT)) {
+            if (monster *mon = makemon(ptr, sx, sy, creation_flag::no_wait)) {
                 mon->asleep = 1;
                 if (type == RM_THRONE && mon->peaceful) {
                     mon->peaceful = 0;
@@ -711,11 +711,11 @@ void mkswamp() {
                     level.cells[sx][sy].terrain = TER_POOL;
                     if (!eelct || !rn2(4)) {
                         int mndx = rn2(5) ? PM_GIANT_EEL : rn2(2) ? PM_PIRANHA : PM_ELECTRIC_EEL;
-                        (void)makemon(&mons[mndx], sx, sy, NO_MM_WAIT);
+                        (void)makemon(&mons[mndx], sx, sy, creation_flag::no_wait);
                         eelct++;
                     }
                 } else if (!rn2(4)) {
-                    (void)makemon(mkclass(S_FUNGUS, 0), sx, sy, NO_MM_WAIT);
+                    (void)makemon(mkclass(S_FUNGUS, 0), sx, sy, creation_flag::no_wait);
                 }
             }
         }

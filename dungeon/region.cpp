@@ -160,7 +160,8 @@ bool revive_cthulhu(region *reg, monster *mon) {
     if (!enexto(&at, (b.lx + b.hx) / 2, (b.ly + b.hy) / 2, &mons[PM_CTHULHU])) {
         at = {0, 0};
     }
-    monster *cthulhu = makemon(&mons[PM_CTHULHU], at.x, at.y, NO_MINVENT | MM_NOCOUNTBIRTH);
+    monster *cthulhu = makemon(&mons[PM_CTHULHU], at.x, at.y,
+                               creation_flag::no_inventory | creation_flag::no_tally);
     if (cthulhu) {
         bool seen = cthulhu->worm_number ? worm_known(cthulhu)
                                          : (pos_in_sight(cthulhu->x, cthulhu->y) ||

@@ -350,7 +350,7 @@ bool read_monster(reader &r, mon_rec &m) {
           r.s8(&m.peaceful) && r.s8(&m.asleep) && r.skip(2))) {
         return false;
     }
-    if (m.species < -1 || m.species >= NUMMONS) {
+    if (m.species < -1 || m.species >= NUM_SPECIES) {
         return r.fail("a monster of no known species");
     }
     if (!valid_monclass(m.cls) || !valid_align(m.align, true) || m.peaceful < -1 ||
@@ -372,7 +372,7 @@ bool read_object(reader &r, obj_rec &o) {
     }
     o.flags = uint32_t(fl);
     if (o.otype < -1 || o.otype == 0 || o.otype >= NUM_OBJECTS || o.corpse < -2 ||
-        o.corpse >= NUMMONS || o.spe < -127 || o.spe > 127 || !valid_objclass(o.cls) ||
+        o.corpse >= NUM_SPECIES || o.spe < -127 || o.spe > 127 || !valid_objclass(o.cls) ||
         o.curse < 0 || o.curse > 3) {
         return r.fail("an object record out of range");
     }
@@ -1067,7 +1067,7 @@ void create_object(const obj_rec &o, room *croom) {
             otmp->species = PM_GIANT_SPIDER;
             otmp->age = monstermoves;
         }
-        if (otmp->species >= 0 && otmp->species < NUMMONS) {
+        if (otmp->species >= 0 && otmp->species < NUM_SPECIES) {
             if (dead_species(otmp->species, true)) {
                 (void)stop_timer(TT_HATCH_EGG, otmp); // the egg will never hatch
             } else {
@@ -1094,7 +1094,7 @@ void create_object(const obj_rec &o, room *croom) {
     }
     if (otmp->kind == STATUE && o.corpse == -1 &&
         on_level(&u.level_now, &dungeon_topology.medusa_level) && otmp->species >= 0 &&
-        otmp->species < NUMMONS) {
+        otmp->species < NUM_SPECIES) {
         // a statue of Medusa's victim holds what the victim carried
         int sp = otmp->species;
         monster *was = makemon(&mons[sp], 0, 0, 0);

@@ -223,14 +223,14 @@ int dodown() {
         You("%s降りることができない．", held_word());
         return 1;
     }
-    if (on_named_level(&u.level_now, "valley") && !(u.events & UE_GEHENNOM_ENTERED)) {
+    if (on_named_level(&u.level_now, "valley") && !(u.events & EVENT_ENTERED_UNDERWORLD)) {
         You("ゲヘナの門の前に立っている．");
         pline("言葉にすらできない残虐と惨事がこの下に潜んでいる．");
         if (yn_function("本当に入りますか？", "yn", 'n') != 'y') {
             return 0;
         }
         pline("運命は決まった．");
-        u.events |= UE_GEHENNOM_ENTERED;
+        u.events |= EVENT_ENTERED_UNDERWORLD;
     }
     if (!next_to_u()) {
         You("ペットに引き戻された！");
@@ -444,13 +444,13 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
     monster *const holder = u.holder;
     u.trap_time = 0;
     fill_pit(u.x, u.y);
-    u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+    u.status_bits &= ~(hero_state::underwater | hero_state::hidden);
     flags.status_dirty = true;
     u.holder = nullptr;
     u.level_goto = *newlevel; // the followers need to know where the hero is going
     keepdogs(false);
     if (u_swallowed()) {
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         u.swallow_time = 0;
     }
     vision_recalc(2);
@@ -628,10 +628,10 @@ void goto_level(level_id *newlevel, bool at_stairs, bool falling, bool portal) {
         pline("熱と煙は消え去った．");
     }
     if (!In_quest(&u.level_prev) && at_dgn_entrance("The Quest") &&
-        !(u.events & (UE_QEXPELLED | UE_QCOMPLETED)) && quest_leader_alive()) {
-        if (!(u.events & UE_QCALLED)) {
+        !(u.events & (EVENT_EXPELLED_FROM_QUEST | EVENT_QUEST_COMPLETED)) && quest_leader_alive()) {
+        if (!(u.events & EVENT_SUMMONED_TO_QUEST)) {
             com_pager(2);
-            u.events |= UE_QCALLED;
+            u.events |= EVENT_SUMMONED_TO_QUEST;
         } else {
             com_pager(urole.malenum == PM_ROGUE ? 4 : 3);
         }
@@ -1057,7 +1057,7 @@ bool boulder_hits_pool(object *otmp, int rx, int ry, bool pushing) {
             wake_nearto(rx, ry, 40);
         }
         if (fills_up && u_underwater() && rx == u.x && ry == u.y) {
-            u.status_bits &= ~US_UNDERWATER;
+            u.status_bits &= ~hero_state::underwater;
             docrt();
             vision_full_recalc = 1;
             You("いつのまにか乾いた場所にいた！");

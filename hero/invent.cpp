@@ -96,7 +96,7 @@ bool never_merge_when_timed(const object *stack) {
     }
     if (stack->kind == CORPSE) {
         int pm = stack->species;
-        if (pm < 0 || pm >= NUMMONS) {
+        if (pm < 0 || pm >= NUM_SPECIES) {
             return false;
         }
         if (pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE) {
@@ -1479,12 +1479,12 @@ void useupf(object *obj, int32_t count) {
         }
     }
     delobj(gone);
-    if (at_hero && (u.status_bits & US_UNDETECTED) &&
+    if (at_hero && (u.status_bits & hero_state::hidden) &&
         (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
         if (level.object_grid[u.x][u.y]) {
-            u.status_bits |= US_UNDETECTED;
+            u.status_bits |= hero_state::hidden;
         } else {
-            u.status_bits &= ~US_UNDETECTED;
+            u.status_bits &= ~hero_state::hidden;
         }
     }
 }

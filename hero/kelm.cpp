@@ -95,7 +95,7 @@ bool door_intact(int x, int y) {
 }
 
 bool mon_disguised(const monster *m) {
-    return m->appearance_kind == M_AP_FURNITURE || m->appearance_kind == M_AP_OBJECT;
+    return m->appearance_kind == APPEARANCE_FURNITURE || m->appearance_kind == APPEARANCE_OBJECT;
 }
 
 bool safe_pet(monster *m) {
@@ -361,7 +361,7 @@ void nomul(int n) {
     if (multi < n) {
         return;
     }
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     u.asleep_turn = 0;
     multi = n;
     flags.travel_active = 0;
@@ -752,13 +752,13 @@ bool step_air_or_ice() {
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
-                fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | FROMOUTSIDE | 1;
+                fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | PROP_FROM_OUTSIDE | 1;
             }
         } else {
-            fumble.intrinsic &= ~FROMOUTSIDE;
+            fumble.intrinsic &= ~PROP_FROM_OUTSIDE;
         }
     } else {
-        fumble.intrinsic &= ~FROMOUTSIDE;
+        fumble.intrinsic &= ~PROP_FROM_OUTSIDE;
     }
     return true;
 }
@@ -1204,18 +1204,18 @@ void step_after(step_plan &p) {
     }
 
     if (hero_form_has(BODY_HIDES_UNDER_OBJECTS)) {
-        u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | US_UNDETECTED)
-                                                    : (u.status_bits & ~US_UNDETECTED);
+        u.status_bits = level.object_grid[u.x][u.y] ? (u.status_bits | hero_state::hidden)
+                                                    : (u.status_bits & ~hero_state::hidden);
     } else if (hero_form()->mlet == S_EEL) {
         u.status_bits = is_pool(u.x, u.y) && !Is_waterlevel(&u.level_now)
-                            ? (u.status_bits | US_UNDETECTED)
-                            : (u.status_bits & ~US_UNDETECTED);
+                            ? (u.status_bits | hero_state::hidden)
+                            : (u.status_bits & ~hero_state::hidden);
     } else if (u.dx || u.dy) {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
-    if ((u.dx || u.dy) &&
-        (youmonst.appearance_kind == M_AP_FURNITURE || youmonst.appearance_kind == M_AP_OBJECT)) {
-        youmonst.appearance_kind = M_AP_NOTHING;
+    if ((u.dx || u.dy) && (youmonst.appearance_kind == APPEARANCE_FURNITURE ||
+                           youmonst.appearance_kind == APPEARANCE_OBJECT)) {
+        youmonst.appearance_kind = APPEARANCE_NONE;
     }
 
     check_leash(u.prev_x, u.prev_y);
@@ -1659,7 +1659,7 @@ void spoteffects(bool pick) {
             left = true;
         }
         if (left) {
-            u.status_bits &= ~US_UNDERWATER;
+            u.status_bits &= ~hero_state::underwater;
             if (was_under && !Is_waterlevel(&u.level_now)) {
                 docrt();
                 vision_full_recalc = 1;
@@ -1689,7 +1689,7 @@ void spoteffects(bool pick) {
 
     hero_property &lev = u.props[prop::levitation];
     if (level.cells[u.x][u.y].terrain == TER_SINK && hero_levitating()) {
-        if (hero_form_floats() || (lev.intrinsic & FROMOUTSIDE)) {
+        if (hero_form_floats() || (lev.intrinsic & PROP_FROM_OUTSIDE)) {
             You("ちょっとふらついた．");
         } else {
             hero_property saved = lev;
@@ -1827,7 +1827,7 @@ void lookaround() {
             }
             bool as_corridor = false;
             if (closed_door(x, y) ||
-                (mtmp && mtmp->appearance_kind == M_AP_FURNITURE &&
+                (mtmp && mtmp->appearance_kind == APPEARANCE_FURNITURE &&
                  (mtmp->appearance == S_vcdoor || mtmp->appearance == S_hcdoor))) {
                 if (x != u.x && y != u.y) {
                     continue;

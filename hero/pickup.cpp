@@ -126,7 +126,7 @@ long weight_of(object *obj, long quantity) {
 }
 
 int obj_glyph(const object *obj) {
-    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
         return body_to_glyph(obj->species);
     }
     return objnum_to_glyph(obj->kind);
@@ -976,7 +976,7 @@ pickup_done:
     if (!u_swallowed()) {
         if (!level.object_grid[u.x][u.y] &&
             (mons[u.species_now].flags1 & BODY_HIDES_UNDER_OBJECTS)) {
-            u.status_bits &= ~US_UNDETECTED;
+            u.status_bits &= ~hero_state::hidden;
         }
         if (n_picked) {
             newsym(u.x, u.y);
@@ -1002,7 +1002,7 @@ bool too_big_for_containers(const object *obj) {
         obj->kind == BOULDER) {
         return true;
     }
-    return obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
+    return obj->kind == STATUE && obj->species >= 0 && obj->species < NUM_SPECIES &&
            mons[obj->species].msize > SIZE_MEDIUM;
 }
 
@@ -1382,7 +1382,8 @@ int use_container(object **objp, bool held) {
             obj->y = static_cast<int8_t>(oy);
         }
         monster *cat = nullptr;
-        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y, NO_MINVENT)) != nullptr) {
+        if (rn2(2) && (cat = makemon(&mons[PM_HOUSECAT], obj->x, obj->y,
+                                     creation_flag::no_inventory)) != nullptr) {
             cat->peaceful = 1;
             set_malign(cat);
             if (can_see_monster(cat)) {

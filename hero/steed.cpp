@@ -354,9 +354,9 @@ bool mount_steed(monster *mon, bool force) {
         You("物を持ちすぎており騎乗することができない．");
         return false;
     }
-    if (!mon || (!force &&
-                 ((hero_blind() && !hero_telepathic()) || mon->hidden ||
-                  mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT))) {
+    if (!mon || (!force && ((hero_blind() && !hero_telepathic()) || mon->hidden ||
+                            mon->appearance_kind == APPEARANCE_FURNITURE ||
+                            mon->appearance_kind == APPEARANCE_OBJECT))) {
         pline("そこには何もいないようだ．");
         return false;
     }

@@ -146,7 +146,7 @@ uint8_t *new_fill_grid() {
 
 int badpos(int x, int y, monster *mon, unsigned gpflags) {
     int result = 0;
-    bool ignore_water = (gpflags & MM_IGNOREWATER) != 0;
+    bool ignore_water = (gpflags & creation_flag::ignore_water) != 0;
     if (mon != &youmonst && x == u.x && y == u.y && !(mon && mon == u.steed)) {
         result = 1;
     }
@@ -500,7 +500,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
         return 0;
     }
     level_id dest{};
-    int arrival = MIGR_RANDOM;
+    int arrival = ARRIVE_AT_RANDOM;
     switch (t->kind) {
     case HOLE:
     case TRAPDOOR:
@@ -528,7 +528,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
             return 0;
         }
         dest = t->dst;
-        arrival = MIGR_PORTAL;
+        arrival = ARRIVE_PORTAL;
         break;
     }
     case LEVEL_TELEP: {
@@ -563,7 +563,7 @@ int mlevel_tele_trap(monster *mon, trap *t, bool force, bool in_sight) {
 // ---- moving objects ---------------------------------------------------------------------------
 
 void rloco(object *obj) {
-    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+    if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES &&
         is_rider(&mons[obj->species]) && revive_corpse(obj, false)) {
         return;
     }
@@ -863,10 +863,11 @@ void teleds(int nux, int nuy, bool allow_drag) {
     } else if (form && form->mlet == S_MIMIC) {
         youmonst.appearance_kind = 0;
     }
-    u.status_bits = hidden ? (u.status_bits | US_UNDETECTED) : (u.status_bits & ~US_UNDETECTED);
+    u.status_bits =
+        hidden ? (u.status_bits | hero_state::hidden) : (u.status_bits & ~hero_state::hidden);
     if (u_swallowed()) {
         u.swallow_time = 0;
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         if (uball && uball->place == OBJ_FREE) {
             ball_active = true;
             allow_drag = false;
@@ -1112,7 +1113,7 @@ int random_teleport_level() {
     const dungeon_record &dg = dungeons[u.level_now.dnum];
     const int min_depth = In_quest(&u.level_now) ? dg.depth_start : 1;
     int max_depth = dg.depth_start + dunlevs_in_dungeon(&u.level_now) - 1;
-    if (In_hell(&u.level_now) && !(u.events & UE_INVOKED)) {
+    if (In_hell(&u.level_now) && !(u.events & EVENT_PERFORMED_INVOCATION)) {
         max_depth--;
     }
     int n = min_depth + rn2(cur - min_depth + 3);
@@ -1200,7 +1201,8 @@ void level_tele() {
             find_hell(&newlevel);
         } else {
             if (!flags.debug_mode) {
-                if (In_hell(&u.level_now) && !(u.events & UE_INVOKED) && newlev >= bottom - 1) {
+                if (In_hell(&u.level_now) && !(u.events & EVENT_PERFORMED_INVOCATION) &&
+                    newlev >= bottom - 1) {
                     newlev = bottom - 2;
                     pline("おっと．．．");
                 }

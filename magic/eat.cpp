@@ -692,13 +692,13 @@ int doeat() {
     if (check_capacity(nullptr)) {
         return 0;
     }
-    if (u.status_bits & US_SENSE_UNSAFE) {
+    if (u.status_bits & hero_state::senses_unsafe_food) {
         if (const char *warn = edibility_warning(otmp)) {
             char question[LINE_SIZE];
             std::snprintf(question, sizeof question, warn, xname(otmp), "それでも食べる？");
             char answer = yn_function(question, "yn", 'n');
             Your("%sがうずうずするのは止まり，嗅覚は普通に戻った．", body_part(BODY_PART_NOSE));
-            u.status_bits &= ~US_SENSE_UNSAFE;
+            u.status_bits &= ~hero_state::senses_unsafe_food;
             if (answer == 'n') {
                 return 0;
             }
@@ -1218,8 +1218,8 @@ int eatmdone() {
     }
     delete[] eatmbuf;
     eatmbuf = nullptr;
-    if (youmonst.appearance_kind != M_AP_NOTHING) {
-        youmonst.appearance_kind = M_AP_NOTHING;
+    if (youmonst.appearance_kind != APPEARANCE_NONE) {
+        youmonst.appearance_kind = APPEARANCE_NONE;
         newsym(u.x, u.y);
     }
     return 0;
@@ -1250,7 +1250,7 @@ bool permanent(int p) {
 }
 
 void grant_forever(int p) {
-    u.props[p].intrinsic |= FROMOUTSIDE;
+    u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
 }
 
 // The intrinsic a species can pass on when eaten.
@@ -1732,7 +1732,7 @@ void cpostfx(int pm) {
             std::strcpy(eatmbuf, buf);
             nomovemsg = eatmbuf;
             afternmv = [] { (void)eatmdone(); };
-            youmonst.appearance_kind = M_AP_OBJECT;
+            youmonst.appearance_kind = APPEARANCE_OBJECT;
             youmonst.appearance = halluc ? ORANGE : GOLD_PIECE;
             newsym(u.x, u.y);
         }
@@ -2000,7 +2000,7 @@ void digest_accessory(object *obj) {
             accessory_has_effect(obj);
         }
         u.props[prop::sleepy].intrinsic = (u.props[prop::sleepy].intrinsic & ~PROP_TIMEOUT) |
-                                          FROMOUTSIDE | static_cast<uint32_t>(rnd(100));
+                                          PROP_FROM_OUTSIDE | static_cast<uint32_t>(rnd(100));
         return;
     case RIN_FREE_ACTION:
         if (!permanent(prop::sleep_resistance)) {
@@ -2064,7 +2064,7 @@ void digest_accessory(object *obj) {
             discover_object(k, true, true);
         }
     } else if (k == RIN_LEVITATION) {
-        u.props[p].intrinsic &= ~FROMOUTSIDE;
+        u.props[p].intrinsic &= ~PROP_FROM_OUTSIDE;
         if (!was_levitating && !is_floater(hero_form())) {
             float_up();
             incr_itimeout(&u.props[prop::levitation].intrinsic, d(10, 20));

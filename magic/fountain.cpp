@@ -158,7 +158,7 @@ void dip_outcome(object *obj, int roll, bool whetting) {
     case 21:
     case 22:
     case 23:
-        if (!(c.info & F_LOOTED)) {
+        if (!(c.info & FOUNTAIN_LOOTED)) {
             dofindgem();
         } else {
             dogushforth(false);
@@ -180,13 +180,13 @@ void dip_outcome(object *obj, int roll, bool whetting) {
             u.gold -= some_gold() / 10;
             flags.status_dirty = 1;
             You("金貨を数枚，泉に落としてしまった！");
-            c.info &= ~F_LOOTED;
+            c.info &= ~FOUNTAIN_LOOTED;
             exercise(A_WIS, false);
         }
         break;
     case 29:
-        if (whetting ? c.info == 0 : !(c.info & F_LOOTED)) {
-            c.info |= F_LOOTED;
+        if (whetting ? c.info == 0 : !(c.info & FOUNTAIN_LOOTED)) {
+            c.info |= FOUNTAIN_LOOTED;
             (void)mkgold(rnd(2 * (dunlevs_in_dungeon(&u.level_now) - dunlev(&u.level_now)) + 2) + 5,
                          u.x, u.y);
             if (!hero_blind()) {
@@ -292,18 +292,18 @@ void dofindgem() {
         pline("宝石があるようだ！");
     }
     (void)mksobj_at(rnd_class(DILITHIUM_CRYSTAL, LUCKSTONE - 1), u.x, u.y, false, false);
-    here().info |= F_LOOTED;
+    here().info |= FOUNTAIN_LOOTED;
     newsym(u.x, u.y);
     exercise(A_WIS, true);
 }
 
 void dryup(int x, int y, bool isyou) {
     map_cell &c = level.cells[x][y];
-    if (c.terrain != TER_FOUNTAIN || (rn2(3) && !(c.info & F_WARNED))) {
+    if (c.terrain != TER_FOUNTAIN || (rn2(3) && !(c.info & FOUNTAIN_WARNED))) {
         return;
     }
-    if (isyou && in_town(x, y) && !(c.info & F_WARNED)) {
-        c.info |= F_WARNED;
+    if (isyou && in_town(x, y) && !(c.info & FOUNTAIN_WARNED)) {
+        c.info |= FOUNTAIN_WARNED;
         for (monster *m = level.monster_list; m; m = m->next) {
             if (m->hp > 0 &&
                 (m->species_number == PM_WATCHMAN || m->species_number == PM_WATCH_CAPTAIN) &&
@@ -419,7 +419,7 @@ void drinkfountain() {
                 You("何かが自分の後をつけている映像を見た．");
                 pline("しかし，それは消えてしまった．");
             }
-            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::see_invisible].intrinsic |= PROP_FROM_OUTSIDE;
             newsym(u.x, u.y);
             exercise(A_WIS, true);
             break;
@@ -428,7 +428,7 @@ void drinkfountain() {
             exercise(A_WIS, true);
             break;
         case 27:
-            if (!(c.info & F_LOOTED)) {
+            if (!(c.info & FOUNTAIN_LOOTED)) {
                 dofindgem();
                 break;
             }
@@ -540,10 +540,10 @@ void sewer_vomit() {
 
 void ring_in_drain() {
     map_cell &c = here();
-    if (!(c.info & S_LRING)) {
+    if (!(c.info & SINK_RING_FOUND)) {
         You("流し台に指輪をみつけた！");
         (void)mkobj_at(RING_CLASS, u.x, u.y, true);
-        c.info |= S_LRING;
+        c.info |= SINK_RING_FOUND;
         exercise(A_WIS, true);
         newsym(u.x, u.y);
     } else {

@@ -44,11 +44,11 @@ namespace {
 constexpr int TUNE_LEN = 5;
 
 int tune_knowledge() {
-    return static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
+    return static_cast<int>((u.events & EVENT_TUNE_KNOWLEDGE) >> 5);
 }
 
 void set_tune_knowledge(int k) {
-    u.events = (u.events & ~UE_UHEARD_TUNE) | (static_cast<uint32_t>(k & 3) << 5);
+    u.events = (u.events & ~EVENT_TUNE_KNOWLEDGE) | (static_cast<uint32_t>(k & 3) << 5);
 }
 
 void can_move_again(monster *m) {

@@ -631,7 +631,7 @@ int dodrink() {
     auto bottle_roll = [](int32_t count) { return count < 120 && !rn2(13 + 2 * count); };
     if (look && !std::strcmp(look, "milky") && bottle_roll(flags.ghost_count)) {
         flags.ghost_count++;
-        if (!makemon(&mons[PM_GHOST], u.x, u.y, NO_MM_WAIT)) {
+        if (!makemon(&mons[PM_GHOST], u.x, u.y, creation_flag::no_wait)) {
             pline("瓶は空っぽだった．");
         } else {
             if (hero_blind()) {
@@ -726,7 +726,7 @@ int peffects(object *otmp) {
             make_blinded(0, true);
         }
         if (blessed) {
-            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::see_invisible].intrinsic |= PROP_FROM_OUTSIDE;
         } else {
             incr_itimeout(&word(prop::see_invisible), rn2(100) + 750);
         }
@@ -854,7 +854,7 @@ int peffects(object *otmp) {
             word = 0;
         } else if (blessed) {
             incr_itimeout(&word, rn2(100) + 200);
-            word |= FROMOUTSIDE;
+            word |= PROP_FROM_OUTSIDE;
             how = halluc_words ? "完全に一体化している" : "完全になった";
         } else {
             incr_itimeout(&word, rn2(50) + 100);
@@ -905,7 +905,7 @@ int peffects(object *otmp) {
             self_invis_message();
         }
         if (blessed) {
-            u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::invisible].intrinsic |= PROP_FROM_OUTSIDE;
         } else {
             incr_itimeout(&word(prop::invisible), rn2(15) + 31);
         }
@@ -1126,7 +1126,7 @@ int peffects(object *otmp) {
 }
 
 void djinni_from_bottle(object *obj) {
-    monster *mtmp = makemon(&mons[PM_DJINNI], u.x, u.y, NO_MM_WAIT);
+    monster *mtmp = makemon(&mons[PM_DJINNI], u.x, u.y, creation_flag::no_wait);
     if (!mtmp) {
         pline(obj->kind == MAGIC_LAMP ? "ランプは空っぽだった．" : "瓶は空っぽだった．");
         return;

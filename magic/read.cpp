@@ -693,7 +693,7 @@ int class_of_answer(char *buf) {
         return def_char_to_monclass(buf[0]);
     }
     char *singular = makesingular(buf);
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         int cls = mons[i].mlet;
         if (cls > 0 && cls < MAXMCLASSES && monexplain[cls] && strstri(monexplain[cls], singular)) {
             return cls;
@@ -731,7 +731,7 @@ int class_genocide() {
         }
         int immune = 0, gone = 0, good = 0;
         bool own_class = false;
-        for (int i = 0; cls > 0 && i < NUMMONS; i++) {
+        for (int i = 0; cls > 0 && i < NUM_SPECIES; i++) {
             if (mons[i].mlet != cls) {
                 continue;
             }
@@ -770,7 +770,7 @@ int class_genocide() {
         tries++;
     }
     bool gameover = false, feel_dead = false;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         if (mons[i].mlet != cls) {
             continue;
         }
@@ -1917,9 +1917,9 @@ void do_genocide(int how) {
                 break;
             }
             mndx = name_to_mon(buf);
-            if (mndx < 0 || mndx >= NUMMONS || (mvitals[mndx].mvflags & VITALS_GENOCIDED)) {
+            if (mndx < 0 || mndx >= NUM_SPECIES || (mvitals[mndx].mvflags & VITALS_GENOCIDED)) {
                 pline("そのような生き物は%sこの世界に存在しない．",
-                      mndx >= 0 && mndx < NUMMONS ? "もはや" : "");
+                      mndx >= 0 && mndx < NUM_SPECIES ? "もはや" : "");
                 tries++;
                 continue;
             }
@@ -1965,7 +1965,7 @@ void do_genocide(int how) {
         pline("%sを%s一掃した．", jtrns_mon(name), which);
         if (killplayer) {
             int other = other_gender_of(mndx);
-            if (other >= 0 && other < NUMMONS) {
+            if (other >= 0 && other < NUM_SPECIES) {
                 mvitals[other].mvflags |= VITALS_GENOCIDED | MV_NOCORPSE;
             }
             u.hp = -1;
@@ -2000,7 +2000,7 @@ void do_genocide(int how) {
     }
     int cnt = 0;
     for (int i = 4 + rn2(3); i > 0; i--) {
-        if (!makemon(&mons[mndx], u.x, u.y, NO_MINVENT)) {
+        if (!makemon(&mons[mndx], u.x, u.y, creation_flag::no_inventory)) {
             break;
         }
         cnt++;
@@ -2130,7 +2130,7 @@ monster *create_particular() {
             mclass = 0;
         } else if (p[0]) {
             which = name_to_mon(p);
-            if (which >= 0 && which < NUMMONS) {
+            if (which >= 0 && which < NUM_SPECIES) {
                 break;
             }
         }
@@ -2153,7 +2153,7 @@ monster *create_particular() {
             ptr = &mons[which];
         }
         if (tame) {
-            mtmp = makemon(ptr, u.x, u.y, MM_EDOG);
+            mtmp = makemon(ptr, u.x, u.y, creation_flag::with_pet_extension);
             if (mtmp) {
                 initedog(mtmp);
                 set_malign(mtmp);

@@ -145,7 +145,7 @@ void throne_effect() {
             }
         } else {
             Your("視界は冴え渡った．");
-            u.props[prop::see_invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::see_invisible].intrinsic |= PROP_FROM_OUTSIDE;
             newsym(u.x, u.y);
         }
         break;

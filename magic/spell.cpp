@@ -300,7 +300,7 @@ void read_book_of_the_dead(object *spellbook) {
         if (candles_ready && bell_ready) {
             uint32_t soon = static_cast<uint32_t>(d(2, 6));
             mkinvokearea();
-            u.events |= UE_INVOKED | UE_UDEMIGOD;
+            u.events |= EVENT_PERFORMED_INVOCATION | EVENT_KILLED_ARCH_ENEMY;
             if (!u.demigod_timer || u.demigod_timer > soon) {
                 u.demigod_timer = soon;
             }
@@ -316,10 +316,10 @@ void read_book_of_the_dead(object *spellbook) {
         // the rite gone wrong raises the dead as a cursed book does
         monster *mtmp = nullptr;
         if (!rn2(3)) {
-            mtmp = makemon(&mons[PM_MASTER_LICH], u.x, u.y, NO_MINVENT);
+            mtmp = makemon(&mons[PM_MASTER_LICH], u.x, u.y, creation_flag::no_inventory);
         }
         if (!mtmp) {
-            mtmp = makemon(&mons[PM_NALFESHNEE], u.x, u.y, NO_MINVENT);
+            mtmp = makemon(&mons[PM_NALFESHNEE], u.x, u.y, creation_flag::no_inventory);
         }
         if (mtmp) {
             mtmp->peaceful = 0;
@@ -327,7 +327,7 @@ void read_book_of_the_dead(object *spellbook) {
         }
         unturn_dead(&youmonst);
         map_pos here{u.x, u.y};
-        mkundead(&here, true, NO_MINVENT);
+        mkundead(&here, true, creation_flag::no_inventory);
         return;
     }
     if (spellbook->blessed) {

@@ -101,7 +101,7 @@ namespace {
 bool invocation_item(const object *obj) {
     return obj->kind == AMULET_OF_YENDOR || obj->kind == CANDELABRUM_OF_INVOCATION ||
            obj->kind == BELL_OF_OPENING || obj->kind == SPE_BOOK_OF_THE_DEAD ||
-           (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+           (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES &&
             is_rider(&mons[obj->species]));
 }
 
@@ -431,7 +431,7 @@ object *poly_obj(object *obj, int id) {
         otmp->species = -1;
         otmp->enchantment = 0;
         for (int tries = 0; tries < 100; ++tries) {
-            int m = can_be_hatched(rn2(NUMMONS));
+            int m = can_be_hatched(rn2(NUM_SPECIES));
             if (m >= 0 && !dead_species(m, true)) {
                 otmp->species = m;
                 otmp->enchantment = 1;
@@ -784,7 +784,7 @@ monster *montraits(object *obj, map_pos *cc) {
     if (!saved) {
         return nullptr;
     }
-    if (saved->species_number < 0 || saved->species_number >= NUMMONS) {
+    if (saved->species_number < 0 || saved->species_number >= NUM_SPECIES) {
         std::free(saved);
         return nullptr;
     }
@@ -794,7 +794,9 @@ monster *montraits(object *obj, map_pos *cc) {
         std::free(saved);
         return nullptr;
     }
-    monster *fresh = makemon(ptr, cc->x, cc->y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+    monster *fresh =
+        makemon(ptr, cc->x, cc->y,
+                creation_flag::no_inventory | creation_flag::no_wait | creation_flag::no_tally);
     if (!fresh) {
         std::free(saved);
         return nullptr;
@@ -892,14 +894,14 @@ monster *revive(object *corpse) {
         }
     }
     int mndx = corpse->species;
-    if (mndx < 0 || mndx >= NUMMONS) {
+    if (mndx < 0 || mndx >= NUM_SPECIES) {
         return nullptr;
     }
     monster *mtmp = nullptr;
     bool ghost_pulled = false;
     int ghost_tameness = 0;
     if (cant_create(&mndx, true)) {
-        mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT);
+        mtmp = makemon(&mons[mndx], x, y, creation_flag::no_inventory | creation_flag::no_wait);
         if (!mtmp) {
             return nullptr;
         }
@@ -913,7 +915,9 @@ monster *revive(object *corpse) {
                 wary_dog(mtmp, true);
             }
         } else {
-            mtmp = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_NOCOUNTBIRTH);
+            mtmp = makemon(&mons[mndx], x, y,
+                           creation_flag::no_inventory | creation_flag::no_wait |
+                               creation_flag::no_tally);
         }
         if (!mtmp) {
             return nullptr;
@@ -981,7 +985,7 @@ monster *revive(object *corpse) {
 }
 
 void revive_egg(object *obj) {
-    if (obj->kind == EGG && obj->species >= 0 && obj->species < NUMMONS &&
+    if (obj->kind == EGG && obj->species >= 0 && obj->species < NUM_SPECIES &&
         !dead_species(obj->species, true)) {
         attach_egg_hatch_timeout(obj);
     }

@@ -111,7 +111,7 @@ monster *bhit(int ddx, int ddy, int range, int weapon, bhitm_fn fhitm, bhito_fn 
         int glyph;
         if (hero_hallucinating()) {
             int k = rn2(NUM_OBJECTS - 1) + 1;
-            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUMMONS) : objnum_to_glyph(k);
+            glyph = k == CORPSE ? GLYPH_BODY_OFF + rn2(NUM_SPECIES) : objnum_to_glyph(k);
         } else {
             glyph = obj->kind == CORPSE && obj->species >= 0 ? GLYPH_BODY_OFF + obj->species
                                                              : objnum_to_glyph(obj->kind);
@@ -470,7 +470,7 @@ int bhitm(monster *mtmp, object *otmp) {
     const char oclass = otmp->class_code;
     const bool knight_doubles = quest_artifact_knight();
     const bool disguised_mimic =
-        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != M_AP_NOTHING;
+        mtmp->form->mlet == S_MIMIC && mtmp->appearance_kind != APPEARANCE_NONE;
     switch (otmp->kind) {
     case WAN_STRIKING:
         zap_type_text = "杖";
@@ -658,7 +658,8 @@ int bhitm(monster *mtmp, object *otmp) {
         }
         if (canspotmon(mtmp)) {
             if (disguised_mimic) {
-                if (mtmp->appearance_kind == M_AP_OBJECT && mtmp->appearance == STRANGE_OBJECT) {
+                if (mtmp->appearance_kind == APPEARANCE_OBJECT &&
+                    mtmp->appearance == STRANGE_OBJECT) {
                     set_mimic_sym(mtmp);
                     newsym(mtmp->x, mtmp->y);
                 } else {
@@ -754,7 +755,7 @@ int bhitm(monster *mtmp, object *otmp) {
             if (mtmp->is_shopkeeper && !*in_rooms(u.x, u.y, RM_SHOP_BASE)) {
                 hot_pursuit(mtmp);
             }
-        } else if (mtmp->appearance_kind != M_AP_NOTHING) {
+        } else if (mtmp->appearance_kind != APPEARANCE_NONE) {
             seemimic(mtmp);
         }
     }
@@ -794,7 +795,7 @@ int stone_to_flesh_obj(object *obj) {
         if (obj->kind == BOULDER) {
             into = HUGE_CHUNK_OF_MEAT;
         } else if (obj->kind == STATUE || obj->kind == FIGURINE) {
-            if (obj->species < 0 || obj->species >= NUMMONS) {
+            if (obj->species < 0 || obj->species >= NUM_SPECIES) {
                 return 0;
             }
             if (fleshless(obj->species)) {
@@ -839,11 +840,11 @@ int stone_to_flesh_obj(object *obj) {
     default:
         if (obj->kind == FIGURINE) {
             // figurines are tools of mineral
-            if (obj->species >= 0 && obj->species < NUMMONS && fleshless(obj->species)) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES && fleshless(obj->species)) {
                 into = MEATBALL;
                 break;
             }
-            if (obj->species >= 0 && obj->species < NUMMONS) {
+            if (obj->species >= 0 && obj->species < NUM_SPECIES) {
                 if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
                     const int mx = m->x, my = m->y;
                     if (obj->place == OBJ_INVENT) {

@@ -625,7 +625,7 @@ void buzz(int type, int nd, int sx, int sy, int dx, int dy) {
         monster *eng = u.holder;
         int tmp = zhitm(eng, type, nd, &otmp);
         if (!u_swallowed() || !u.holder) {
-            u.status_bits &= ~US_SWALLOWED;
+            u.status_bits &= ~hero_state::engulfed;
             return;
         }
         pline("%sは%sをひきさいた%s", The(fltxt), mon_nam(eng), exclam(tmp));
@@ -890,7 +890,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
             }
             if (x == u.x && y == u.y) {
                 if (u_underwater()) {
-                    u.status_bits &= ~(US_UNDERWATER | US_UNDETECTED);
+                    u.status_bits &= ~(hero_state::underwater | hero_state::hidden);
                     docrt();
                     vision_full_recalc = 1;
                 } else if (u.trap_time && u.trap_kind == TT_LAVA) {
@@ -989,7 +989,7 @@ int zap_over_floor(int x, int y, int type, bool *shopdamage) {
     }
     if (monster *m = m_at(x, y)) {
         wakeup(m);
-        if (m->appearance_kind != M_AP_NOTHING) {
+        if (m->appearance_kind != APPEARANCE_NONE) {
             seemimic(m);
         }
         if (type >= 0) {

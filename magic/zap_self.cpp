@@ -261,7 +261,7 @@ int zapyourself(object *obj, bool ordinary) {
         const bool was_seen =
             !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
         if (ordinary || !rn2(10)) {
-            u.props[prop::invisible].intrinsic |= FROMOUTSIDE;
+            u.props[prop::invisible].intrinsic |= PROP_FROM_OUTSIDE;
         } else {
             incr_itimeout(&u.props[prop::invisible].intrinsic, d(obj->enchantment, 250));
         }
@@ -278,7 +278,7 @@ int zapyourself(object *obj, bool ordinary) {
             make_known(WAN_SPEED_MONSTER);
             exercise(A_DEX, true);
         }
-        u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+        u.props[prop::fast].intrinsic |= PROP_FROM_OUTSIDE;
         break;
     case WAN_SLOW_MONSTER:
     case SPE_SLOW_MONSTER:

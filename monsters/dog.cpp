@@ -144,7 +144,7 @@ monster *makedog() {
             petname = "シリウス";
         }
     }
-    monster *mtmp = makemon(&mons[pettype], u.x, u.y, MM_EDOG);
+    monster *mtmp = makemon(&mons[pettype], u.x, u.y, creation_flag::with_pet_extension);
     if (!mtmp) {
         return nullptr;
     }
@@ -189,7 +189,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
         species *pm;
         if (otmp) {
             int mndx = otmp->species;
-            if (mndx < 0 || mndx >= NUMMONS) {
+            if (mndx < 0 || mndx >= NUM_SPECIES) {
                 return nullptr;
             }
             pm = &mons[mndx];
@@ -210,7 +210,7 @@ monster *make_familiar(object *otmp, int x, int y, bool quietly) {
                 return nullptr;
             }
         }
-        mtmp = makemon(pm, x, y, MM_EDOG | MM_IGNOREWATER);
+        mtmp = makemon(pm, x, y, creation_flag::with_pet_extension | creation_flag::ignore_water);
         if (otmp && !mtmp) {
             if (!quietly) {
                 pline("人形はもがき，くだけ散った！");
@@ -252,7 +252,7 @@ monster *make_helper(int mndx, int x, int y) {
     monster *mtmp = nullptr;
     // the pet record rides on the creation flag, not on a change to the species row
     for (int trycnt = 0; trycnt < 100 && !mtmp; trycnt++) {
-        mtmp = makemon(&mons[mndx], x, y, MM_EDOG);
+        mtmp = makemon(&mons[mndx], x, y, creation_flag::with_pet_extension);
     }
     if (!mtmp) {
         return nullptr;
@@ -351,7 +351,7 @@ int dogfood(monster *mon, object *obj) {
     }
     if (obj->class_code == FOOD_CLASS) {
         int fptr = (obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) &&
-                           obj->species >= 0 && obj->species < NUMMONS
+                           obj->species >= 0 && obj->species < NUM_SPECIES
                        ? obj->species
                        : NON_PM;
         if (obj->kind == CORPSE &&
@@ -493,7 +493,7 @@ monster *tamedog(monster *mon, object *food) {
             (grade == DOGFOOD || (grade <= ACCFOOD && e->hungry_time <= monstermoves))) {
             if (can_see_monster(mon)) {
                 bool bigger = food->kind == CORPSE && food->species >= 0 &&
-                              food->species < NUMMONS &&
+                              food->species < NUM_SPECIES &&
                               mons[food->species].msize > mon->form->msize;
                 pline("%sは%sをつかまえた%s", Monnam(mon), the(xname(food)),
                       bigger ? "，と言うよりその逆か！" : "．");
@@ -619,7 +619,7 @@ void keepdogs(bool pets_only) {
             mtmp->next = mydogs;
             mydogs = mtmp;
         } else if (mtmp->is_arch_enemy) {
-            migrate_to_level(mtmp, ledger_no(&u.level_now), MIGR_EXACT_XY, nullptr);
+            migrate_to_level(mtmp, ledger_no(&u.level_now), ARRIVE_AT_SQUARE, nullptr);
         } else if (mtmp->leashed) {
             pline("%sに結ばれた紐はたるんだ．", Monnam(mtmp));
             m_unleash(mtmp, false);
@@ -721,23 +721,23 @@ void mon_arrive(monster *mtmp, bool with_hero) {
     }
     bool have_target = true;
     switch (code) {
-    case MIGR_APPROX_XY:
+    case ARRIVE_NEAR_SQUARE:
         break;
-    case MIGR_EXACT_XY:
+    case ARRIVE_AT_SQUARE:
         wander = 0;
         break;
-    case MIGR_STAIRS_UP:
-    case MIGR_STAIRS_DOWN:
-    case MIGR_LADDER_UP:
-    case MIGR_LADDER_DOWN:
-    case MIGR_SSTAIRS: {
+    case ARRIVE_UP_STAIRS:
+    case ARRIVE_DOWN_STAIRS:
+    case ARRIVE_UP_LADDER:
+    case ARRIVE_DOWN_LADDER:
+    case ARRIVE_BRANCH_STAIRS: {
         const stairway *const by_code[] = {&upstair, &dnstair, &upladder, &dnladder, &sstairs};
-        const stairway *st = by_code[code - MIGR_STAIRS_UP];
+        const stairway *st = by_code[code - ARRIVE_UP_STAIRS];
         tx = st->x;
         ty = st->y;
         break;
     }
-    case MIGR_PORTAL: {
+    case ARRIVE_PORTAL: {
         trap *t = ftrap;
         while (t && t->kind != MAGIC_PORTAL) {
             t = t->next;
@@ -751,7 +751,7 @@ void mon_arrive(monster *mtmp, bool with_hero) {
         }
         break;
     }
-    case MIGR_NEAR_PLAYER:
+    case ARRIVE_NEAR_HERO:
         tx = u.x;
         ty = u.y;
         break;

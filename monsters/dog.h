@@ -72,17 +72,17 @@ void abuse_dog(monster *mon);
 
 // Arrival codes of a monster or an object migrating to another level.
 enum {
-    MIGR_NOWHERE = -1, // it cannot go (no object leaves by such a square)
-    MIGR_RANDOM = 0,
-    MIGR_APPROX_XY = 1,
-    MIGR_EXACT_XY = 2,
-    MIGR_STAIRS_UP = 3,
-    MIGR_STAIRS_DOWN = 4,
-    MIGR_LADDER_UP = 5,
-    MIGR_LADDER_DOWN = 6,
-    MIGR_SSTAIRS = 7,
-    MIGR_PORTAL = 8,
-    MIGR_NEAR_PLAYER = 9
+    ARRIVE_NOWHERE = -1, // it cannot go (no object leaves by such a square)
+    ARRIVE_AT_RANDOM = 0,
+    ARRIVE_NEAR_SQUARE = 1,
+    ARRIVE_AT_SQUARE = 2,
+    ARRIVE_UP_STAIRS = 3,
+    ARRIVE_DOWN_STAIRS = 4,
+    ARRIVE_UP_LADDER = 5,
+    ARRIVE_DOWN_LADDER = 6,
+    ARRIVE_BRANCH_STAIRS = 7,
+    ARRIVE_PORTAL = 8,
+    ARRIVE_NEAR_HERO = 9
 };
 // Sends the monster off the level to the ledger's level, to arrive there by the code.
 void migrate_to_level(monster *mon, int ledger, int arrival, map_pos *cc);

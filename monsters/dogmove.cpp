@@ -435,7 +435,7 @@ object *droppables(monster *mon) {
 int dog_nutrition(monster *mtmp, object *obj) {
     int nutrit;
     if (obj->class_code == FOOD_CLASS) {
-        if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+        if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
             mtmp->eating_timer = 3 + (mons[obj->species].cwt >> 6);
             nutrit = mons[obj->species].cnutrit;
         } else {
@@ -688,15 +688,15 @@ int dog_move(monster *mtmp, int after) {
             }
             notonhead = nx != mtmp2->x || ny != mtmp2->y;
             int mstatus = mattackm(mtmp, mtmp2);
-            if (mstatus & MM_AGR_DIED) {
+            if (mstatus & FIGHT_ATTACKER_DIED) {
                 return 2;
             }
-            if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+            if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
                 mtmp2->last_move != monstermoves && !onscary(mtmp->x, mtmp->y, mtmp2) &&
                 monnear(mtmp2, mtmp->x, mtmp->y)) {
                 notonhead = false;
                 mstatus = mattackm(mtmp2, mtmp);
-                if (mstatus & MM_DEF_DIED) {
+                if (mstatus & FIGHT_DEFENDER_DIED) {
                     return 2;
                 }
             }

@@ -387,9 +387,9 @@ void give_monster_light(monster *mon) {
 
 monster *makemon(species *ptr, int x, int y, int mmflags) {
     bool byyou = x == u.x && y == u.y;
-    bool allow_minvent = !(mmflags & NO_MINVENT);
-    bool countbirth = !(mmflags & MM_NOCOUNTBIRTH);
-    unsigned gpflags = (mmflags & MM_IGNOREWATER) ? MM_IGNOREWATER : 0;
+    bool allow_minvent = !(mmflags & creation_flag::no_inventory);
+    bool countbirth = !(mmflags & creation_flag::no_tally);
+    unsigned gpflags = (mmflags & creation_flag::ignore_water) ? creation_flag::ignore_water : 0;
     bool anymon = ptr == nullptr;
 
     if (x == 0 && y == 0) {
@@ -409,7 +409,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     }
     if (monster *there = level.monster_grid[x][y]; there && !there->buried) {
         map_pos pos;
-        if (!(mmflags & MM_ADJACENTOK) || !enexto_core(&pos, x, y, ptr, gpflags)) {
+        if (!(mmflags & creation_flag::adjacent_ok) || !enexto_core(&pos, x, y, ptr, gpflags)) {
             return nullptr;
         }
         x = pos.x;
@@ -438,9 +438,9 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     (void)propagate(mndx, countbirth, false);
 
     int xlth = ptr->extension_length;
-    if (mmflags & MM_EDOG) {
+    if (mmflags & creation_flag::with_pet_extension) {
         xlth += PET_EXTENSION_LEN;
-    } else if (mmflags & MM_EMIN) {
+    } else if (mmflags & creation_flag::with_minion_extension) {
         xlth += MINION_EXTENSION_LEN;
     }
     monster *mon = static_cast<monster *>(alloc(sizeof(monster) + static_cast<size_t>(xlth)));
@@ -513,7 +513,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
     place_monster(mon, x, y);
     mon->can_move = 1;
     mon->can_see = 1;
-    mon->peaceful = (mmflags & MM_ANGRY) ? 0 : peace_minded(ptr);
+    mon->peaceful = (mmflags & creation_flag::angry) ? 0 : peace_minded(ptr);
     mon->traitor = 0;
 
     switch (ptr->mlet) {
@@ -595,7 +595,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
             flags.djinni_count++;
         } else if (mndx == PM_GHOST) {
             flags.ghost_count++;
-            if (!(mmflags & MM_NONAME)) {
+            if (!(mmflags & creation_flag::no_name)) {
                 mon = christen_monst(mon, rndghostname());
             }
         } else if (mndx == PM_NIGHTMARE || mndx == PM_BEHOLDER || mndx == PM_VECNA) {
@@ -676,7 +676,7 @@ monster *makemon(species *ptr, int x, int y, int mmflags) {
         mon->inventory = nullptr;
     }
 
-    if (!(mmflags & NO_MM_WAIT)) {
+    if (!(mmflags & creation_flag::no_wait)) {
         if (ptr->flags3 & HABIT_WAITS_FOR_HERO) {
             mon->strategy |= STRAT_WAITFORU;
         }

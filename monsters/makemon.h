@@ -9,7 +9,12 @@ struct object;
 
 // What a disguised monster appears as (appearance_kind); appearance then holds a map symbol, an
 // object kind or a species.
-enum { M_AP_NOTHING = 0, M_AP_FURNITURE = 1, M_AP_OBJECT = 2, M_AP_MONSTER = 3 };
+enum {
+    APPEARANCE_NONE = 0,
+    APPEARANCE_FURNITURE = 1,
+    APPEARANCE_OBJECT = 2,
+    APPEARANCE_MONSTER = 3
+};
 
 // Fixed part of a monster; the extension (`extension_length` bytes) and then the name
 // (`name_length` bytes, its zero included) follow it in the same allocation.
@@ -27,7 +32,7 @@ struct monster {
     int32_t hp, hp_max;
     int32_t energy, energy_max;
     uint32_t appearance;
-    uint8_t appearance_kind; // M_AP_*
+    uint8_t appearance_kind; // APPEARANCE_*
     int8_t tameness;
     uint32_t intrinsics;
     int32_t special_timer;
@@ -108,15 +113,17 @@ constexpr int32_t STRAT_MONSTR = 0x02000000;
 constexpr int32_t STRAT_PLAYER = 0x01000000;
 
 // Creation flags of makemon.
-constexpr int NO_MINVENT = 0x1;
-constexpr int NO_MM_WAIT = 0x2;
-constexpr int MM_EDOG = 0x4;
-constexpr int MM_EMIN = 0x8;
-constexpr int MM_ANGRY = 0x10;
-constexpr int MM_NONAME = 0x20;
-constexpr int MM_NOCOUNTBIRTH = 0x40;
-constexpr int MM_IGNOREWATER = 0x80;
-constexpr int MM_ADJACENTOK = 0x100;
+namespace creation_flag {
+constexpr int no_inventory = 0x1;
+constexpr int no_wait = 0x2;
+constexpr int with_pet_extension = 0x4;
+constexpr int with_minion_extension = 0x8;
+constexpr int angry = 0x10;
+constexpr int no_name = 0x20;
+constexpr int no_tally = 0x40;
+constexpr int ignore_water = 0x80;
+constexpr int adjacent_ok = 0x100;
+} // namespace creation_flag
 
 // The bytes after the fixed part: the extension, then the name.
 inline uint8_t *mon_extension(monster *m) {

@@ -271,7 +271,7 @@ void cast_wizard_spell(monster *mtmp, int dmg, int spellnum) {
     case mage_summon_undead: {
         pline("不死の怪物たちが墓の外に呼び出された！");
         map_pos here{static_cast<int8_t>(u.x), static_cast<int8_t>(u.y)};
-        mkundead(&here, false, NO_MINVENT);
+        mkundead(&here, false, creation_flag::no_inventory);
         dmg = 0;
         break;
     }
@@ -413,9 +413,9 @@ void cursetxt(monster *mtmp, bool undirected) {
         if (undirected) {
             point_msg = "あたり一面を";
         } else if ((hero_invisible() && !perceives(mtmp->form) && aims_elsewhere(mtmp)) ||
-                   (youmonst.appearance_kind == M_AP_OBJECT &&
+                   (youmonst.appearance_kind == APPEARANCE_OBJECT &&
                     youmonst.appearance == STRANGE_OBJECT) ||
-                   (u.status_bits & US_UNDETECTED)) {
+                   (u.status_bits & hero_state::hidden)) {
             point_msg = "あなたのいるあたりを";
         } else if (displaced_hero_missed(mtmp)) {
             point_msg = "あなたの幻影を";

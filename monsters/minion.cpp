@@ -214,7 +214,7 @@ void summon_minion(int alignment, bool talk) {
     species *ptr = &mons[mndx];
     monster *mon;
     if (ptr->extension_length == 0 || mndx == PM_ANGEL) {
-        mon = makemon(ptr, u.x, u.y, mndx == PM_ANGEL ? 0 : MM_EMIN);
+        mon = makemon(ptr, u.x, u.y, mndx == PM_ANGEL ? 0 : creation_flag::with_minion_extension);
         if (mon) {
             mon->is_minion = 1;
             mon_extension(mon)[0] = static_cast<uint8_t>(static_cast<int8_t>(alignment));

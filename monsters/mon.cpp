@@ -139,8 +139,8 @@ bool stays_hidden(monster *mon) {
             return true;
         }
     }
-    return mon->appearance_kind == M_AP_FURNITURE || mon->appearance_kind == M_AP_OBJECT ||
-           mon->hidden;
+    return mon->appearance_kind == APPEARANCE_FURNITURE ||
+           mon->appearance_kind == APPEARANCE_OBJECT || mon->hidden;
 }
 
 } // namespace
@@ -428,7 +428,7 @@ void unstuck(monster *mon) {
     if (u_swallowed()) {
         u.x = mon->x;
         u.y = mon->y;
-        u.status_bits &= ~US_SWALLOWED;
+        u.status_bits &= ~hero_state::engulfed;
         u.swallow_time = 0;
         if (uball) {
             placebc();
@@ -1108,7 +1108,8 @@ bool mpickstuff(monster *mon, const char *classes) {
         }
         if (o->kind == CORPSE && mon->form->mlet != S_NYMPH && !petrifier_corpse(o) &&
             o->species != PM_LIZARD &&
-            !(o->species >= 0 && o->species < NUMMONS && (mons[o->species].flags1 & BODY_ACIDIC))) {
+            !(o->species >= 0 && o->species < NUM_SPECIES &&
+              (mons[o->species].flags1 & BODY_ACIDIC))) {
             continue;
         }
         if (!touch_artifact(o, mon) || !can_carry(mon, o) || is_pool(mon->x, mon->y) ||
@@ -1239,7 +1240,7 @@ void wake_nearto(int x, int y, int distance) {
 void seemimic(monster *mon) {
     unsigned old_kind = mon->appearance_kind;
     unsigned old_appearance = mon->appearance;
-    mon->appearance_kind = M_AP_NOTHING;
+    mon->appearance_kind = APPEARANCE_NONE;
     mon->appearance = 0;
     bool blocked_sight =
         (old_kind == 1 && (old_appearance == S_vcdoor || old_appearance == S_hcdoor)) ||
@@ -1392,7 +1393,7 @@ void mondead(monster *mon) {
             pline("だがちょっと待て．．．");
         }
         const int birth = mon->birth_species;
-        if (birth >= 0 && birth < NUMMONS && newcham(mon, &mons[birth], false, noticed)) {
+        if (birth >= 0 && birth < NUM_SPECIES && newcham(mon, &mons[birth], false, noticed)) {
             mon->hp = mon->hp_max / 2;
             if (mon->hp > 0) {
                 return;
@@ -1597,7 +1598,7 @@ void xkilled(monster *mon, int dest) {
     const int limit = 10 + moves / 200;
     if (is_quest_leader(mon)) {
         adjalign(-(u.align_record + limit / 2));
-        pline("%sよくない行為だった．．．", (u.events & UE_QCOMPLETED) ? "たぶん" : "");
+        pline("%sよくない行為だった．．．", (u.events & EVENT_QUEST_COMPLETED) ? "たぶん" : "");
     } else if (ptr->sound == SOUND_NEMESIS) {
         adjalign(limit / 4);
     } else if (ptr->sound == SOUND_GUARDIAN) {
@@ -1798,7 +1799,7 @@ int genus(int mndx, int mode) {
             return mode ? g.role : PM_HUMAN;
         }
     }
-    if (mndx < 0 || mndx >= NUMMONS) {
+    if (mndx < 0 || mndx >= NUM_SPECIES) {
         return mndx;
     }
     const uint32_t f2 = mons[mndx].flags2;
@@ -2132,7 +2133,7 @@ namespace {
 void kill_eggs(object *chain) {
     for (object *o = chain; o; o = o->next) {
         if (o->kind == EGG) {
-            if (o->species >= 0 && o->species < NUMMONS && dead_species(o->species, true)) {
+            if (o->species >= 0 && o->species < NUM_SPECIES && dead_species(o->species, true)) {
                 (void)stop_timer(TT_HATCH_EGG, o);
             }
         } else if (o->contents) {
@@ -2269,7 +2270,7 @@ void pacify_guards() {
 }
 
 void mimic_hit_msg(monster *mtmp, int otyp) {
-    if (mtmp->appearance_kind != M_AP_OBJECT ||
+    if (mtmp->appearance_kind != APPEARANCE_OBJECT ||
         (otyp != SPE_HEALING && otyp != SPE_EXTRA_HEALING)) {
         return;
     }

@@ -23,16 +23,16 @@
 #include "society/shk.h"
 #include "terrain/trap.h"
 
-vitals_row mvitals[NUMMONS];
+vitals_row mvitals[NUM_SPECIES];
 
 void vitals_count_birth(int mndx) {
-    if (mndx >= 0 && mndx < NUMMONS && mvitals[mndx].born < 255) {
+    if (mndx >= 0 && mndx < NUM_SPECIES && mvitals[mndx].born < 255) {
         mvitals[mndx].born++;
     }
 }
 
 void vitals_count_death(int mndx) {
-    if (mndx >= 0 && mndx < NUMMONS && mvitals[mndx].died < 255) {
+    if (mndx >= 0 && mndx < NUM_SPECIES && mvitals[mndx].died < 255) {
         mvitals[mndx].died++;
     }
 }
@@ -228,7 +228,7 @@ bool visor_protects(monster *mdef) {
 void set_mon_data(monster *mon, species *ptr, int flag) {
     mon->form = ptr;
     // what is shown, named and counted of a monster is its present form's
-    if (ptr >= &mons[0] && ptr < &mons[NUMMONS]) {
+    if (ptr >= &mons[0] && ptr < &mons[NUM_SPECIES]) {
         mon->species_number = static_cast<int16_t>(ptr - &mons[0]);
     }
     if (flag == -1) {
@@ -517,7 +517,7 @@ int monsndx(const species *ptr) {
     if (ptr == &upermonst) {
         return -1;
     }
-    if (ptr < &mons[0] || ptr >= &mons[NUMMONS]) {
+    if (ptr < &mons[0] || ptr >= &mons[NUM_SPECIES]) {
         panic("monsndx - could not index monster (%d)",
               static_cast<int>(reinterpret_cast<std::intptr_t>(ptr) & 0x7fffffff));
     }
@@ -561,7 +561,7 @@ int name_to_mon(const char *in_str) {
 
     int mntmp = -1;
     std::size_t len = 0, slen = str.size();
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         const char *name = mons[i].mname;
         std::size_t m_i_len = std::strlen(name);
         if (m_i_len > slen || m_i_len <= len || !prefix_nocase(str.c_str(), name)) {
@@ -640,7 +640,7 @@ int big_to_little(int mndx) {
 }
 
 const species *raceptr(monster *mon) {
-    if (mon == &youmonst && !upolyd() && urace.malenum >= 0 && urace.malenum < NUMMONS) {
+    if (mon == &youmonst && !upolyd() && urace.malenum >= 0 && urace.malenum < NUM_SPECIES) {
         return &mons[urace.malenum];
     }
     return mon->form;

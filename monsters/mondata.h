@@ -21,7 +21,7 @@ constexpr std::uint8_t MV_KNOWS_EGG = 0x08;
 constexpr std::uint8_t MV_NOCORPSE = 0x10; // set with genocide; the same bit as BIRTH_NO_CORPSE
 static_assert(sizeof(vitals_row) == 4, "four bytes a species on file");
 
-extern vitals_row mvitals[NUMMONS];
+extern vitals_row mvitals[NUM_SPECIES];
 
 // Counts that saturate at 255 rather than wrap.
 void vitals_count_birth(int mndx);
@@ -229,7 +229,7 @@ inline bool unsolid(const species *p) {
 }
 // A species number that names a row of the table.
 inline bool valid_species(int n) {
-    return n >= 0 && n < NUMMONS;
+    return n >= 0 && n < NUM_SPECIES;
 }
 // One of the twenty role species the player-monsters are made of.
 inline bool is_role_form(int n) {

@@ -118,8 +118,8 @@ bool disturb(monster *mon) {
         return false;
     }
     if (!(u_has(prop::aggravate_monster) || p->mlet == S_DOG || p->mlet == S_HUMAN ||
-          (!rn2(7) && mon->appearance_kind != M_AP_FURNITURE &&
-           mon->appearance_kind != M_AP_OBJECT))) {
+          (!rn2(7) && mon->appearance_kind != APPEARANCE_FURNITURE &&
+           mon->appearance_kind != APPEARANCE_OBJECT))) {
         return false;
     }
     mon->asleep = 0;
@@ -575,7 +575,7 @@ bool can_ooze(monster *mon) {
             (c == ARMOR_CLASS && (objects[k].skill == ARM_CLOAK || objects[k].skill == ARM_GLOVES ||
                                   objects[k].skill == ARM_SHIRT)) ||
             k == FEDORA || k == LEATHER_JACKET || k == CREDIT_CARD ||
-            (k == CORPSE && o->species >= 0 && o->species < NUMMONS &&
+            (k == CORPSE && o->species >= 0 && o->species < NUM_SPECIES &&
              verysmall(&mons[o->species])) ||
             k == FORTUNE_COOKIE || k == CANDY_BAR || k == PANCAKE || k == LEMBAS_WAFER ||
             k == LUMP_OF_ROYAL_JELLY || k == SACK || k == OILSKIN_SACK || k == BAG_OF_HOLDING ||
@@ -603,7 +603,7 @@ int bust_door_breath(monster *mon) {
     if (mon->cancelled || mon->special_timer) {
         return -1;
     }
-    for (int i = 0; i < NATTK; i++) {
+    for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         const attack_entry &a = mon->form->mattk[i];
         if (a.kind == ATTACK_BREATH &&
             (a.damage == DAMAGE_ACID || a.damage == DAMAGE_MAGIC_MISSILE ||
@@ -723,8 +723,8 @@ namespace {
 bool wants(monster *mon, const appetites &a, object *o) {
     const species *p = mon->form;
     int c = o->class_code;
-    bool rider_corpse =
-        o->kind == CORPSE && o->species >= 0 && o->species < NUMMONS && is_rider(&mons[o->species]);
+    bool rider_corpse = o->kind == CORPSE && o->species >= 0 && o->species < NUM_SPECIES &&
+                        is_rider(&mons[o->species]);
     return (a.gold && c == COIN_CLASS) ||
            (a.objs && class_in(practical, c) &&
             (o->kind != CORPSE || (p->mlet == S_NYMPH && !rider_corpse))) ||
@@ -887,7 +887,7 @@ int special_movers(move_record &st, int after) {
         monster *intruder = isok(tx, ty) ? m_at(tx, ty) : nullptr;
         if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
             notonhead = intruder->x != tx || intruder->y != ty;
-            if (mattackm(mon, intruder) == MM_DEF_DIED) {
+            if (mattackm(mon, intruder) == FIGHT_DEFENDER_DIED) {
                 return 2;
             }
             mmoved = 1;
@@ -940,11 +940,11 @@ int approach_mode(move_record &st) {
                           (level.cells[gx][gy].lit || !level.cells[omx][omy].lit) &&
                           dist2(omx, omy, gx, gy) <= 36;
         bool hero_mimics_strange =
-            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == STRANGE_OBJECT;
+            youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance == STRANGE_OBJECT;
         bool hero_mimics_gold =
-            youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance == GOLD_PIECE;
+            youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance == GOLD_PIECE;
         if (!mon->can_see || (should_see && hero_invisible() && !perceives(ptr) && rn2(11)) ||
-            hero_mimics_strange || (u.status_bits & US_UNDETECTED) ||
+            hero_mimics_strange || (u.status_bits & hero_state::hidden) ||
             (hero_mimics_gold && !likes_gold(ptr)) || (mon->peaceful && !mon->is_shopkeeper) ||
             ((ptr == &mons[PM_STALKER] || ptr->mlet == S_BAT || ptr->mlet == S_LIGHT) && !rn2(3))) {
             appr = 0;
@@ -1103,15 +1103,15 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
         }
         notonhead = nix != mtmp2->x || niy != mtmp2->y;
         int mstatus = mattackm(mon, mtmp2);
-        if (mstatus & MM_AGR_DIED) {
+        if (mstatus & FIGHT_ATTACKER_DIED) {
             return 2;
         }
-        if ((mstatus & MM_HIT) && !(mstatus & MM_DEF_DIED) && rn2(4) &&
+        if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
             mtmp2->movement >= NORMAL_SPEED) {
             mtmp2->movement -= NORMAL_SPEED;
             notonhead = false;
             mstatus = mattackm(mtmp2, mon);
-            if (mstatus & MM_DEF_DIED) {
+            if (mstatus & FIGHT_DEFENDER_DIED) {
                 return 2;
             }
         }

@@ -9,7 +9,7 @@
 // zero); corpse weight, nutrition, extension length, sound, size, resistances, conveyed;
 // flags1; flags2, flags3, colour.
 // clang-format off
-species mons[NUMMONS + 1] = {
+species mons[NUM_SPECIES + 1] = {
     {"giant ant", S_ANT, 2, 18, 3, 0, 0, BIRTH_GENOCIDABLE | BIRTH_SMALL_GROUPS | BIRTH_NEVER_IN_GEHENNOM | 4,
      {{ATTACK_BITE, DAMAGE_PHYSICAL, 1, 4}},
      10, 10, 0, SOUND_SILENT, SIZE_TINY, 0, 0,

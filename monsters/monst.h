@@ -6,7 +6,7 @@
 #include "combat/attack.h"
 
 // ---- counts
-constexpr int NUMMONS = 612;            // species 0..611; row 612 is the all-zero end row
+constexpr int NUM_SPECIES = 612;        // species 0..611; row 612 is the all-zero end row
 constexpr int NUM_RANDOM_SPECIES = 534; // random generation looks only below this index
 constexpr int MAXMCLASSES_SPECIES = 63; // class numbers run 1..62
 
@@ -263,7 +263,7 @@ struct species {
     std::int8_t mr;        // magic resistance, percent
     std::int8_t alignment; // -128: none
     std::uint16_t geno;    // generation flags BIRTH_*
-    attack_entry mattk[NATTK];
+    attack_entry mattk[ATTACKS_PER_SPECIES];
     std::uint16_t cwt;             // corpse weight
     std::uint16_t cnutrit;         // corpse nutrition
     std::int16_t extension_length; // role extension every monster of it carries
@@ -278,7 +278,7 @@ struct species {
 };
 
 // The table; quest set-up rewrites a few fields of its quest's rows, so it is not const.
-extern species mons[NUMMONS + 1];
+extern species mons[NUM_SPECIES + 1];
 
 // ---- species numbers
 constexpr int NON_PM = -1; // no species
@@ -894,7 +894,7 @@ constexpr int PM_EXTERMINATOR = 608;
 constexpr int PM_WARRIOR = 609;
 constexpr int PM_APPRENTICE = 610;
 constexpr int PM_YEOMAN_WARDER = 611;
-static_assert(PM_YEOMAN_WARDER == NUMMONS - 1, "the named species cover every row");
+static_assert(PM_YEOMAN_WARDER == NUM_SPECIES - 1, "the named species cover every row");
 
 // Start-up hook of the species table; the table needs no preparation.
 void monst_init();

@@ -2,7 +2,7 @@
 #include "monsters/monstr.h"
 
 // clang-format off
-const std::int32_t monstr[NUMMONS] = {
+const std::int32_t monstr[NUM_SPECIES] = {
      4,  4,  5,  5,  6,  6,  7,  7,  7,  8, // 0-9
      8, 12,  9, 10, 10, 11, 11, 15, 15, 15, // 10-19
      2,  4,  8,  9, 10, 11, 12,  1,  2,  7, // 20-29

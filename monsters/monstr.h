@@ -5,7 +5,7 @@
 
 #include "monsters/monst.h"
 
-extern const std::int32_t monstr[NUMMONS];
+extern const std::int32_t monstr[NUM_SPECIES];
 
 // Start-up hook of the difficulty table; the table is fixed data.
 void monstr_init();

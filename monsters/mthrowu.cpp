@@ -333,7 +333,7 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
             obfree(obj, nullptr);
             return 1;
         }
-        if (down_gate(x, y) != MIGR_NOWHERE && ship_object(obj, x, y, false)) {
+        if (down_gate(x, y) != ARRIVE_NOWHERE && ship_object(obj, x, y, false)) {
             return 1;
         }
         if (flooreffects(obj, x, y, "落ちる")) {
@@ -379,13 +379,13 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
             hits = true;
             break;
         case FOOD_CLASS:
-            hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS &&
+            hits = (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES &&
                     mons[obj->species].msize > SIZE_TINY) ||
                    obj->kind == MEAT_STICK || obj->kind == HUGE_CHUNK_OF_MEAT;
             break;
         case ROCK_CLASS:
             hits = obj->kind == BOULDER ||
-                   (obj->kind == STATUE && obj->species >= 0 && obj->species < NUMMONS &&
+                   (obj->kind == STATUE && obj->species >= 0 && obj->species < NUM_SPECIES &&
                     mons[obj->species].msize > SIZE_TINY);
             break;
         default:
@@ -408,7 +408,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
 }
 
 int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose) {
-    bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != M_AP_MONSTER;
+    bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != APPEARANCE_MONSTER;
     bool vis = pos_in_sight(bhitpos_x, bhitpos_y);
     int tmp = 5 + find_mac(mtmp) + omon_adj(mtmp, otmp, false);
     if (tmp < rnd(20)) {
@@ -741,12 +741,12 @@ int thrwmm(monster *mtmp, monster *mdef) {
     if (mtmp->weapon_check == 1 || !mtmp->wielded) {
         mtmp->weapon_check = 2;
         if (mon_wield_item(mtmp)) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
     }
     object *otmp = select_rwep(mtmp);
     if (!otmp) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     int skill = objects[otmp->kind].skill;
     if ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
@@ -754,7 +754,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
         bool seen = can_see_monster(mtmp);
         if (dist2(mtmp->x, mtmp->y, mdef->x, mdef->y) > 5 ||
             !clear_path(mtmp->x, mtmp->y, mdef->x, mdef->y)) {
-            return MM_MISS;
+            return FIGHT_MISSED;
         }
         if (seen) {
             pline("%sは%sを突き刺した．", Monnam(mtmp), xname(otmp));
@@ -781,7 +781,7 @@ int thrwmm(monster *mtmp, monster *mdef) {
             }
             mdef->hp -= dam;
             if (mdef->hp > 0) {
-                return MM_HIT;
+                return FIGHT_HIT;
             }
             if (can_see_monster(mdef)) {
                 const species *p = mdef->form;
@@ -790,22 +790,22 @@ int thrwmm(monster *mtmp, monster *mdef) {
                 pline("%sは%s！", Monnam(mdef), nonliv ? "倒された" : "死んだ");
             }
             mondied(mdef);
-            return MM_HIT | MM_DEF_DIED;
+            return FIGHT_HIT | FIGHT_DEFENDER_DIED;
         }
         if (flags.verbose && can_see_monster(mdef)) {
             pline("%sへの攻撃ははずれた．", mon_nam(mdef));
         } else if (seen) {
             pline("それははずれた．");
         }
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     if (!linedup(mdef->x, mdef->y, mtmp->x, mtmp->y)) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     object *mwep = mtmp->wielded;
     bool matched = ammo_and_launcher(otmp, mwep);
     if (beyond_launcher_range(mtmp, mdef->x, mdef->y, matched)) {
-        return MM_MISS;
+        return FIGHT_MISSED;
     }
     int count = m_volley_size(mtmp, otmp, mwep);
     announce_volley(mtmp, otmp, count, matched);
@@ -816,12 +816,12 @@ int thrwmm(monster *mtmp, monster *mdef) {
     }
     m_shot = {0, 0, 0, false};
     nomul(0);
-    int res = mdef->hp < hp_before ? MM_HIT : MM_MISS;
+    int res = mdef->hp < hp_before ? FIGHT_HIT : FIGHT_MISSED;
     if (mdef->hp <= 0) {
-        res |= MM_DEF_DIED;
+        res |= FIGHT_DEFENDER_DIED;
     }
     if (mtmp->hp <= 0) {
-        res |= MM_AGR_DIED;
+        res |= FIGHT_ATTACKER_DIED;
     }
     return res;
 }

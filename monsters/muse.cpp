@@ -167,7 +167,7 @@ void reveal_trap_square(int x, int y) {
 
 // The next level down, for a monster falling or digging through the floor.
 void migrate_down(monster *mon) {
-    migrate_to_level(mon, ledger_no(&u.level_now) + 1, MIGR_RANDOM, nullptr);
+    migrate_to_level(mon, ledger_no(&u.level_now) + 1, ARRIVE_AT_RANDOM, nullptr);
 }
 
 // A teleport use within the level; kind names what the hero may learn from it (0 none).
@@ -745,7 +745,7 @@ int use_defensive(monster *mon) {
         if (seen) {
             discover_object(SCR_TELEPORTATION, true, true);
         }
-        migrate_to_level(mon, ledger_no(&dest), MIGR_RANDOM, nullptr);
+        migrate_to_level(mon, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
         return 2;
     }
     case def_wand_digging: {
@@ -819,7 +819,7 @@ int use_defensive(monster *mon) {
             if (seen) {
                 pline("%sは階段をのぼって逃げた！", Monnam(mon));
             }
-            migrate_to_level(mon, ledger_no(&u.level_now) - 1, MIGR_STAIRS_DOWN, nullptr);
+            migrate_to_level(mon, ledger_no(&u.level_now) - 1, ARRIVE_DOWN_STAIRS, nullptr);
         }
         return 2;
     case def_down_stairs:
@@ -830,9 +830,9 @@ int use_defensive(monster *mon) {
             const char *told;
             int step, arrival;
         } ways[] = {
-            {def_down_stairs, "%sは階段を降りて逃げた！", 1, MIGR_STAIRS_UP},
-            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, MIGR_LADDER_DOWN},
-            {def_down_ladder, "%sははしごを降りて逃げた！", 1, MIGR_LADDER_UP},
+            {def_down_stairs, "%sは階段を降りて逃げた！", 1, ARRIVE_UP_STAIRS},
+            {def_up_ladder, "%sははしごをのぼって逃げた！", -1, ARRIVE_DOWN_LADDER},
+            {def_down_ladder, "%sははしごを降りて逃げた！", 1, ARRIVE_UP_LADDER},
         };
         for (const auto &w : ways) {
             if (w.kind == m.defensive_kind) {
@@ -852,12 +852,13 @@ int use_defensive(monster *mon) {
                 pline("%sは階段をのぼって逃げた！", Monnam(mon));
             }
             migrate_to_level(mon, ledger_no(&sstairs.destination),
-                             In_hell(&u.level_now) ? MIGR_RANDOM : MIGR_SSTAIRS, nullptr);
+                             In_hell(&u.level_now) ? ARRIVE_AT_RANDOM : ARRIVE_BRANCH_STAIRS,
+                             nullptr);
         } else {
             if (seen) {
                 pline("%sは階段を降りて逃げた！", Monnam(mon));
             }
-            migrate_to_level(mon, ledger_no(&sstairs.destination), MIGR_SSTAIRS, nullptr);
+            migrate_to_level(mon, ledger_no(&sstairs.destination), ARRIVE_BRANCH_STAIRS, nullptr);
         }
         return 2;
     case def_wand_create_monster: {
@@ -867,7 +868,7 @@ int use_defensive(monster *mon) {
         }
         mzapmsg(mon, obj, false);
         obj->enchantment--;
-        monster *made = makemon(nullptr, cc.x, cc.y, NO_MM_WAIT);
+        monster *made = makemon(nullptr, cc.x, cc.y, creation_flag::no_wait);
         if (made && canspotmon(made) && oseen) {
             discover_object(WAN_CREATE_MONSTER, true, true);
         }
@@ -886,7 +887,7 @@ int use_defensive(monster *mon) {
             if (!enexto(&cc, mon->x, mon->y, bias)) {
                 continue;
             }
-            if (monster *made = makemon(rndmonst(), cc.x, cc.y, NO_MM_WAIT)) {
+            if (monster *made = makemon(rndmonst(), cc.x, cc.y, creation_flag::no_wait)) {
                 newsym(made->x, made->y);
             }
         }
@@ -903,8 +904,8 @@ int use_defensive(monster *mon) {
             if (!enexto(&cc, mon->x, mon->y, bias)) {
                 break;
             }
-            monster *made =
-                makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y, NO_MM_WAIT);
+            monster *made = makemon(confused ? &mons[PM_ACID_BLOB] : nullptr, cc.x, cc.y,
+                                    creation_flag::no_wait);
             if (made && canspotmon(made)) {
                 noticed = true;
             }
@@ -1596,7 +1597,7 @@ void aggravate_by_potion(monster *mon) {
     pline("なぜか，あなたは%sの存在に気がついた．", s_suffix(noit_mon_nam(mon)));
     cls();
     show_glyph(mon->x, mon->y,
-               hero_hallucinating() ? monnum_to_glyph(rn2(NUMMONS))
+               hero_hallucinating() ? monnum_to_glyph(rn2(NUM_SPECIES))
                                     : monnum_to_glyph(mon->species_number));
     show_hero_glyph();
     You("%sに腹がたった．", mon_nam(mon));
@@ -1758,7 +1759,7 @@ int use_misc(monster *mon) {
                 call();
             }
             m_useup(mon, obj);
-            migrate_to_level(mon, ledger_no(&above), MIGR_RANDOM, nullptr);
+            migrate_to_level(mon, ledger_no(&above), ARRIVE_AT_RANDOM, nullptr);
         } else {
             if (seen) {
                 pline("%sは不安げに見える．", Monnam(mon));
@@ -1908,7 +1909,7 @@ bool searches_for_item(monster *mon, object *obj) {
             }
             return !resists_stoning(mon) &&
                    (sp == PM_LIZARD ||
-                    (sp >= 0 && sp < NUMMONS && acidic(&mons[sp]) && sp != PM_GREEN_SLIME));
+                    (sp >= 0 && sp < NUM_SPECIES && acidic(&mons[sp]) && sp != PM_GREEN_SLIME));
         }
         if (k == EGG) {
             const int sp = obj->species;
@@ -1963,7 +1964,7 @@ bool mon_reflects(monster *mon, const char *fmt) {
     if (shield && shield->kind == SHIELD_OF_REFLECTION) {
         return tell("盾", SHIELD_OF_REFLECTION);
     }
-    if (mon->wielded && spec_ability(mon->wielded, SPFX_REFLECT)) {
+    if (mon->wielded && spec_ability(mon->wielded, POWER_REFLECTION)) {
         return tell("武器", 0);
     }
     object *amulet = which_armor(mon, WORN_AMULET);
@@ -2028,7 +2029,7 @@ bool munstone(monster *mon, bool by_you) {
         const bool cure =
             o->kind == POT_ACID ||
             (o->kind == CORPSE && (o->species == PM_LIZARD ||
-                                   (o->species >= 0 && o->species < NUMMONS &&
+                                   (o->species >= 0 && o->species < NUM_SPECIES &&
                                     acidic(&mons[o->species]) && o->species != PM_GREEN_SLIME)));
         if (cure) {
             mon_consume_unstone(mon, o, by_you, true);
@@ -2044,7 +2045,7 @@ void mon_consume_unstone(monster *mon, object *obj, bool by_you, bool stoning) {
     const bool acid = obj->kind == POT_ACID;
     const int species_of = corpse ? obj->species : NON_PM;
     const bool acid_corpse =
-        corpse && species_of >= 0 && species_of < NUMMONS && acidic(&mons[species_of]);
+        corpse && species_of >= 0 && species_of < NUM_SPECIES && acidic(&mons[species_of]);
     const bool lizard = corpse && species_of == PM_LIZARD;
     mon_adjust_speed(mon, -3, nullptr);
     if (can_see_monster(mon)) {

@@ -230,7 +230,8 @@ int32_t choose_strategy(monster *mon) {
             return goal;
         }
     }
-    const int *order = (u.events & UE_INVOKED) ? after_invocation : before_invocation;
+    const int *order =
+        (u.events & EVENT_PERFORMED_INVOCATION) ? after_invocation : before_invocation;
     for (int i = 0; i < 4; i++) {
         if (int32_t goal = target_on(order[i], mon)) {
             return goal;
@@ -381,7 +382,7 @@ void clonewiz() {
     if (!hero_has_amulet() && rn2(2)) {
         (void)add_to_minv(m, mksobj(FAKE_AMULET_OF_YENDOR, true, false));
     }
-    m->appearance_kind = M_AP_MONSTER;
+    m->appearance_kind = APPEARANCE_MONSTER;
     m->appearance =
         static_cast<uint32_t>(wizapp[rn2(static_cast<int>(sizeof wizapp / sizeof wizapp[0]))]);
     newsym(m->x, m->y);
@@ -463,7 +464,7 @@ void resurrect() {
         }
         verb = "より逃れん";
     } else {
-        wiz = makemon(&mons[PM_WIZARD_OF_YENDOR], u.x, u.y, NO_MM_WAIT);
+        wiz = makemon(&mons[PM_WIZARD_OF_YENDOR], u.x, u.y, creation_flag::no_wait);
         if (!wiz) {
             return;
         }
@@ -504,8 +505,8 @@ void intervene() {
 
 void wizdead() {
     flags.arch_enemy_count--;
-    if (!(u.events & UE_UDEMIGOD)) {
-        u.events |= UE_UDEMIGOD;
+    if (!(u.events & EVENT_KILLED_ARCH_ENEMY)) {
+        u.events |= EVENT_KILLED_ARCH_ENEMY;
         u.demigod_timer = static_cast<uint32_t>(50 + rn2(250));
     }
 }

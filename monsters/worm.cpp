@@ -264,7 +264,7 @@ void detect_wsegs(monster *worm, bool use_detection_glyph) {
     const int wnum = worm->worm_number;
     for (worm_segment *curr = wnum ? wtails[wnum] : nullptr; curr && curr != wheads[wnum];
          curr = curr->nseg) {
-        const int species = hero_hallucinating() ? rn2(NUMMONS) : PM_LONG_WORM_TAIL;
+        const int species = hero_hallucinating() ? rn2(NUM_SPECIES) : PM_LONG_WORM_TAIL;
         show_glyph(curr->wx, curr->wy,
                    use_detection_glyph ? detected_monnum_to_glyph(species)
                                        : monnum_to_glyph(species));

@@ -131,7 +131,7 @@ void resetobjs(object *chain, bool restore) {
             otmp->enchantment = 0;
             break;
         case TIN:
-            if (otmp->species >= 0 && otmp->species < NUMMONS &&
+            if (otmp->species >= 0 && otmp->species < NUM_SPECIES &&
                 (mons[otmp->species].geno & BIRTH_UNIQUE)) {
                 otmp->species = -1;
             }
@@ -296,7 +296,7 @@ void savebones(object *corpse) {
     } else if (u.rise_as < 0) {
         drop_upon_death(nullptr, nullptr);
         in_mklev = true;
-        risen = makemon(&mons[PM_GHOST], u.x, u.y, MM_NONAME);
+        risen = makemon(&mons[PM_GHOST], u.x, u.y, creation_flag::no_name);
         in_mklev = false;
         if (!risen) {
             return;
@@ -307,7 +307,7 @@ void savebones(object *corpse) {
         }
     } else {
         in_mklev = true;
-        risen = makemon(&mons[u.rise_as], u.x, u.y, NO_MINVENT);
+        risen = makemon(&mons[u.rise_as], u.x, u.y, creation_flag::no_inventory);
         in_mklev = false;
         if (!risen) {
             drop_upon_death(nullptr, nullptr);

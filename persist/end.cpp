@@ -456,7 +456,7 @@ winid asked_list_window(const char *question, char defquery, bool ask, const cha
 long list_vanquished(char defquery, bool ask) {
     int ntypes = 0, max_lev = 0;
     long total_killed = 0;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         if (mvitals[i].died) {
             ntypes++;
             total_killed += mvitals[i].died;
@@ -472,7 +472,7 @@ long list_vanquished(char defquery, bool ask) {
                                           "倒したモンスター：");
     if (klwin != WIN_ERR) {
         for (int lev = max_lev; lev >= 0; lev--) {
-            for (int i = 0; i < NUMMONS; i++) {
+            for (int i = 0; i < NUM_SPECIES; i++) {
                 int nkilled = mvitals[i].died;
                 if (!nkilled || mons[i].mlevel != lev) {
                     continue;
@@ -514,7 +514,7 @@ int dolistvanq() {
 
 int num_genocides() {
     int n = 0;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             n++;
         }
@@ -532,7 +532,7 @@ void list_genocided(char defquery, bool ask) {
     const winid klwin =
         asked_list_window("虐殺した種の一覧を見ますか？", defquery, ask, "虐殺した種:");
     if (klwin != WIN_ERR) {
-        for (int i = 0; i < NUMMONS; i++) {
+        for (int i = 0; i < NUM_SPECIES; i++) {
             if (mvitals[i].mvflags & VITALS_GENOCIDED) {
                 win_putstr(klwin, 0, jtrns_mon(mons[i].mname));
             }
@@ -1153,7 +1153,7 @@ int done2() {
         std::signal(SIGINT, on_interrupt);
         resume_play();
         if (multi == 0) {
-            u.status_bits &= ~US_INVULNERABLE;
+            u.status_bits &= ~hero_state::invulnerable;
             u.asleep_turn = 0;
         }
         return 0;

@@ -199,7 +199,7 @@ bool hero_record_ok() {
            valid_species(u.species_now) && valid_species(u.species_natural) &&
            (u.were_species == -1 || valid_species(u.were_species)) && u.exp_level >= 0 &&
            u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUMMONS) && u.hp_max >= 0 && skills_ok() &&
+           (u.rise_as >= -3 && u.rise_as < NUM_SPECIES) && u.hp_max >= 0 && skills_ok() &&
            u.luck >= -10 && u.luck <= 10 && u.prayer_timeout >= 0 && u.god_anger >= 0 &&
            u.divine_protection >= 0 && u.god_gifts >= 0;
 }

@@ -315,21 +315,21 @@ int doconsult(monster *oracle) {
     int add_xpts;
     if (payment == MINOR_PRICE) {
         outrumor(1, BY_ORACLE);
-        if (!(u.events & UE_MINOR_ORACLE)) {
-            add_xpts = (u.events & UE_MAJOR_ORACLE) ? 2 : 5;
+        if (!(u.events & EVENT_ORACLE_CONSULTED_CHEAPLY)) {
+            add_xpts = (u.events & EVENT_ORACLE_CONSULTED_AT_LENGTH) ? 2 : 5;
         } else {
             add_xpts = 0;
         }
-        u.events |= UE_MINOR_ORACLE;
+        u.events |= EVENT_ORACLE_CONSULTED_CHEAPLY;
     } else {
         const bool cheapskate = payment < major_price;
         outoracle(cheapskate);
-        if (cheapskate || (u.events & UE_MAJOR_ORACLE)) {
+        if (cheapskate || (u.events & EVENT_ORACLE_CONSULTED_AT_LENGTH)) {
             add_xpts = 0;
         } else {
-            add_xpts = (u.events & UE_MINOR_ORACLE) ? payment / 25 : payment / 10;
+            add_xpts = (u.events & EVENT_ORACLE_CONSULTED_CHEAPLY) ? payment / 25 : payment / 10;
         }
-        u.events |= UE_MAJOR_ORACLE;
+        u.events |= EVENT_ORACLE_CONSULTED_AT_LENGTH;
         exercise(A_WIS, !cheapskate);
     }
     if (add_xpts) {

@@ -308,7 +308,7 @@ template <class IO> void sp_lev_fields(IO &io, special_level_node &n) {
 }
 
 template <class IO> void vitals_fields(IO &io, vitals_row *rows) {
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         io.field(4 * i, rows[i].born);
         io.field(4 * i + 1, rows[i].died);
         io.field(4 * i + 2, rows[i].mvflags);
@@ -339,7 +339,7 @@ template <class IO> void tech_list_fields(IO &io, tech_slot *techs) {
     }
 }
 
-static_assert(VITALS_RECORD_SIZE == 4 * NUMMONS);
+static_assert(VITALS_RECORD_SIZE == 4 * NUM_SPECIES);
 static_assert(SPL_BOOK_RECORD_SIZE == 8 * MAXSPELL);
 static_assert(TECH_LIST_RECORD_SIZE == 20 * MAXTECH);
 

@@ -385,17 +385,17 @@ bool monster_fields_ok(const monster *m) {
             return false;
         }
     }
-    if (m->species_number < 0 || m->species_number >= NUMMONS || m->birth_species < 0 ||
-        m->birth_species >= NUMMONS) {
+    if (m->species_number < 0 || m->species_number >= NUM_SPECIES || m->birth_species < 0 ||
+        m->birth_species >= NUM_SPECIES) {
         return false;
     }
     if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
-        m->appearance_kind > M_AP_MONSTER || m->speed > 2 || m->perm_speed > 2) {
+        m->appearance_kind > APPEARANCE_MONSTER || m->speed > 2 || m->perm_speed > 2) {
         return false;
     }
-    if ((m->appearance_kind == M_AP_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
-        (m->appearance_kind == M_AP_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
-        (m->appearance_kind == M_AP_MONSTER && m->appearance >= unsigned(NUMMONS))) {
+    if ((m->appearance_kind == APPEARANCE_FURNITURE && m->appearance >= unsigned(MAXPCHARS)) ||
+        (m->appearance_kind == APPEARANCE_OBJECT && m->appearance >= unsigned(NUM_OBJECTS)) ||
+        (m->appearance_kind == APPEARANCE_MONSTER && m->appearance >= unsigned(NUM_SPECIES))) {
         return false;
     }
     // the extension is its species' own, with a pet or minion part, or a minion copy's
@@ -668,7 +668,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
     uint32_t worn = uint32_t(o->worn_mask);
     if (o->place == OBJ_MIGRATING) {
         bad = bad || o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL ||
-              worn > uint32_t(MIGR_NEAR_PLAYER);
+              worn > uint32_t(ARRIVE_NEAR_HERO);
     } else {
         bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
         bad = bad || (worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
@@ -799,7 +799,7 @@ monster *rest_monchn(chain_state &st) {
         uint32_t offset = form - base;
         size_t row = offset / sizeof(species);
         if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
-            row >= size_t(NUMMONS) || !monster_fields_ok(m) ||
+            row >= size_t(NUM_SPECIES) || !monster_fields_ok(m) ||
             (m->name_length && mon_extension(m)[len - 1] != '\0')) {
             rd.fail("a monster record out of range");
             break;
@@ -918,7 +918,7 @@ void forget_unlinked_timers_and_lights() {
     }
     for (light_source **p = &light_base; *p;) {
         light_source *ls = *p;
-        if (ls->flags & LSF_NEEDS_FIXUP) {
+        if (ls->flags & LIGHT_OWNER_IS_ID) {
             *p = ls->next;
             delete ls;
         } else {

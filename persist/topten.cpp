@@ -410,7 +410,7 @@ int conduct_bits() {
             bits |= 1 << i;
         }
     }
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         if (mvitals[i].mvflags & VITALS_GENOCIDED) {
             bits |= 1 << 11;
             break;

@@ -10,7 +10,7 @@
 static_assert(GLYPH_COUNT == MAX_GLYPH);
 static_assert(TILE_OBJ_OFF + NUM_OBJECTS == TILE_CMAP_OFF);
 static_assert(TILE_CORPSE == TILE_OBJ_OFF + CORPSE);
-static_assert(TILE_MON_OFF + NUMMONS == TILE_SPARE_OFF);
+static_assert(TILE_MON_OFF + NUM_SPECIES == TILE_SPARE_OFF);
 
 namespace {
 

@@ -192,7 +192,7 @@ void trump_effect(monster *gypsy, int trump) {
         change_luck(-3);
         break;
     case 1:
-        if (u.events & UE_UDEMIGOD) {
+        if (u.events & EVENT_KILLED_ARCH_ENEMY) {
             resurrect();
         } else {
             fortune_lev(gypsy, "fakewiz1", "魔法使いの塔の入口");

@@ -260,8 +260,8 @@ void favour_golden_glow() {
 
 // The castle tune; false when the god has nothing more to tell of it.
 bool favour_tune(int alignment) {
-    int heard = static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
-    if ((u.events & UE_UOPENED_DBRIDGE) || heard >= 2) {
+    int heard = static_cast<int>((u.events & EVENT_TUNE_KNOWLEDGE) >> 5);
+    if ((u.events & EVENT_OPENED_DRAWBRIDGE) || heard >= 2) {
         return false;
     }
     if (heard == 0) {
@@ -272,7 +272,7 @@ bool favour_tune(int alignment) {
         You_hear("神の音楽を聞いた．．．");
         pline("それは次のように聞こえた:  「%s」", tune);
     }
-    u.events = (u.events & ~UE_UHEARD_TUNE) | (static_cast<uint32_t>(heard + 1) << 5);
+    u.events = (u.events & ~EVENT_TUNE_KNOWLEDGE) | (static_cast<uint32_t>(heard + 1) << 5);
     return true;
 }
 
@@ -301,8 +301,8 @@ void favour_uncurse() {
 } // namespace
 
 void grant_protection() {
-    if (!(u.props[prop::protection].intrinsic & FROMOUTSIDE)) {
-        u.props[prop::protection].intrinsic |= FROMOUTSIDE;
+    if (!(u.props[prop::protection].intrinsic & PROP_FROM_OUTSIDE)) {
+        u.props[prop::protection].intrinsic |= PROP_FROM_OUTSIDE;
         if (!u.divine_protection) {
             u.divine_protection = 2 + rn2(3);
         }
@@ -317,16 +317,16 @@ void favour_intrinsic() {
     godvoice(u.align_type, "汝の成長は非常に望ましい，");
     const char *gift;
     if (!u.props[prop::telepathy].intrinsic && !u.props[prop::telepathy].extrinsic) {
-        u.props[prop::telepathy].intrinsic |= FROMOUTSIDE;
+        u.props[prop::telepathy].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "テレパシー";
         if (hero_blind()) {
             see_monsters();
         }
     } else if (!u_has(prop::fast)) {
-        u.props[prop::fast].intrinsic |= FROMOUTSIDE;
+        u.props[prop::fast].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "速さ";
     } else if (!u_has(prop::stealth)) {
-        u.props[prop::stealth].intrinsic |= FROMOUTSIDE;
+        u.props[prop::stealth].intrinsic |= PROP_FROM_OUTSIDE;
         gift = "忍の力";
     } else {
         grant_protection();
@@ -370,23 +370,23 @@ void favour_spellbook() {
 void gcrownu() {
     for (int p : {prop::see_invisible, prop::poison_resistance, prop::fire_resistance,
                   prop::cold_resistance, prop::shock_resistance, prop::sleep_resistance}) {
-        u.props[p].intrinsic |= FROMOUTSIDE;
+        u.props[p].intrinsic |= PROP_FROM_OUTSIDE;
     }
     godvoice(u.align_type, nullptr);
     bool in_hand = false, exists = false;
     switch (u.align_type) {
     case A_LAWFUL:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (1u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (1u << 10);
         verbalize("汝にさずけよう．．．エルベレスの御手を！");
         break;
     case A_NEUTRAL:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (2u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (2u << 10);
         in_hand = uwep && uwep->artifact == ART_VORPAL_BLADE;
         exists = exist_artifact(LONG_SWORD, artiname(ART_VORPAL_BLADE));
         verbalize("汝，我が調和の使者なり！");
         break;
     default:
-        u.events = (u.events & ~UE_UHAND_OF_ELBERETH) | (3u << 10);
+        u.events = (u.events & ~EVENT_CROWNING) | (3u << 10);
         in_hand = uwep && uwep->artifact == ART_STORMBRINGER;
         exists = exist_artifact(RUNESWORD, artiname(ART_STORMBRINGER));
         verbalize("汝，我が栄光のため%sとして選ばん！",
@@ -504,7 +504,7 @@ void pleased_favour(int luck) {
     case 7:
     case 8:
     case 9:
-        if (u.align_record >= 20 && !(u.events & UE_UHAND_OF_ELBERETH)) {
+        if (u.align_record >= 20 && !(u.events & EVENT_CROWNING)) {
             gcrownu();
             break;
         }
@@ -778,14 +778,14 @@ int dopray() {
         if (!hero_blind()) {
             You("かすかな光につつまれた．");
         }
-        u.status_bits |= US_INVULNERABLE;
+        u.status_bits |= hero_state::invulnerable;
     }
     return 1;
 }
 
 int prayer_done() {
     int alignment = p_aligntyp;
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     if (p_type == -1) {
         godvoice(alignment, alignment == A_LAWFUL ? "卑劣な生物よ，汝，我に祈りを求めたか？"
                                                   : "動くな！死にぞこないの生物よ！");
@@ -1224,7 +1224,7 @@ void pleased(int alignment) {
     }
 
     u.prayer_timeout = rnz(350);
-    int k = ((u.events & UE_UDEMIGOD) ? 1 : 0) + ((u.events & UE_UHAND_OF_ELBERETH) ? 1 : 0);
+    int k = ((u.events & EVENT_KILLED_ARCH_ENEMY) ? 1 : 0) + ((u.events & EVENT_CROWNING) ? 1 : 0);
     if (k > 0) {
         add_prayer_timeout(static_cast<long>(k) * rnz(1000));
     }
@@ -1581,7 +1581,7 @@ int offer_amulet(object *obj, int altaralign) {
     if (obj == uamul) {
         Amulet_off();
     }
-    u.events |= UE_ASCENDED;
+    u.events |= EVENT_ASCENDED;
     char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", a_gname());
     use_up_offering(obj);
@@ -1951,7 +1951,7 @@ int dosacrifice() {
         You("邪悪なものを%sに捧げた．．．", a_gname());
         u.conduct.god_contacts++;
         value = MAXVALUE;
-    } else if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUMMONS) {
+    } else if (obj->kind == CORPSE && obj->species >= 0 && obj->species < NUM_SPECIES) {
         const species *ptr = &mons[obj->species];
         u.conduct.god_contacts++;
         feel_cockatrice(obj, true);
@@ -1970,7 +1970,7 @@ int dosacrifice() {
             pline("これが忠義に報いるおまえのやり方か？");
             adjalign(-3);
             value = -1;
-            u.props[prop::aggravate_monster].intrinsic |= FROMOUTSIDE;
+            u.props[prop::aggravate_monster].intrinsic |= PROP_FROM_OUTSIDE;
         } else if (is_undead(ptr)) {
             if (u.align_type != A_CHAOTIC) {
                 value += 1;

@@ -99,8 +99,8 @@ void priestini(const level_id *lev, room *sroom, int x, int y, bool high_priest)
     if (monster *there = level.monster_grid[px][py]; there && !there->buried) {
         (void)rloc(there, false);
     }
-    monster *priest =
-        makemon(&mons[high_priest ? PM_HIGH_PRIEST : PM_ALIGNED_PRIEST], px, py, NO_MM_WAIT);
+    monster *priest = makemon(&mons[high_priest ? PM_HIGH_PRIEST : PM_ALIGNED_PRIEST], px, py,
+                              creation_flag::no_wait);
     if (!priest) {
         return;
     }
@@ -266,7 +266,7 @@ void intemple(int roomno) {
             break;
         }
         if (!rn2(5)) {
-            monster *ghost = makemon(&mons[PM_GHOST], u.x, u.y, NO_MM_WAIT);
+            monster *ghost = makemon(&mons[PM_GHOST], u.x, u.y, creation_flag::no_wait);
             if (ghost) {
                 if (can_see_monster(ghost) || monster_sensed(ghost)) {
                     pline("巨大な幽霊があなたのすぐそばに現れた！");

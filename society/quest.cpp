@@ -150,7 +150,7 @@ bool is_quest_leader(const monster *mon) {
 }
 
 void onquest() {
-    if ((u.events & UE_QCOMPLETED) || on_level(&u.level_now, &u.level_prev) ||
+    if ((u.events & EVENT_QUEST_COMPLETED) || on_level(&u.level_now, &u.level_prev) ||
         !Is_special(&u.level_now)) {
         return;
     }
@@ -235,11 +235,11 @@ void expulsion(bool seal) {
         return;
     }
     const level_id dest = br->end1.dnum == u.level_now.dnum ? br->end2 : br->end1;
-    const bool expelled_before = (u.events & UE_QEXPELLED) != 0;
+    const bool expelled_before = (u.events & EVENT_EXPELLED_FROM_QUEST) != 0;
     const int portal_flag = expelled_before ? 0 : seal ? -1 : 1;
     schedule_goto(&dest, false, false, portal_flag, nullptr, nullptr);
     if (seal) {
-        u.events |= UE_QEXPELLED;
+        u.events |= EVENT_EXPELLED_FROM_QUEST;
         for (trap *t = ftrap; t; t = t->next) {
             if (t->kind == MAGIC_PORTAL) {
                 deltrap(t);
@@ -268,7 +268,7 @@ void finish_quest(object *obj) {
     }
     set_bit(2, Q2_GOT_THANKS, true);
     if (obj) {
-        u.events |= UE_QCOMPLETED;
+        u.events |= EVENT_QUEST_COMPLETED;
         fully_identify_obj(obj);
         update_inventory();
     }

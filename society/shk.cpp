@@ -416,7 +416,7 @@ void bill_box_content(object *container, bool used_up, monster *shkp) {
 const char *greeting_title() {
     static const char *const honorifics[] = {"やぁ", "やぁ，名誉ある", "やぁ，上品な",
                                              "やぁ，尊敬する", "やぁ，高名で神聖な"};
-    return honorifics[rn2(4) + ((u.events & UE_UDEMIGOD) ? 1 : 0)];
+    return honorifics[rn2(4) + ((u.events & EVENT_KILLED_ARCH_ENEMY) ? 1 : 0)];
 }
 
 void quote_price(object *obj, monster *shk, bool in_inventory, long price) {

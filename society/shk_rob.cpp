@@ -151,7 +151,7 @@ void make_happy_shk(monster *shk, bool silently) {
             mdrop_special_objs(shk);
             level_id home = {e->shop_dnum, e->shop_dlevel};
             map_pos door = {e->door_x, e->door_y};
-            migrate_to_level(shk, ledger_no(&home), MIGR_APPROX_XY, &door);
+            migrate_to_level(shk, ledger_no(&home), ARRIVE_NEAR_SQUARE, &door);
         }
         if (vanished) {
             pline("%sは満足すると，突然消えた！", name);

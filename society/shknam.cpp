@@ -366,9 +366,10 @@ monster *make_keeper(int shop_index, room *sroom) {
         (void)rloc(in_way, false);
     }
     const bool market = on_blackmarket();
-    monster *shk = market ? makemon(&mons[PM_BLACK_MARKETEER], sx, sy, NO_MM_WAIT) : nullptr;
+    monster *shk =
+        market ? makemon(&mons[PM_BLACK_MARKETEER], sx, sy, creation_flag::no_wait) : nullptr;
     if (!shk) {
-        shk = makemon(&mons[PM_SHOPKEEPER], sx, sy, NO_MM_WAIT);
+        shk = makemon(&mons[PM_SHOPKEEPER], sx, sy, creation_flag::no_wait);
     }
     if (!shk || shk->extension_length < SHOP_EXTENSION_LEN) {
         return nullptr;
@@ -437,9 +438,9 @@ bool by_door(const room *sroom, int x, int y, int dx, int dy) {
 void stock_cell(int shop_index, int x, int y) {
     if (rn2(100) < depth(&u.level_now) && !level.monster_grid[x][y]) {
         if (species *mim = mkclass(S_MIMIC, 0)) {
-            if (monster *m = makemon(mim, x, y, NO_MM_WAIT)) {
+            if (monster *m = makemon(mim, x, y, creation_flag::no_wait)) {
                 if (rn2(10) >= depth(&u.level_now)) {
-                    m->appearance_kind = M_AP_OBJECT;
+                    m->appearance_kind = APPEARANCE_OBJECT;
                     m->appearance = STRANGE_OBJECT;
                 }
                 return;

@@ -519,8 +519,8 @@ int talk_to_someone() {
     }
     const int x = u.x + u.dx, y = u.y + u.dy;
     monster *mon = isok(x, y) ? m_at(x, y) : nullptr;
-    if (!mon || mon->hidden || mon->appearance_kind == M_AP_FURNITURE ||
-        mon->appearance_kind == M_AP_OBJECT) {
+    if (!mon || mon->hidden || mon->appearance_kind == APPEARANCE_FURNITURE ||
+        mon->appearance_kind == APPEARANCE_OBJECT) {
         return 0;
     }
     if ((!mon->can_move || mon->asleep) && !mon->is_priest) {

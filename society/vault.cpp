@@ -511,8 +511,8 @@ void invault() {
         pline("誰かが倉庫に入ってきた．");
     }
     newsym(guard->x, guard->y);
-    if (youmonst.appearance_kind == M_AP_OBJECT || (u.status_bits & US_UNDETECTED)) {
-        if (youmonst.appearance_kind == M_AP_OBJECT && youmonst.appearance != GOLD_PIECE) {
+    if (youmonst.appearance_kind == APPEARANCE_OBJECT || (u.status_bits & hero_state::hidden)) {
+        if (youmonst.appearance_kind == APPEARANCE_OBJECT && youmonst.appearance != GOLD_PIECE) {
             verbalize("おい！誰がここに%sを置いて行ったんだ？", mimic_obj_name(&youmonst));
         }
         leave_puzzled(guard);

@@ -922,7 +922,7 @@ int use_whip(object *obj) {
         }
         if (object *weapon = mon->wielded) {
             whip_at_weapon(mon, weapon, proficiency);
-        } else if (mon->appearance_kind != M_AP_NOTHING && !canspotmon(mon) &&
+        } else if (mon->appearance_kind != APPEARANCE_NONE && !canspotmon(mon) &&
                    !u_has(prop::protection_from_shape_changers)) {
             stumble_onto_mimic(mon);
         } else {
@@ -1137,7 +1137,7 @@ void use_bell(object **bell) {
         if (obj->cursed && !rn2(4) && !species_gone(PM_WOOD_NYMPH) &&
             !species_gone(PM_WATER_NYMPH) && !species_gone(PM_MOUNTAIN_NYMPH)) {
             species *kind = mkclass(S_NYMPH, 0);
-            monster *nymph = kind ? makemon(kind, u.x, u.y, NO_MINVENT) : nullptr;
+            monster *nymph = kind ? makemon(kind, u.x, u.y, creation_flag::no_inventory) : nullptr;
             if (nymph) {
                 You("%sを召喚した！", a_monnam(nymph));
                 if (!obj_resists(obj, 93, 100)) {
@@ -1171,7 +1171,7 @@ void use_bell(object **bell) {
         }
     } else if (obj->cursed) {
         const map_pos here{u.x, u.y};
-        mkundead(&here, false, NO_MINVENT);
+        mkundead(&here, false, creation_flag::no_inventory);
         wake_nearby();
     } else if (invoking) {
         pline("%sは不気味な鋭い音を出した．．．", xname(obj));

@@ -521,7 +521,7 @@ void open_drawbridge(int x, int y) {
     newsym(x2, y2);
     unblock_point(x2, y2);
     if (on_level(&u.level_now, &dungeon_topology.castle_level)) {
-        u.events |= UE_UOPENED_DBRIDGE;
+        u.events |= EVENT_OPENED_DRAWBRIDGE;
     }
 }
 
@@ -614,7 +614,7 @@ void destroy_drawbridge(int x, int y) {
         unblock_point(x2, y2);
     }
     if (on_level(&u.level_now, &dungeon_topology.castle_level)) {
-        u.events |= UE_UOPENED_DBRIDGE;
+        u.events |= EVENT_OPENED_DRAWBRIDGE;
     }
     set_entity(x2, y2, &occupants[1]);
     entity *wall_e = &occupants[1];

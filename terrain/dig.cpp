@@ -884,7 +884,7 @@ void monster_falls(monster *mtmp, int x, int y) {
     }
     (void)x;
     (void)y;
-    migrate_to_level(mtmp, ledger_no(&dest), MIGR_RANDOM, nullptr);
+    migrate_to_level(mtmp, ledger_no(&dest), ARRIVE_AT_RANDOM, nullptr);
 }
 
 } // namespace
@@ -1068,7 +1068,7 @@ void digactualhole(int x, int y, monster *madeby, int ttyp) {
     switch (cell.terrain) {
     case TER_FOUNTAIN:
         dogushforth(false);
-        cell.info |= F_WARNED;
+        cell.info |= FOUNTAIN_WARNED;
         dryup(x, y, by_hero);
         return;
     case TER_SINK:

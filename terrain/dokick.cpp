@@ -113,29 +113,29 @@ bool hero_in_same_shop(int x, int y) {
 int down_gate(int x, int y) {
     gate_str = nullptr;
     if (on_level(&u.level_now, &dungeon_topology.qstart_level) && !ok_to_quest()) {
-        return MIGR_NOWHERE;
+        return ARRIVE_NOWHERE;
     }
     if (stairway_at(dnstair, x, y) || (stairway_at(sstairs, x, y) && !sstairs.up)) {
         gate_str = "階段から";
-        return stairway_at(dnstair, x, y) ? MIGR_STAIRS_UP : MIGR_SSTAIRS;
+        return stairway_at(dnstair, x, y) ? ARRIVE_UP_STAIRS : ARRIVE_BRANCH_STAIRS;
     }
     if (stairway_at(dnladder, x, y)) {
         gate_str = "はしごから";
-        return MIGR_LADDER_UP;
+        return ARRIVE_UP_LADDER;
     }
     trap *t = t_at(x, y);
     if (t && t->seen && (t->kind == HOLE || t->kind == TRAPDOOR)) {
         gate_str = t->kind == HOLE ? "穴に" : "落し扉に";
-        return MIGR_RANDOM;
+        return ARRIVE_AT_RANDOM;
     }
-    return MIGR_NOWHERE;
+    return ARRIVE_NOWHERE;
 }
 
 void drop_to(level_id *cc, int code) {
     cc->dnum = u.level_now.dnum;
     cc->dlevel = 0;
     switch (code) {
-    case MIGR_RANDOM:
+    case ARRIVE_AT_RANDOM:
         if (on_level(&u.level_now, &dungeon_topology.castle_level)) {
             *cc = dungeon_topology.valley_level;
         } else if (In_endgame(&u.level_now) || Is_botlevel(&u.level_now)) {
@@ -144,11 +144,11 @@ void drop_to(level_id *cc, int code) {
             cc->dlevel = static_cast<int8_t>(u.level_now.dlevel + 1);
         }
         break;
-    case MIGR_STAIRS_UP:
-    case MIGR_LADDER_UP:
+    case ARRIVE_UP_STAIRS:
+    case ARRIVE_UP_LADDER:
         cc->dlevel = static_cast<int8_t>(u.level_now.dlevel + 1);
         break;
-    case MIGR_SSTAIRS:
+    case ARRIVE_BRANCH_STAIRS:
         *cc = sstairs.destination;
         break;
     default:
@@ -162,7 +162,7 @@ bool ship_object(object *obj, int x, int y, bool shop_floor_obj) {
         return false;
     }
     const int code = down_gate(x, y);
-    if (code == MIGR_NOWHERE) {
+    if (code == ARRIVE_NOWHERE) {
         return false;
     }
     level_id dest;
@@ -171,7 +171,7 @@ bool ship_object(object *obj, int x, int y, bool shop_floor_obj) {
         return false;
     }
     const char *gate = gate_str;
-    const bool nodrop = obj == uball || obj == uchain || (code != MIGR_LADDER_UP && rn2(3));
+    const bool nodrop = obj == uball || obj == uchain || (code != ARRIVE_UP_LADDER && rn2(3));
     const bool unpaid = obj->unpaid || (obj->contents && count_unpaid(obj->contents));
     long n = 0;
     for (object *o = level.object_grid[x][y]; o; o = o->link.next_here) {
@@ -255,7 +255,7 @@ void impact_drop(object *missile, int x, int y, int dlev) {
         return;
     }
     int code = down_gate(x, y);
-    if (code == MIGR_NOWHERE) {
+    if (code == ARRIVE_NOWHERE) {
         return;
     }
     level_id dest;
@@ -267,7 +267,7 @@ void impact_drop(object *missile, int x, int y, int dlev) {
     if (dlev) {
         dest.dnum = u.level_now.dnum;
         dest.dlevel = static_cast<int8_t>(dlev);
-        code = MIGR_NEAR_PLAYER;
+        code = ARRIVE_NEAR_HERO;
     }
     const bool costly = costly_spot(x, y);
     monster *shkp = costly ? shopkeeper_at(x, y) : nullptr;
@@ -350,19 +350,19 @@ void obj_delivery() {
         obj->worn_mask = 0;
         int nx = 0, ny = 0;
         switch (code) {
-        case MIGR_STAIRS_UP:
+        case ARRIVE_UP_STAIRS:
             nx = upstair.x;
             ny = upstair.y;
             break;
-        case MIGR_LADDER_UP:
+        case ARRIVE_UP_LADDER:
             nx = upladder.x;
             ny = upladder.y;
             break;
-        case MIGR_SSTAIRS:
+        case ARRIVE_BRANCH_STAIRS:
             nx = sstairs.x;
             ny = sstairs.y;
             break;
-        case MIGR_NEAR_PLAYER:
+        case ARRIVE_NEAR_HERO:
             nx = u.x;
             ny = u.y;
             break;
@@ -495,7 +495,7 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
     setmangry(mon);
     if (upolyd() && attacktype(youmonst.form, ATTACK_KICK)) {
         const int tmp = find_roll_to_hit(mon);
-        for (int i = 0; i < NATTK && multi >= 0; i++) {
+        for (int i = 0; i < ATTACKS_PER_SPECIES && multi >= 0; i++) {
             const attack_entry &a = youmonst.form->mattk[i];
             if (a.kind != ATTACK_KICK) {
                 continue;
@@ -1065,7 +1065,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
                 if (!enexto(&spot, bx, by, &mons[PM_KILLER_BEE])) {
                     break;
                 }
-                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, MM_ANGRY)) {
+                if (makemon(&mons[PM_KILLER_BEE], spot.x, spot.y, creation_flag::angry)) {
                     came = true;
                     bx = spot.x;
                     by = spot.y;
@@ -1088,32 +1088,33 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
             exercise(A_DEX, true);
             return 1;
         }
-        if (!(cell.info & S_LPUDDING) && !rn2(3) &&
+        if (!(cell.info & SINK_PUDDING_OUT) && !rn2(3) &&
             !(mvitals[PM_BLACK_PUDDING].mvflags & VITALS_GONE)) {
             if (hero_blind()) {
                 You_hear("なにかが噴出する音を聞いた．");
             } else {
                 pline("%s泥が排水口から噴き出した！", hcolor("黒い"));
             }
-            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, NO_MM_WAIT);
+            (void)makemon(&mons[PM_BLACK_PUDDING], x, y, creation_flag::no_wait);
             exercise(A_DEX, true);
             newsym(x, y);
-            cell.info |= S_LPUDDING;
+            cell.info |= SINK_PUDDING_OUT;
             return 1;
         }
-        if (!(cell.info & S_LDWASHER) && !rn2(3) && !(mvitals[washer].mvflags & VITALS_GONE)) {
+        if (!(cell.info & SINK_DISHWASHER_OUT) && !rn2(3) &&
+            !(mvitals[washer].mvflags & VITALS_GONE)) {
             pline("%sが戻ってきた！", hero_blind() ? "何か" : "皿洗い");
             if (makemon(&mons[washer], x, y, 0)) {
                 newsym(x, y);
             }
-            cell.info |= S_LDWASHER;
+            cell.info |= SINK_DISHWASHER_OUT;
             exercise(A_DEX, true);
             return 1;
         }
         if (!rn2(3)) {
             pline("うわ！%s．", hero_blind() ? "あなたは，バチャバチャする音を聞いた"
                                              : "排水口からどろどろの廃棄物が出てくる");
-            if (!(cell.info & S_LRING)) {
+            if (!(cell.info & SINK_RING_FOUND)) {
                 if (!hero_blind()) {
                     You("その中に光る指輪を見つけた．");
                 }
@@ -1121,7 +1122,7 @@ int kick_terrain(int x, int y, int dx, int dy, int avrg) {
                 newsym(x, y);
                 exercise(A_DEX, true);
                 exercise(A_WIS, true);
-                cell.info |= S_LRING;
+                cell.info |= SINK_RING_FOUND;
             }
             return 1;
         }

@@ -11,7 +11,7 @@ int dokick();
 bool warn_door(int x, int y);
 
 // ---- objects that leave the level
-// How objects at (x, y) would fall to the level below: an arrival code, MIGR_NOWHERE (-1) when
+// How objects at (x, y) would fall to the level below: an arrival code, ARRIVE_NOWHERE (-1) when
 // they cannot.
 int down_gate(int x, int y);
 // The level an arrival code sends to; dlevel 0 when nowhere.

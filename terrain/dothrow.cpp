@@ -936,8 +936,8 @@ int omon_adj(monster *mon, object *obj, bool mon_notices) {
 
 void tmiss(object *obj, monster *mon) {
     const char *name = mshot_xname(obj);
-    if (can_see_monster(mon) && mon->appearance_kind != M_AP_FURNITURE &&
-        mon->appearance_kind != M_AP_OBJECT) {
+    if (can_see_monster(mon) && mon->appearance_kind != APPEARANCE_FURNITURE &&
+        mon->appearance_kind != APPEARANCE_OBJECT) {
         miss(name, mon);
     } else {
         pline("%sははずれた．", The(name));
@@ -1259,7 +1259,7 @@ bool ghitm(monster *mon, object *gold) {
         return false;
     }
     if (!mon->can_move) {
-        if (can_see_monster(mon) && mon->appearance_kind == M_AP_NOTHING) {
+        if (can_see_monster(mon) && mon->appearance_kind == APPEARANCE_NONE) {
             pline("%sは%sにが，ダメージにならなかった．", xname(gold), mon_nam(mon));
         } else {
             miss(xname(gold), mon);

@@ -79,7 +79,7 @@ const char *blind_or_seen_ending() {
 // A mimic passing for a closed door in the doorway; the hero walks into it.
 bool mimic_as_closed_door(int x, int y) {
     monster *m = level.monster_grid[x][y];
-    if (!m || m->buried || m->appearance_kind != M_AP_FURNITURE ||
+    if (!m || m->buried || m->appearance_kind != APPEARANCE_FURNITURE ||
         (m->appearance != S_vcdoor && m->appearance != S_hcdoor) ||
         u_has(prop::protection_from_shape_changers)) {
         return false;
@@ -244,8 +244,8 @@ int doclose() {
 
 bool obstructed(int x, int y) {
     monster *m = level.monster_grid[x][y];
-    if (m && !m->buried && m->appearance_kind != M_AP_FURNITURE) {
-        if (m->appearance_kind == M_AP_OBJECT) {
+    if (m && !m->buried && m->appearance_kind != APPEARANCE_FURNITURE) {
+        if (m->appearance_kind == APPEARANCE_OBJECT) {
             pline("何かが出入口にある．");
         } else if (canspotmon(m)) {
             pline("%sが立ちふさがっている！", Monnam(m));
@@ -619,8 +619,8 @@ int pick_lock(object **toolp) {
             return 0;
         }
         monster *m = level.monster_grid[x][y];
-        if (m && !m->buried && canspotmon(m) && m->appearance_kind != M_AP_FURNITURE &&
-            m->appearance_kind != M_AP_OBJECT) {
+        if (m && !m->buried && canspotmon(m) && m->appearance_kind != APPEARANCE_FURNITURE &&
+            m->appearance_kind != APPEARANCE_OBJECT) {
             if (kind == CREDIT_CARD && (m->is_shopkeeper || m->form == &mons[PM_ORACLE])) {
                 verbalize("いつもニコニコ現金払い．");
             } else {
@@ -879,8 +879,8 @@ int force_door_there(int kind) {
         return 0;
     }
     monster *m = level.monster_grid[x][y];
-    if (m && !m->buried && canspotmon(m) && m->appearance_kind != M_AP_FURNITURE &&
-        m->appearance_kind != M_AP_OBJECT) {
+    if (m && !m->buried && canspotmon(m) && m->appearance_kind != APPEARANCE_FURNITURE &&
+        m->appearance_kind != APPEARANCE_OBJECT) {
         if (m->is_shopkeeper || m->form == &mons[PM_ORACLE]) {
             verbalize("自分が何をしているのか判っているのか？ジェダイよ．");
         } else {

@@ -268,7 +268,8 @@ void make_statue_trap_statue(int x, int y) {
     if (!statue) {
         return;
     }
-    monster *mon = makemon(&mons[statue->species], 0, 0, NO_MM_WAIT | MM_NOCOUNTBIRTH);
+    monster *mon =
+        makemon(&mons[statue->species], 0, 0, creation_flag::no_wait | creation_flag::no_tally);
     if (!mon) {
         return;
     }
@@ -1082,7 +1083,7 @@ void domagictrap(trap *t) {
             You_hear("耳をつんざくような咆哮を聞いた！");
         }
         while (cnt--) {
-            (void)makemon(nullptr, u.x, u.y, NO_MM_WAIT);
+            (void)makemon(nullptr, u.x, u.y, creation_flag::no_wait);
         }
         return;
     }

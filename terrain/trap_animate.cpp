@@ -178,7 +178,7 @@ bool boulder_springs_trap(flight &f, trap *t) {
                 add_to_migration(f.obj);
                 f.obj->x = dest.dnum;
                 f.obj->y = dest.dlevel;
-                f.obj->worn_mask = MIGR_RANDOM;
+                f.obj->worn_mask = ARRIVE_AT_RANDOM;
                 seetrap(t);
                 f.used_up = true;
             }
@@ -358,7 +358,8 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         }
     }
     if (!mon) {
-        int mnum = statue->species >= 0 && statue->species < NUMMONS ? statue->species : PM_HUMAN;
+        int mnum =
+            statue->species >= 0 && statue->species < NUM_SPECIES ? statue->species : PM_HUMAN;
         species *ptr = &mons[mnum];
         if (cause == ANIMATE_SPELL && ptr->mlet == S_GOLEM) {
             ptr = &mons[PM_FLESH_GOLEM];
@@ -371,13 +372,16 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
             return nullptr;
         }
         if (cause == ANIMATE_SPELL && (unique || ptr->sound == SOUND_GUARDIAN)) {
-            mon =
-                makemon(&mons[PM_DOPPELGANGER], x, y, NO_MINVENT | MM_NOCOUNTBIRTH | MM_ADJACENTOK);
+            mon = makemon(&mons[PM_DOPPELGANGER], x, y,
+                          creation_flag::no_inventory | creation_flag::no_tally |
+                              creation_flag::adjacent_ok);
             if (mon && mon->shapechanger && mon->species_number == PM_DOPPELGANGER) {
                 (void)newcham(mon, ptr, false, false);
             }
         } else {
-            mon = makemon(ptr, x, y, NO_MINVENT | (cause == ANIMATE_SPELL ? MM_ADJACENTOK : 0));
+            mon = makemon(ptr, x, y,
+                          creation_flag::no_inventory |
+                              (cause == ANIMATE_SPELL ? creation_flag::adjacent_ok : 0));
         }
     }
     if (!mon) {
@@ -429,7 +433,7 @@ monster *animate_statue(object *statue, int x, int y, int cause, int *fail_reaso
         stop_occupation();
     }
     if (x == u.x && y == u.y && upolyd() && !level.object_grid[x][y]) {
-        u.status_bits &= ~US_UNDETECTED;
+        u.status_bits &= ~hero_state::hidden;
     }
     if (fail_reason) {
         *fail_reason = AS_OK;

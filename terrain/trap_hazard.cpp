@@ -644,8 +644,8 @@ void fall_through(bool td) {
         if (urole.malenum == PM_ARCHEOLOGIST && uwep && uwep->kind == BULLWHIP) {
             pline("だが，あなたの信頼できる鞭のおかげで．．．");
             dont_fall = "落ちなかった．";
-        } else if (!dont_fall && In_hell(&u.level_now) && !(u.events & UE_INVOKED) &&
-                   newlevel >= bottom) {
+        } else if (!dont_fall && In_hell(&u.level_now) &&
+                   !(u.events & EVENT_PERFORMED_INVOCATION) && newlevel >= bottom) {
             dont_fall = "落ちなかった．";
         } else if (!dont_fall && hero_form()->msize >= SIZE_HUGE) {
             dont_fall = "大きすぎて穴に引っかかった．";
@@ -934,7 +934,7 @@ bool drown() {
             placebc();
         }
         vision_recalc(2);
-        u.status_bits |= US_UNDERWATER;
+        u.status_bits |= hero_state::underwater;
         under_water(1);
         vision_full_recalc = 1;
         return false;
@@ -992,11 +992,11 @@ bool drown() {
         }
         pline("が，無駄だった．");
     }
-    u.status_bits |= US_UNDERWATER;
+    u.status_bits |= hero_state::underwater;
     You("溺れた．");
     if (upolyd() && (mons[urace.malenum].flags2 & NATURE_VAMPIRE) && !hero_unchanging()) {
         rehumanize();
-        u.status_bits &= ~US_UNDERWATER;
+        u.status_bits &= ~hero_state::underwater;
         You("水の外に飛んで上がった！");
         return true;
     }
@@ -1011,7 +1011,7 @@ bool drown() {
         done(DROWNING);
     }
     if (u_underwater()) {
-        u.status_bits &= ~US_UNDERWATER;
+        u.status_bits &= ~hero_state::underwater;
         You("いつのまにか%sにいるのに気がついた．",
             Is_waterlevel(&u.level_now) ? "空気の泡の中" : "地面の上");
     }

@@ -272,7 +272,7 @@ const std::map<std::string, int> FLAGS = {
     {"arboreal", 0x10},   {"spooky", 0x20},    {"lethe", 0x40}};
 
 int species_by_name(const std::string &s) {
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         if (s == mons[i].mname) {
             return i;
         }

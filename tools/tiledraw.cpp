@@ -75,7 +75,7 @@ std::string object_key(int k) {
 
 // The listing for the one who draws: every tile by number with what it shows.
 void list_tiles() {
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const species &s = mons[i];
         std::printf("monster\t%d\t%c\t%d\t%s\t%d\t%s\t%s\n", TILE_MON_OFF + i,
                     def_monsyms[s.mlet] ? def_monsyms[s.mlet] : char(63), s.mlet,
@@ -157,7 +157,7 @@ bool read_pictures(const std::string &path, picture_set &set) {
             return fail(where, "no such tile");
         }
         std::string name = line.substr(size_t(used));
-        if (first == last && first < TILE_MON_OFF + NUMMONS && name != mons[first].mname) {
+        if (first == last && first < TILE_MON_OFF + NUM_SPECIES && name != mons[first].mname) {
             return fail(where, "tile " + std::to_string(first) + " is the " + mons[first].mname +
                                    ", not the " + name);
         }

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(InvokeTest, TamingBefriendsTheMonstersBesideTheHeroOnly) {
-    artilist[ART_ORB_OF_FATE].inv_prop = INVK_TAMING;
+    artilist[ART_ORB_OF_FATE].inv_prop = INVOKE_TAMING;
     ASSERT_NE(put(PM_NEWT, 11, 10), nullptr);
     ASSERT_NE(put(PM_NEWT, 15, 10), nullptr);
     EXPECT_EQ(arti_invoke(orb), 1);
@@ -47,7 +47,7 @@ TEST_F(InvokeTest, TamingBefriendsTheMonstersBesideTheHeroOnly) {
 }
 
 TEST_F(InvokeTest, ObjectDetectionShowsTheLevelsThingsAndSaysSo) {
-    artilist[ART_ORB_OF_FATE].inv_prop = INVK_OBJ_DETECTION;
+    artilist[ART_ORB_OF_FATE].inv_prop = INVOKE_OBJECT_DETECTION;
     object *far = mksobj(DAGGER, false, false);
     place_object(far, 35, 14);
     EXPECT_EQ(arti_invoke(orb), 1);
@@ -58,7 +58,7 @@ TEST_F(InvokeTest, ObjectDetectionShowsTheLevelsThingsAndSaysSo) {
 } // namespace
 
 TEST_F(InvokeTest, APortalMenuLeftWithoutAPickIsThePowerGoingBy) {
-    artilist[ART_ORB_OF_FATE].inv_prop = INVK_CREATE_PORTAL;
+    artilist[ART_ORB_OF_FATE].inv_prop = INVOKE_PORTAL;
     const int saved_count = n_dgns;
     const dungeon_record saved_first = dungeons[0], saved_second = dungeons[1];
     n_dgns = std::max(n_dgns, 2);

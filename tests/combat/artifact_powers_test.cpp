@@ -88,7 +88,7 @@ TEST_F(ArtifactPowers, TheBlowsBonusesApplyOnlyWhereTheRowSays) {
     for (const row &r : rows) {
         SCOPED_TRACE(std::string(r.name) + " " + mons[r.target].mname);
         object *o = artifact(r.kind, r.name);
-        monster *m = makemon(&mons[r.target], 5, 5, NO_MM_WAIT);
+        monster *m = makemon(&mons[r.target], 5, 5, creation_flag::no_wait);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(spec_abon(o, m), r.abon);
         EXPECT_EQ(spec_dbon(o, m, 4), r.dbon);

@@ -64,7 +64,7 @@ TEST_F(BodyPartTest, EachSpeciesNamesItsPartsByTheFirstRuleThatFits) {
 // Messages put the handedness word into "何も…ていない": the word of every form that can hold a
 // weapon must be a verb the conjugation knows, or the text would read "…するにしていない".
 TEST_F(BodyPartTest, EveryHandednessWordOfAFormWithHandsConjugates) {
-    for (int pm = 0; pm < NUMMONS; pm++) {
+    for (int pm = 0; pm < NUM_SPECIES; pm++) {
         if (nohands(&mons[pm])) {
             continue;
         }

@@ -108,7 +108,7 @@ TEST_F(GazeTest, EachGazeDoesWhatItSays) {
          false},
         {"slowing",
          {ATTACK_GAZE, DAMAGE_SLOW, 0, 0},
-         [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
+         [] { u.props[prop::fast].intrinsic = PROP_FROM_OUTSIDE; },
          "動きが遅くなった．",
          [] { return u.props[prop::fast].intrinsic == 0; },
          false},
@@ -169,7 +169,7 @@ TEST_F(GazeTest, AGazerTheHeroCannotSeeDoesNothing) {
         SCOPED_TRACE(g.damage);
         for (int tries = 0; tries < 40; tries++) {
             fresh();
-            u.props[prop::fast].intrinsic = FROMOUTSIDE;
+            u.props[prop::fast].intrinsic = PROP_FROM_OUTSIDE;
             gazer->invisible = 1;
             EXPECT_EQ(gazemu(gazer, &g), 0);
             EXPECT_TRUE(told().empty()) << test_support::listing(told());

@@ -72,19 +72,19 @@ TEST_F(MonsterHitsTest, EachDamageKindDoesWhatItSays) {
          true},
         {"fire resisted",
          {ATTACK_BITE, DAMAGE_FIRE, 2, 6},
-         [] { u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE; },
+         [] { u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE; },
          "火はぜんぜん熱くない！",
          [] { return true; },
          false},
         {"cold resisted",
          {ATTACK_BITE, DAMAGE_COLD, 2, 6},
-         [] { u.props[prop::cold_resistance].intrinsic = FROMOUTSIDE; },
+         [] { u.props[prop::cold_resistance].intrinsic = PROP_FROM_OUTSIDE; },
          "氷は冷さを感じさせない！",
          [] { return true; },
          false},
         {"shock resisted",
          {ATTACK_BITE, DAMAGE_SHOCK, 2, 6},
-         [] { u.props[prop::shock_resistance].intrinsic = FROMOUTSIDE; },
+         [] { u.props[prop::shock_resistance].intrinsic = PROP_FROM_OUTSIDE; },
          "電撃はしびれを感じさせない！",
          [] { return true; },
          false},
@@ -369,7 +369,7 @@ TEST_F(MonsterHitsTest, TheRarerDamageKindsDoWhatTheySay) {
          [] { return u.energy < 30; }},
         {"slowing",
          {ATTACK_TOUCH, DAMAGE_SLOW, 1, 2},
-         [] { u.props[prop::fast].intrinsic = FROMOUTSIDE; },
+         [] { u.props[prop::fast].intrinsic = PROP_FROM_OUTSIDE; },
          "動きが遅くなった．",
          [] { return u.props[prop::fast].intrinsic == 0; }},
         // the jump itself is the teleport code's; the blow tells it
@@ -535,7 +535,7 @@ TEST_F(MonsterRoundTest, AHugLandsOnlyAfterTheTwoBlowsBeforeIt) {
 }
 
 TEST_F(MonsterRoundTest, AMonsterThatMistakesWhereTheInvisibleHeroIsMissesWildly) {
-    u.props[prop::invisible].intrinsic = FROMOUTSIDE;
+    u.props[prop::invisible].intrinsic = PROP_FROM_OUTSIDE;
     with_attacks({{ATTACK_CLAW, DAMAGE_PHYSICAL, 1, 2}, {ATTACK_BITE, DAMAGE_PHYSICAL, 1, 2}});
     for (int round = 0; round < 20; round++) {
         attacker->believed_x = static_cast<int8_t>(u.x);

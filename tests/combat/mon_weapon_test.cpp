@@ -39,7 +39,7 @@ protected:
 
     // A monster with an empty pack, seen by the hero.
     static monster *bare(int pm) {
-        monster *m = makemon(&mons[pm], 12, 5, NO_MM_WAIT);
+        monster *m = makemon(&mons[pm], 12, 5, creation_flag::no_wait);
         EXPECT_NE(m, nullptr);
         while (object *o = m->inventory) {
             if (o->worn_mask) {

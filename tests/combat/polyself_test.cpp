@@ -168,10 +168,10 @@ TEST_F(PolyselfTest, TheFormsAbilitiesAnswerTheMonsterCommand) {
     EXPECT_TRUE(said("あなたは何もつながれていない！"));
     ASSERT_TRUE(polymon(PM_IRON_PIERCER));
     EXPECT_EQ(dohide(), 1);
-    EXPECT_TRUE(u.status_bits & US_UNDETECTED);
+    EXPECT_TRUE(u.status_bits & hero_state::hidden);
     EXPECT_EQ(dohide(), 0);
     EXPECT_TRUE(said("あなたはもう隠れている．"));
-    u.status_bits &= ~US_UNDETECTED;
+    u.status_bits &= ~hero_state::hidden;
     ASSERT_TRUE(polymon(PM_GIANT_SPIDER));
     EXPECT_EQ(dospinweb(), 1);
     trap *web = t_at(u.x, u.y);
@@ -203,7 +203,8 @@ TEST_F(PolyselfTest, ARiderWhoNoLongerResistsStoneMayTouchHisPetrifyingSteed) {
             TearDown();
             SetUp();
             srandom(seed);
-            monster *steed = makemon(&mons[PM_COCKATRICE], u.x + 1, u.y, NO_MINVENT | NO_MM_WAIT);
+            monster *steed = makemon(&mons[PM_COCKATRICE], u.x + 1, u.y,
+                                     creation_flag::no_inventory | creation_flag::no_wait);
             ASSERT_NE(steed, nullptr);
             steed->tameness = 10;
             level.monster_grid[steed->x][steed->y] = nullptr;
@@ -247,10 +248,10 @@ TEST_F(PolyselfTest, ASeaMonsterHidesInTheWaterItBecomesInAndNowhereElse) {
     // a shark hides in the water alone (the giant and electric eels hide under things instead)
     level.cells[u.x][u.y].terrain = TER_POOL;
     ASSERT_TRUE(polymon(PM_SHARK));
-    EXPECT_TRUE(u.status_bits & US_UNDETECTED);
+    EXPECT_TRUE(u.status_bits & hero_state::hidden);
     level.cells[u.x][u.y].terrain = TER_ROOM;
     ASSERT_TRUE(polymon(PM_SHARK));
-    EXPECT_FALSE(u.status_bits & US_UNDETECTED);
+    EXPECT_FALSE(u.status_bits & hero_state::hidden);
 }
 
 } // namespace

@@ -362,7 +362,7 @@ TEST_F(TechTest, SigilsCostEnergyButTakeNoTurnAndStartNoTimeout) {
 TEST_F(TechTest, AWardDoesNothingWhenTheResistanceIsPermanent) {
     become(R_MONK, RACE_HUMAN, 11);
     u.energy = 5;
-    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE;
     int k = 0;
     for (int i = 0; i < USED_TECH_SLOTS && tech_list[i].id != T_WARD_FIRE; i++) {
         k += tech_list[i].id != 0;
@@ -371,7 +371,7 @@ TEST_F(TechTest, AWardDoesNothingWhenTheResistanceIsPermanent) {
     messages.clear();
     EXPECT_EQ(dotech(), 0);
     EXPECT_TRUE(messages.empty() || !said("火除け"));
-    EXPECT_EQ(u.props[prop::fire_resistance].intrinsic, FROMOUTSIDE);
+    EXPECT_EQ(u.props[prop::fire_resistance].intrinsic, PROP_FROM_OUTSIDE);
 }
 
 // The chain the monk types, as direction keys ending with '.'.

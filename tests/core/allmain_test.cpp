@@ -162,7 +162,7 @@ TEST_F(TurnLoop, SpeedGains) {
         std::set<int> amounts;
     } cases[] = {
         {"normal", 0, 0, {12}},
-        {"fast", FROMOUTSIDE, 0, {12, 18}},
+        {"fast", PROP_FROM_OUTSIDE, 0, {12, 18}},
         {"very fast, timed", 40, 0, {18, 24}},
         {"very fast, worn", 0, 0x8, {18, 24}},
     };

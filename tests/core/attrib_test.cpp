@@ -344,12 +344,13 @@ TEST_F(Attrib, AbilitiesComeAndGoWithLevels) {
     choose(R_BARBARIAN, RACE_HUMAN, GEND_MALE, ALIGN_NEUTRAL);
     std::memset(u.props, 0, sizeof u.props);
     adjabil(0, 1);
-    EXPECT_EQ(u.props[prop::poison_resistance].intrinsic, FROMEXPER | FROMOUTSIDE);
+    EXPECT_EQ(u.props[prop::poison_resistance].intrinsic,
+              PROP_FROM_ROLE_LEVELS | PROP_FROM_OUTSIDE);
     EXPECT_EQ(u.props[prop::fast].intrinsic, 0u);
 
     hero_lines().clear();
     adjabil(6, 7);
-    EXPECT_EQ(u.props[prop::fast].intrinsic, FROMEXPER);
+    EXPECT_EQ(u.props[prop::fast].intrinsic, PROP_FROM_ROLE_LEVELS);
     EXPECT_TRUE(said("素早くなったような気がした！"));
 
     hero_lines().clear();
@@ -364,19 +365,19 @@ TEST_F(Attrib, AbilitiesComeAndGoWithLevels) {
 TEST_F(Attrib, SpeedHeldFromOutsideIsLostSilently) {
     choose(R_BARBARIAN, RACE_HUMAN, GEND_MALE, ALIGN_NEUTRAL);
     std::memset(u.props, 0, sizeof u.props);
-    u.props[prop::fast].intrinsic = FROMOUTSIDE;
+    u.props[prop::fast].intrinsic = PROP_FROM_OUTSIDE;
     adjabil(6, 7);
     EXPECT_FALSE(said("素早くなった")) << "already fast";
     adjabil(7, 6);
     EXPECT_FALSE(said("遅くなった"));
-    EXPECT_EQ(u.props[prop::fast].intrinsic, FROMOUTSIDE);
+    EXPECT_EQ(u.props[prop::fast].intrinsic, PROP_FROM_OUTSIDE);
 }
 
 TEST_F(Attrib, RaceAbilitiesUseTheirOwnBit) {
     choose(R_WIZARD, RACE_ELF, GEND_MALE, ALIGN_CHAOTIC);
     std::memset(u.props, 0, sizeof u.props);
     adjabil(3, 4);
-    EXPECT_EQ(u.props[prop::sleep_resistance].intrinsic, FROMRACE);
+    EXPECT_EQ(u.props[prop::sleep_resistance].intrinsic, PROP_FROM_RACE_LEVELS);
     EXPECT_TRUE(said("目が覚めたような気がした！"));
 }
 

@@ -217,7 +217,7 @@ TEST_F(Dispatch, NulKeyRingsTheBell) {
 }
 
 TEST_F(Dispatch, BuriedHeroCannotUseDiggingRows) {
-    u.status_bits |= US_BURIED;
+    u.status_bits |= hero_state::buried;
     type("a");
     rkelm(nullptr);
     EXPECT_TEXT_EQ(messages.back(), "あなたは埋まっている時にそんなことはできない！");

@@ -206,7 +206,7 @@ TEST_F(Menus, DipAndDropAreBothReachable) {
 }
 
 TEST_F(Menus, BuriedHeroSeesOnlyAllowedItems) {
-    u.status_bits |= US_BURIED;
+    u.status_bits |= hero_state::buried;
     menu_answers = {'i', 0};
     domenusystem();
     ASSERT_EQ(menus.size(), 2u);
@@ -292,7 +292,7 @@ TEST_F(Abilities, StealRefusals) {
     EXPECT_EQ(playersteal(), 0) << "no direction to steal from";
     EXPECT_TRUE(messages.empty());
 
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     keys.push_back('l');
     EXPECT_EQ(playersteal(), 1);
     EXPECT_TEXT_EQ(messages.back(), "周りを見回したが何も見つからない．");

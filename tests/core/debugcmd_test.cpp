@@ -168,7 +168,7 @@ TEST_F(DebugCommands, InvulnerabilityTwiceLeavesTheHeroAsBefore) {
     EXPECT_EQ(std::memcmp(&before, &u, sizeof u), 0);
 
     // the prayer's invulnerability alone is taken away as well
-    u.status_bits |= US_INVULNERABLE;
+    u.status_bits |= hero_state::invulnerable;
     messages.clear();
     wiz_toggle_invulnerability();
     EXPECT_FALSE(u_invulnerable());
@@ -181,7 +181,7 @@ TEST_F(DebugCommands, ArmourClassGrowsByOneUpToTwenty) {
     EXPECT_EQ(wiz_gain_ac(), 0);
     EXPECT_TRUE(said("生身でのACを1増やした．"));
     EXPECT_EQ(u.divine_protection, 1);
-    EXPECT_TRUE(u.props[prop::protection].intrinsic & FROMOUTSIDE);
+    EXPECT_TRUE(u.props[prop::protection].intrinsic & PROP_FROM_OUTSIDE);
     EXPECT_EQ(u.ac, ac - 1) << "the status line shows the new armour class";
     u.divine_protection = 19;
     wiz_gain_ac();

@@ -190,7 +190,7 @@ TEST_F(Exper, ADrainAtLevelOneWithoutACauseOnlyCosts) {
 TEST_F(Exper, ADrainLowersTheLevelAndItsAbilities) {
     choose(R_BARBARIAN, RACE_HUMAN, GEND_MALE, ALIGN_NEUTRAL);
     u.exp_level = 7;
-    u.props[prop::fast].intrinsic = FROMEXPER;
+    u.props[prop::fast].intrinsic = PROP_FROM_ROLE_LEVELS;
     u.experience = newuexp(7) - 5;
     u.hp = u.hp_max = 60;
     losexp("drain", true);
@@ -203,7 +203,7 @@ TEST_F(Exper, ADrainLowersTheLevelAndItsAbilities) {
 
 TEST_F(Exper, DrainResistanceHoldsUnlessForced) {
     u.exp_level = 5;
-    u.props[prop::drain_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::drain_resistance].intrinsic = PROP_FROM_OUTSIDE;
     losexp(nullptr, false);
     EXPECT_EQ(u.exp_level, 5);
     losexp(nullptr, true);

@@ -45,7 +45,7 @@ TEST_F(MailTest, TheCountdownStandsWithTheOptionOffOrWhileEngulfed) {
     ckmailstatus();
     EXPECT_EQ(mustgetmail, 39);
     flags.mail = 1;
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     ckmailstatus();
     EXPECT_EQ(mustgetmail, 39);
     flags.mail = 0;

@@ -181,7 +181,7 @@ TEST(ResetList, TheHeaderReaderFindsEveryKindOfDeclaration) {
         {"extern char *fqn_prefix[PREFIX_COUNT];", {"fqn_prefix"}},
         {"extern int (*occupation)();", {"occupation"}},
         {"extern const char *help_menu_items[];", {"help_menu_items"}},
-        {"extern const species mons[NUMMONS + 1];", {}},
+        {"extern const species mons[NUM_SPECIES + 1];", {}},
         {"extern const char *const names[3];", {}},
         {"extern \"C\" int main_entry();", {}},
         {"extern std::array<int, 4> counts;", {"counts"}},

@@ -47,7 +47,7 @@ protected:
     }
 
     window_procs saved_procs;
-    species saved_mons[NUMMONS + 1];
+    species saved_mons[NUM_SPECIES + 1];
 };
 
 TEST_F(RoleInit, NameSuffixesSetTheInitialChoices) {

@@ -222,7 +222,7 @@ TEST(RoleNames, ASpeciesIsOfItsOwnRaceThenOfItsKinds) {
         {PM_VAMPIRE_LORD, RACE_VAMPIRE},
         {PM_JACKAL, ROLE_NONE},
         {-1, ROLE_NONE},
-        {NUMMONS, ROLE_NONE},
+        {NUM_SPECIES, ROLE_NONE},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.species);
@@ -231,7 +231,7 @@ TEST(RoleNames, ASpeciesIsOfItsOwnRaceThenOfItsKinds) {
 }
 
 TEST(RoleTables, RowsAreCompleteAndAgreeWithTheOtherTables) {
-    auto species_or_none = [](int n) { return n == -1 || (n >= 0 && n < NUMMONS); };
+    auto species_or_none = [](int n) { return n == -1 || (n >= 0 && n < NUM_SPECIES); };
     for (int i = 0; i < NUM_ROLES; ++i) {
         const role_record &r = roles[i];
         SCOPED_TRACE(r.name.m);
@@ -242,7 +242,7 @@ TEST(RoleTables, RowsAreCompleteAndAgreeWithTheOtherTables) {
         }
         EXPECT_EQ(r.lgod == nullptr, i == R_PRIEST);
         EXPECT_EQ(r.name.f != nullptr, i == R_CAVEMAN || i == R_PRIEST);
-        ASSERT_TRUE(r.malenum >= 0 && r.malenum < NUMMONS);
+        ASSERT_TRUE(r.malenum >= 0 && r.malenum < NUM_SPECIES);
         EXPECT_EQ(mons[r.malenum].mlet, S_HUMAN);
         EXPECT_TRUE(species_or_none(r.femalenum) && species_or_none(r.petnum));
         EXPECT_TRUE(r.ldrnum >= 0 && r.guardnum >= 0 && r.neminum >= 0);
@@ -260,7 +260,7 @@ TEST(RoleTables, RowsAreCompleteAndAgreeWithTheOtherTables) {
     for (int i = 0; i < NUM_RACES; ++i) {
         SCOPED_TRACE(races[i].noun);
         EXPECT_EQ(std::strlen(races[i].filecode), 3u);
-        EXPECT_TRUE(races[i].malenum >= 0 && races[i].malenum < NUMMONS);
+        EXPECT_TRUE(races[i].malenum >= 0 && races[i].malenum < NUM_SPECIES);
         EXPECT_TRUE(species_or_none(races[i].mummynum) && species_or_none(races[i].zombienum));
         // A race's mask allows the race itself.
         EXPECT_NE(races[i].allow & ROLE_RACEMASK, 0);

@@ -217,7 +217,7 @@ TEST_F(SelfReport, TheSteedOfARidingAccidentIsNotMentioned) {
 }
 
 TEST_F(SelfReport, ResistancesOfTheHeroAndOfTheForm) {
-    u.props[prop::cold_resistance].intrinsic = FROMEXPER;
+    u.props[prop::cold_resistance].intrinsic = PROP_FROM_ROLE_LEVELS;
     std::vector<std::string> lines = report(0);
     EXPECT_TRUE(has(lines, "あなたは寒さへの耐性をもっている．"));
     EXPECT_FALSE(has(lines, "あなたは火への耐性をもっている．"));

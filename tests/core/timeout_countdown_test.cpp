@@ -64,7 +64,7 @@ constexpr int SURVIVED = 42;
 
 TEST_F(CountdownTest, StoningPrintsFiveStagesAndKillsOnTheFifthTurn) {
     u.props[prop::stoned].intrinsic = 5;
-    u.props[prop::fast].intrinsic = FROMOUTSIDE;
+    u.props[prop::fast].intrinsic = PROP_FROM_OUTSIDE;
     for (int i = 0; i < 4; i++) {
         SCOPED_TRACE(i);
         EXPECT_EQ(turn(), std::vector<std::string>{stoned_texts[i]});
@@ -89,7 +89,7 @@ TEST_F(CountdownTest, StoningPrintsFiveStagesAndKillsOnTheFifthTurn) {
 }
 
 TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
-    u.status_bits |= US_INVULNERABLE;
+    u.status_bits |= hero_state::invulnerable;
     u.props[prop::stoned].intrinsic = 5;
     u.props[prop::vomiting].intrinsic = 14;
     u.props[prop::confusion].intrinsic = 3;
@@ -103,7 +103,7 @@ TEST_F(CountdownTest, NothingCountsDownWhilePraying) {
     EXPECT_EQ(timeout(prop::confusion), 3u);
     EXPECT_EQ(u.creamed, 4u);
     EXPECT_NE(timer_base, nullptr); // due, but the queue does not run either
-    u.status_bits &= ~US_INVULNERABLE;
+    u.status_bits &= ~hero_state::invulnerable;
     turn();
     EXPECT_EQ(timer_base, nullptr);
     dealloc_obj(stone);
@@ -186,7 +186,8 @@ TEST_F(CountdownTest, TimedSpeedRunningOut) {
         const char *line; // null: nothing said
     };
     const fast_case cases[] = {
-        {"permanent speed stays", FROMEXPER | 1, 0, "あなたはちょっと遅くなったような気がした．"},
+        {"permanent speed stays", PROP_FROM_ROLE_LEVELS | 1, 0,
+         "あなたはちょっと遅くなったような気がした．"},
         {"no speed left", 1, 0, "あなたは遅くなったような気がした．"},
         {"speed boots worn", 1, 0x20, nullptr},
     };
@@ -219,8 +220,8 @@ TEST_F(CountdownTest, SleepinessPutsAnAwakeHeroToSleepOnly) {
         multi = c.asleep_already ? -5 : 0;
         u.asleep_turn = c.asleep_already ? 1 : 0;
         flags.sound = 1;
-        u.props[prop::sleep_resistance].intrinsic = c.resistant ? FROMOUTSIDE : 0;
-        u.props[prop::sleepy].intrinsic = FROMOUTSIDE | 1;
+        u.props[prop::sleep_resistance].intrinsic = c.resistant ? PROP_FROM_OUTSIDE : 0;
+        u.props[prop::sleepy].intrinsic = PROP_FROM_OUTSIDE | 1;
         std::vector<std::string> lines = turn();
         uint32_t next = timeout(prop::sleepy);
         if (c.falls_asleep) {
@@ -325,14 +326,14 @@ TEST_F(CountdownTest, AFumbleWhileRidingAlwaysUnseats) {
 
 TEST_F(CountdownTest, StandingStillNeverFumbles) {
     u.moved = 0;
-    u.props[prop::fumbling] = {0, 0, FROMOUTSIDE | 1}; // slippery ice only
+    u.props[prop::fumbling] = {0, 0, PROP_FROM_OUTSIDE | 1}; // slippery ice only
     EXPECT_TRUE(turn().empty());
     EXPECT_EQ(multi, 0);
     EXPECT_EQ(u.props[prop::fumbling].intrinsic, 0u); // the ice grant goes, nothing renews
 }
 
 TEST_F(CountdownTest, StranglingWithoutNeedOfAirSpeaksOfTheNeck) {
-    u.props[prop::magical_breathing].intrinsic = FROMOUTSIDE;
+    u.props[prop::magical_breathing].intrinsic = PROP_FROM_OUTSIDE;
     u.props[prop::strangled].intrinsic = 5;
     std::vector<std::string> all;
     while (timeout(prop::strangled) > 1) { // the last turn would end the game

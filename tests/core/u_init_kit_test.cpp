@@ -314,7 +314,7 @@ TEST_F(Kit, KnightKnowsOnlyTheNonMagicalWeaponsAndArmour) {
                       (shipped_objects[k].flags & KF_PRE_KNOWN) != 0);
         }
     }
-    EXPECT_NE(u.props[prop::jumping].intrinsic & FROMOUTSIDE, 0u);
+    EXPECT_NE(u.props[prop::jumping].intrinsic & PROP_FROM_OUTSIDE, 0u);
 }
 
 TEST_F(Kit, PriestBookRaisesItsSchoolLimit) {

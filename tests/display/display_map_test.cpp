@@ -213,7 +213,7 @@ TEST_F(MapTest, InvisibleObjectHidesUnderTheNextVisibleOne) {
     object *top = put_obj(LENSES, 18, 6);
     top->invisible = 1;
     EXPECT_EQ(vobj_at(18, 6), lower);
-    u.props[prop::see_invisible].intrinsic = FROMOUTSIDE;
+    u.props[prop::see_invisible].intrinsic = PROP_FROM_OUTSIDE;
     EXPECT_EQ(vobj_at(18, 6), top);
     u.props[prop::see_invisible].intrinsic = 0;
     lower->invisible = 1;
@@ -303,7 +303,7 @@ TEST_F(MapTest, UnsensedMimicPerceivedWithoutLookingIsNotDrawn) {
 }
 
 TEST_F(MapTest, WarningGlyphFollowsTheMonstersLevel) {
-    u.props[prop::warning].intrinsic = FROMOUTSIDE;
+    u.props[prop::warning].intrinsic = PROP_FROM_OUTSIDE;
     hero_at(15, 6);
     monster *m = put_mon(PM_JACKAL, 18, 6);
     struct warn_case {
@@ -325,7 +325,7 @@ TEST_F(MapTest, WarningGlyphFollowsTheMonstersLevel) {
 
 TEST_F(MapTest, WarnedMonsterOutOfSightShowsAsWarning) {
     room(10, 3, 25, 9, false);
-    u.props[prop::warning].intrinsic = FROMOUTSIDE;
+    u.props[prop::warning].intrinsic = PROP_FROM_OUTSIDE;
     monster *m = put_mon(PM_JACKAL, 22, 6);
     m->experience_level = 8;
     hero_at(13, 6); // squared distance 81, within warning range
@@ -342,7 +342,7 @@ TEST_F(MapTest, TelepathyWhileBlindShowsMonstersThroughWalls) {
     room(40, 3, 50, 9, false);
     monster *m = put_mon(PM_JACKAL, 45, 6);
     (void)m;
-    u.props[prop::telepathy].intrinsic = FROMOUTSIDE;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_OUTSIDE;
     u.props[prop::blinded].intrinsic = 20;
     hero_at(15, 6);
     start_vision();
@@ -403,7 +403,7 @@ TEST_F(MapTest, InvisibleMimicOfADoorBlocksOnlyWhenSeen) {
     m->invisible = 1;
     m->appearance_kind = 1;
     m->appearance = 15;
-    u.props[prop::see_invisible].intrinsic = FROMOUTSIDE;
+    u.props[prop::see_invisible].intrinsic = PROP_FROM_OUTSIDE;
     set_mimic_blocking();
     EXPECT_EQ(viz_clear[6][20], 0);
     u.props[prop::see_invisible].intrinsic = 0;
@@ -415,7 +415,7 @@ TEST_F(MapTest, HeroInvisibleToSelfShowsTheSquareBeneath) {
     room(10, 3, 25, 9, true);
     put_obj(LENSES, 15, 6);
     hero_at(15, 6);
-    u.props[prop::invisible].intrinsic = FROMOUTSIDE;
+    u.props[prop::invisible].intrinsic = PROP_FROM_OUTSIDE;
     start_vision();
     EXPECT_EQ(glyph_at(15, 6), GLYPH_OBJ_OFF + LENSES);
     u.props[prop::telepathy].extrinsic = 1;
@@ -426,7 +426,7 @@ TEST_F(MapTest, HeroInvisibleToSelfShowsTheSquareBeneath) {
 TEST_F(MapTest, EngulfedHeroOnlyRedrawsItsOwnSquare) {
     room(10, 3, 25, 9, true);
     hero_at(15, 6);
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     newsym(18, 6);
     newsym(15, 6);
     EXPECT_EQ(glyph_at(18, 6), BLANK);
@@ -647,7 +647,7 @@ TEST_F(MapTest, TelepathyRangeWhileSighted) {
     m->x = 27;
     EXPECT_FALSE(monster_sensed_by_telepathy(m));
     u.props[prop::telepathy].extrinsic = 0;
-    u.props[prop::telepathy].intrinsic = FROMOUTSIDE;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_OUTSIDE;
     m->x = 21;
     EXPECT_FALSE(monster_sensed_by_telepathy(m)); // intrinsic telepathy needs blindness
 }

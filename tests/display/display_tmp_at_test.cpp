@@ -122,7 +122,7 @@ TEST_F(TmpAtTest, DiscardWithNothingRunningIsNoPanic) {
 }
 
 TEST_F(TmpAtTest, UnderGroundStartsEmptyThenDrawsTheHero) {
-    u.status_bits |= US_BURIED;
+    u.status_bits |= hero_state::buried;
     under_ground(1);
     EXPECT_EQ(rec.map_clears, 1);
     for (int x = 0; x < COLNO; x++) {
@@ -135,7 +135,7 @@ TEST_F(TmpAtTest, UnderGroundStartsEmptyThenDrawsTheHero) {
 }
 
 TEST_F(TmpAtTest, UnderGroundDelayedClearComesAtTheNextUpdate) {
-    u.status_bits |= US_BURIED;
+    u.status_bits |= hero_state::buried;
     under_ground(2);
     EXPECT_EQ(rec.map_clears, 0);
     under_ground(0);
@@ -146,7 +146,7 @@ TEST_F(TmpAtTest, UnderGroundDelayedClearComesAtTheNextUpdate) {
 TEST_F(TmpAtTest, SwallowedViewRingsTheHero) {
     monster *engulfer = put_mon(PM_JACKAL, 15, 6);
     u.holder = engulfer;
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     swallowed(1);
     const int parts[3][3] = {{76, 77, 78}, {79, -1, 80}, {81, 82, 83}};
     for (int dy = -1; dy <= 1; dy++) {

@@ -16,7 +16,7 @@
 namespace {
 
 TEST(JtrnsNames, EverySpeciesHasAMonsterRow) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         const char *name = mons[i].mname;
         SCOPED_TRACE("species " + std::to_string(i) + " " + (name ? name : "(null)"));
         ASSERT_NE(name, nullptr);

@@ -110,8 +110,8 @@ TEST_F(LightTest, TwoCarriedLampsLightOnlyTheLargerArea) {
     new_light_source(40, 10, 4, LS_OBJECT, large); // the head of the list
     start_vision();
     ASSERT_EQ(light_base->owner, large);
-    EXPECT_TRUE(light_base->flags & LSF_SHOW);
-    EXPECT_FALSE(light_base->next->flags & LSF_SHOW);
+    EXPECT_TRUE(light_base->flags & LIGHT_SHOWN);
+    EXPECT_FALSE(light_base->next->flags & LIGHT_SHOWN);
     EXPECT_TRUE(temp_lit(44, 10));
     EXPECT_TRUE(pos_in_sight(44, 10));
     EXPECT_FALSE(temp_lit(45, 10));
@@ -146,19 +146,19 @@ TEST_F(LightTest, LampInAClosedContainerWaitsForAPosition) {
     lamp->link.container = box;
     lamp->lit = 1;
     new_light_source(0, 0, 2, LS_OBJECT, lamp);
-    ASSERT_TRUE(light_base->flags & LSF_UNPLACED);
+    ASSERT_TRUE(light_base->flags & LIGHT_POSITION_UNKNOWN);
     start_vision();
-    EXPECT_TRUE(light_base->flags & LSF_UNPLACED);
+    EXPECT_TRUE(light_base->flags & LIGHT_POSITION_UNKNOWN);
     EXPECT_EQ(vision_full_recalc, 1);
 
     box->place = OBJ_FLOOR;
     box->x = 42;
     box->y = 10;
     look();
-    EXPECT_FALSE(light_base->flags & LSF_UNPLACED);
+    EXPECT_FALSE(light_base->flags & LIGHT_POSITION_UNKNOWN);
     EXPECT_EQ(light_base->x, 42);
     EXPECT_EQ(light_base->y, 10);
-    EXPECT_FALSE(light_base->flags & LSF_SHOW); // inside the box it sheds no light
+    EXPECT_FALSE(light_base->flags & LIGHT_SHOWN); // inside the box it sheds no light
 }
 
 TEST_F(LightTest, CandleRanges) {
@@ -316,8 +316,8 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
     save(RANGE_LEVEL);
 
     std::vector<uint8_t> want = count_bytes(2);
-    for (auto r : {record(33, 12, 1, LSF_NEEDS_FIXUP, LS_MONSTER, glow->id),
-                   record(30, 10, 2, LSF_NEEDS_FIXUP, LS_OBJECT, lamp->id)}) {
+    for (auto r : {record(33, 12, 1, LIGHT_OWNER_IS_ID, LS_MONSTER, glow->id),
+                   record(30, 10, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, lamp->id)}) {
         want.insert(want.end(), r.begin(), r.end());
     }
     rewind_for_reading();
@@ -326,7 +326,7 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
     EXPECT_EQ(got, want);
     // the records in memory are left as they were
     EXPECT_EQ(light_base->next->owner, glow);
-    EXPECT_FALSE(light_base->next->flags & LSF_NEEDS_FIXUP);
+    EXPECT_FALSE(light_base->next->flags & LIGHT_OWNER_IS_ID);
 
     save_light_sources(fd, FREE_SAVE, RANGE_LEVEL);
     ASSERT_EQ(count_sources(), 1);
@@ -339,7 +339,7 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
     EXPECT_EQ(first->type, LS_OBJECT); // reversed: the file held the monster first
     EXPECT_EQ(second->type, LS_MONSTER);
     EXPECT_EQ(second->next->type, LS_TEMP);
-    EXPECT_TRUE(first->flags & LSF_NEEDS_FIXUP);
+    EXPECT_TRUE(first->flags & LIGHT_OWNER_IS_ID);
 
     // while not linked, a source is found by its owner's id
     del_light_source(LS_MONSTER, glow);
@@ -347,7 +347,7 @@ TEST_F(LightTest, SaveWritesEachFieldAndRestoreReversesTheOrder) {
 
     relink_light_sources(false);
     EXPECT_EQ(first->owner, lamp);
-    EXPECT_FALSE(first->flags & LSF_NEEDS_FIXUP);
+    EXPECT_FALSE(first->flags & LIGHT_OWNER_IS_ID);
     EXPECT_TRUE(rec.raw.empty());
 }
 
@@ -401,8 +401,8 @@ TEST_F(LightTest, FixedLightIsFoundByItsNumber) {
 TEST_F(LightTest, SourceWhoseOwnerCannotBeRelinkedIsRemoved) {
     object *lamp = put_obj(OIL_LAMP, 30, 10);
     std::vector<uint8_t> bytes = count_bytes(2);
-    for (auto r : {record(30, 10, 2, LSF_NEEDS_FIXUP, LS_OBJECT, lamp->id),
-                   record(5, 5, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 424242)}) {
+    for (auto r : {record(30, 10, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, lamp->id),
+                   record(5, 5, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, 424242)}) {
         bytes.insert(bytes.end(), r.begin(), r.end());
     }
     write_raw(bytes);
@@ -415,7 +415,7 @@ TEST_F(LightTest, SourceWhoseOwnerCannotBeRelinkedIsRemoved) {
     EXPECT_EQ(rec.raw[0], "relink_light_sources: cant find o_id 424242");
     hero_at(40, 10);
     start_vision(); // the remaining source is used safely
-    EXPECT_TRUE(light_base->flags & LSF_SHOW);
+    EXPECT_TRUE(light_base->flags & LIGHT_SHOWN);
 }
 
 TEST_F(LightTest, DamagedRecordsAreRefusedWhole) {
@@ -424,15 +424,15 @@ TEST_F(LightTest, DamagedRecordsAreRefusedWhole) {
         std::vector<uint8_t> bad;
     };
     const damaged_case cases[] = {
-        {"range 0", record(5, 5, 0, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
-        {"range 16", record(5, 5, 16, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
-        {"fixed light", record(5, 5, 2, LSF_NEEDS_FIXUP, LS_TEMP, 1)},
-        {"unknown type", record(5, 5, 2, LSF_NEEDS_FIXUP, 9, 1)},
-        {"negative type", record(5, 5, 2, LSF_NEEDS_FIXUP, -1, 1)},
+        {"range 0", record(5, 5, 0, LIGHT_OWNER_IS_ID, LS_OBJECT, 1)},
+        {"range 16", record(5, 5, 16, LIGHT_OWNER_IS_ID, LS_OBJECT, 1)},
+        {"fixed light", record(5, 5, 2, LIGHT_OWNER_IS_ID, LS_TEMP, 1)},
+        {"unknown type", record(5, 5, 2, LIGHT_OWNER_IS_ID, 9, 1)},
+        {"negative type", record(5, 5, 2, LIGHT_OWNER_IS_ID, -1, 1)},
         {"owner not an id", record(5, 5, 2, 0, LS_OBJECT, 1)},
-        {"unknown flag", record(5, 5, 2, LSF_NEEDS_FIXUP | 0x40, LS_OBJECT, 1)},
-        {"column off the map", record(80, 5, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
-        {"row off the map", record(5, 21, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1)},
+        {"unknown flag", record(5, 5, 2, LIGHT_OWNER_IS_ID | 0x40, LS_OBJECT, 1)},
+        {"column off the map", record(80, 5, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, 1)},
+        {"row off the map", record(5, 21, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, 1)},
     };
     new_light_source(31, 11, 1, LS_TEMP, id_as_pointer(77));
     for (const damaged_case &c : cases) {
@@ -440,7 +440,7 @@ TEST_F(LightTest, DamagedRecordsAreRefusedWhole) {
         ASSERT_EQ(ftruncate(fd, 0), 0);
         lseek(fd, 0, SEEK_SET);
         std::vector<uint8_t> bytes = count_bytes(2);
-        auto good = record(5, 5, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1);
+        auto good = record(5, 5, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, 1);
         bytes.insert(bytes.end(), good.begin(), good.end());
         bytes.insert(bytes.end(), c.bad.begin(), c.bad.end());
         write_raw(bytes);
@@ -456,7 +456,7 @@ TEST_F(LightTest, ShortOrOversizedFilesAreRefused) {
         std::vector<uint8_t> bytes;
     };
     std::vector<uint8_t> truncated = count_bytes(3);
-    auto one = record(5, 5, 2, LSF_NEEDS_FIXUP, LS_OBJECT, 1);
+    auto one = record(5, 5, 2, LIGHT_OWNER_IS_ID, LS_OBJECT, 1);
     truncated.insert(truncated.end(), one.begin(), one.end());
     const short_case cases[] = {
         {"no count", {1, 0}},

@@ -109,7 +109,7 @@ TEST_F(MonsterNames, AnUnseenMonsterIsSomeoneUnlessItIsNeverIt) {
 
     u.holder = dog;
     EXPECT_TEXT_EQ(mon_nam(dog), "何者か");
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_TEXT_EQ(mon_nam(dog), "子犬") << "nor is the one that swallowed the hero";
     u.status_bits = 0;
     u.holder = nullptr;
@@ -125,7 +125,7 @@ TEST_F(MonsterNames, SensedMonstersAreNamed) {
     u.props[prop::detect_monsters].intrinsic = 0;
 
     u.props[prop::blinded].intrinsic = 10;
-    u.props[prop::telepathy].intrinsic = FROMOUTSIDE;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_OUTSIDE;
     EXPECT_TEXT_EQ(mon_nam(dog), "子犬");
     monster *lichen = make(PM_LICHEN, false);
     EXPECT_TEXT_EQ(mon_nam(lichen), "何者か") << "a mindless creature gives no thoughts away";

@@ -62,7 +62,7 @@ std::string kind_name(int kind) {
 
 TEST_F(ShippedHelpTest, EverySpeciesHasItsOwnEntry) {
     std::map<std::string, std::string> text_of; // entry text -> the species that showed it
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         SCOPED_TRACE(mons[i].mname);
         std::string text = entry_for("a creature", &mons[i]);
         ASSERT_FALSE(text.empty());
@@ -75,11 +75,11 @@ TEST_F(ShippedHelpTest, EverySpeciesHasItsOwnEntry) {
 
 TEST_F(ShippedHelpTest, ASpeciesTypedInJapaneseFindsTheSameEntry) {
     std::map<std::string, int> uses;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         uses[jtrns_mon(mons[i].mname)]++;
     }
     int checked = 0;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const char *jp = jtrns_mon(mons[i].mname);
         if (uses[jp] > 1 || std::strcmp(jp, mons[i].mname) == 0) {
             continue; // a name two species share, or one the table does not translate
@@ -94,7 +94,7 @@ TEST_F(ShippedHelpTest, ASpeciesTypedInJapaneseFindsTheSameEntry) {
 TEST_F(ShippedHelpTest, EveryObjectKindHasItsOwnEntry) {
     std::map<std::string, int> text_of;
     std::set<std::string> species_texts;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         species_texts.insert(entry_for("x", &mons[i]));
     }
     for (int k = 0; k < NUM_OBJECTS; k++) {

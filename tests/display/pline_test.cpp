@@ -114,7 +114,7 @@ TEST_F(Messages, YouHearTakesItsAdverb) {
         SCOPED_TRACE(c.out);
         tty_clear_qzwindow(WIN_MESSAGE);
         toplines[0] = '\0';
-        u.status_bits = c.underwater ? US_UNDERWATER : 0;
+        u.status_bits = c.underwater ? hero_state::underwater : 0;
         u.asleep_turn = c.asleep;
         You_hear(c.fmt, 0); // the words are looked for in the format itself
         EXPECT_STREQ(c.out, toplines);
@@ -145,7 +145,7 @@ TEST_F(Messages, InvisibilityMessage) {
         SCOPED_TRACE(c.out);
         tty_clear_qzwindow(WIN_MESSAGE);
         toplines[0] = '\0';
-        u.props[prop::see_invisible].intrinsic = c.see_invisible ? FROMOUTSIDE : 0;
+        u.props[prop::see_invisible].intrinsic = c.see_invisible ? PROP_FROM_OUTSIDE : 0;
         u.props[prop::hallucination].intrinsic = c.hallucinating ? 10 : 0;
         self_invis_message();
         EXPECT_STREQ(c.out, toplines);

@@ -100,7 +100,7 @@ TEST_F(SearchTest, FoundDoorStopsACountedSearch) {
 }
 
 TEST_F(SearchTest, SearchingInsideAnEngulferFindsAnExitOnlyByCommand) {
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_EQ(dosearch0(1), 1);
     EXPECT_FALSE(was_told("何を探すんだい？非常口？"));
     EXPECT_EQ(dosearch(), 1);

@@ -415,15 +415,15 @@ TEST_F(CreateTest, BadKindNumbersMakeNothing) {
 }
 
 TEST_F(CreateTest, BadSpeciesNumbersAreIgnored) {
-    for (int mndx : {-7, NUMMONS, NUMMONS + 100, 100000}) {
+    for (int mndx : {-7, NUM_SPECIES, NUM_SPECIES + 100, 100000}) {
         SCOPED_TRACE(mndx);
         object *statue = mkcorpstat(STATUE, nullptr, mndx, 6, 6, false);
         ASSERT_NE(statue, nullptr);
         EXPECT_GE(statue->species, 0);
-        EXPECT_LT(statue->species, NUMMONS);
+        EXPECT_LT(statue->species, NUM_SPECIES);
         object *corpse = mkcorpstat(CORPSE, nullptr, mndx, 6, 6, false);
         EXPECT_GE(corpse->species, 0);
-        EXPECT_LT(corpse->species, NUMMONS);
+        EXPECT_LT(corpse->species, NUM_SPECIES);
         // a record damaged some other way still weighs by its kind alone
         corpse->species = mndx;
         int unit = objects[CORPSE].weight; // without a species: the kind's own weight rule
@@ -486,7 +486,7 @@ TEST_F(CreateTest, TinsAndEggsOfNoSpeciesAndSpinach) {
         }
         object *egg = mksobj_at(EGG, 8, 8, true, false);
         EXPECT_GE(egg->species, -1);
-        EXPECT_LT(egg->species, NUMMONS);
+        EXPECT_LT(egg->species, NUM_SPECIES);
     }
     EXPECT_GT(spinach, 20);
 }

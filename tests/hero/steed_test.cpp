@@ -26,7 +26,9 @@ protected:
     }
     // A tame saddled pony ridden by the hero.
     monster *ridden_pony() {
-        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1,
+                             creation_flag::no_inventory | creation_flag::no_wait |
+                                 creation_flag::with_pet_extension);
         initedog(m);
         m->asleep = 0;
         object *saddle = mksobj(SADDLE, false, false);

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(HeroTeleportTest, UnderControlALevelTeleporterAsksAndGoesWhereAsked) {
-    u.props[prop::teleport_control].intrinsic = FROMOUTSIDE;
+    u.props[prop::teleport_control].intrinsic = PROP_FROM_OUTSIDE;
     answers = {"6"};
     dotrap(teleporter(), 0);
     EXPECT_TRUE(was_told("あなたは別の階への瞬間移動の罠に踏み込んだ！"));
@@ -86,7 +86,7 @@ TEST_F(HeroTeleportTest, UnderControlALevelTeleporterAsksAndGoesWhereAsked) {
 }
 
 TEST_F(HeroTeleportTest, TheAnswerZeroAsksBeforeGoingNowhere) {
-    u.props[prop::teleport_control].intrinsic = FROMOUTSIDE;
+    u.props[prop::teleport_control].intrinsic = PROP_FROM_OUTSIDE;
     answers = {"0"};
     yes_no = 'n';
     dotrap(teleporter(), 0);
@@ -139,7 +139,7 @@ TEST_F(HeroTeleportTest, TheAmuletRefusesEveryTeleportWithinTheLevel) {
         {"teleporting", [](HeroTeleportTest *) { tele(); }},
         {"teleporting under control",
          [](HeroTeleportTest *) {
-             u.props[prop::teleport_control].intrinsic = FROMOUTSIDE;
+             u.props[prop::teleport_control].intrinsic = PROP_FROM_OUTSIDE;
              tele();
              u.props[prop::teleport_control].intrinsic = 0;
          }},

@@ -74,7 +74,7 @@ TEST_F(PlaceTest, SeaMonstersOutOfWaterAreMostlyRefused) {
     int accepted = 0, ignoring_water = 0;
     for (int i = 0; i < 1300; i++) {
         accepted += goodpos(15, 8, &trial, 0);
-        ignoring_water += goodpos(15, 8, &trial, MM_IGNOREWATER);
+        ignoring_water += goodpos(15, 8, &trial, creation_flag::ignore_water);
     }
     EXPECT_GT(accepted, 40); // 1 in 13 of the draws: about 100
     EXPECT_LT(accepted, 180);

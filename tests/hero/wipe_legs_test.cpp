@@ -78,11 +78,11 @@ TEST_F(ObjectsTest, PickingUpInsideAnEmptyAnimalTakesTheTurn) {
     worm.species_number = PM_PURPLE_WORM;
     worm.hp = 10;
     u.holder = &worm;
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_EQ(dopickup(), 1);
     EXPECT_TRUE(told("の舌を拾った．"));
     EXPECT_TRUE(told("しかし，それはぬるぬるして不快だったので捨ててしまった．"));
-    u.status_bits &= ~US_SWALLOWED;
+    u.status_bits &= ~hero_state::engulfed;
     u.holder = nullptr;
 }
 

@@ -119,10 +119,10 @@ TEST_F(PotionTest, EveryKindDoesWhatItSaysBlessedUncursedAndCursed) {
 
 TEST_F(PotionTest, WhatEachPotionChangesInTheHero) {
     drink(POT_SEE_INVISIBLE, 1);
-    EXPECT_TRUE(u.props[prop::see_invisible].intrinsic & FROMOUTSIDE);
+    EXPECT_TRUE(u.props[prop::see_invisible].intrinsic & PROP_FROM_OUTSIDE);
     drink(POT_ESP, -1);
     EXPECT_EQ(u.props[prop::telepathy].intrinsic, 0u) << "the permanent bits go too";
-    u.props[prop::telepathy].intrinsic = FROMOUTSIDE | 5;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_OUTSIDE | 5;
     drink(POT_ESP, -1);
     EXPECT_EQ(u.props[prop::telepathy].intrinsic, 0u);
     EXPECT_TRUE(said("精神的な鋭敏さが消えてしまったような気がした．"));

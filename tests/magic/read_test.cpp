@@ -211,7 +211,8 @@ TEST_F(ReadTest, GenocideByNameRemovesTheSpeciesForGoodAndFiveBadAnswersEndIt) {
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & VITALS_GENOCIDED);
     EXPECT_TRUE(mvitals[PM_JACKAL].mvflags & MV_NOCORPSE);
     EXPECT_EQ(count_monsters(), 0);
-    EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, NO_MINVENT), nullptr) << "never made again";
+    EXPECT_EQ(makemon(&mons[PM_JACKAL], 20, 8, creation_flag::no_inventory), nullptr)
+        << "never made again";
     // asking again: it no longer exists, and the fifth refusal ends the reading
     lines_typed = {"jackal", "no such thing", "", "\x01\x7f", std::string(255, 'x')};
     told().clear();
@@ -681,7 +682,7 @@ TEST_F(ReadTest, DetectionsShowWhatTheirVariantsLookFor) {
 TEST_F(ReadTest, ACursedObjectDetectionUnmasksMimicsAndMonsterDetectionWakesAll) {
     monster *mimic = put(PM_SMALL_MIMIC, 24, 10);
     ASSERT_NE(mimic, nullptr);
-    mimic->appearance_kind = M_AP_OBJECT;
+    mimic->appearance_kind = APPEARANCE_OBJECT;
     mimic->appearance = CORPSE;
     object *scroll = give(SCR_GOLD_DETECTION, -1); // any cursed detector
     EXPECT_EQ(object_detect(scroll, FOOD_CLASS), 0);
@@ -719,7 +720,7 @@ TEST_F(ReadTest, ConfusedReadingsThatTheConfusionLeavesAlone) {
     EXPECT_TRUE(was_told("『Larnの瞳』の発見者に宛てられたジャンクメールのようだ．"));
     EXPECT_FALSE(was_told("混乱していたので"));
     // fire in the hands of a hero who resists it: the scroll is gone, nobody is hurt
-    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE;
     object *fire = give(SCR_FIRE);
     int hp = u.hp;
     keys_pressed = {fire->letter};

@@ -29,7 +29,7 @@ protected:
         init_uasmon();
         u.hp = u.hp_max = 1000;
         u.attr_base[A_CON] = u.attr_max[A_CON] = 18;
-        u.props[prop::unchanging].intrinsic = FROMOUTSIDE; // the waste water changes no one
+        u.props[prop::unchanging].intrinsic = PROP_FROM_OUTSIDE; // the waste water changes no one
         init_uhunger();
         hero_lines().clear();
     }
@@ -56,7 +56,7 @@ TEST_F(SinkTest, TheDrainGivesItsRingOnceAndThePipesMayBreak) {
             // a new sink in the old one's place, whose ring has gone the same way
             broke++;
             c.terrain = TER_SINK;
-            c.info |= count("指輪をみつけた") ? S_LRING : 0;
+            c.info |= count("指輪をみつけた") ? SINK_RING_FOUND : 0;
         }
         init_uhunger();
         u.hp = 1000;
@@ -130,7 +130,7 @@ TEST_F(SinkTest, ALevitatingHeroIsToldInJapaneseWhatHeFloatsHighAbove) {
         {"dipping into a fountain", TER_FOUNTAIN, dipfountain, "泉"},
         {"whetting at a fountain", TER_FOUNTAIN, whetstone_fountain_effects, "泉"},
     };
-    u.props[prop::levitation].intrinsic = FROMOUTSIDE;
+    u.props[prop::levitation].intrinsic = PROP_FROM_OUTSIDE;
     for (const floating_case &c : cases) {
         SCOPED_TRACE(c.what);
         level.cells[u.x][u.y].terrain = static_cast<uint8_t>(c.terrain);

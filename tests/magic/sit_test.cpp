@@ -101,7 +101,7 @@ TEST_F(SitTest, TakeGoldEmptiesThePurseOrFeelsStrange) {
 }
 
 TEST_F(SitTest, AttrcurseTakesOnlyAPermanentIntrinsic) {
-    u.props[prop::aggravate_monster].intrinsic = FROMOUTSIDE | 30;
+    u.props[prop::aggravate_monster].intrinsic = PROP_FROM_OUTSIDE | 30;
     for (int i = 0; i < 50 && (u.props[prop::aggravate_monster].intrinsic & PROP_PERMANENT); i++) {
         attrcurse();
     }

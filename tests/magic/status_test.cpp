@@ -207,7 +207,7 @@ TEST_F(StatusTest, SicknessWorsensIsCuredByKindAndKeepsAShortCause) {
     EXPECT_EQ(std::string(u.sick_cause), longcause.substr(0, 81));
 
     // sickness resistance keeps everything as it was
-    u.props[prop::sickness_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::sickness_resistance].intrinsic = PROP_FROM_OUTSIDE;
     make_sick(0, nullptr, false, SICK_ALL);
     EXPECT_TRUE(told_by([] { make_sick(20, "何か", true, SICK_ALL); }).empty());
     EXPECT_EQ(word(prop::sick), 0u);

@@ -264,7 +264,7 @@ protected:
         return do_play_instrument(horn);
     }
     int knowledge() const {
-        return static_cast<int>((u.events & UE_UHEARD_TUNE) >> 5);
+        return static_cast<int>((u.events & EVENT_TUNE_KNOWLEDGE) >> 5);
     }
     object *horn = nullptr;
 };
@@ -355,7 +355,7 @@ TEST_F(InstrumentTest, ADeafHeroHearsNoClue) {
 }
 
 TEST_F(InstrumentTest, UnderWaterNothingIsPlayed) {
-    u.status_bits |= US_UNDERWATER;
+    u.status_bits |= hero_state::underwater;
     hero_lines().clear();
     EXPECT_EQ(do_play_instrument(horn), 0);
     EXPECT_TRUE(said("水の中では音楽を奏でられない！"));
@@ -399,7 +399,7 @@ TEST_F(InstrumentTest, ChargedKindsThatCannotWorkPlayAsTheirTwins) {
 }
 
 TEST_F(InstrumentTest, TheBugleRousesSoldiersAndTheHornScaresTheNear) {
-    monster *soldier = makemon(&mons[PM_SOLDIER], 14, 5, NO_MINVENT);
+    monster *soldier = makemon(&mons[PM_SOLDIER], 14, 5, creation_flag::no_inventory);
     ASSERT_NE(soldier, nullptr);
     soldier->peaceful = 1;
     soldier->asleep = 1;

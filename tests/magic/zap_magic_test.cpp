@@ -141,7 +141,7 @@ TEST_F(ZapMagic, WhatTheElementsSpare) {
 }
 
 TEST_F(ZapMagic, FireResistanceSparesTheHeroOnlyForPaper) {
-    u.props[prop::fire_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::fire_resistance].intrinsic = PROP_FROM_OUTSIDE;
     carry(SCR_LIGHT, 30);
     std::vector<std::string> lines = told_by([] { destroy_item(SCROLL_CLASS, DAMAGE_FIRE); });
     EXPECT_EQ(count_lines(lines, "火がついて燃えた"), 1);
@@ -418,7 +418,7 @@ TEST_F(Revival, LockedBoxesHoldTheirDeadAndBagsOfHoldingMostly) {
 }
 
 TEST_F(Revival, CancellingAMonsterMarksIt) {
-    monster *m = makemon(&mons[PM_JACKAL], 12, 8, NO_MINVENT);
+    monster *m = makemon(&mons[PM_JACKAL], 12, 8, creation_flag::no_inventory);
     ASSERT_NE(m, nullptr);
     object *wand = make(WAN_CANCELLATION, 5);
     species soft = mons[PM_JACKAL];

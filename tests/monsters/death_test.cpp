@@ -128,7 +128,7 @@ TEST_F(DeathTest, AHallucinatingHeroHearsTheCrowdInstead) {
 }
 
 TEST_F(DeathTest, MurderByANonChaoticHero) {
-    u.props[prop::telepathy].intrinsic = FROMRACE;
+    u.props[prop::telepathy].intrinsic = PROP_FROM_RACE_LEVELS;
     monster *m = put(PM_WATCHMAN, 14, 7);
     m->peaceful = 1;
     set_malign(m);

@@ -35,7 +35,9 @@ protected:
     }
     // A pet of the species at (x, y) with a fresh pet record.
     monster *pet(int mndx, int x, int y) {
-        monster *m = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        monster *m = makemon(&mons[mndx], x, y,
+                             creation_flag::no_inventory | creation_flag::no_wait |
+                                 creation_flag::with_pet_extension);
         if (m) {
             m->asleep = 0;
             m->strategy = 0;

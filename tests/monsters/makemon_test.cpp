@@ -23,7 +23,7 @@ class MakemonTest : public MonsterTest {};
 TEST_F(MakemonTest, OnTheHerosSquareItStandsNextToHimOrNowhere) {
     room_with_hero(10, 5, 20, 10, 12, 7);
     for (int i = 0; i < 30; i++) {
-        monster *m = makemon(&mons[PM_JACKAL], u.x, u.y, NO_MINVENT);
+        monster *m = makemon(&mons[PM_JACKAL], u.x, u.y, creation_flag::no_inventory);
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(m->x == u.x && m->y == u.y);
         EXPECT_EQ(level.monster_grid[m->x][m->y], m);
@@ -39,8 +39,9 @@ TEST_F(MakemonTest, ATakenSquareNeedsAdjacentOk) {
     room_with_hero(10, 5, 20, 10, 12, 7);
     monster *first = put(PM_JACKAL, 15, 8);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(makemon(&mons[PM_JACKAL], 15, 8, NO_MINVENT), nullptr);
-    monster *beside = makemon(&mons[PM_JACKAL], 15, 8, NO_MINVENT | MM_ADJACENTOK);
+    EXPECT_EQ(makemon(&mons[PM_JACKAL], 15, 8, creation_flag::no_inventory), nullptr);
+    monster *beside =
+        makemon(&mons[PM_JACKAL], 15, 8, creation_flag::no_inventory | creation_flag::adjacent_ok);
     ASSERT_NE(beside, nullptr);
     EXPECT_EQ(distmin(beside->x, beside->y, 15, 8), 1);
 }
@@ -107,7 +108,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     auto race_bound = [](const species *p) {
         return (p->flags2 & static_cast<uint16_t>(urace.lovemask | urace.hatemask)) != 0;
     };
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const species *p = &mons[i];
         SCOPED_TRACE(p->mname);
         if (p->flags2 & NATURE_PEACEFUL) {
@@ -124,7 +125,7 @@ TEST_F(MakemonTest, PeaceMindedRules) {
     }
     // a hero whose record is below -15 meets no peaceful co-aligned monster
     u.align_record = -50;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         const species *p = &mons[i];
         if (p->alignment > 0 && !(p->flags2 & (NATURE_PEACEFUL | NATURE_HOSTILE | NATURE_MINION)) &&
             p->sound != SOUND_LEADER && p->sound != SOUND_GUARDIAN && p->sound != SOUND_NEMESIS &&
@@ -341,7 +342,7 @@ int stacks_of(monster *m, int kind) {
 TEST_F(MakemonTest, ASoldierCarriesItsGunAmmunitionAndOneGrenade) {
     room_with_hero(10, 5, 20, 10, 12, 7);
     for (int i = 0; i < 200; i++) {
-        monster *m = makemon(&mons[PM_SOLDIER], 15, 8, NO_MM_WAIT);
+        monster *m = makemon(&mons[PM_SOLDIER], 15, 8, creation_flag::no_wait);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(count_of(m, SUBMACHINE_GUN) + count_of(m, RIFLE), 1);
         // two stacks of 3 to 27 bullets (they merge when alike)
@@ -437,7 +438,7 @@ TEST_F(MakemonTest, KitsHoldOnlyWhatTheirRulesAllow) {
             !(mons[c.mndx].flags1 & (BODY_ANIMAL | BODY_MINDLESS)) && c.mndx != PM_KEYSTONE_KOP;
         std::set<int> seen;
         for (int i = 0; i < 1000; i++) {
-            monster *m = makemon(&mons[c.mndx], 15, 8, NO_MM_WAIT);
+            monster *m = makemon(&mons[c.mndx], 15, 8, creation_flag::no_wait);
             ASSERT_NE(m, nullptr);
             for (int kind : kit_of(m)) {
                 seen.insert(kind);
@@ -456,7 +457,7 @@ TEST_F(MakemonTest, KitsHoldOnlyWhatTheirRulesAllow) {
 
 TEST_F(MakemonTest, NoInventoryMeansNone) {
     room_with_hero(10, 5, 20, 10, 12, 7);
-    monster *m = makemon(&mons[PM_SOLDIER], 15, 8, NO_MINVENT);
+    monster *m = makemon(&mons[PM_SOLDIER], 15, 8, creation_flag::no_inventory);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->inventory, nullptr);
 }

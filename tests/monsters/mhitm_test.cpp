@@ -86,7 +86,7 @@ TEST_F(MonFightTest, AGridBugStrikesOnlyAlongARowOrColumn) {
     ASSERT_NE(diagonal, nullptr);
     told().clear();
     for (int i = 0; i < 10; i++) {
-        EXPECT_EQ(mattackm(bug, diagonal), MM_MISS);
+        EXPECT_EQ(mattackm(bug, diagonal), FIGHT_MISSED);
     }
     EXPECT_TRUE(told().empty());
 }
@@ -140,18 +140,18 @@ TEST_F(MonFightTest, AKillIsReportedInTheResult) {
     monster *jackal = put(PM_JACKAL, 20, 5);
     ASSERT_NE(jackal, nullptr);
     int result = 0;
-    for (int i = 0; i < 50 && !(result & MM_DEF_DIED); i++) {
+    for (int i = 0; i < 50 && !(result & FIGHT_DEFENDER_DIED); i++) {
         monster *newt = put(PM_NEWT, 21, 5);
         ASSERT_NE(newt, nullptr);
         newt->hp = 1;
         result = mattackm(jackal, newt);
-        if (!(result & MM_DEF_DIED)) {
+        if (!(result & FIGHT_DEFENDER_DIED)) {
             mongone(newt);
         }
         dmonsfree();
     }
-    EXPECT_TRUE(result & MM_DEF_DIED);
-    EXPECT_FALSE(result & MM_AGR_DIED);
+    EXPECT_TRUE(result & FIGHT_DEFENDER_DIED);
+    EXPECT_FALSE(result & FIGHT_ATTACKER_DIED);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST_F(MonTest, ReplmonPutsTheNewRecordEverywhereTheOldOneWas) {
     object *rock = mksobj(ROCK, false, false);
     (void)mpickobj(old_mon, rock);
     u.holder = old_mon;
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     monster *fresh = static_cast<monster *>(alloc(sizeof(monster)));
     std::memcpy(static_cast<void *>(fresh), old_mon, sizeof(monster));
     replmon(old_mon, fresh);
@@ -85,7 +85,7 @@ TEST_F(MonTest, ReplmonPutsTheNewRecordEverywhereTheOldOneWas) {
         listed++;
     }
     EXPECT_EQ(listed, 2);
-    u.status_bits &= ~US_SWALLOWED;
+    u.status_bits &= ~hero_state::engulfed;
     u.holder = nullptr;
 }
 
@@ -298,7 +298,7 @@ TEST_F(MonTest, PoisonByItsSource) {
         {"息", 30, false},
         {"矢", -30, false},
     };
-    u.status_bits |= US_INVULNERABLE; // a deadly dose is shrugged off
+    u.status_bits |= hero_state::invulnerable; // a deadly dose is shrugged off
     for (const auto &c : cases) {
         SCOPED_TRACE(c.reason);
         told().clear();
@@ -306,8 +306,8 @@ TEST_F(MonTest, PoisonByItsSource) {
         poisoned(c.reason, A_STR, "テスト", c.fatal);
         EXPECT_EQ(was_told("は毒におかされている！"), c.announced);
     }
-    u.status_bits &= ~US_INVULNERABLE;
-    u.props[prop::poison_resistance].intrinsic = FROMOUTSIDE;
+    u.status_bits &= ~hero_state::invulnerable;
+    u.props[prop::poison_resistance].intrinsic = PROP_FROM_OUTSIDE;
     told().clear();
     poisoned("針", A_STR, "テスト", 30);
     EXPECT_TRUE(was_told("毒は効かなかったようだ．"));

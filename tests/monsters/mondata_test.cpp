@@ -82,7 +82,7 @@ TEST_F(MonData, NameLookup) {
 }
 
 TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         int got = name_to_mon(mons[i].mname);
         ASSERT_GE(got, 0);
@@ -92,7 +92,7 @@ TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
 
 TEST_F(MonData, IndexOfARow) {
     EXPECT_EQ(monsndx(&mons[0]), 0);
-    EXPECT_EQ(monsndx(&mons[PM_YEOMAN_WARDER]), NUMMONS - 1);
+    EXPECT_EQ(monsndx(&mons[PM_YEOMAN_WARDER]), NUM_SPECIES - 1);
     EXPECT_EQ(monsndx(&upermonst), -1);
 }
 
@@ -222,9 +222,9 @@ TEST_F(MonData, TheHeroAsTarget) {
     monster ant = make(PM_GIANT_ANT);
     EXPECT_TRUE(can_blnd(&raven, &youmonst, ATTACK_CLAW, nullptr));
     // The hero's own claw from inside an engulfer reaches no eyes.
-    u.status_bits |= US_SWALLOWED;
+    u.status_bits |= hero_state::engulfed;
     EXPECT_FALSE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
-    u.status_bits &= ~US_SWALLOWED;
+    u.status_bits &= ~hero_state::engulfed;
     EXPECT_TRUE(can_blnd(&youmonst, &ant, ATTACK_CLAW, nullptr));
     u.creamed = 5; // a creamed face cannot be engulfed blind again
     EXPECT_FALSE(can_blnd(&raven, &youmonst, ATTACK_ENGULF, nullptr));
@@ -283,7 +283,7 @@ TEST_F(MonData, Bodies) {
 }
 
 TEST_F(MonData, Horns) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         int want = 0;
         switch (i) {
         case PM_LAMB:

@@ -213,7 +213,7 @@ TEST_F(MonMoveTest, ASleeperOutOfSightNeverWakesByItself) {
     see_all();
     monster *m = put(PM_JACKAL, 23, 7);
     m->asleep = 1;
-    u.props[prop::aggravate_monster].intrinsic = FROMOUTSIDE;
+    u.props[prop::aggravate_monster].intrinsic = PROP_FROM_OUTSIDE;
     for (int i = 0; i < 200; i++) {
         (void)dochug(m);
     }

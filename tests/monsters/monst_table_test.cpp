@@ -698,11 +698,11 @@ const named_row named_rows[] = {
     {PM_APPRENTICE, "apprentice"},
     {PM_YEOMAN_WARDER, "Yeoman Warder"},
 };
-static_assert(sizeof(named_rows) / sizeof(named_rows[0]) == NUMMONS);
+static_assert(sizeof(named_rows) / sizeof(named_rows[0]) == NUM_SPECIES);
 
 std::vector<int> rows_where(bool (*pred)(const species &)) {
     std::vector<int> out;
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         if (pred(mons[i])) {
             out.push_back(i);
         }
@@ -736,7 +736,7 @@ private:
 
 std::uint64_t species_table_digest() {
     table_digest d;
-    for (int i = 0; i <= NUMMONS; ++i) {
+    for (int i = 0; i <= NUM_SPECIES; ++i) {
         const species &s = mons[i];
         if (s.mname) {
             d.bytes(s.mname, std::strlen(s.mname) + 1);
@@ -785,7 +785,7 @@ TEST(SpeciesTable, CompiledTableIsPinned) {
 // genocided (the given rows mark none so). The queen bee is not unique: every beehive has its
 // queen, and her eggs hatch.
 TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         const species &s = mons[i];
         SCOPED_TRACE(std::to_string(i) + " " + s.mname);
         EXPECT_GE(s.mr, 0);
@@ -800,7 +800,7 @@ TEST(SpeciesTable, MagicResistanceIsAPercentageAndUniquesStayOutOfGenocide) {
 }
 
 TEST(SpeciesTable, EveryNamedConstantIsItsRow) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(named_rows[i].name);
         EXPECT_EQ(named_rows[i].index, i);
         ASSERT_NE(mons[i].mname, nullptr);
@@ -810,8 +810,8 @@ TEST(SpeciesTable, EveryNamedConstantIsItsRow) {
 
 TEST(SpeciesTable, EndsWithAnAllZeroRow) {
     static const species zero{};
-    EXPECT_EQ(std::memcmp(&mons[NUMMONS], &zero, sizeof zero), 0);
-    EXPECT_EQ(mons[NUMMONS].mname, nullptr);
+    EXPECT_EQ(std::memcmp(&mons[NUM_SPECIES], &zero, sizeof zero), 0);
+    EXPECT_EQ(mons[NUM_SPECIES].mname, nullptr);
 }
 
 TEST(SpeciesTable, ClassesFollowTheRowOrder) {
@@ -823,7 +823,7 @@ TEST(SpeciesTable, ClassesFollowTheRowOrder) {
             ++covered;
         }
     }
-    EXPECT_EQ(covered, NUMMONS);
+    EXPECT_EQ(covered, NUM_SPECIES);
 }
 
 TEST(SpeciesTable, EachClassIsOneRunAmongRandomRows) {
@@ -840,7 +840,7 @@ TEST(SpeciesTable, EachClassIsOneRunAmongRandomRows) {
 }
 
 TEST(SpeciesTable, DifficultyFollowsTheRuleForEveryRow) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_EQ(monstr[i], difficulty_from_row(i));
         EXPECT_GE(monstr[i], 1);
@@ -943,7 +943,7 @@ TEST(SpeciesTable, FullyGivenRows) {
         EXPECT_EQ(s.mr, r.mr);
         EXPECT_EQ(s.alignment, r.aln);
         EXPECT_EQ(s.geno, r.gen);
-        for (int k = 0; k < NATTK; ++k) {
+        for (int k = 0; k < ATTACKS_PER_SPECIES; ++k) {
             attack_entry want = k < static_cast<int>(r.atk.size()) ? r.atk[k] : attack_entry{};
             EXPECT_EQ(std::memcmp(&s.mattk[k], &want, sizeof want), 0) << "attack " << k;
         }
@@ -962,7 +962,7 @@ TEST(SpeciesTable, FullyGivenRows) {
 }
 
 TEST(SpeciesTable, ExtensionLengths) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         int want = 0;
         if (i == PM_ALIGNED_PRIEST || i == PM_HIGH_PRIEST || i == PM_ANGEL) {
@@ -1024,7 +1024,7 @@ TEST(SpeciesTable, DemonRanksAndMinions) {
         EXPECT_GT(mons[i].alignment, 0);
         EXPECT_EQ((mons[i].flags2 & NATURE_LORD) != 0, i >= PM_ARCHON);
     }
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         EXPECT_EQ(mons[i].sound == SOUND_BRIBE,
                   i == PM_GERYON || i == PM_DISPATER || i == PM_BAALZEBUB || i == PM_ASMODEUS);
@@ -1053,7 +1053,7 @@ TEST(SpeciesTable, SoundsOfTheSampleSpecies) {
     }
     EXPECT_EQ(mons[PM_WERERAT].sound, SOUND_WERE);
     EXPECT_EQ(mons[PM_WERERAT_ANIMAL].sound, SOUND_WERE);
-    for (int i = PM_LORD_DURNAVEL; i < NUMMONS; ++i) {
+    for (int i = PM_LORD_DURNAVEL; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         int want = i <= PM_CHIEF_YEOMAN_WARDER ? SOUND_LEADER
                    : i <= PM_COLONEL_VEXLEY    ? SOUND_NEMESIS
@@ -1096,7 +1096,7 @@ TEST(SpeciesTable, AttackAndDamageKindsAreKnown) {
             damages.insert(d);
         }
     }
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         bool ended = false;
         for (const attack_entry &a : mons[i].mattk) {
@@ -1110,7 +1110,7 @@ TEST(SpeciesTable, AttackAndDamageKindsAreKnown) {
 }
 
 TEST(SpeciesTable, BodiesAndSexesAreConsistent) {
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);
         const species &s = mons[i];
         EXPECT_FALSE((s.flags2 & NATURE_MALE) && (s.flags2 & NATURE_FEMALE));
@@ -1128,7 +1128,7 @@ TEST(SpeciesTable, BodiesAndSexesAreConsistent) {
 TEST(SpeciesTable, NamesAreUniqueExceptTheTwoFormsOfEachLycanthrope) {
     std::set<std::string> seen;
     int repeats = 0;
-    for (int i = 0; i < NUMMONS; ++i) {
+    for (int i = 0; i < NUM_SPECIES; ++i) {
         if (!seen.insert(mons[i].mname).second) {
             SCOPED_TRACE(mons[i].mname);
             EXPECT_TRUE(mons[i].flags2 & NATURE_LYCANTHROPE);
@@ -1149,6 +1149,6 @@ TEST(SpeciesTable, CountsSaturate) {
     EXPECT_EQ(mvitals[PM_NEWT].born, 255);
     EXPECT_EQ(mvitals[PM_NEWT].died, 255);
     vitals_count_birth(-1);
-    vitals_count_death(NUMMONS);
+    vitals_count_death(NUM_SPECIES);
     mvitals[PM_NEWT] = saved;
 }

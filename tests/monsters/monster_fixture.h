@@ -110,7 +110,9 @@ protected:
 
     // A monster of the species at (x, y), awake, hostile and without a kit.
     monster *put(int mndx, int x, int y) {
-        monster *m = makemon(&mons[mndx], x, y, NO_MINVENT | NO_MM_WAIT | MM_ANGRY);
+        monster *m =
+            makemon(&mons[mndx], x, y,
+                    creation_flag::no_inventory | creation_flag::no_wait | creation_flag::angry);
         if (m) {
             m->asleep = 0;
             m->peaceful = 0;

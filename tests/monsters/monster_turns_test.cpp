@@ -88,7 +88,9 @@ protected:
         monster *sleeper = put(PM_JACKAL, 18, 11);
         ASSERT_NE(sleeper, nullptr);
         sleeper->asleep = 1;
-        monster *dog = makemon(&mons[PM_LITTLE_DOG], 21, 8, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        monster *dog = makemon(&mons[PM_LITTLE_DOG], 21, 8,
+                               creation_flag::no_inventory | creation_flag::no_wait |
+                                   creation_flag::with_pet_extension);
         ASSERT_NE(dog, nullptr);
         dog->asleep = 0;
         dog->strategy = 0;

@@ -153,7 +153,7 @@ TEST_F(ShapechangeTest, ProtectionHoldsShapechangersToTheirOwnForm) {
     monster *m = put(PM_CHAMELEON, 12, 10);
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(newcham(m, &mons[PM_JACKAL], false, false), 1);
-    u.props[prop::protection_from_shape_changers].intrinsic |= FROMOUTSIDE;
+    u.props[prop::protection_from_shape_changers].intrinsic |= PROP_FROM_OUTSIDE;
     rescham();
     EXPECT_EQ(m->form, &mons[PM_CHAMELEON]);
     EXPECT_EQ(m->shapechanger, 0);
@@ -203,7 +203,7 @@ TEST_F(ShapechangeTest, AWerewolfChangesUnderTheFullMoonAndIsSeenDoingIt) {
     EXPECT_TRUE(was_told("の姿になった．"));
     EXPECT_FALSE(was_told("吠える"));
     // protected, the beast always turns back
-    u.props[prop::protection_from_shape_changers].intrinsic |= FROMOUTSIDE;
+    u.props[prop::protection_from_shape_changers].intrinsic |= PROP_FROM_OUTSIDE;
     were_change(m);
     EXPECT_EQ(m->form, &mons[PM_WEREWOLF]);
     u.props[prop::protection_from_shape_changers].intrinsic = 0;

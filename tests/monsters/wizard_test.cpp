@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         MonsterTest::SetUp();
         room_with_hero(5, 5, 40, 15, 10, 10);
-        u.events &= ~UE_UDEMIGOD;
+        u.events &= ~EVENT_KILLED_ARCH_ENEMY;
         u.demigod_timer = 0;
         flags.arch_enemy_count = 0;
     }
@@ -33,7 +33,7 @@ TEST_F(WizardTest, HisFirstDeathStartsTheInterventions) {
     flags.arch_enemy_count = 2;
     wizdead();
     EXPECT_EQ(flags.arch_enemy_count, 1);
-    EXPECT_TRUE(u.events & UE_UDEMIGOD);
+    EXPECT_TRUE(u.events & EVENT_KILLED_ARCH_ENEMY);
     EXPECT_GE(u.demigod_timer, 50u);
     EXPECT_LT(u.demigod_timer, 300u);
     u.demigod_timer = 7;
@@ -52,7 +52,7 @@ TEST_F(WizardTest, ADoubleComesHostileAndInDisguise) {
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(m->peaceful);
     EXPECT_FALSE(m->tameness);
-    EXPECT_EQ(m->appearance_kind, M_AP_MONSTER);
+    EXPECT_EQ(m->appearance_kind, APPEARANCE_MONSTER);
     EXPECT_LE(dist2(m->x, m->y, u.x, u.y), 2);
 }
 

@@ -140,7 +140,7 @@ TEST_F(RegionFileTest, ADamagedRegionRefusesTheLevelFileNamingWhatIsWrong) {
 
 // A guard leading the hero out: its corridor of three squares, the first its doorway.
 monster *guard_with_corridor() {
-    monster *guard = makemon(&mons[PM_GUARD], 30, 8, NO_MINVENT);
+    monster *guard = makemon(&mons[PM_GUARD], 30, 8, creation_flag::no_inventory);
     guard->is_guard = 1;
     guard->peaceful = 1;
     guard_extension *e = egd(guard);

@@ -278,7 +278,7 @@ TEST_F(LevelFileTest, MonstersWithTheirKitsWriteTheSameBytesAgain) {
             if (level.cells[x][y].terrain == TER_ROOM && !level.monster_grid[x][y] &&
                 (x * 3 + y) % 11 == 0) {
                 static const int kinds[] = {PM_SOLDIER, PM_DWARF, PM_GHOST, PM_HILL_ORC};
-                made += makemon(&mons[kinds[made % 4]], x, y, NO_MM_WAIT) != nullptr;
+                made += makemon(&mons[kinds[made % 4]], x, y, creation_flag::no_wait) != nullptr;
             }
         }
     }
@@ -312,7 +312,8 @@ TEST_F(LevelFileTest, CorpsesStatuesAndWoundedMonstersWriteTheSameBytesAgain) {
             }
             static const int kinds[] = {PM_KITTEN, PM_MEDUSA,       PM_HILL_ORC,   PM_COYOTE,
                                         PM_DWARF,  PM_HUMAN_ZOMBIE, PM_WOOD_GOLEM, PM_RED_DRAGON};
-            monster *m = makemon(&mons[kinds[squares % 8]], x, y, NO_MM_WAIT | NO_MINVENT);
+            monster *m = makemon(&mons[kinds[squares % 8]], x, y,
+                                 creation_flag::no_wait | creation_flag::no_inventory);
             if (!m) {
                 continue;
             }
@@ -578,9 +579,9 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
              level.object_list->age = -1;
          }},
         {"monster column off the map", [] { level.monster_list->x = COLNO; }},
-        {"monster species past the table", [] { level.monster_list->form = &mons[NUMMONS]; }},
+        {"monster species past the table", [] { level.monster_list->form = &mons[NUM_SPECIES]; }},
         {"monster birth species past the table",
-         [] { level.monster_list->species_number = NUMMONS; }},
+         [] { level.monster_list->species_number = NUM_SPECIES; }},
         {"monster first form negative", [] { level.monster_list->birth_species = -1; }},
         {"monster's belief about the hero off the map",
          [] { level.monster_list->believed_y = ROWNO; }},

@@ -321,14 +321,15 @@ TEST_F(ConsultTest, ThePriceAndTheExperienceOfEachConsultation) {
         uint32_t events_after;
     };
     const consult_case cases[] = {
-        {"first minor", 0, 1000, "y", 50, 5, UE_MINOR_ORACLE},
-        {"minor after a major", UE_MAJOR_ORACLE, 1000, "y", 50, 2,
-         UE_MAJOR_ORACLE | UE_MINOR_ORACLE},
-        {"minor again", UE_MINOR_ORACLE, 1000, "y", 50, 0, UE_MINOR_ORACLE},
-        {"first major in full", 0, 1000, "ny", 550, 55, UE_MAJOR_ORACLE},
-        {"major after a minor", UE_MINOR_ORACLE, 1000, "ny", 550, 22,
-         UE_MINOR_ORACLE | UE_MAJOR_ORACLE},
-        {"major paid short", 0, 300, "ny", 300, 0, UE_MAJOR_ORACLE},
+        {"first minor", 0, 1000, "y", 50, 5, EVENT_ORACLE_CONSULTED_CHEAPLY},
+        {"minor after a major", EVENT_ORACLE_CONSULTED_AT_LENGTH, 1000, "y", 50, 2,
+         EVENT_ORACLE_CONSULTED_AT_LENGTH | EVENT_ORACLE_CONSULTED_CHEAPLY},
+        {"minor again", EVENT_ORACLE_CONSULTED_CHEAPLY, 1000, "y", 50, 0,
+         EVENT_ORACLE_CONSULTED_CHEAPLY},
+        {"first major in full", 0, 1000, "ny", 550, 55, EVENT_ORACLE_CONSULTED_AT_LENGTH},
+        {"major after a minor", EVENT_ORACLE_CONSULTED_CHEAPLY, 1000, "ny", 550, 22,
+         EVENT_ORACLE_CONSULTED_CHEAPLY | EVENT_ORACLE_CONSULTED_AT_LENGTH},
+        {"major paid short", 0, 300, "ny", 300, 0, EVENT_ORACLE_CONSULTED_AT_LENGTH},
         {"declined", 0, 1000, "q", 0, 0, 0},
     };
     for (const consult_case &c : cases) {

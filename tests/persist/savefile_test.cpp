@@ -189,7 +189,8 @@ struct trial {
         // the damaged cases spoil a monster and a floor object: the level has one of each
         // whatever the clock made of it
         if (!level.monster_list) {
-            (void)makemon(&mons[PM_JACKAL], u.x, u.y, NO_MINVENT | MM_ADJACENTOK);
+            (void)makemon(&mons[PM_JACKAL], u.x, u.y,
+                          creation_flag::no_inventory | creation_flag::adjacent_ok);
         }
         if (!level.object_list) {
             (void)mkobj_at(WEAPON_CLASS, u.x, u.y, false);
@@ -667,7 +668,7 @@ monster *beside_hero(int species_number) {
     if (!enexto(&spot, u.x, u.y, &mons[species_number])) {
         return nullptr;
     }
-    return makemon(&mons[species_number], spot.x, spot.y, MM_NOCOUNTBIRTH);
+    return makemon(&mons[species_number], spot.x, spot.y, creation_flag::no_tally);
 }
 
 // The starting pet that came down two staircases, a nymph that stole from the hero, a dagger
@@ -726,11 +727,11 @@ monster *beside_hero(int species_number) {
         m_throw(thrower, thrower->x, thrower->y, sgn(thrower->x - u.x), sgn(thrower->y - u.y), 6,
                 dagger);
     }
-    monster *traveller = makemon(&mons[PM_JACKAL], 0, 0, MM_NOCOUNTBIRTH);
+    monster *traveller = makemon(&mons[PM_JACKAL], 0, 0, creation_flag::no_tally);
     level_id bottom = {0, 1};
     bottom.dlevel = dunlevs_in_dungeon(&bottom);
     if (traveller) {
-        migrate_to_level(traveller, ledger_no(&bottom), MIGR_RANDOM, nullptr);
+        migrate_to_level(traveller, ledger_no(&bottom), ARRIVE_AT_RANDOM, nullptr);
     }
     // a shield fallen down the stairs: on its way, its worn bits hold how it arrives, and the
     // arrival by the up staircase shares its bits with body armour and cloak
@@ -738,7 +739,7 @@ monster *beside_hero(int species_number) {
     add_to_migration(shield);
     shield->x = bottom.dnum;
     shield->y = bottom.dlevel;
-    shield->worn_mask = MIGR_STAIRS_UP;
+    shield->worn_mask = ARRIVE_UP_STAIRS;
     before = look_at_followers(thief);
     if (before.floor.empty() || before.travellers.empty() || before.falling.empty()) {
         t.fail("no thrown dagger on the floor, no monster or no object on its way");
@@ -797,7 +798,7 @@ monster *beside_hero(int species_number) {
          [] { migrating_mons->believed_y = MAXLEVEL + 1; }},
         {"a monster on its way to no dungeon", [] { migrating_mons->believed_x = MAXDUNGEON; }},
         {"an object on its way with no way to arrive",
-         [] { migrating_objs->worn_mask = MIGR_NEAR_PLAYER + 1; }},
+         [] { migrating_objs->worn_mask = ARRIVE_NEAR_HERO + 1; }},
         {"an object on its way that lies in the pack",
          [] {
              object *o = migrating_objs;

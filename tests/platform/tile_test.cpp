@@ -67,7 +67,7 @@ TEST(GlyphTiles, TellingRows) {
         {"a detected monster", detected_monnum_to_glyph(PM_LITTLE_DOG), PM_LITTLE_DOG},
         {"a ridden monster", ridden_monnum_to_glyph(PM_WIZARD), PM_WIZARD},
         {"corpse of the first species", body_to_glyph(0), 937},
-        {"corpse of the last species", body_to_glyph(NUMMONS - 1), 937},
+        {"corpse of the last species", body_to_glyph(NUM_SPECIES - 1), 937},
         {"the unseen monster", 1224, 637},
         {"first object", objnum_to_glyph(0), 638},
         {"the corpse object", objnum_to_glyph(CORPSE), 937},
@@ -82,7 +82,7 @@ TEST(GlyphTiles, TellingRows) {
         {"last beam", GLYPH_ZAP_OFF + NUM_ZAP * NUM_ZAPDIRS - 1, 1353},
         {"an engulfer's top-left", GLYPH_SWALLOW_OFF + 8 * engulfer, 1251},
         {"an engulfer's bottom-right", GLYPH_SWALLOW_OFF + 8 * engulfer + 7, 1258},
-        {"the last engulfer's bottom", GLYPH_SWALLOW_OFF + 8 * (NUMMONS - 1) + 6, 1257},
+        {"the last engulfer's bottom", GLYPH_SWALLOW_OFF + 8 * (NUM_SPECIES - 1) + 6, 1257},
         {"first warning", 8673, 1354},
         {"last warning", 8678, 1359},
     };
@@ -234,7 +234,7 @@ int wall_tile(int i) {
 TEST(TileFiles, EverySpeciesObjectAndFeatureHasItsOwnPicture) {
     for (auto tile : {full_tile, overview_tile}) {
         SCOPED_TRACE(tile == full_tile ? "full tiles" : "overview tiles");
-        expect_told_apart("species", NUMMONS, tile, species_tile, species_key);
+        expect_told_apart("species", NUM_SPECIES, tile, species_tile, species_key);
         expect_told_apart("object kind", NUM_OBJECTS, tile, object_tile, object_key);
         expect_told_apart("map symbol", MAXCMAP_GLYPHS, tile, map_tile, species_key);
         expect_told_apart("wall", WALL_TILES * (1 + WALL_STYLES), tile, wall_tile, species_key);
@@ -310,7 +310,7 @@ TEST(TileFiles, NoPictureIsTheTextCharacterDrawnInAColour) {
         unsigned char ch;
     };
     std::vector<shown> all;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         all.push_back({species_tile(i), static_cast<unsigned char>(def_monsyms[mons[i].mlet])});
     }
     all.push_back({TILE_INVISIBLE, 'I'});
@@ -332,7 +332,7 @@ TEST(TileFiles, NoPictureIsTheTextCharacterDrawnInAColour) {
             << "overview tile " << s.tile << " is '" << s.ch << "'";
         pictures++;
     }
-    EXPECT_EQ(pictures, NUMMONS + 1 + NUM_OBJECTS + MAXCMAP_GLYPHS - 1 + WARNCOUNT);
+    EXPECT_EQ(pictures, NUM_SPECIES + 1 + NUM_OBJECTS + MAXCMAP_GLYPHS - 1 + WARNCOUNT);
     // the check itself knows a letter when it sees one, in any colour and place
     pixels letter(16, std::vector<int>(16));
     const uint8_t *font = bios_font_8x16() + 'd' * 16;
@@ -352,7 +352,7 @@ TEST(TileFiles, NoPictureIsTheTextCharacterDrawnInAColour) {
 TEST(TileFiles, SpeciesOfOneClassDifferAtAGlance) {
     const int glance = 12;
     std::map<int, std::vector<int>> by_class;
-    for (int i = 0; i < NUMMONS; i++) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
         by_class[mons[i].mlet].push_back(i);
     }
     for (const auto &[cls, members] : by_class) {

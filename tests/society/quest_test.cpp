@@ -549,7 +549,7 @@ TEST_F(QuestStoryTest, AnImpureHeroIsTurnedAwaySevenTimesAndExpelledTheEighth) {
     EXPECT_TRUE(shown_message(20));
     EXPECT_TRUE(shown_message(18));
     EXPECT_FALSE(portal_left());
-    EXPECT_TRUE(u.events & UE_QEXPELLED);
+    EXPECT_TRUE(u.events & EVENT_EXPELLED_FROM_QUEST);
     EXPECT_TRUE(u.goto_kind & GOTO_ONE_USE_PORTAL);
     EXPECT_FALSE(ok_to_quest());
 }

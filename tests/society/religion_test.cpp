@@ -204,8 +204,8 @@ TEST_F(ReligionTest, TheTimeoutLuckAndAngerNeverWrap) {
     u.prayer_timeout = INT32_MAX;
     u.luck = -10;
     u.hp = u.hp_max = 500; // the anger's lightning may strike; this hero is not to die of it
-    u.props[prop::shock_resistance].intrinsic = FROMOUTSIDE;
-    u.props[prop::disintegration_resistance].intrinsic = FROMOUTSIDE;
+    u.props[prop::shock_resistance].intrinsic = PROP_FROM_OUTSIDE;
+    u.props[prop::disintegration_resistance].intrinsic = PROP_FROM_OUTSIDE;
     for (int i = 0; i < 20; i++) {
         ASSERT_TRUE(can_pray(true));
         p_type = 0;

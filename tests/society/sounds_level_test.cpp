@@ -40,8 +40,8 @@ TEST_F(LevelSoundTest, AFountainIsHeardNowAndThenUnlessTheHeroCannotHear) {
     for (const char *why : {"deaf", "engulfed", "under water"}) {
         SCOPED_TRACE(why);
         flags.sound = std::string(why) != "deaf";
-        u.status_bits = std::string(why) == "engulfed"      ? US_SWALLOWED
-                        : std::string(why) == "under water" ? US_UNDERWATER
+        u.status_bits = std::string(why) == "engulfed"      ? hero_state::engulfed
+                        : std::string(why) == "under water" ? hero_state::underwater
                                                             : 0;
         EXPECT_EQ(lines_over(4000), 0u);
     }

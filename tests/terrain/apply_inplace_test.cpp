@@ -410,10 +410,10 @@ TEST_F(InPlaceTest, TheCameraAsksADirectionFirstAndRefusesUnderWater) {
     EXPECT_EQ(apply(camera, "\033"), 0) << "no direction, no time";
     EXPECT_EQ(apply(camera, "l"), 1);
     EXPECT_TRUE(was_told("何も起きなかった．"));
-    u.status_bits |= US_UNDERWATER;
+    u.status_bits |= hero_state::underwater;
     EXPECT_EQ(apply(camera), 0);
     EXPECT_TRUE(was_told("水中でのカメラの使用は保証の対象外となります．"));
-    u.status_bits &= ~US_UNDERWATER;
+    u.status_bits &= ~hero_state::underwater;
 }
 
 // ---- stones and rubbing

@@ -63,7 +63,7 @@ protected:
         sp_levchn = &town_;
     }
     monster *watchman_at(int x, int y) {
-        monster *m = makemon(&mons[PM_WATCHMAN], x, y, NO_MINVENT);
+        monster *m = makemon(&mons[PM_WATCHMAN], x, y, creation_flag::no_inventory);
         m->peaceful = 1;
         return m;
     }
@@ -225,7 +225,7 @@ TEST_F(KickTest, AHeroHurtledIntoAWallStopsBeforeItAndIsHurt) {
 }
 
 TEST_F(KickTest, AHeroStuckToAMonsterIsNotHurtled) {
-    monster *m = makemon(&mons[PM_WATCHMAN], 13, 7, NO_MINVENT);
+    monster *m = makemon(&mons[PM_WATCHMAN], 13, 7, creation_flag::no_inventory);
     u.holder = m;
     hurtle(-1, 0, 3, true);
     EXPECT_EQ(u.x, 14);

@@ -215,7 +215,7 @@ TEST_F(LampTest, ALightBegunBeforeItsObjectHasAPlaceShinesWhereTheObjectIsLaid) 
         EXPECT_EQ(light_base->owner, spear);
         EXPECT_EQ(light_base->x, 13);
         EXPECT_EQ(light_base->y, 7);
-        EXPECT_TRUE(light_base->flags & LSF_SHOW);
+        EXPECT_TRUE(light_base->flags & LIGHT_SHOWN);
         obj_extract_self(spear);
         dealloc_obj(spear);
         EXPECT_EQ(light_base, nullptr) << "its light went with it";

@@ -24,7 +24,9 @@ protected:
     }
     // A tame little dog at (x, y) tied to a new leash in the pack.
     object *leashed_dog(int x, int y, monster **dog) {
-        monster *m = makemon(&mons[PM_LITTLE_DOG], x, y, NO_MINVENT | NO_MM_WAIT | MM_EDOG);
+        monster *m = makemon(&mons[PM_LITTLE_DOG], x, y,
+                             creation_flag::no_inventory | creation_flag::no_wait |
+                                 creation_flag::with_pet_extension);
         initedog(m);
         m->asleep = 0;
         object *leash = addinv(mksobj(LEASH, false, false));

@@ -44,7 +44,7 @@ protected:
         MonsterTest::TearDown();
     }
     monster *monster_at(int species, int x, int y) {
-        monster *m = makemon(&mons[species], x, y, NO_MINVENT);
+        monster *m = makemon(&mons[species], x, y, creation_flag::no_inventory);
         return m;
     }
     object *potion(int kind, int buc = 0) {

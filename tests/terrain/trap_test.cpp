@@ -104,7 +104,7 @@ TEST_F(TrapTest, AFumblingHeroNeverEscapesASeenTrapAndASteadyOneSometimesDoes) {
     };
     for (const fumble_case c : {fumble_case{true, false}, fumble_case{false, true}}) {
         SCOPED_TRACE(c.fumbling ? "fumbling" : "steady");
-        u.props[prop::fumbling].intrinsic = c.fumbling ? FROMOUTSIDE : 0;
+        u.props[prop::fumbling].intrinsic = c.fumbling ? PROP_FROM_OUTSIDE : 0;
         int escapes = 0;
         for (unsigned seed = 1; seed <= 100; seed++) {
             free_hero();
@@ -187,7 +187,7 @@ TEST_F(PoolTest, AnAmphibiousHeroSinksWithoutDrowning) {
     EXPECT_EQ(u.x, 14);
     EXPECT_TRUE(u_underwater());
     u.props[prop::magical_breathing].extrinsic = 0;
-    u.status_bits &= ~US_UNDERWATER;
+    u.status_bits &= ~hero_state::underwater;
 }
 
 TEST_F(PoolTest, WithNoLandToCrawlToTheHeroDrowns) {
@@ -221,7 +221,7 @@ TEST_F(TrapTest, ARaisedDrawbridgeSpansAPoolAndClosingItKillsWhatStandsThere) {
     for (unsigned seed = 1; seed <= 40; seed++) {
         SCOPED_TRACE(seed);
         open_drawbridge(15, 5);
-        monster *orc = makemon(&mons[PM_HILL_ORC], 15, 5, NO_MM_WAIT);
+        monster *orc = makemon(&mons[PM_HILL_ORC], 15, 5, creation_flag::no_wait);
         ASSERT_NE(orc, nullptr);
         srandom(seed);
         told().clear();
@@ -248,7 +248,7 @@ TEST_F(TrapTest, ARaisedDrawbridgeSpansAPoolAndClosingItKillsWhatStandsThere) {
     // a ghost passes walls: the bridge goes through it, every time
     for (unsigned seed = 1; seed <= 10; seed++) {
         open_drawbridge(15, 5);
-        monster *ghost = makemon(&mons[PM_GHOST], 15, 5, NO_MM_WAIT);
+        monster *ghost = makemon(&mons[PM_GHOST], 15, 5, creation_flag::no_wait);
         ASSERT_NE(ghost, nullptr);
         srandom(seed);
         told().clear();
