@@ -745,18 +745,10 @@ long end_score_gain(long gold_now, long gold_at_start, int deepest, int how) {
 
 // ---- the end -----------------------------------------------------------------------------
 
-void done(int how) {
-    const bool taken_windows = iflags.window_inited != 0;
-    if (how == TRICKED) {
-        if (killer) {
-            paniclog("trickery", killer);
-            killer = nullptr;
-        }
-        if (flags.debug_mode) {
-            You("とても扱いにくい%sのようだ．", debug_name);
-            return;
-        }
-    }
+namespace {
+
+// The cause's wording and the private copy of the killer text the closing lines will use.
+void settle_killer_text(int how) {
     if (how == ASCENDED || (!killer && how == GENOCIDED)) {
         killer_format = NO_KILLER_PREFIX;
     }
@@ -770,69 +762,87 @@ void done(int how) {
     if (how < PANICKED) {
         u.deaths++;
     }
+}
 
-    if (how == STONING && uamul && uamul->kind == AMULET_VERSUS_STONE) {
-        pline("ちょっとまった．．．");
-        discover_object(AMULET_VERSUS_STONE, true, true);
-        const bool crumbles = uamul->cursed;
-        Your("魔除けは%s%s！", hero_blind() ? "暖かくなりはじめ" : "輝きはじめ",
-             crumbles ? "，崩れていく" : "た");
-        if (crumbles) {
-            useup(uamul);
-        } else if (uamul->blessed) {
-            unbless(uamul);
-        } else {
-            curse(uamul);
-        }
-        (void)uunstone();
-        (void)adjattrib(A_CON, -1, true);
-        if (u.hp_max <= 0) {
-            u.hp_max = 1;
-        }
-        savelife(how);
-        killer = nullptr;
-        killer_format = 0;
-        return;
-    }
-    if (how <= GENOCIDED && u.props[prop::life_saving].extrinsic) {
-        pline("ちょっとまった．．．");
-        discover_object(AMULET_OF_LIFE_SAVING, true, true);
-        Your("魔除けは%s！", hero_blind() ? "暖かくなりはじめた" : "輝きはじめた");
-        if (how == CHOKING) {
-            You("胃の中のものを吐いた．．．");
-        }
-        You("気分がとてもよくなった！");
-        pline("魔除けはこなごなにくだけた！");
-        if (uamul) {
-            useup(uamul);
-        }
-        (void)adjattrib(A_CON, -1, true);
-        if (u.hp_max <= 0) {
-            u.hp_max = 10;
-        }
-        savelife(how);
-        if (how == GENOCIDED) {
-            pline("残念ながら，あなたはもう虐殺されている．．．");
-        } else {
-            killer = nullptr;
-            killer_format = 0;
-            return;
-        }
-    }
-    if ((flags.debug_mode || flags.explore_mode) && how <= GENOCIDED) {
-        if (yn_function("死んでみる？", ynchars, 'n') != 'y') {
-            pline("了解．では，あなたは%sなかった．", how == CHOKING ? "窒息し" : "死な");
-            if (u.hp_max <= 0) {
-                u.hp_max = u.exp_level * 8;
-            }
-            savelife(how);
-            killer = nullptr;
-            killer_format = 0;
-            return;
-        }
-    }
+void forget_killer() {
+    killer = nullptr;
+    killer_format = 0;
+}
 
-    // ---- the game is over
+// True when an amulet versus stone took the stoning on itself.
+bool amulet_versus_stone_saves(int how) {
+    if (how != STONING || !uamul || uamul->kind != AMULET_VERSUS_STONE) {
+        return false;
+    }
+    pline("ちょっとまった．．．");
+    discover_object(AMULET_VERSUS_STONE, true, true);
+    const bool crumbles = uamul->cursed;
+    Your("魔除けは%s%s！", hero_blind() ? "暖かくなりはじめ" : "輝きはじめ",
+         crumbles ? "，崩れていく" : "た");
+    if (crumbles) {
+        useup(uamul);
+    } else if (uamul->blessed) {
+        unbless(uamul);
+    } else {
+        curse(uamul);
+    }
+    (void)uunstone();
+    (void)adjattrib(A_CON, -1, true);
+    if (u.hp_max <= 0) {
+        u.hp_max = 1;
+    }
+    savelife(how);
+    forget_killer();
+    return true;
+}
+
+// True when life saving brought the hero back; a genocided hero is saved only to die again.
+bool life_saving_saves(int how) {
+    if (how > GENOCIDED || !u.props[prop::life_saving].extrinsic) {
+        return false;
+    }
+    pline("ちょっとまった．．．");
+    discover_object(AMULET_OF_LIFE_SAVING, true, true);
+    Your("魔除けは%s！", hero_blind() ? "暖かくなりはじめた" : "輝きはじめた");
+    if (how == CHOKING) {
+        You("胃の中のものを吐いた．．．");
+    }
+    You("気分がとてもよくなった！");
+    pline("魔除けはこなごなにくだけた！");
+    if (uamul) {
+        useup(uamul);
+    }
+    (void)adjattrib(A_CON, -1, true);
+    if (u.hp_max <= 0) {
+        u.hp_max = 10;
+    }
+    savelife(how);
+    if (how == GENOCIDED) {
+        pline("残念ながら，あなたはもう虐殺されている．．．");
+        return false;
+    }
+    forget_killer();
+    return true;
+}
+
+// True when a debug or explore player declined to die.
+bool death_refused(int how) {
+    if (!(flags.debug_mode || flags.explore_mode) || how > GENOCIDED) {
+        return false;
+    }
+    if (yn_function("死んでみる？", ynchars, 'n') == 'y') {
+        return false;
+    }
+    pline("了解．では，あなたは%sなかった．", how == CHOKING ? "窒息し" : "死な");
+    if (u.hp_max <= 0) {
+        u.hp_max = u.exp_level * 8;
+    }
+    savelife(how);
+    forget_killer();
+    return true;
+}
+
+void mark_game_over(int how, bool taken_windows) {
     program_state.gameover = 1;
     program_state.something_worth_saving = 0;
     iflags.vision_inited = 0;
@@ -844,31 +854,36 @@ void done(int how) {
         win_wait_synch();
     }
     std::signal(SIGINT, on_closing_interrupt);
+}
 
-    const bool bones_ok = how <= TURNED_SLIME && can_make_bones();
-    if (how == TURNED_SLIME) {
-        u.rise_as = PM_GREEN_SLIME;
+// What the hero leaves on a bones level: nothing, a statue, or a named corpse under a grave.
+object *leave_remains(int how) {
+    if (u.rise_as >= 0) {
+        return nullptr;
     }
-    object *corpse = nullptr;
-    if (bones_ok && u.rise_as < 0) {
-        if (how == BURNING) {
-            u.rise_as = -3; // nothing is left
-        } else if (how == STONING) {
-            u.rise_as = -2; // a statue
-        } else if (u.rise_as == -1 && !(mvitals[u.species_now].mvflags & MV_NOCORPSE)) {
-            int mnum = u.species_now;
-            if (!upolyd()) {
-                mnum = (flags.female && urace.femalenum != -1) ? urace.femalenum : urace.malenum;
-                mnum = undead_to_corpse(mnum);
-            }
-            corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
-            char grave[LINE_SIZE];
-            phrase_killer(grave, sizeof grave, how);
-            append_text(grave, sizeof grave, plname);
-            append_text(grave, sizeof grave, "の墓");
-            make_grave(u.x, u.y, grave);
+    if (how == BURNING) {
+        u.rise_as = -3; // nothing is left
+    } else if (how == STONING) {
+        u.rise_as = -2; // a statue
+    } else if (u.rise_as == -1 && !(mvitals[u.species_now].mvflags & MV_NOCORPSE)) {
+        int mnum = u.species_now;
+        if (!upolyd()) {
+            mnum = (flags.female && urace.femalenum != -1) ? urace.femalenum : urace.malenum;
+            mnum = undead_to_corpse(mnum);
         }
+        object *corpse = mk_named_object(CORPSE, mnum, u.x, u.y, plname);
+        char grave[LINE_SIZE];
+        phrase_killer(grave, sizeof grave, how);
+        append_text(grave, sizeof grave, plname);
+        append_text(grave, sizeof grave, "の墓");
+        make_grave(u.x, u.y, grave);
+        return corpse;
     }
+    return nullptr;
+}
+
+// A quitter already at no hit points is counted as having died.
+int settle_cause_wording(int how) {
     if (how == TURNED_SLIME) {
         killer_format = NO_KILLER_PREFIX;
     } else if (how == QUIT) {
@@ -881,7 +896,11 @@ void done(int how) {
     } else if (how == ESCAPED || how == PANICKED) {
         killer_format = NO_KILLER_PREFIX;
     }
+    return how;
+}
 
+// True when a shopkeeper took the hero's possessions for the bill.
+bool settle_accounts(int how) {
     bool taken = false;
     if (how != PANICKED) {
         taken = paybill(how == ESCAPED ? -1 : how == QUIT ? 0 : 1);
@@ -892,18 +911,11 @@ void done(int how) {
     if (levelfile0_held()) {
         clearlocks();
     }
-    if (taken_windows) {
-        win_display_qzwindow(WIN_MESSAGE, false);
-    }
-    // nothing can be asked or shown while no windows are up
-    if (taken_windows && std::strcmp(flags.disclose, "-----") != 0 && how != PANICKED) {
-        disclose(how, taken);
-    }
-    if (bones_ok && taken) {
-        finish_paybill();
-    }
+    return taken;
+}
 
-    // the score
+// The score before the escape tally; gives back the gold counted for it.
+long count_score(int how) {
     const int deepest = deepest_lev_reached(false);
     const long umoney = long(u.gold) + hidden_gold();
     long long score =
@@ -912,12 +924,11 @@ void done(int how) {
         score *= 2;
     }
     u.score_experience = int32_t(clamp_score(score));
+    return umoney;
+}
 
-    if (bones_ok && (!flags.debug_mode || yn_function("骨をうめる？", ynchars, 'n') == 'y')) {
-        savebones(corpse);
-    }
-    u.gold = int32_t(clamp_score(umoney));
-
+// The game's windows give way to the end window, on which the tombstone is drawn.
+winid open_end_window(int how, bool taken_windows) {
     winid endwin = WIN_ERR;
     if (taken_windows) {
         win_wait_synch();
@@ -935,7 +946,10 @@ void done(int how) {
     } else {
         program_state.stopprint = 1;
     }
+    return endwin;
+}
 
+void word_killer_for_amulet(int how) {
     if (u.carried_specials & UC_AMULET) {
         char buf[LINE_SIZE] = "魔除けを手に";
         append_text(buf, sizeof buf, killer_buf);
@@ -947,74 +961,88 @@ void done(int how) {
             std::snprintf(killer_buf, sizeof killer_buf, "%s", "偽物の魔除けを掴まされ脱出した");
         }
     }
+}
 
+void write_farewell(int how, winid endwin) {
+    if (program_state.stopprint) {
+        return;
+    }
+    const char *title = how == ASCENDED                   ? (flags.female ? "女神" : "神")
+                        : (flags.female && urole.jname.f) ? urole.jname.f
+                                                          : urole.jname.m;
     char pbuf[LINE_SIZE];
-    if (!program_state.stopprint) {
-        const char *title = how == ASCENDED                   ? (flags.female ? "女神" : "神")
-                            : (flags.female && urole.jname.f) ? urole.jname.f
-                                                              : urole.jname.m;
-        std::snprintf(pbuf, sizeof pbuf, "%s%sの%s．．．", Goodbye(0), title, plname);
-        win_putstr(endwin, 0, pbuf);
-        win_putstr(endwin, 0, "");
+    std::snprintf(pbuf, sizeof pbuf, "%s%sの%s．．．", Goodbye(0), title, plname);
+    win_putstr(endwin, 0, pbuf);
+    win_putstr(endwin, 0, "");
+}
+
+// The whole tally is counted before the first of its lines is written, as the score heads them.
+void write_escape_tally(int how, winid endwin) {
+    get_valuables(invent);
+    long long tally = (long long)u.score_experience + valuables_worth(gems, NUM_GEM_SLOTS) +
+                      valuables_worth(amulets, NUM_AMULET_SLOTS) +
+                      artifact_score(invent, true, endwin);
+    keepdogs(true);
+    viz_array[0][0] |= IN_SIGHT;
+    char pbuf[LINE_SIZE];
+    std::snprintf(pbuf, sizeof pbuf, "%s", "あなた");
+    bool pets = false;
+    for (monster *mtmp = mydogs; mtmp; mtmp = mtmp->next) {
+        if (mtmp->tameness) {
+            char part[LINE_SIZE];
+            std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
+            append_text(pbuf, sizeof pbuf, part);
+            tally += mtmp->hp;
+            pets = true;
+        }
     }
-    if (how == ESCAPED || how == ASCENDED) {
-        get_valuables(invent);
-        long long tally = (long long)u.score_experience + valuables_worth(gems, NUM_GEM_SLOTS) +
-                          valuables_worth(amulets, NUM_AMULET_SLOTS) +
-                          artifact_score(invent, true, endwin);
-        keepdogs(true);
-        viz_array[0][0] |= IN_SIGHT;
-        std::snprintf(pbuf, sizeof pbuf, "%s", "あなた");
-        bool pets = false;
-        for (monster *mtmp = mydogs; mtmp; mtmp = mtmp->next) {
-            if (mtmp->tameness) {
-                char part[LINE_SIZE];
-                std::snprintf(part, sizeof part, "と%s", mon_nam(mtmp));
-                append_text(pbuf, sizeof pbuf, part);
-                tally += mtmp->hp;
-                pets = true;
-            }
-        }
-        append_text(pbuf, sizeof pbuf, "は");
-        u.score_experience = int32_t(clamp_score(tally));
-        char line[LINE_SIZE];
-        std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
-                      how == ASCENDED ? "昇天した" : "迷宮から脱出した");
-        if (!program_state.stopprint) {
-            if (pets) {
-                win_putstr(endwin, 0, pbuf);
-                win_putstr(endwin, 0, line);
-            } else {
-                append_text(pbuf, sizeof pbuf, line);
-                win_putstr(endwin, 0, pbuf);
-            }
-            (void)artifact_score(invent, false, endwin);
-            list_valuables(endwin, amulets, NUM_AMULET_SLOTS);
-            list_valuables(endwin, gems, NUM_GEM_SLOTS);
-        }
-    } else if (!program_state.stopprint) {
-        const level_id &here = u.level_now;
-        if (here.dnum == 0 && here.dlevel <= 0) {
-            std::snprintf(pbuf, sizeof pbuf, "迷宮の領域を越え%s．",
-                          here.dlevel < 0 ? "消え去った" : ends[how]);
-        } else {
-            std::snprintf(pbuf, sizeof pbuf, "あなたは%s",
-                          on_level(&here, &dungeon_topology.astral_level)
-                              ? "天上界にて"
-                              : jtrns_obj('d', dungeons[here.dnum].name));
-            if (!In_endgame(&here) && !on_level(&here, &dungeon_topology.knox_level)) {
-                char part[LINE_SIZE];
-                std::snprintf(part, sizeof part, "の地下%d階で",
-                              In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
-                append_text(pbuf, sizeof pbuf, part);
-            }
-        }
-        char part[LINE_SIZE];
-        std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
-        append_text(pbuf, sizeof pbuf, part);
+    append_text(pbuf, sizeof pbuf, "は");
+    u.score_experience = int32_t(clamp_score(tally));
+    char line[LINE_SIZE];
+    std::snprintf(line, sizeof line, "%ldポイントマークし%s．", long(u.score_experience),
+                  how == ASCENDED ? "昇天した" : "迷宮から脱出した");
+    if (program_state.stopprint) {
+        return;
+    }
+    if (pets) {
+        win_putstr(endwin, 0, pbuf);
+        win_putstr(endwin, 0, line);
+    } else {
+        append_text(pbuf, sizeof pbuf, line);
         win_putstr(endwin, 0, pbuf);
     }
+    (void)artifact_score(invent, false, endwin);
+    list_valuables(endwin, amulets, NUM_AMULET_SLOTS);
+    list_valuables(endwin, gems, NUM_GEM_SLOTS);
+}
+
+void write_where_it_ended(int how, winid endwin) {
+    char pbuf[LINE_SIZE];
+    const level_id &here = u.level_now;
+    if (here.dnum == 0 && here.dlevel <= 0) {
+        std::snprintf(pbuf, sizeof pbuf, "迷宮の領域を越え%s．",
+                      here.dlevel < 0 ? "消え去った" : ends[how]);
+    } else {
+        std::snprintf(pbuf, sizeof pbuf, "あなたは%s",
+                      on_level(&here, &dungeon_topology.astral_level)
+                          ? "天上界にて"
+                          : jtrns_obj('d', dungeons[here.dnum].name));
+        if (!In_endgame(&here) && !on_level(&here, &dungeon_topology.knox_level)) {
+            char part[LINE_SIZE];
+            std::snprintf(part, sizeof part, "の地下%d階で",
+                          In_quest(&here) ? int(dunlev(&here)) : int(depth(&here)));
+            append_text(pbuf, sizeof pbuf, part);
+        }
+    }
+    char part[LINE_SIZE];
+    std::snprintf(part, sizeof part, " %ldポイントをマークし，", long(u.score_experience));
+    append_text(pbuf, sizeof pbuf, part);
+    win_putstr(endwin, 0, pbuf);
+}
+
+void write_closing_lines(int how, winid endwin) {
     if (!program_state.stopprint) {
+        char pbuf[LINE_SIZE];
         std::snprintf(pbuf, sizeof pbuf, "%ld枚の金貨を持って，%ld歩動いた．", long(u.gold),
                       long(moves));
         win_putstr(endwin, 0, pbuf);
@@ -1027,20 +1055,80 @@ void done(int how) {
     if (endwin != WIN_ERR) {
         win_destroy_qzwindow(endwin);
     }
-    // once the windows are closed the list is read on the terminal
+}
+
+void close_windows(bool taken_windows) {
+    if (taken_windows) {
+        win_exit_qzwindows(nullptr);
+        release_console();
+    }
+}
+
+// once the windows are closed the list is read on the terminal
+void show_scores(int how, bool taken_windows) {
     if (flags.toptenwin) {
         topten(how);
-        if (taken_windows) {
-            win_exit_qzwindows(nullptr);
-            release_console();
-        }
+        close_windows(taken_windows);
     } else {
-        if (taken_windows) {
-            win_exit_qzwindows(nullptr);
-            release_console();
-        }
+        close_windows(taken_windows);
         topten(how);
     }
+}
+
+} // namespace
+
+void done(int how) {
+    const bool taken_windows = iflags.window_inited != 0;
+    if (how == TRICKED) {
+        if (killer) {
+            paniclog("trickery", killer);
+            killer = nullptr;
+        }
+        if (flags.debug_mode) {
+            You("とても扱いにくい%sのようだ．", debug_name);
+            return;
+        }
+    }
+    settle_killer_text(how);
+    if (amulet_versus_stone_saves(how) || life_saving_saves(how) || death_refused(how)) {
+        return;
+    }
+
+    // ---- the game is over
+    mark_game_over(how, taken_windows);
+    const bool bones_ok = how <= TURNED_SLIME && can_make_bones();
+    if (how == TURNED_SLIME) {
+        u.rise_as = PM_GREEN_SLIME;
+    }
+    object *corpse = bones_ok ? leave_remains(how) : nullptr;
+    how = settle_cause_wording(how);
+    const bool taken = settle_accounts(how);
+    if (taken_windows) {
+        win_display_qzwindow(WIN_MESSAGE, false);
+    }
+    // nothing can be asked or shown while no windows are up
+    if (taken_windows && std::strcmp(flags.disclose, "-----") != 0 && how != PANICKED) {
+        disclose(how, taken);
+    }
+    if (bones_ok && taken) {
+        finish_paybill();
+    }
+    const long umoney = count_score(how);
+    if (bones_ok && (!flags.debug_mode || yn_function("骨をうめる？", ynchars, 'n') == 'y')) {
+        savebones(corpse);
+    }
+    u.gold = int32_t(clamp_score(umoney));
+
+    const winid endwin = open_end_window(how, taken_windows);
+    word_killer_for_amulet(how);
+    write_farewell(how, endwin);
+    if (how == ESCAPED || how == ASCENDED) {
+        write_escape_tally(how, endwin);
+    } else if (!program_state.stopprint) {
+        write_where_it_ended(how, endwin);
+    }
+    write_closing_lines(how, endwin);
+    show_scores(how, taken_windows);
     if (program_state.stopprint) {
         panic_print("");
         panic_print("");

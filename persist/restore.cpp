@@ -576,11 +576,6 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
         // another try. No new game may start over them.
         // the file of the record being read when the damage showed
         const rebuilt_piece *piece = rebuilt_piece_at(record_start);
-        if (getenv("LK_DEBUG")) {
-            fprintf(stderr, "record_start=%ld\n", record_start);
-            for (auto &p : rebuilt_pieces)
-                fprintf(stderr, " %ld %s\n", p.end, p.name.c_str());
-        }
         static char damaged[FQN_MAX_FILENAME];
         std::snprintf(damaged, sizeof damaged, "%s",
                       (piece ? piece : &rebuilt_pieces.back())->name.c_str());
@@ -604,45 +599,60 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
     return 0;
 }
 
-} // namespace
+// How far a save file has been read and what it said on the way.
+enum class verdict {
+    sound,   // read whole so far
+    damaged, // the file is broken and the player has not been told
+    refused, // refused with the reason already shown
+};
 
-int dorecover(int fd) {
-    std::snprintf(refused_name, sizeof refused_name, "%s", fqname(SAVEF, SAVEPREFIX, 0));
-    restore_snapshot snap;
-    snap.take();
-    program_state.restoring = 1;
-    getlev_followed = true;
-    minit();
-    mread_mark start{};
+struct restore_progress {
+    mread_mark start{};  // the current level's record
+    mread_mark levels{}; // the other levels' records
+    bool held = false;
+    bool riding = false;
+    int32_t stuck = 0;
+    int32_t steed = 0;
+    int here = 0;
+    std::vector<int> others;
+};
+
+verdict read_current_level(int fd, restore_progress &rp) {
     record_start = 0;
-    if (!mread_tell(fd, &start)) {
-        return refuse_save(fd, snap, false);
+    if (!mread_tell(fd, &rp.start)) {
+        return verdict::damaged;
     }
     if (rebuilt_pieces.size() > 1 && !stream_ends_whole(fd)) {
         // the end of the file is the end of the last file it was made from
         record_start = rebuilt_pieces[rebuilt_pieces.size() - 2].end;
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
-    record_start = start.offset;
+    record_start = rp.start.offset;
     if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     begin_record(fd); // the game state
+    return verdict::sound;
+}
 
+verdict read_owner(int fd) {
     int32_t uid = 0;
     if (!read_int32(fd, uid)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     if (uid != host_getuid()) {
         pline("セーブされたゲームはあなたのものではない．");
         if (!flags.debug_mode) {
-            return refuse_save(fd, snap, true);
+            return verdict::refused;
         }
     }
+    return verdict::sound;
+}
 
+verdict read_flags_and_hero(int fd, restore_progress &rp) {
     uint8_t frec[FLAGS_RECORD_SIZE];
     if (!mread_whole(fd, frec, sizeof frec)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     const bool explore_asked = flags.explore_mode;
     rest_flags(frec);
@@ -651,31 +661,38 @@ int dorecover(int fd) {
         flags.explore_mode = 1;
     }
     if (!flags_record_ok()) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     role_init();
     uint8_t urec[HERO_RECORD_SIZE];
     if (!mread_whole(fd, urec, sizeof urec)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     record_reader hr{urec};
-    const bool held = hr.get<uint32_t>(HERO_HOLDER_AT) != 0;
-    const bool riding = hr.get<uint32_t>(HERO_STEED_AT) != 0;
+    rp.held = hr.get<uint32_t>(HERO_HOLDER_AT) != 0;
+    rp.riding = hr.get<uint32_t>(HERO_STEED_AT) != 0;
     rest_hero(urec);
     if (!hero_record_ok()) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     init_uasmon();
     win_cliparound(u.x, u.y);
+    return verdict::sound;
+}
 
-    if (u.hp <= 0 && (!upolyd() || u.poly_hp <= 0)) {
-        u.x = u.y = 0;
-        You("再開できるほど健康ではなかった．");
-        dungeon_topology.wiz1_level.dlevel = 0;
-        u.level_now = {0, 1};
-        return refuse_save(fd, snap, true);
+verdict refuse_dead_hero() {
+    if (u.hp > 0 || (upolyd() && u.poly_hp > 0)) {
+        return verdict::sound;
     }
+    u.x = u.y = 0;
+    You("再開できるほど健康ではなかった．");
+    dungeon_topology.wiz1_level.dlevel = 0;
+    u.level_now = {0, 1};
+    return verdict::refused;
+}
 
+// The pack and what is on its way between levels; what the hero wore goes back on.
+verdict read_carried_and_migrating(int fd) {
     bool ok = restore_timers(fd, RANGE_GLOBAL, false, 0) && restore_light_sources(fd);
     invent = ok ? restobjchn(fd, false, false, &ok) : nullptr;
     migrating_objs = ok ? restobjchn(fd, false, false, &ok) : nullptr;
@@ -684,11 +701,11 @@ int dorecover(int fd) {
     // way to another level tell how it arrives, and must not be taken for slots in the pack
     if (!ok || !all_placed(invent, OBJ_INVENT) || !all_placed(migrating_objs, OBJ_MIGRATING) ||
         !worn_masks_ok(invent)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     uint8_t vitals[VITALS_RECORD_SIZE];
     if (!mread_whole(fd, vitals, sizeof vitals)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     record_reader vr{vitals};
     vitals_fields(vr, mvitals);
@@ -702,13 +719,14 @@ int dorecover(int fd) {
         setuwep(nullptr);
         setuwep(wielded);
     }
-    if (!punishment_sound()) {
-        return refuse_save(fd, snap, false);
-    }
+    return punishment_sound() ? verdict::sound : verdict::damaged;
+}
 
+// The dungeon, the clock, the quest, the spells and techniques, the artifacts and the oracles.
+verdict read_dungeon_and_clock(int fd) {
     if (!restore_dungeon(fd) || u.level_now.dnum >= n_dgns ||
         u.level_now.dlevel > dungeons[u.level_now.dnum].level_count || !read_sp_levchn(fd)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     int32_t stored_moves = 0, stored_monstermoves = 0;
     uint8_t q[QUEST_STATUS_SIZE], book_rec[SPL_BOOK_RECORD_SIZE], tech_rec[TECH_LIST_RECORD_SIZE];
@@ -716,7 +734,7 @@ int dorecover(int fd) {
         stored_monstermoves < 1 || !mread_whole(fd, q, sizeof q) ||
         !mread_whole(fd, book_rec, sizeof book_rec) ||
         !mread_whole(fd, tech_rec, sizeof tech_rec)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     spell_slot book[MAXSPELL];
     record_reader br{book_rec};
@@ -725,7 +743,7 @@ int dorecover(int fd) {
     record_reader tr{tech_rec};
     tech_list_fields(tr, techs);
     if (!spells_sound(book) || !tech_list_sound(techs)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     moves = stored_moves;
     monstermoves = stored_monstermoves;
@@ -734,26 +752,32 @@ int dorecover(int fd) {
     std::memcpy(spl_book, book, sizeof spl_book);
     std::memcpy(tech_list, techs, sizeof tech_list);
     if (!restore_artifacts(fd) || !restore_oracles(fd)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
-    int32_t stuck = 0, steed = 0;
-    if ((held && !read_int32(fd, stuck)) || (riding && !read_int32(fd, steed)) ||
-        (held && stuck == 0) || (riding && steed == 0)) {
-        return refuse_save(fd, snap, false);
+    return verdict::sound;
+}
+
+// The holder and steed ids, the names and fruits, and the rest of the game state; the timers
+// and lights are relinked only once every owner they may name has been read.
+verdict read_names_and_the_rest(int fd, restore_progress &rp, restore_snapshot &snap) {
+    if ((rp.held && !read_int32(fd, rp.stuck)) || (rp.riding && !read_int32(fd, rp.steed)) ||
+        (rp.held && rp.stuck == 0) || (rp.riding && rp.steed == 0)) {
+        return verdict::damaged;
     }
     char character[sizeof pl_character], fruit[sizeof pl_fruit];
     int32_t cur_fruit = 0;
     if (!mread_whole(fd, character, sizeof character) || !mread_whole(fd, fruit, sizeof fruit) ||
         !read_int32(fd, cur_fruit) || !std::memchr(character, '\0', sizeof character) ||
         !std::memchr(fruit, '\0', sizeof fruit)) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     std::memcpy(pl_character, character, sizeof pl_character);
     std::memcpy(pl_fruit, fruit, sizeof pl_fruit);
     current_fruit = cur_fruit;
+    bool ok = false;
     fruit_entry *fruits = loadfruitchn(fd, &ok);
     if (!ok) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     if (ffruit != snap.fruits) {
         freefruitchn(ffruit);
@@ -761,49 +785,40 @@ int dorecover(int fd) {
     ffruit = fruits;
     if (!restnames(fd) || !restore_waterlevel(fd) || !restore_meal(fd) || !restore_lock_work(fd) ||
         !restore_trap_setting(fd) || !global_timer_owners_present()) {
-        return refuse_save(fd, snap, false);
+        return verdict::damaged;
     }
     relink_timers(false);
     relink_light_sources(false);
-    if (!restlevelstate(uint32_t(stuck), uint32_t(steed))) {
-        return refuse_save(fd, snap, false);
+    if (!restlevelstate(uint32_t(rp.stuck), uint32_t(rp.steed))) {
+        return verdict::damaged;
     }
+    return verdict::sound;
+}
 
-    // The rest of the file is read once to see that it is whole before any level file is
-    // written from it: a damaged save changes nothing on disk.
-    mread_mark levels{};
-    const int here = ledger_no(&u.level_now);
+// The rest of the file is read once to see that it is whole before any level file is written
+// from it: a damaged save changes nothing on disk.
+verdict check_other_levels_whole(int fd, restore_progress &rp) {
+    rp.here = ledger_no(&u.level_now);
     u.holder = nullptr;
     u.steed = nullptr;
-    savelev(-1, here, SAVE_FREE);
-    std::vector<int> others;
-    if (mread_tell(fd, &levels) && record_whole(fd)) {
-        others = check_other_levels(fd, here, &ok);
-    } else {
-        ok = false;
+    savelev(-1, rp.here, SAVE_FREE);
+    bool ok = false;
+    if (mread_tell(fd, &rp.levels) && record_whole(fd)) {
+        rp.others = check_other_levels(fd, rp.here, &ok);
     }
-    if (!ok) {
-        return refuse_save(fd, snap, false);
-    }
+    return ok ? verdict::sound : verdict::damaged;
+}
 
-    // ---- the whole file is good: the level files are written from it
-    mread_seek(fd, &start);
-    if (!getlev(fd, 0, 0, false)) {
-        return refuse_save(fd, snap, false);
-    }
-    // nothing refuses the file any more: the fruit names of the start-up give way to the saved
-    if (snap.fruits != ffruit) {
-        freefruitchn(snap.fruits);
-        snap.fruits = ffruit;
-    }
-    restlevelfile(fd, here);
+// Each level of the file goes to its level file; the current one is read last, to stay.
+void write_level_files(int fd, const restore_progress &rp) {
+    restlevelfile(fd, rp.here);
     flags.status_dirty = 1;
     win_clear_qzwindow(WIN_MAP);
     win_clear_qzwindow(WIN_MESSAGE);
     progress_dots dots;
     dots.start("Restoring:");
-    mread_seek(fd, &levels);
-    for (int ledger : others) {
+    mread_seek(fd, &rp.levels);
+    for (int ledger : rp.others) {
         uint8_t led = 0;
         if (!mread_whole(fd, &led, 1) || led != ledger || !getlev(fd, 0, 0, false)) {
             panic("dorecover: the save file %s changed while it was read", refused_name);
@@ -811,21 +826,26 @@ int dorecover(int fd) {
         dots.dot();
         restlevelfile(fd, ledger);
     }
-    mread_seek(fd, &start);
+    mread_seek(fd, &rp.start);
     if (!getlev(fd, 0, 0, false)) {
         panic("dorecover: the save file %s changed while it was read", refused_name);
     }
+}
+
+void close_save_file(int fd, const restore_progress &rp) {
     getlev_followed = false;
     game_close(fd);
     rebuilt_pieces.clear();
-    restlevelstate(uint32_t(stuck), uint32_t(steed));
+    restlevelstate(uint32_t(rp.stuck), uint32_t(rp.steed));
     relink_meal();
     // the checkpoint comes last, once every level file it refers to is in place
     savestateinlock();
     if (!flags.debug_mode && !flags.explore_mode) {
         delete_savefile();
     }
+}
 
+void resume_restored_game() {
     substitute_tiles(&u.level_now);
     max_rank_sz();
     take_back_bc();
@@ -848,6 +868,58 @@ int dorecover(int fd) {
     docrt();
     win_clear_qzwindow(WIN_MESSAGE);
     welcome(0);
+}
+
+} // namespace
+
+int dorecover(int fd) {
+    std::snprintf(refused_name, sizeof refused_name, "%s", fqname(SAVEF, SAVEPREFIX, 0));
+    restore_snapshot snap;
+    snap.take();
+    program_state.restoring = 1;
+    getlev_followed = true;
+    minit();
+    restore_progress rp;
+    // each part is read only while everything before it was sound
+    verdict v = read_current_level(fd, rp);
+    if (v == verdict::sound) {
+        v = read_owner(fd);
+    }
+    if (v == verdict::sound) {
+        v = read_flags_and_hero(fd, rp);
+    }
+    if (v == verdict::sound) {
+        v = refuse_dead_hero();
+    }
+    if (v == verdict::sound) {
+        v = read_carried_and_migrating(fd);
+    }
+    if (v == verdict::sound) {
+        v = read_dungeon_and_clock(fd);
+    }
+    if (v == verdict::sound) {
+        v = read_names_and_the_rest(fd, rp, snap);
+    }
+    if (v == verdict::sound) {
+        v = check_other_levels_whole(fd, rp);
+    }
+    if (v != verdict::sound) {
+        return refuse_save(fd, snap, v == verdict::refused);
+    }
+
+    // ---- the whole file is good: the level files are written from it
+    mread_seek(fd, &rp.start);
+    if (!getlev(fd, 0, 0, false)) {
+        return refuse_save(fd, snap, false);
+    }
+    // nothing refuses the file any more: the fruit names of the start-up give way to the saved
+    if (snap.fruits != ffruit) {
+        freefruitchn(snap.fruits);
+        snap.fruits = ffruit;
+    }
+    write_level_files(fd, rp);
+    close_save_file(fd, rp);
+    resume_restored_game();
     return 1;
 }
 

@@ -1287,19 +1287,47 @@ bool stream_ends_whole(int fd) {
     return !want_count;
 }
 
-bool getlev(int fd, int pid, int ledger, bool ghostly) {
-    level_reader rd{fd};
-    getlev_error[0] = '\0';
-    if (ghostly) {
-        clear_id_mapping();
-        // a bones file's fruits come before its level
-        bool fruits_ok = false;
-        freefruitchn(oldfruit);
-        oldfruit = loadfruitchn(fd, &fruits_ok);
-        if (!fruits_ok) {
-            rd.fail("a damaged fruit chain");
-        }
+namespace {
+
+// Everything one level record holds, read whole before any of it becomes the level.
+struct level_parts {
+    stairway stairs[5] = {};
+    arrival_area areas[2] = {};
+    level_flags lflags{};
+    door_entry door_table[DOORMAX] = {};
+    int32_t stored_moves = 0;
+    monster *mons_read = nullptr;
+    trap *traps_read = nullptr;
+    object *floor = nullptr;
+    object *buried = nullptr;
+    object *bill = nullptr;
+    engraving *engr_read = nullptr;
+    shop_damage *damage_read = nullptr;
+    std::vector<region *> regions_read;
+    int32_t region_moves = 0;
+};
+
+// Too large for the stack; one level is read at a time.
+map_cell read_cells[COLNO][ROWNO];
+worm_section read_worms;
+room saved_rooms[(MAXNROFROOMS + 1) * 2];
+int saved_nroom = 0;
+int saved_nsubroom = 0;
+
+void read_bones_fruits(level_reader &rd, int fd) {
+    clear_id_mapping();
+    // a bones file's fruits come before its level
+    bool fruits_ok = false;
+    freefruitchn(oldfruit);
+    oldfruit = loadfruitchn(fd, &fruits_ok);
+    if (!fruits_ok) {
+        rd.fail("a damaged fruit chain");
     }
+}
+
+// False when the record belongs to another game or another level; the game has then been
+// ended as tricked.
+bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
     // Only a reader that has not started on the file yet knows where the stream begins.
     if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
         rd.fail("the file ends inside the level");
@@ -1323,60 +1351,66 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         trickery(getlev_error);
         return false;
     }
+    return true;
+}
 
-    // Everything is read into these before any of it becomes the level.
-    static map_cell cells[COLNO][ROWNO];
-    stairway stairs[5] = {};
-    arrival_area areas[2] = {};
-    level_flags lflags{};
-    door_entry door_table[DOORMAX] = {};
-    int32_t stored_moves = 0;
-    if (rest_map(rd, cells)) {
-        rd.int32(stored_moves);
-        for (stairway &s : stairs) {
-            uint8_t b[5];
-            if (rd.bytes(b, 5) && !stairway_from_file(s, b)) {
-                rd.fail("a staircase off the map");
-            }
+// The map, the time of writing, the stairs, the arrival areas, the level flags and the doors.
+void read_map_and_fixtures(level_reader &rd, level_parts &p) {
+    if (!rest_map(rd, read_cells)) {
+        return;
+    }
+    rd.int32(p.stored_moves);
+    for (stairway &s : p.stairs) {
+        uint8_t b[5];
+        if (rd.bytes(b, 5) && !stairway_from_file(s, b)) {
+            rd.fail("a staircase off the map");
         }
-        rd.bytes(&areas[0], 8);
-        rd.bytes(&areas[1], 8);
-        if (rd.ok && (!area_ok(areas[0]) || !area_ok(areas[1]))) {
-            rd.fail("an arrival area off the map");
-        }
-        rd.bytes(&lflags, sizeof lflags);
-        uint8_t door_bytes[LEVEL_DOOR_BYTES];
-        if (rd.bytes(door_bytes, sizeof door_bytes)) {
-            for (int i = 0; i < DOORMAX; i++) {
-                door_table[i].x = int8_t(door_bytes[4 * i]);
-                door_table[i].y = int8_t(door_bytes[4 * i + 1]);
-                door_table[i].key_artifact = int16_t(get16(door_bytes + 4 * i + 2));
-                if (door_table[i].x < 0 || door_table[i].x >= COLNO || door_table[i].y < 0 ||
-                    door_table[i].y >= ROWNO) {
-                    rd.fail("a door off the map");
-                }
+    }
+    rd.bytes(&p.areas[0], 8);
+    rd.bytes(&p.areas[1], 8);
+    if (rd.ok && (!area_ok(p.areas[0]) || !area_ok(p.areas[1]))) {
+        rd.fail("an arrival area off the map");
+    }
+    rd.bytes(&p.lflags, sizeof p.lflags);
+    uint8_t door_bytes[LEVEL_DOOR_BYTES];
+    if (rd.bytes(door_bytes, sizeof door_bytes)) {
+        for (int i = 0; i < DOORMAX; i++) {
+            door_entry &d = p.door_table[i];
+            d.x = int8_t(door_bytes[4 * i]);
+            d.y = int8_t(door_bytes[4 * i + 1]);
+            d.key_artifact = int16_t(get16(door_bytes + 4 * i + 2));
+            if (d.x < 0 || d.x >= COLNO || d.y < 0 || d.y >= ROWNO) {
+                rd.fail("a door off the map");
             }
         }
     }
+}
+
+void read_rooms(level_reader &rd, int fd) {
     // The room table is replaced only when it reads whole; keep the old one for a refusal.
-    static room saved_rooms[(MAXNROFROOMS + 1) * 2];
     std::memcpy(static_cast<void *>(saved_rooms), rooms, sizeof saved_rooms);
-    int saved_nroom = nroom, saved_nsubroom = nsubroom;
+    saved_nroom = nroom;
+    saved_nsubroom = nsubroom;
     if (rd.ok && !rest_rooms(fd)) {
         rd.fail("a damaged room table");
     }
-    long adjust = ghostly ? long(monstermoves) - stored_moves : 0;
-    if (rd.ok && !restore_timers(fd, RANGE_LEVEL, ghostly, adjust)) {
+}
+
+void read_timers_lights_and_monsters(chain_state &st, int fd, level_parts &p) {
+    level_reader &rd = st.rd;
+    long adjust = st.ghostly ? long(monstermoves) - p.stored_moves : 0;
+    if (rd.ok && !restore_timers(fd, RANGE_LEVEL, st.ghostly, adjust)) {
         rd.fail("damaged timers");
     }
     if (rd.ok && !restore_light_sources(fd)) {
         rd.fail("damaged light sources");
     }
-    omoves = stored_moves;
-    chain_state st{rd, ghostly};
-    monster *mons_read = rd.ok ? rest_monchn(st) : nullptr;
-    static worm_section worms;
-    for (auto &c : worms.chain) {
+    omoves = p.stored_moves;
+    p.mons_read = rd.ok ? rest_monchn(st) : nullptr;
+}
+
+void read_worms_of_level(level_reader &rd, const level_parts &p) {
+    for (auto &c : read_worms.chain) {
         c.clear();
     }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
@@ -1390,30 +1424,31 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
                 (pos[0] < 0 || pos[0] >= COLNO || pos[1] < 0 || pos[1] >= ROWNO)) {
                 rd.fail("a worm segment off the map");
             }
-            worms.chain[w].push_back({nullptr, pos[0], pos[1]});
+            read_worms.chain[w].push_back({nullptr, pos[0], pos[1]});
         }
     }
     for (int w = 0; rd.ok && w < WORM_SLOTS; w++) {
-        rd.int32(worms.growtime[w]);
+        rd.int32(read_worms.growtime[w]);
     }
     // each worm with a number has its chain, and each chain its worm
-    {
-        bool owned[WORM_SLOTS] = {};
-        for (const monster *m = mons_read; rd.ok && m; m = m->next) {
-            if (m->worm_number) {
-                if (owned[m->worm_number] || worms.chain[m->worm_number].empty()) {
-                    rd.fail("a long worm without its own tail");
-                }
-                owned[m->worm_number] = true;
+    bool owned[WORM_SLOTS] = {};
+    for (const monster *m = p.mons_read; rd.ok && m; m = m->next) {
+        if (m->worm_number) {
+            if (owned[m->worm_number] || read_worms.chain[m->worm_number].empty()) {
+                rd.fail("a long worm without its own tail");
             }
-        }
-        for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
-            if (!worms.chain[w].empty() && !owned[w]) {
-                rd.fail("a worm's tail without its worm");
-            }
+            owned[m->worm_number] = true;
         }
     }
-    trap *traps_read = nullptr, **traps_tail = &traps_read;
+    for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
+        if (!read_worms.chain[w].empty() && !owned[w]) {
+            rd.fail("a worm's tail without its worm");
+        }
+    }
+}
+
+void read_traps(level_reader &rd, level_parts &p) {
+    trap **traps_tail = &p.traps_read;
     for (int32_t n = 0; rd.ok; n++) {
         uint8_t rec[TRAP_FILE_SIZE];
         if (!rd.bytes(rec, sizeof rec)) {
@@ -1436,12 +1471,17 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         *traps_tail = nt;
         traps_tail = &nt->next;
     }
-    object *floor = rd.ok ? rest_objchn(st, false, 0) : nullptr;
-    object *buried = rd.ok ? rest_objchn(st, false, 0) : nullptr;
-    object *bill = rd.ok ? rest_objchn(st, false, 0) : nullptr;
-    // engravings: each a length and its record and text, ended by a length 0; pushed on the
-    // front as read, so each save and restore turns the list round
-    engraving *engr_read = nullptr;
+}
+
+void read_object_chains(chain_state &st, level_parts &p) {
+    p.floor = st.rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    p.buried = st.rd.ok ? rest_objchn(st, false, 0) : nullptr;
+    p.bill = st.rd.ok ? rest_objchn(st, false, 0) : nullptr;
+}
+
+// Engravings: each a length and its record and text, ended by a length 0; pushed on the front
+// as read, so each save and restore turns the list round.
+void read_engravings(level_reader &rd, level_parts &p) {
     static bool engraved[COLNO][ROWNO];
     std::memset(engraved, 0, sizeof engraved);
     for (int32_t n = 0; rd.ok; n++) {
@@ -1470,13 +1510,14 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             break;
         }
         engraved[ep->engr_x][ep->engr_y] = true;
-        ep->next = engr_read;
-        engr_read = ep;
+        ep->next = p.engr_read;
+        p.engr_read = ep;
     }
-    shop_damage *damage_read = read_damage(rd);
-    std::vector<region *> regions_read;
-    int32_t region_moves = 0;
-    read_level_regions(rd, regions_read, region_moves);
+}
+
+// What can only be judged once the whole record is in: its end, and where its things stand.
+void check_level_whole(chain_state &st, int fd, const level_parts &p) {
+    level_reader &rd = st.rd;
     // A record must end exactly where the file ends; anything after it is not ours.
     if (rd.ok && !getlev_followed) {
         uint8_t extra;
@@ -1484,7 +1525,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             rd.fail("bytes after the end of the level");
         }
     }
-    for (const object *o = floor; rd.ok && o; o = o->next) {
+    for (const object *o = p.floor; rd.ok && o; o = o->next) {
         if (!isok(o->x, o->y)) {
             rd.fail("a floor object off the map");
         }
@@ -1492,7 +1533,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     // one monster a square: a second one would be lost from the grid
     static bool taken[COLNO][ROWNO];
     std::memset(taken, 0, sizeof taken);
-    for (const monster *m = mons_read; rd.ok && m; m = m->next) {
+    for (const monster *m = p.mons_read; rd.ok && m; m = m->next) {
         if (parked_guard(m)) {
             continue;
         }
@@ -1504,49 +1545,48 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             taken[m->x][m->y] = true;
         }
     }
-
-    const object *const chains[3] = {floor, buried, bill};
-    if (rd.ok && !timer_owners_present(chains, mons_read, ghostly)) {
+    const object *const chains[3] = {p.floor, p.buried, p.bill};
+    if (rd.ok && !timer_owners_present(chains, p.mons_read, st.ghostly)) {
         rd.fail("a timer whose owner is not on the level");
     }
+}
 
-    if (!rd.ok) {
-        std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
-        free_mon_chain(mons_read);
-        free_obj_chain(floor);
-        free_obj_chain(buried);
-        free_obj_chain(bill);
-        free_engravings(engr_read);
-        free_damage(damage_read);
-        free_read_regions(regions_read);
-        while (traps_read) {
-            trap *next = traps_read->next;
-            delete traps_read;
-            traps_read = next;
-        }
-        forget_unlinked_timers_and_lights();
-        std::memcpy(static_cast<void *>(rooms), saved_rooms, sizeof saved_rooms);
-        nroom = saved_nroom;
-        nsubroom = saved_nsubroom;
-        if (ghostly) {
-            clear_id_mapping();
-            freefruitchn(oldfruit);
-            oldfruit = nullptr;
-        }
-        return false;
+// A refused record leaves the level as it was: what was read is let go and the rooms put back.
+void discard_level_read(level_parts &p, bool ghostly) {
+    free_mon_chain(p.mons_read);
+    free_obj_chain(p.floor);
+    free_obj_chain(p.buried);
+    free_obj_chain(p.bill);
+    free_engravings(p.engr_read);
+    free_damage(p.damage_read);
+    free_read_regions(p.regions_read);
+    while (p.traps_read) {
+        trap *next = p.traps_read->next;
+        delete p.traps_read;
+        p.traps_read = next;
     }
+    forget_unlinked_timers_and_lights();
+    std::memcpy(static_cast<void *>(rooms), saved_rooms, sizeof saved_rooms);
+    nroom = saved_nroom;
+    nsubroom = saved_nsubroom;
+    if (ghostly) {
+        clear_id_mapping();
+        freefruitchn(oldfruit);
+        oldfruit = nullptr;
+    }
+}
 
-    // ---- the file read whole: it becomes the level
-    std::memcpy(level.cells, cells, sizeof cells);
-    upstair = stairs[0];
-    dnstair = stairs[1];
-    upladder = stairs[2];
-    dnladder = stairs[3];
-    sstairs = stairs[4];
-    updest = areas[0];
-    dndest = areas[1];
-    level.flags = lflags;
-    std::memcpy(doors, door_table, sizeof doors);
+void lay_map_and_fixtures(const level_parts &p) {
+    std::memcpy(level.cells, read_cells, sizeof read_cells);
+    upstair = p.stairs[0];
+    dnstair = p.stairs[1];
+    upladder = p.stairs[2];
+    dnladder = p.stairs[3];
+    sstairs = p.stairs[4];
+    updest = p.areas[0];
+    dndest = p.areas[1];
+    level.flags = p.lflags;
+    std::memcpy(doors, p.door_table, sizeof doors);
     if (nroom > 0) {
         doorindex = rooms[nroom - 1].first_door + rooms[nroom - 1].door_count;
     } else {
@@ -1562,27 +1602,40 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     if (doorindex > DOORMAX) {
         doorindex = DOORMAX;
     }
+}
+
+// A bones level's monsters take to this game's hero afresh; a level come back to catches up
+// with the time it was away.
+void bring_monsters_up_to_date(monster *mons_read, bool ghostly) {
     level.monster_list = mons_read;
-    rest_worm(worms);
-    if (u.level_now.dlevel != 0) {
-        for (monster *m = mons_read; m; m = m->next) {
-            if (ghostly && !m->is_shopkeeper) {
-                m->peaceful = peace_minded(m->form);
-                set_malign(m);
-            }
-            if (!ghostly && monstermoves > omoves) {
-                mon_catchup_elapsed_time(m, long(monstermoves) - omoves);
-            }
-            restore_cham(m);
-        }
+    rest_worm(read_worms);
+    if (u.level_now.dlevel == 0) {
+        return;
     }
-    ftrap = traps_read;
+    for (monster *m = mons_read; m; m = m->next) {
+        if (ghostly && !m->is_shopkeeper) {
+            m->peaceful = peace_minded(m->form);
+            set_malign(m);
+        }
+        if (!ghostly && monstermoves > omoves) {
+            mon_catchup_elapsed_time(m, long(monstermoves) - omoves);
+        }
+        restore_cham(m);
+    }
+}
+
+void lay_traps_and_engravings(level_parts &p) {
+    ftrap = p.traps_read;
     free_engravings(head_engr);
-    head_engr = engr_read;
+    head_engr = p.engr_read;
+}
+
+void lay_objects(level_parts &p) {
     std::memset(level.object_grid, 0, sizeof level.object_grid);
     level.object_list = nullptr;
     // place_object puts each object at the front, so going from the last keeps the order.
     object *reversed = nullptr;
+    object *floor = p.floor;
     while (floor) {
         object *next = floor->next;
         floor->next = reversed;
@@ -1596,14 +1649,17 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         place_object(reversed, reversed->x, reversed->y);
         reversed = next;
     }
-    level.buried_object_list = buried;
-    for (object *o = buried; o; o = o->next) {
+    level.buried_object_list = p.buried;
+    for (object *o = p.buried; o; o = o->next) {
         o->place = OBJ_BURIED;
     }
-    billobjs = bill;
-    for (object *o = bill; o; o = o->next) {
+    billobjs = p.bill;
+    for (object *o = p.bill; o; o = o->next) {
         o->place = OBJ_ONBILL;
     }
+}
+
+void place_monsters_of_level() {
     std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     for (monster *m = level.monster_list; m; m = m->next) {
         if (m->is_shopkeeper) {
@@ -1616,38 +1672,38 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
             place_wsegs(m);
         }
     }
-    // The first level of a branch leads back to the branch's other end; a level that is not
-    // a branch level keeps no portal. Only a bones level, made in another game, needs this:
-    // read for a save or a restore, the hero's level is not the one being read.
-    if (ghostly) {
-        branch_record *br = Is_branchlev(&u.level_now);
-        if (br && u.level_now.dlevel == 1) {
-            level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
-            if (br->kind != BR_PORTAL) {
-                sstairs.destination = other;
-            } else {
-                trap *t = ftrap;
-                while (t && t->kind != MAGIC_PORTAL) {
-                    t = t->next;
-                }
-                if (!t) {
-                    panic("getlev: need portal but none found");
-                }
-                t->dst = other;
+}
+
+// The first level of a branch leads back to the branch's other end; a level that is not a
+// branch level keeps no portal. Only a bones level, made in another game, needs this: read for
+// a save or a restore, the hero's level is not the one being read.
+void mend_branch_ends() {
+    branch_record *br = Is_branchlev(&u.level_now);
+    if (br && u.level_now.dlevel == 1) {
+        level_id other = on_level(&br->end1, &u.level_now) ? br->end2 : br->end1;
+        if (br->kind != BR_PORTAL) {
+            sstairs.destination = other;
+        } else {
+            trap *t = ftrap;
+            while (t && t->kind != MAGIC_PORTAL) {
+                t = t->next;
             }
-        } else if (!br) {
-            for (trap *t = ftrap; t; t = t->next) {
-                if (t->kind == MAGIC_PORTAL) {
-                    deltrap(t);
-                    break;
-                }
+            if (!t) {
+                panic("getlev: need portal but none found");
+            }
+            t->dst = other;
+        }
+    } else if (!br) {
+        for (trap *t = ftrap; t; t = t->next) {
+            if (t->kind == MAGIC_PORTAL) {
+                deltrap(t);
+                break;
             }
         }
     }
-    rest_regions(regions_read, region_moves, ghostly);
-    relink_timers(ghostly);
-    relink_light_sources(ghostly);
-    take_damage_list(damage_read, ghostly);
+}
+
+void finish_level_read(bool ghostly) {
     if (ghostly) {
         clear_id_mapping();
         freefruitchn(oldfruit);
@@ -1656,5 +1712,54 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         const int64_t rounds = (int64_t(monstermoves) - int64_t(omoves)) / 5;
         catchup_dgn_growths(int(std::clamp<int64_t>(rounds, INT_MIN, INT_MAX)));
     }
+}
+
+} // namespace
+
+// Every part is read and judged before the first of them becomes the level, so a broken file
+// leaves the level as it was.
+bool getlev(int fd, int pid, int ledger, bool ghostly) {
+    level_reader rd{fd};
+    getlev_error[0] = '\0';
+    if (ghostly) {
+        read_bones_fruits(rd, fd);
+    }
+    if (!check_level_identity(rd, fd, pid, ledger)) {
+        return false;
+    }
+    level_parts p;
+    read_map_and_fixtures(rd, p);
+    read_rooms(rd, fd);
+    chain_state st{rd, ghostly};
+    read_timers_lights_and_monsters(st, fd, p);
+    read_worms_of_level(rd, p);
+    read_traps(rd, p);
+    read_object_chains(st, p);
+    read_engravings(rd, p);
+    p.damage_read = read_damage(rd);
+    read_level_regions(rd, p.regions_read, p.region_moves);
+    check_level_whole(st, fd, p);
+    if (!rd.ok) {
+        std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
+        discard_level_read(p, ghostly);
+        return false;
+    }
+
+    // ---- the file read whole: it becomes the level
+    lay_map_and_fixtures(p);
+    bring_monsters_up_to_date(p.mons_read, ghostly);
+    lay_traps_and_engravings(p);
+    lay_objects(p);
+    place_monsters_of_level();
+    if (ghostly) {
+        mend_branch_ends();
+    }
+    // Timers, light sources and repairs look for their owners and keepers on the level, so they
+    // come once everything is laid.
+    rest_regions(p.regions_read, p.region_moves, ghostly);
+    relink_timers(ghostly);
+    relink_light_sources(ghostly);
+    take_damage_list(p.damage_read, ghostly);
+    finish_level_read(ghostly);
     return true;
 }

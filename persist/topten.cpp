@@ -533,6 +533,194 @@ int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
     return err;
 }
 
+// Every finished game is logged, debug and explore games included.
+void log_the_game(const toptenentry *t0) {
+    if (lock_file("logfile", SCOREPREFIX, 10)) {
+        append_logfile(t0);
+        unlock_file("logfile");
+    }
+}
+
+void tell_not_recorded(int how) {
+    if (how == PANICKED) {
+        return;
+    }
+    char buf[OUT_BUFSZ];
+    topten_print("");
+    std::snprintf(buf, sizeof buf, "%sモードでプレイしたのでスコアリストには載らない．",
+                  flags.debug_mode ? "ウィザード" : "発見");
+    topten_print(buf);
+}
+
+// The record as read with the new entry merged in.
+struct record_merge {
+    toptenentry *head = nullptr;
+    int rank0 = -1; // the new entry's rank, once it is in the list
+    int rank1 = 0;  // the rank of the player's old entry that kept the new one out
+    bool listed = false;
+    bool refused = false;
+    bool changed = false;
+};
+
+// The new entry goes before the first with fewer points, so an equal score stays below the
+// older ones; a player keeps at most three entries of a role.
+void merge_record(FILE *rfile, toptenentry *t0, record_merge &m) {
+    toptenentry **link = &m.head;
+    int rank = 1;
+    int occ_cnt = 3;
+    for (;;) {
+        toptenentry *t1 = new_entry();
+        readentry(rfile, t1);
+        if (!m.refused && m.rank0 < 0 && t1->points < t0->points && rank <= TT_ENTRYMAX) {
+            m.rank0 = rank++;
+            *link = t0;
+            link = &t0->tt_next;
+            m.listed = true;
+            m.changed = true;
+            occ_cnt--;
+        }
+        if (t1->points == 0) {
+            *link = t1; // the end mark
+            break;
+        }
+        if (!std::strncmp(t1->name, t0->name, TT_NAME_LEN) &&
+            !std::strncmp(t1->plrole, t0->plrole, 3)) {
+            if (--occ_cnt == 0 && m.rank0 < 0 && !m.refused) {
+                m.refused = true;
+                m.rank1 = rank;
+                char buf[OUT_BUFSZ];
+                std::snprintf(buf, sizeof buf, "あなたは以前の%ldポイントのスコアに届かなかった．",
+                              t1->points);
+                topten_print(buf);
+                topten_print("");
+            }
+            if (occ_cnt < 0) {
+                std::free(t1); // one entry too many of this player and role
+                m.changed = true;
+                continue;
+            }
+        }
+        if (rank > TT_ENTRYMAX) {
+            std::free(t1);
+            m.changed = true;
+            continue;
+        }
+        *link = t1;
+        link = &t1->tt_next;
+        rank++;
+    }
+}
+
+void announce_placing(const record_merge &m) {
+    if (m.rank0 <= 10) {
+        topten_print("あなたはトップ10リストに載った！");
+    } else {
+        char buf[OUT_BUFSZ];
+        std::snprintf(buf, sizeof buf, "あなたは，トップ%dリストの%d位に載った！", TT_ENTRYMAX,
+                      m.rank0);
+        topten_print(buf);
+    }
+    topten_print("");
+}
+
+// One walk of the list both writes the new record and prints the part the player asked for.
+void write_and_show_list(const toptenentry *t0, const record_merge &m, FILE *wfile) {
+    if (!program_state.stopprint) {
+        outheader();
+    }
+    const int shown_rank = m.listed ? m.rank0 : m.rank1;
+    bool printed_t0 = false;
+    int r = 1;
+    for (toptenentry *t1 = m.head; t1 && t1->points != 0; t1 = t1->tt_next, r++) {
+        if (wfile) {
+            writeentry(wfile, t1);
+        }
+        if (program_state.stopprint) {
+            continue;
+        }
+        const bool top = r <= flags.scores_top;
+        const bool around = shown_rank > 0 && r >= shown_rank - flags.scores_around &&
+                            r <= shown_rank + flags.scores_around;
+        const bool own = flags.scores_own && !std::strncmp(t1->name, t0->name, TT_NAME_LEN);
+        if (!(top || around || own)) {
+            continue;
+        }
+        if (around && !top && !own && !flags.scores_own && r == shown_rank - flags.scores_around &&
+            r > flags.scores_top + 1) {
+            topten_print("");
+        }
+        if (t1 == t0) {
+            outentry(r, t1, true);
+            printed_t0 = true;
+        } else if (!m.listed && r == m.rank1) {
+            outentry(r, t1, true);
+            outentry(0, t0, true);
+            printed_t0 = true;
+        } else {
+            outentry(r, t1, false);
+        }
+    }
+    if (!program_state.stopprint && !printed_t0) {
+        outentry(0, t0, true);
+    }
+}
+
+// A changed record is written anew beside the old one and put in place whole; a damaged one is
+// left as it was.
+void rewrite_and_show(const toptenentry *t0, record_merge &m) {
+    int wfd = -1;
+    score_text wtext;
+    FILE *wfile = nullptr;
+    char tmpname[FQN_MAX_FILENAME + 8];
+    bool kept = false; // the record is left as it was: the score is not in it
+    if (m.changed && record_damaged) {
+        // entries of other games may follow the line that is none: nothing is written, and the
+        // list shown is the part that could be read
+        char buf[OUT_BUFSZ];
+        std::snprintf(buf, sizeof buf, "記録ファイル%sは壊れている．ファイルはそのまま残しておく．",
+                      fqname("record", SCOREPREFIX, 0));
+        topten_print(buf);
+        topten_print("");
+        m.changed = false;
+        kept = true;
+    }
+    if (m.changed) {
+        wfd = open_record_rewrite(tmpname, sizeof tmpname);
+        if (wfd < 0) {
+            tell_score_file_failure("Cannot write record file", fqname("record", SCOREPREFIX, 0),
+                                    errno);
+            return;
+        }
+        wfile = wtext.fp;
+    }
+    if (!program_state.stopprint && m.listed && !kept) {
+        announce_placing(m);
+    }
+    write_and_show_list(t0, m, wfile);
+    if (wfd >= 0) {
+        if (int err = finish_record_rewrite(wfd, wtext, tmpname)) {
+            tell_score_file_failure("Cannot write record file", fqname("record", SCOREPREFIX, 0),
+                                    err);
+        }
+    }
+}
+
+// Called with the record locked.
+void enter_in_record(toptenentry *t0, record_merge &m) {
+    FILE *rfile = fopen_datafile("record", "r", SCOREPREFIX);
+    if (!rfile) {
+        win_raw_print("Cannot open record file!");
+        return;
+    }
+    topten_print("");
+    if (t0->points < 0) {
+        t0->points = 0;
+    }
+    merge_record(rfile, t0, m);
+    std::fclose(rfile);
+    rewrite_and_show(t0, m);
+}
+
 } // namespace
 
 void topten(int how) {
@@ -544,172 +732,16 @@ void topten(int how) {
     }
     toptenentry *t0 = new_entry();
     fill_entry(t0, how);
-    bool t0_listed = false;
-
-    if (lock_file("logfile", SCOREPREFIX, 10)) {
-        append_logfile(t0);
-        unlock_file("logfile");
-    }
-
-    toptenentry *tt_head = nullptr;
+    log_the_game(t0);
+    record_merge m;
     if (flags.debug_mode || flags.explore_mode) {
-        if (how != PANICKED) {
-            char buf[OUT_BUFSZ];
-            topten_print("");
-            std::snprintf(buf, sizeof buf, "%sモードでプレイしたのでスコアリストには載らない．",
-                          flags.debug_mode ? "ウィザード" : "発見");
-            topten_print(buf);
-        }
+        tell_not_recorded(how);
     } else if (lock_file("record", SCOREPREFIX, 60)) {
-        FILE *rfile = fopen_datafile("record", "r", SCOREPREFIX);
-        if (!rfile) {
-            win_raw_print("Cannot open record file!");
-            unlock_file("record");
-        } else {
-            topten_print("");
-            if (t0->points < 0) {
-                t0->points = 0;
-            }
-            // ---- the record read and the new entry merged in
-            toptenentry **link = &tt_head;
-            int rank0 = -1, rank1 = 0, rank = 1;
-            int occ_cnt = 3;
-            bool refused = false, changed = false;
-            for (;;) {
-                toptenentry *t1 = new_entry();
-                readentry(rfile, t1);
-                if (!refused && rank0 < 0 && t1->points < t0->points && rank <= TT_ENTRYMAX) {
-                    rank0 = rank++;
-                    *link = t0;
-                    link = &t0->tt_next;
-                    t0_listed = true;
-                    changed = true;
-                    occ_cnt--;
-                }
-                if (t1->points == 0) {
-                    *link = t1; // the end mark
-                    break;
-                }
-                if (!std::strncmp(t1->name, t0->name, TT_NAME_LEN) &&
-                    !std::strncmp(t1->plrole, t0->plrole, 3)) {
-                    if (--occ_cnt == 0 && rank0 < 0 && !refused) {
-                        refused = true;
-                        rank1 = rank;
-                        char buf[OUT_BUFSZ];
-                        std::snprintf(buf, sizeof buf,
-                                      "あなたは以前の%ldポイントのスコアに届かなかった．",
-                                      t1->points);
-                        topten_print(buf);
-                        topten_print("");
-                    }
-                    if (occ_cnt < 0) {
-                        std::free(t1); // one entry too many of this player and role
-                        changed = true;
-                        continue;
-                    }
-                }
-                if (rank > TT_ENTRYMAX) {
-                    std::free(t1);
-                    changed = true;
-                    continue;
-                }
-                *link = t1;
-                link = &t1->tt_next;
-                rank++;
-            }
-            std::fclose(rfile);
-
-            int wfd = -1;
-            score_text wtext;
-            FILE *wfile = nullptr;
-            char tmpname[FQN_MAX_FILENAME + 8];
-            bool write_ok = true;
-            bool kept = false; // the record is left as it was: the score is not in it
-            if (changed && record_damaged) {
-                // entries of other games may follow the line that is none: nothing is written,
-                // and the list shown is the part that could be read
-                char buf[OUT_BUFSZ];
-                std::snprintf(buf, sizeof buf,
-                              "記録ファイル%sは壊れている．ファイルはそのまま残しておく．",
-                              fqname("record", SCOREPREFIX, 0));
-                topten_print(buf);
-                topten_print("");
-                changed = false;
-                kept = true;
-            }
-            if (changed) {
-                wfd = open_record_rewrite(tmpname, sizeof tmpname);
-                if (wfd < 0) {
-                    tell_score_file_failure("Cannot write record file",
-                                            fqname("record", SCOREPREFIX, 0), errno);
-                    write_ok = false;
-                }
-                wfile = wtext.fp;
-            }
-            if (write_ok) {
-                if (!program_state.stopprint && t0_listed && !kept) {
-                    char buf[OUT_BUFSZ];
-                    if (rank0 <= 10) {
-                        topten_print("あなたはトップ10リストに載った！");
-                    } else {
-                        std::snprintf(buf, sizeof buf, "あなたは，トップ%dリストの%d位に載った！",
-                                      TT_ENTRYMAX, rank0);
-                        topten_print(buf);
-                    }
-                    topten_print("");
-                }
-                if (!program_state.stopprint) {
-                    outheader();
-                }
-                const int shown_rank = t0_listed ? rank0 : rank1;
-                bool printed_t0 = false;
-                int r = 1;
-                toptenentry *t1 = tt_head;
-                for (; t1 && t1->points != 0; t1 = t1->tt_next, r++) {
-                    if (wfile) {
-                        writeentry(wfile, t1);
-                    }
-                    if (program_state.stopprint) {
-                        continue;
-                    }
-                    const bool top = r <= flags.scores_top;
-                    const bool around = shown_rank > 0 && r >= shown_rank - flags.scores_around &&
-                                        r <= shown_rank + flags.scores_around;
-                    const bool own =
-                        flags.scores_own && !std::strncmp(t1->name, t0->name, TT_NAME_LEN);
-                    if (!(top || around || own)) {
-                        continue;
-                    }
-                    if (around && !top && !own && !flags.scores_own &&
-                        r == shown_rank - flags.scores_around && r > flags.scores_top + 1) {
-                        topten_print("");
-                    }
-                    if (t1 == t0) {
-                        outentry(r, t1, true);
-                        printed_t0 = true;
-                    } else if (!t0_listed && r == rank1) {
-                        outentry(r, t1, true);
-                        outentry(0, t0, true);
-                        printed_t0 = true;
-                    } else {
-                        outentry(r, t1, false);
-                    }
-                }
-                if (!program_state.stopprint && !printed_t0) {
-                    outentry(0, t0, true);
-                }
-                if (wfd >= 0) {
-                    if (int err = finish_record_rewrite(wfd, wtext, tmpname)) {
-                        tell_score_file_failure("Cannot write record file",
-                                                fqname("record", SCOREPREFIX, 0), err);
-                    }
-                }
-            }
-            unlock_file("record");
-        }
+        enter_in_record(t0, m);
+        unlock_file("record");
     }
-    free_ttlist(tt_head);
-    if (!t0_listed) {
+    free_ttlist(m.head);
+    if (!m.listed) {
         std::free(t0);
     }
     if (toptenwin != WIN_ERR) {

@@ -85,167 +85,228 @@ void rock_hits_hero() {
     newsym(u.x, u.y);
 }
 
+namespace {
+
+// Inside an engulfer the beam opens its wall and the hero is let out; a vortex or an air
+// elemental has no wall to open.
+void dig_out_of_engulfer() {
+    monster *mtmp = u.holder;
+    if (mtmp->form->mlet != S_VORTEX && mtmp->species_number != PM_AIR_ELEMENTAL) {
+        if (is_animal(mtmp->form)) {
+            You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BODY_PART_STOMACH));
+        }
+        mtmp->hp = 1;
+        expels(mtmp, mtmp->form, !is_animal(mtmp->form));
+    }
+}
+
+// Down the beam digs a hole; up, or down on stairs or a ladder, it brings a rock on the head.
+void dig_up_or_down() {
+    const map_cell &here = level.cells[u.x][u.y];
+    if (Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) || u_underwater()) {
+        return;
+    }
+    const bool on_stairs = here.terrain == TER_STAIRS || here.terrain == TER_LADDER;
+    if (u.dz > 0 && !on_stairs) {
+        watch_dig(nullptr, u.x, u.y, true);
+        (void)dighole(false);
+        return;
+    }
+    if (u.dz > 0) {
+        pline("光線は%sで反射し%sに命中した．", here.terrain == TER_LADDER ? "はしご" : "階段",
+              ceiling(u.x, u.y));
+    }
+    pline("%sの岩がガタガタしはじめた．", ceiling(u.x, u.y));
+    pline("それはあなたの%sに落ちてきた！", body_part(BODY_PART_HEAD));
+    rock_hits_hero();
+}
+
+// The beam's reach and what it has broken of a shop on the way.
+struct dig_beam {
+    int depth;
+    bool maze_dig;
+    bool shopdoor = false;
+    bool shopwall = false;
+};
+
+// Creatures of earth and stone are bored into; the rest do not feel it.
+void bore_into_monster(int zx, int zy) {
+    monster *mtmp = level.monster_grid[zx][zy];
+    if (!mtmp || mtmp->buried) {
+        return;
+    }
+    const bool wallwalker =
+        (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) && (mtmp->form->flags1 & BODY_PASSES_WALLS);
+    if (wallwalker || mtmp->species_number == PM_STONE_GOLEM ||
+        mtmp->species_number == PM_STATUE_GARGOYLE) {
+        You("%sに穴を穿った！", mon_nam(mtmp));
+        mtmp->hp = mtmp->hp / 2 > 0 ? mtmp->hp / 2 : 1;
+        setmangry(mtmp);
+    } else {
+        pline("%sは影響を受けない！", Monnam(mtmp));
+    }
+}
+
+void split_boulder(int zx, int zy) {
+    object *top = level.object_grid[zx][zy];
+    if (!top || top->kind != BOULDER) {
+        return;
+    }
+    if (In_sokoban(&u.level_now)) {
+        change_luck(-1);
+    }
+    delobj(top);
+    unblock_point(zx, zy);
+    newsym(zx, zy);
+    pline("岩は真っぷたつになった！");
+}
+
+// A closed or secret door is broken open; true when the beam stops there.
+bool beam_breaks_door(dig_beam &b, int zx, int zy) {
+    map_cell &room = level.cells[zx][zy];
+    if (artifact_door(zx, zy)) {
+        if (pos_in_sight(zx, zy)) {
+            pline("扉は一瞬輝いた．");
+        }
+        return true;
+    }
+    if (in_a_shop(zx, zy)) {
+        add_damage(zx, zy, 400);
+        b.shopdoor = true;
+    }
+    if (room.terrain == TER_SECRET_DOOR) {
+        room.terrain = TER_DOOR;
+    } else if (pos_in_sight(zx, zy)) {
+        pline("扉は崩れ落ちた！");
+    }
+    watch_dig(nullptr, zx, zy, true);
+    room.info = D_NODOOR;
+    unblock_point(zx, zy);
+    b.depth -= 2;
+    return b.maze_dig;
+}
+
+// In a maze the beam opens one wall, tree or stone and stops there.
+bool beam_digs_maze(dig_beam &b, int zx, int zy) {
+    map_cell &room = level.cells[zx][zy];
+    if (IS_WALL(room.terrain)) {
+        if (room.info & WALL_UNDIGGABLE) {
+            if (!hero_blind()) {
+                pline("壁は一瞬輝いた．");
+            }
+        } else {
+            if (in_a_shop(zx, zy)) {
+                add_damage(zx, zy, 200);
+                b.shopwall = true;
+            }
+            room.terrain = TER_ROOM;
+            unblock_point(zx, zy);
+        }
+        return true;
+    }
+    if (IS_TREE(room.terrain) || (room.terrain == TER_STONE && level.flags.arboreal)) {
+        if (room.info & WALL_UNDIGGABLE) {
+            if (!hero_blind()) {
+                pline("木はゆれたが傷つかなかった．");
+            }
+        } else {
+            room.terrain = TER_ROOM;
+            unblock_point(zx, zy);
+        }
+        return true;
+    }
+    if (room.terrain == TER_STONE || room.terrain == TER_SECRET_CORRIDOR) {
+        if (room.info & WALL_UNDIGGABLE) {
+            if (!hero_blind()) {
+                pline("石は一瞬輝いた．");
+            }
+        } else {
+            room.terrain = TER_CORRIDOR;
+            unblock_point(zx, zy);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Elsewhere the beam goes on through rock, a wall costing it more than plain stone; true when
+// the rock may not be dug and stops it.
+bool beam_digs_rock(dig_beam &b, int zx, int zy) {
+    map_cell &room = level.cells[zx][zy];
+    if (!may_dig(zx, zy)) {
+        return true;
+    }
+    if (IS_WALL(room.terrain) || room.terrain == TER_SECRET_DOOR) {
+        if (in_a_shop(zx, zy)) {
+            add_damage(zx, zy, 200);
+            b.shopwall = true;
+        }
+        watch_dig(nullptr, zx, zy, true);
+        if (level.flags.cavernous && !in_town(zx, zy)) {
+            room.terrain = TER_CORRIDOR;
+        } else {
+            room.terrain = TER_DOOR;
+            room.info = D_NODOOR;
+        }
+        b.depth -= 2;
+    } else if (IS_TREE(room.terrain) || (room.terrain == TER_STONE && level.flags.arboreal)) {
+        room.terrain = TER_ROOM;
+        b.depth -= 2;
+    } else {
+        room.terrain = TER_CORRIDOR;
+        b.depth--;
+    }
+    unblock_point(zx, zy);
+    return false;
+}
+
+// One square of the beam; true when the beam stops there.
+bool beam_digs_square(dig_beam &b, int zx, int zy) {
+    tmp_at(zx, zy);
+    win_delay_output();
+    // whoever stands there and a boulder lying there are met before the square itself
+    bore_into_monster(zx, zy);
+    split_boulder(zx, zy);
+    const map_cell &room = level.cells[zx][zy];
+    if (closed_door(zx, zy) || room.terrain == TER_SECRET_DOOR) {
+        return beam_breaks_door(b, zx, zy);
+    }
+    if (b.maze_dig) {
+        return beam_digs_maze(b, zx, zy);
+    }
+    if (IS_ROCK(room.terrain)) {
+        return beam_digs_rock(b, zx, zy);
+    }
+    return false;
+}
+
+} // namespace
+
 void zap_dig() {
     if (u_swallowed()) {
-        monster *mtmp = u.holder;
-        if (mtmp->form->mlet != S_VORTEX && mtmp->species_number != PM_AIR_ELEMENTAL) {
-            if (is_animal(mtmp->form)) {
-                You("%sの%sの壁に穴を開けた！", mon_nam(mtmp), mbodypart(mtmp, BODY_PART_STOMACH));
-            }
-            mtmp->hp = 1;
-            expels(mtmp, mtmp->form, !is_animal(mtmp->form));
-        }
+        dig_out_of_engulfer();
         return;
     }
     if (u.dz) {
-        const map_cell &here = level.cells[u.x][u.y];
-        if (Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now) || u_underwater()) {
-            return;
-        }
-        const bool on_stairs = here.terrain == TER_STAIRS || here.terrain == TER_LADDER;
-        if (u.dz > 0 && !on_stairs) {
-            watch_dig(nullptr, u.x, u.y, true);
-            (void)dighole(false);
-            return;
-        }
-        if (u.dz > 0) {
-            pline("光線は%sで反射し%sに命中した．", here.terrain == TER_LADDER ? "はしご" : "階段",
-                  ceiling(u.x, u.y));
-        }
-        pline("%sの岩がガタガタしはじめた．", ceiling(u.x, u.y));
-        pline("それはあなたの%sに落ちてきた！", body_part(BODY_PART_HEAD));
-        rock_hits_hero();
+        dig_up_or_down();
         return;
     }
     const bool maze_dig =
         level.flags.maze_level && !on_level(&u.level_now, &dungeon_topology.earth_level);
-    bool shopdoor = false, shopwall = false;
+    dig_beam b{rn2(18) + 8, maze_dig};
     int zx = u.x + u.dx, zy = u.y + u.dy;
-    int digdepth = rn2(18) + 8;
     tmp_at(DISP_BEAM, cmap_to_glyph(S_digbeam));
-    while (--digdepth >= 0) {
-        if (!isok(zx, zy)) {
+    while (--b.depth >= 0) {
+        if (!isok(zx, zy) || beam_digs_square(b, zx, zy)) {
             break;
-        }
-        map_cell &room = level.cells[zx][zy];
-        tmp_at(zx, zy);
-        win_delay_output();
-        if (monster *mtmp = level.monster_grid[zx][zy]; mtmp && !mtmp->buried) {
-            const bool wallwalker = (mtmp->form->flags1 & BODY_PASSES_WALLS_BIT) &&
-                                    (mtmp->form->flags1 & BODY_PASSES_WALLS);
-            if (wallwalker || mtmp->species_number == PM_STONE_GOLEM ||
-                mtmp->species_number == PM_STATUE_GARGOYLE) {
-                You("%sに穴を穿った！", mon_nam(mtmp));
-                mtmp->hp = mtmp->hp / 2 > 0 ? mtmp->hp / 2 : 1;
-                setmangry(mtmp);
-            } else {
-                pline("%sは影響を受けない！", Monnam(mtmp));
-            }
-        }
-        if (object *top = level.object_grid[zx][zy]; top && top->kind == BOULDER) {
-            if (In_sokoban(&u.level_now)) {
-                change_luck(-1);
-            }
-            delobj(top);
-            unblock_point(zx, zy);
-            newsym(zx, zy);
-            pline("岩は真っぷたつになった！");
-        }
-        if (closed_door(zx, zy) || room.terrain == TER_SECRET_DOOR) {
-            if (artifact_door(zx, zy)) {
-                if (pos_in_sight(zx, zy)) {
-                    pline("扉は一瞬輝いた．");
-                }
-                break;
-            }
-            if (in_a_shop(zx, zy)) {
-                add_damage(zx, zy, 400);
-                shopdoor = true;
-            }
-            if (room.terrain == TER_SECRET_DOOR) {
-                room.terrain = TER_DOOR;
-            } else if (pos_in_sight(zx, zy)) {
-                pline("扉は崩れ落ちた！");
-            }
-            watch_dig(nullptr, zx, zy, true);
-            room.info = D_NODOOR;
-            unblock_point(zx, zy);
-            digdepth -= 2;
-            if (maze_dig) {
-                break;
-            }
-        } else if (maze_dig) {
-            if (IS_WALL(room.terrain)) {
-                if (room.info & WALL_UNDIGGABLE) {
-                    if (!hero_blind()) {
-                        pline("壁は一瞬輝いた．");
-                    }
-                } else {
-                    if (in_a_shop(zx, zy)) {
-                        add_damage(zx, zy, 200);
-                        shopwall = true;
-                    }
-                    room.terrain = TER_ROOM;
-                    unblock_point(zx, zy);
-                }
-                break;
-            }
-            if (IS_TREE(room.terrain) || (room.terrain == TER_STONE && level.flags.arboreal)) {
-                if (room.info & WALL_UNDIGGABLE) {
-                    if (!hero_blind()) {
-                        pline("木はゆれたが傷つかなかった．");
-                    }
-                } else {
-                    room.terrain = TER_ROOM;
-                    unblock_point(zx, zy);
-                }
-                break;
-            }
-            if (room.terrain == TER_STONE || room.terrain == TER_SECRET_CORRIDOR) {
-                if (room.info & WALL_UNDIGGABLE) {
-                    if (!hero_blind()) {
-                        pline("石は一瞬輝いた．");
-                    }
-                } else {
-                    room.terrain = TER_CORRIDOR;
-                    unblock_point(zx, zy);
-                }
-                break;
-            }
-        } else if (IS_ROCK(room.terrain)) {
-            if (!may_dig(zx, zy)) {
-                break;
-            }
-            if (IS_WALL(room.terrain) || room.terrain == TER_SECRET_DOOR) {
-                if (in_a_shop(zx, zy)) {
-                    add_damage(zx, zy, 200);
-                    shopwall = true;
-                }
-                watch_dig(nullptr, zx, zy, true);
-                if (level.flags.cavernous && !in_town(zx, zy)) {
-                    room.terrain = TER_CORRIDOR;
-                } else {
-                    room.terrain = TER_DOOR;
-                    room.info = D_NODOOR;
-                }
-                digdepth -= 2;
-            } else if (IS_TREE(room.terrain) ||
-                       (room.terrain == TER_STONE && level.flags.arboreal)) {
-                room.terrain = TER_ROOM;
-                digdepth -= 2;
-            } else {
-                room.terrain = TER_CORRIDOR;
-                digdepth--;
-            }
-            unblock_point(zx, zy);
         }
         zx += u.dx;
         zy += u.dy;
     }
     tmp_at(DISP_END, 0);
-    if (shopdoor) {
+    if (b.shopdoor) {
         pay_for_damage("破壊する", false);
-    } else if (shopwall) {
+    } else if (b.shopwall) {
         pay_for_damage("穴をあける", false);
     }
 }

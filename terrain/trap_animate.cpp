@@ -48,11 +48,25 @@
 #include "terrain/lock.h"
 #include "terrain/trap.h"
 
-namespace {} // namespace
-
 // ---- the rolling boulder ---------------------------------------------------------------------
 
-int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style) {
+namespace {
+
+// One object on its way from a launch point.
+struct flight {
+    object *obj;
+    int otyp;
+    int x, y; // where it is now
+    int dx, dy;
+    int dist;   // squares still to go
+    int ex, ey; // where it comes to rest
+    bool roll;
+    bool used_up = false;
+};
+
+// The object to launch, taken off the floor; a boulder missing at the start is looked for at
+// the far end and rolls back from there.
+object *take_launched_object(int otyp, int &x1, int &y1, int &x2, int &y2) {
     object *otmp = sobj_at(otyp, x1, y1);
     if (!otmp && otyp == BOULDER) {
         otmp = sobj_at(otyp, x2, y2);
@@ -62,7 +76,7 @@ int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style) {
         }
     }
     if (!otmp) {
-        return 0;
+        return nullptr;
     }
     object *single = otmp->quantity == 1 ? otmp : splitobj(otmp, 1);
     obj_extract_self(single);
@@ -71,198 +85,259 @@ int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style) {
         on_level(&digging.level, &u.level_now)) {
         std::memset(&digging, 0, sizeof digging);
     }
-    int dist = distmin(x1, y1, x2, y2);
-    const int dx = sgn(x2 - x1), dy = sgn(y2 - y1);
-    int x = x1, y = y1;
-    const bool roll = (style & ROLL) != 0;
-    if (roll && (style & LAUNCH_UNSEEN) && otyp == BOULDER) {
+    return single;
+}
+
+void begin_flight(flight &f, int style) {
+    if (f.roll && (style & LAUNCH_UNSEEN) && f.otyp == BOULDER) {
         You_hear(hero_hallucinating() ? "誰かがボーリングをしている音を聞いた．"
                                       : "遠くのゴロゴロという音を聞いた．");
     }
-    if (roll && (style & LAUNCH_KNOWN)) {
-        single->trapped = 1;
+    if (f.roll && (style & LAUNCH_KNOWN)) {
+        f.obj->trapped = 1;
     }
-    const int delay = roll ? 2 : 1;
-    if (!pos_in_sight(x1, y1)) {
+    if (!pos_in_sight(f.x, f.y)) {
         curs_on_u();
     }
-    tmp_at(DISP_FLASH, objnum_to_glyph(hero_hallucinating() ? rnd(NUM_OBJECTS - 1) : otyp));
-    bool used_up = false;
-    int ex = x1, ey = y1; // where it comes to rest
-    while (dist > 0 && !used_up) {
-        dist--;
-        tmp_at(x, y);
-        if (pos_in_sight(x, y)) {
-            for (int i = 0; i < delay; i++) {
-                win_delay_output();
+    tmp_at(DISP_FLASH, objnum_to_glyph(hero_hallucinating() ? rnd(NUM_OBJECTS - 1) : f.otyp));
+}
+
+// A monster on the square catches the object or is struck by it; the hero is struck. True when
+// the flight ends here.
+bool strike_who_is_there(flight &f) {
+    if (monster *mon = m_at(f.x, f.y)) {
+        if (f.otyp == BOULDER && throws_rocks(mon->form) && rn2(3)) {
+            if (can_see_monster(mon)) {
+                pline("%sは岩をつかみ取った．", Monnam(mon));
+            } else {
+                You_hear("聞こえていた轟音が不意に止まった．");
             }
+            f.obj->trapped = 0;
+            (void)mpickobj(mon, f.obj);
+            f.used_up = true;
+            return true;
         }
-        x += dx;
-        y += dy;
-        if (!isok(x, y)) {
-            x -= dx;
-            y -= dy;
-            ex = x;
-            ey = y;
-            break;
+        if (ohitmon(nullptr, mon, f.obj, f.roll ? -1 : f.dist, false)) {
+            f.used_up = true;
+            return true;
         }
-        trap *t = t_at(x, y);
-        if (monster *mon = m_at(x, y)) {
-            if (otyp == BOULDER && throws_rocks(mon->form) && rn2(3)) {
-                if (can_see_monster(mon)) {
-                    pline("%sは岩をつかみ取った．", Monnam(mon));
-                } else {
-                    You_hear("聞こえていた轟音が不意に止まった．");
-                }
-                single->trapped = 0;
-                (void)mpickobj(mon, single);
-                used_up = true;
-                break;
-            }
-            if (ohitmon(nullptr, mon, single, roll ? -1 : dist, false)) {
-                used_up = true;
-                break;
-            }
-        } else if (x == u.x && y == u.y) {
-            if (multi) {
-                nomul(0);
-            }
-            if (thitu(9 + single->enchantment, dmgval(single, &youmonst), single, nullptr)) {
-                stop_occupation();
-            }
+    } else if (f.x == u.x && f.y == u.y) {
+        if (multi) {
+            nomul(0);
         }
-        if (roll) {
-            if (down_gate(x, y) != -1 && ship_object(single, x, y, false)) {
-                used_up = true;
-                break;
-            }
-            bool stops = false;
-            if (t && otyp == BOULDER) {
-                switch (t->kind) {
-                case LANDMINE:
-                    if (rn2(10) > 2) {
-                        if (pos_in_sight(x, y)) {
-                            pline("ちゅどーん！！転がってきた岩が%sによって爆破された．",
-                                  trap_jname(LANDMINE));
-                        } else {
-                            pline("ちゅどーん！！");
-                        }
-                        deltrap(t);
-                        del_engr_at(x, y);
-                        single->trapped = 0;
-                        place_object(single, x, y);
-                        fracture_rock(single);
-                        scatter(x, y, 4, MAY_DESTROY | MAY_HIT | MAY_FRACTURE | VIS_EFFECTS,
-                                nullptr);
-                        if (pos_in_sight(x, y)) {
-                            newsym(x, y);
-                        }
-                        used_up = true;
-                    }
-                    break;
-                case LEVEL_TELEP:
-                case TELEP_TRAP:
-                    if (pos_in_sight(x, y)) {
-                        pline("転がってきた岩が突然消えた！");
-                    } else {
-                        pline("ゴロゴロという音が突然止まった．");
-                    }
-                    single->trapped = 0;
-                    if (t->kind == TELEP_TRAP) {
-                        rloco(single);
-                        seetrap(t);
-                        used_up = true;
-                    } else {
-                        int newlev = random_teleport_level();
-                        if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
-                            level_id dest;
-                            get_level(&dest, newlev);
-                            add_to_migration(single);
-                            single->x = dest.dnum;
-                            single->y = dest.dlevel;
-                            single->worn_mask = ARRIVE_AT_RANDOM;
-                            seetrap(t);
-                            used_up = true;
-                        }
-                    }
-                    break;
-                case PIT:
-                case SPIKED_PIT:
-                case HOLE:
-                case TRAPDOOR:
-                    ex = x;
-                    ey = y;
-                    stops = true;
-                    if (flooreffects(single, x, y, "落ちる")) {
-                        used_up = true;
-                    }
-                    break;
-                default:
-                    break;
-                }
-            }
-            if (used_up) {
-                break;
-            }
-            if (stops) {
-                dist = 0;
-                break;
-            }
-            if (flooreffects(single, x, y, "落ちる")) {
-                used_up = true;
-                break;
-            }
-            if (otyp == BOULDER) {
-                if (object *other = sobj_at(BOULDER, x, y)) {
-                    if (pos_in_sight(x, y)) {
-                        int nx = x + dx, ny = y + dy;
-                        bool wall =
-                            !isok(nx, ny) || dist == 0 || IS_ROCK(level.cells[nx][ny].terrain);
-                        pline("%s大きな音を立てた！", wall ? "転がってきた岩が壁に激突して"
-                                                           : "転がってきた岩が別の岩に激突して");
-                    } else {
-                        You_hear("巨大な物体が激突する音を聞いた！");
-                    }
-                    obj_extract_self(other);
-                    other->trapped = single->trapped;
-                    single->trapped = 0;
-                    place_object(single, x, y);
-                    single = other;
-                    wake_nearto(x, y, 100);
-                }
-            }
+        if (thitu(9 + f.obj->enchantment, dmgval(f.obj, &youmonst), f.obj, nullptr)) {
+            stop_occupation();
         }
-        if (otyp == BOULDER && closed_door(x, y)) {
-            if (pos_in_sight(x, y)) {
-                pline("岩は扉を破壊して通り抜けた．");
-            }
-            level.cells[x][y].info = D_BROKEN;
-            if (dist) {
-                unblock_point(x, y);
-            }
-        }
-        if (dist > 0 && isok(x + dx, y + dy) &&
-            level.cells[x + dx][y + dy].terrain == TER_IRON_BARS) {
-            ex = x;
-            ey = y;
-            if (hits_bars(&single, x, y, !rn2(20), 0)) {
-                if (!single) {
-                    used_up = true;
-                }
-                break;
-            }
-        }
-        ex = x;
-        ey = y;
     }
+    return false;
+}
+
+// A rolling boulder sets off a land mine, vanishes through a teleporter, or drops into a pit or
+// hole; true when it stops on the square.
+bool boulder_springs_trap(flight &f, trap *t) {
+    const int x = f.x, y = f.y;
+    switch (t->kind) {
+    case LANDMINE:
+        if (rn2(10) > 2) {
+            if (pos_in_sight(x, y)) {
+                pline("ちゅどーん！！転がってきた岩が%sによって爆破された．", trap_jname(LANDMINE));
+            } else {
+                pline("ちゅどーん！！");
+            }
+            deltrap(t);
+            del_engr_at(x, y);
+            f.obj->trapped = 0;
+            place_object(f.obj, x, y);
+            fracture_rock(f.obj);
+            scatter(x, y, 4, MAY_DESTROY | MAY_HIT | MAY_FRACTURE | VIS_EFFECTS, nullptr);
+            if (pos_in_sight(x, y)) {
+                newsym(x, y);
+            }
+            f.used_up = true;
+        }
+        return false;
+    case LEVEL_TELEP:
+    case TELEP_TRAP:
+        if (pos_in_sight(x, y)) {
+            pline("転がってきた岩が突然消えた！");
+        } else {
+            pline("ゴロゴロという音が突然止まった．");
+        }
+        f.obj->trapped = 0;
+        if (t->kind == TELEP_TRAP) {
+            rloco(f.obj);
+            seetrap(t);
+            f.used_up = true;
+        } else {
+            int newlev = random_teleport_level();
+            if (newlev != depth(&u.level_now) && !In_endgame(&u.level_now)) {
+                level_id dest;
+                get_level(&dest, newlev);
+                add_to_migration(f.obj);
+                f.obj->x = dest.dnum;
+                f.obj->y = dest.dlevel;
+                f.obj->worn_mask = ARRIVE_AT_RANDOM;
+                seetrap(t);
+                f.used_up = true;
+            }
+        }
+        return false;
+    case PIT:
+    case SPIKED_PIT:
+    case HOLE:
+    case TRAPDOOR:
+        f.ex = x;
+        f.ey = y;
+        if (flooreffects(f.obj, x, y, "落ちる")) {
+            f.used_up = true;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The rolling boulder stops against the one lying here, which rolls on in its place.
+void boulder_meets_boulder(flight &f) {
+    const int x = f.x, y = f.y;
+    object *other = sobj_at(BOULDER, x, y);
+    if (!other) {
+        return;
+    }
+    if (pos_in_sight(x, y)) {
+        int nx = x + f.dx, ny = y + f.dy;
+        bool wall = !isok(nx, ny) || f.dist == 0 || IS_ROCK(level.cells[nx][ny].terrain);
+        pline("%s大きな音を立てた！",
+              wall ? "転がってきた岩が壁に激突して" : "転がってきた岩が別の岩に激突して");
+    } else {
+        You_hear("巨大な物体が激突する音を聞いた！");
+    }
+    obj_extract_self(other);
+    other->trapped = f.obj->trapped;
+    f.obj->trapped = 0;
+    place_object(f.obj, x, y);
+    f.obj = other;
+    wake_nearto(x, y, 100);
+}
+
+// What a rolling object meets on the floor; true when the flight ends here.
+bool roll_over_square(flight &f, trap *t) {
+    if (down_gate(f.x, f.y) != -1 && ship_object(f.obj, f.x, f.y, false)) {
+        f.used_up = true;
+        return true;
+    }
+    const bool stops = t && f.otyp == BOULDER && boulder_springs_trap(f, t);
+    if (f.used_up) {
+        return true;
+    }
+    if (stops) {
+        f.dist = 0;
+        return true;
+    }
+    if (flooreffects(f.obj, f.x, f.y, "落ちる")) {
+        f.used_up = true;
+        return true;
+    }
+    if (f.otyp == BOULDER) {
+        boulder_meets_boulder(f);
+    }
+    return false;
+}
+
+void break_closed_door(const flight &f) {
+    if (f.otyp != BOULDER || !closed_door(f.x, f.y)) {
+        return;
+    }
+    if (pos_in_sight(f.x, f.y)) {
+        pline("岩は扉を破壊して通り抜けた．");
+    }
+    level.cells[f.x][f.y].info = D_BROKEN;
+    if (f.dist) {
+        unblock_point(f.x, f.y);
+    }
+}
+
+// True when iron bars ahead stop the object here.
+bool stopped_by_bars(flight &f) {
+    const int nx = f.x + f.dx, ny = f.y + f.dy;
+    if (f.dist <= 0 || !isok(nx, ny) || level.cells[nx][ny].terrain != TER_IRON_BARS) {
+        return false;
+    }
+    f.ex = f.x;
+    f.ey = f.y;
+    if (!hits_bars(&f.obj, f.x, f.y, !rn2(20), 0)) {
+        return false;
+    }
+    if (!f.obj) {
+        f.used_up = true;
+    }
+    return true;
+}
+
+// Moves the object one square on; false when the flight ends there.
+bool fly_one_square(flight &f) {
+    f.dist--;
+    tmp_at(f.x, f.y);
+    if (pos_in_sight(f.x, f.y)) {
+        for (int i = 0; i < (f.roll ? 2 : 1); i++) {
+            win_delay_output();
+        }
+    }
+    f.x += f.dx;
+    f.y += f.dy;
+    if (!isok(f.x, f.y)) {
+        f.x -= f.dx;
+        f.y -= f.dy;
+        f.ex = f.x;
+        f.ey = f.y;
+        return false;
+    }
+    trap *t = t_at(f.x, f.y);
+    // the trap is the one the square had before anything the object did here
+    if (strike_who_is_there(f) || (f.roll && roll_over_square(f, t))) {
+        return false;
+    }
+    break_closed_door(f);
+    if (stopped_by_bars(f)) {
+        return false;
+    }
+    f.ex = f.x;
+    f.ey = f.y;
+    return true;
+}
+
+int end_flight(flight &f) {
     tmp_at(DISP_END, 0);
-    if (used_up) {
+    if (f.used_up) {
         return 2;
     }
-    single->trapped = 0;
-    place_object(single, ex, ey);
-    newsym(ex, ey);
+    f.obj->trapped = 0;
+    place_object(f.obj, f.ex, f.ey);
+    newsym(f.ex, f.ey);
     return 1;
+}
+
+} // namespace
+
+int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style) {
+    object *single = take_launched_object(otyp, x1, y1, x2, y2);
+    if (!single) {
+        return 0;
+    }
+    flight f{single,
+             otyp,
+             x1,
+             y1,
+             sgn(x2 - x1),
+             sgn(y2 - y1),
+             distmin(x1, y1, x2, y2),
+             x1,
+             y1,
+             (style & ROLL) != 0};
+    begin_flight(f, style);
+    while (f.dist > 0 && !f.used_up && fly_one_square(f)) {
+    }
+    return end_flight(f);
 }
 
 // ---- statues that come to life ---------------------------------------------------------------

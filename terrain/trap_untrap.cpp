@@ -647,43 +647,158 @@ int try_disarm(trap *t, bool force_failure) {
 
 // ---- box and door traps ----------------------------------------------------------------------
 
+namespace {
+
+// True when the hero's luck makes the trap come to nothing.
+bool luck_saves(int luck) {
+    if (luck <= -13 || rn2(13 + luck) <= 7) {
+        return false;
+    }
+    const char *what;
+    switch (rn2(13)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        what = "ガス雲は吹き飛んだ";
+        break;
+    case 4:
+    case 5:
+    case 6:
+        what = "毒針は刺さらなかった";
+        break;
+    case 7:
+    case 8:
+        what = "炎はシューっと消えた";
+        break;
+    case 9:
+    case 10:
+        what = "電撃が放出されたがアースされていた";
+        break;
+    default:
+        what = "爆発は不発だった";
+        break;
+    }
+    pline("が運のよいことに%s！", what);
+    return true;
+}
+
+// The box and everything on the hero's square are destroyed; in a shop they are charged for.
+void box_explodes(object *box, int bx, int by) {
+    monster *shkp = nullptr;
+    bool costly = false;
+    if (costly_spot(box->x, box->y)) {
+        shkp = shop_keeper(*in_rooms(box->x, box->y, RM_SHOP_BASE));
+        costly = shkp != nullptr;
+    }
+    const bool insider =
+        costly && *u.shops &&
+        *in_rooms(u.x, u.y, RM_SHOP_BASE) == *in_rooms(box->x, box->y, RM_SHOP_BASE);
+    static char kbuf[OBJ_NAME_BUFSZ];
+    std::snprintf(kbuf, sizeof kbuf, "%sの爆発で", xname(box));
+    pline("%sは爆発した！", xname(box));
+    long loss = 0;
+    if (costly) {
+        loss += stolen_value(box, box->x, box->y, shkp->peaceful, true);
+    }
+    delete_contents(box);
+    if (uball && uball->place != OBJ_INVENT &&
+        ((uball->place == OBJ_FLOOR && uball->x == u.x && uball->y == u.y) ||
+         (uchain && uchain->place == OBJ_FLOOR && uchain->x == u.x && uchain->y == u.y))) {
+        unpunish();
+    }
+    bool box_gone = false;
+    for (object *o = level.object_grid[u.x][u.y], *next; o; o = next) {
+        next = o->link.next_here;
+        if (costly && o != box) {
+            loss += stolen_value(o, o->x, o->y, shkp->peaceful, true);
+        }
+        box_gone |= o == box;
+        delobj(o);
+    }
+    if (!box_gone) {
+        if (box->place == OBJ_INVENT) {
+            useupall(box);
+        } else {
+            delobj(box);
+        }
+    }
+    wake_nearby();
+    losehp(d(6, 6), kbuf, KILLED_BY_AN);
+    exercise(A_STR, false);
+    if (costly && loss) {
+        if (insider) {
+            You("器物破損で%ld%sの借りをつくった．", loss, currency(loss));
+        } else {
+            You("%ld%s分の損害を引きおこした！", loss, currency(loss));
+            make_angry_shk(shkp, bx, by);
+        }
+    }
+}
+
+void electric_shock() {
+    You("電気ショックをくらった！");
+    int dmg;
+    if (hero_resists_shock()) {
+        shieldeff(u.x, u.y);
+        pline("しかしあなたは影響を受けない．");
+        dmg = 0;
+    } else {
+        dmg = d(4, 4);
+    }
+    destroy_item(RING_CLASS, DAMAGE_SHOCK);
+    destroy_item(WAND_CLASS, DAMAGE_SHOCK);
+    if (dmg) {
+        losehp(dmg, "電気ショックで", KILLED_BY_AN);
+    }
+}
+
+void paralysis() {
+    if (u_has(prop::free_action)) {
+        You("一瞬硬直した．");
+    } else {
+        You("突然その場で動けなくなった！");
+        nomul(-d(5, 6));
+        exercise(A_DEX, false);
+        nomovemsg = c_common_strings[CS_MOVE_AGAIN];
+    }
+}
+
+void coloured_gas(object *box) {
+    char adj[OBJ_NAME_BUFSZ];
+    if (hero_blind()) {
+        std::snprintf(adj, sizeof adj, "%s", blindgas[rn2(6)]);
+    } else {
+        std::snprintf(adj, sizeof adj, "%s", jconj_adj(rndcolor()));
+    }
+    pline("%sガス雲が%sの底で渦まいた．", adj, xname(box));
+    if (!hero_stunned()) {
+        if (hero_hallucinating()) {
+            pline("なんて素敵なんだ！");
+        } else if (hero_blind()) {
+            You("%s，めまいがした．．．", stagger(hero_form(), "よろめき"));
+        } else {
+            You("%s，景色がぼやけてきた．．．", stagger(hero_form(), "よろめき"));
+        }
+    }
+    make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + 16 + rn2(7), false);
+    make_hallucinated((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) + 16 + rn2(5), false,
+                      0);
+}
+
+} // namespace
+
 bool chest_trap(object *box, int bodypart, bool disarm) {
     int bx, by;
     if (get_obj_location(box, &bx, &by, 3)) {
         box->x = static_cast<int8_t>(bx);
         box->y = static_cast<int8_t>(by);
     }
-    box->trapped = 0;
+    box->trapped = 0; // the trap fires once
     You(disarm ? "罠を作動させてしまった！" : "罠にひっかかった！");
     win_display_qzwindow(WIN_MESSAGE, 0);
     const int luck = hero_luck();
-    if (luck > -13 && rn2(13 + luck) > 7) {
-        const char *what;
-        switch (rn2(13)) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            what = "ガス雲は吹き飛んだ";
-            break;
-        case 4:
-        case 5:
-        case 6:
-            what = "毒針は刺さらなかった";
-            break;
-        case 7:
-        case 8:
-            what = "炎はシューっと消えた";
-            break;
-        case 9:
-        case 10:
-            what = "電撃が放出されたがアースされていた";
-            break;
-        default:
-            what = "爆発は不発だった";
-            break;
-        }
-        pline("が運のよいことに%s！", what);
+    if (luck_saves(luck)) {
         return false;
     }
     int roll = rn2(20) ? (luck >= 13 ? 0 : rn2(13 - luck)) : rn2(26);
@@ -692,58 +807,9 @@ bool chest_trap(object *box, int bodypart, bool disarm) {
     case 24:
     case 23:
     case 22:
-    case 21: {
-        monster *shkp = nullptr;
-        bool costly = false;
-        if (costly_spot(box->x, box->y)) {
-            shkp = shop_keeper(*in_rooms(box->x, box->y, RM_SHOP_BASE));
-            costly = shkp != nullptr;
-        }
-        const bool insider =
-            costly && *u.shops &&
-            *in_rooms(u.x, u.y, RM_SHOP_BASE) == *in_rooms(box->x, box->y, RM_SHOP_BASE);
-        static char kbuf[OBJ_NAME_BUFSZ];
-        std::snprintf(kbuf, sizeof kbuf, "%sの爆発で", xname(box));
-        pline("%sは爆発した！", xname(box));
-        long loss = 0;
-        if (costly) {
-            loss += stolen_value(box, box->x, box->y, shkp->peaceful, true);
-        }
-        delete_contents(box);
-        if (uball && uball->place != OBJ_INVENT &&
-            ((uball->place == OBJ_FLOOR && uball->x == u.x && uball->y == u.y) ||
-             (uchain && uchain->place == OBJ_FLOOR && uchain->x == u.x && uchain->y == u.y))) {
-            unpunish();
-        }
-        bool box_gone = false;
-        for (object *o = level.object_grid[u.x][u.y], *next; o; o = next) {
-            next = o->link.next_here;
-            if (costly && o != box) {
-                loss += stolen_value(o, o->x, o->y, shkp->peaceful, true);
-            }
-            box_gone |= o == box;
-            delobj(o);
-        }
-        if (!box_gone) {
-            if (box->place == OBJ_INVENT) {
-                useupall(box);
-            } else {
-                delobj(box);
-            }
-        }
-        wake_nearby();
-        losehp(d(6, 6), kbuf, KILLED_BY_AN);
-        exercise(A_STR, false);
-        if (costly && loss) {
-            if (insider) {
-                You("器物破損で%ld%sの借りをつくった．", loss, currency(loss));
-            } else {
-                You("%ld%s分の損害を引きおこした！", loss, currency(loss));
-                make_angry_shk(shkp, bx, by);
-            }
-        }
+    case 21:
+        box_explodes(box, bx, by);
         return true;
-    }
     case 20:
     case 19:
     case 18:
@@ -768,59 +834,19 @@ bool chest_trap(object *box, int bodypart, bool disarm) {
         break;
     case 8:
     case 7:
-    case 6: {
-        You("電気ショックをくらった！");
-        int dmg;
-        if (hero_resists_shock()) {
-            shieldeff(u.x, u.y);
-            pline("しかしあなたは影響を受けない．");
-            dmg = 0;
-        } else {
-            dmg = d(4, 4);
-        }
-        destroy_item(RING_CLASS, DAMAGE_SHOCK);
-        destroy_item(WAND_CLASS, DAMAGE_SHOCK);
-        if (dmg) {
-            losehp(dmg, "電気ショックで", KILLED_BY_AN);
-        }
+    case 6:
+        electric_shock();
         break;
-    }
     case 5:
     case 4:
     case 3:
-        if (u_has(prop::free_action)) {
-            You("一瞬硬直した．");
-        } else {
-            You("突然その場で動けなくなった！");
-            nomul(-d(5, 6));
-            exercise(A_DEX, false);
-            nomovemsg = c_common_strings[CS_MOVE_AGAIN];
-        }
+        paralysis();
         break;
     case 2:
     case 1:
-    case 0: {
-        char adj[OBJ_NAME_BUFSZ];
-        if (hero_blind()) {
-            std::snprintf(adj, sizeof adj, "%s", blindgas[rn2(6)]);
-        } else {
-            std::snprintf(adj, sizeof adj, "%s", jconj_adj(rndcolor()));
-        }
-        pline("%sガス雲が%sの底で渦まいた．", adj, xname(box));
-        if (!hero_stunned()) {
-            if (hero_hallucinating()) {
-                pline("なんて素敵なんだ！");
-            } else if (hero_blind()) {
-                You("%s，めまいがした．．．", stagger(hero_form(), "よろめき"));
-            } else {
-                You("%s，景色がぼやけてきた．．．", stagger(hero_form(), "よろめき"));
-            }
-        }
-        make_stunned((u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + 16 + rn2(7), false);
-        make_hallucinated((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) + 16 + rn2(5),
-                          false, 0);
+    case 0:
+        coloured_gas(box);
         break;
-    }
     default:
         impossible("bad chest trap");
         break;

@@ -3,6 +3,9 @@
 // shopkeeper's estimate; and burying, unearthing and graves.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "core/cmd.h"
 #include "core/decl.h"
 #include "core/timeout.h"
@@ -267,6 +270,76 @@ TEST_F(DigTest, AGraveIsMadeOnlyOnBareRoomFloor) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->engr_type, HEADSTONE);
     del_engr_at(12, 7);
+}
+
+// The digging beam of a wand or spell zapped from the room's east side.
+class DigBeamTest : public DigTest {
+protected:
+    void zap(int dx, int dy, int dz, unsigned seed) {
+        told().clear();
+        u.dx = static_cast<int8_t>(dx);
+        u.dy = static_cast<int8_t>(dy);
+        u.dz = static_cast<int8_t>(dz);
+        srandom(seed);
+        zap_dig();
+    }
+    // Corridor squares dug east of the wall on the hero's row.
+    int corridor_run() {
+        int n = 0;
+        while (16 + n < COLNO && level.cells[16 + n][6].terrain == TER_CORRIDOR) {
+            n++;
+        }
+        return n;
+    }
+};
+
+TEST_F(DigBeamTest, TheBeamOpensTheWallAsADoorwayAndDigsACorridorOfItsReachBeyond) {
+    std::set<int> runs;
+    for (unsigned seed = 1; seed <= 40; seed++) {
+        SCOPED_TRACE(seed);
+        for (int x = 16; x < COLNO; x++) {
+            level.cells[x][6].terrain = TER_STONE;
+        }
+        level.cells[15][6].terrain = TER_VERTICAL_WALL;
+        level.cells[15][6].info = 0;
+        zap(1, 0, 0, seed);
+        EXPECT_EQ(level.cells[15][6].terrain, TER_DOOR);
+        EXPECT_EQ(level.cells[15][6].info, D_NODOOR);
+        const int run = corridor_run();
+        // a reach of 8 to 25 squares, the wall costing three and each stone one more
+        EXPECT_GE(run, 2);
+        EXPECT_LE(run, 11);
+        runs.insert(run);
+    }
+    EXPECT_GE(runs.size(), 6u);
+}
+
+TEST_F(DigBeamTest, InAMazeTheBeamOpensOneWallAndStops) {
+    level.flags.maze_level = 1;
+    zap(1, 0, 0, 3);
+    EXPECT_EQ(level.cells[15][6].terrain, TER_ROOM);
+    EXPECT_EQ(level.cells[16][6].terrain, TER_STONE);
+}
+
+TEST_F(DigBeamTest, ABoulderInThePathSplitsAndAClosedDoorCrumbles) {
+    boulder_at(12, 6);
+    door_at(15, 6, D_CLOSED);
+    zap(-1, 0, 0, 3); // west, away from the door
+    EXPECT_TRUE(was_told("岩は真っぷたつになった！"));
+    EXPECT_EQ(sobj_at(BOULDER, 12, 6), nullptr);
+    zap(1, 0, 0, 3);
+    EXPECT_TRUE(was_told("扉は崩れ落ちた！"));
+    EXPECT_EQ(level.cells[15][6].info, D_NODOOR);
+    EXPECT_EQ(level.cells[16][6].terrain, TER_CORRIDOR);
+}
+
+TEST_F(DigBeamTest, ZappedUpTheBeamBringsARockDownOnTheHerosHead) {
+    u.hp = u.hp_max = 100;
+    zap(0, 0, -1, 3);
+    EXPECT_TRUE(was_told("の岩がガタガタしはじめた．"));
+    EXPECT_TRUE(was_told("に落ちてきた！"));
+    EXPECT_NE(sobj_at(ROCK, u.x, u.y), nullptr);
+    EXPECT_LT(u.hp, 100);
 }
 
 } // namespace

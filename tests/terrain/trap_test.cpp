@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "combat/polyself.h"
 #include "core/decl.h"
 #include "core/rnd.h"
 #include "dungeon/dungeon.h"
@@ -366,6 +367,164 @@ TEST_F(TrapTest, EatenLevitationAndStalkerTakeTheirOwnRoads) {
     const uint32_t left = u.props[prop::invisible].intrinsic & PROP_TIMEOUT;
     EXPECT_GE(left, 50u);
     EXPECT_LT(left, 150u);
+}
+
+// A boulder launched along a clear row of the room, the way a rolling boulder trap sends it.
+class RollingBoulderTest : public TrapTest {
+protected:
+    static constexpr int ROW = 6;
+    static constexpr int FROM = 11;
+    static constexpr int TO = 18;
+
+    int boulders_on_row() {
+        int n = 0;
+        for (int x = FROM; x <= TO; x++) {
+            for (object *o = level.object_grid[x][ROW]; o; o = o->link.next_here) {
+                n += o->kind == BOULDER;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(RollingBoulderTest, ABoulderRollsToTheFarEndOrBackFromItAndWithNoneNothingRolls) {
+    struct roll_case {
+        const char *name;
+        int lies_at; // 0 for none
+        int result;
+        int rests_at;
+    };
+    const roll_case cases[] = {
+        {"from the launch point", FROM, 1, TO},
+        {"back from the far end", TO, 1, FROM},
+        {"none at either end", 0, 0, 0},
+    };
+    for (const roll_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.lies_at) {
+            mksobj_at(BOULDER, c.lies_at, ROW, false, false);
+        }
+        srandom(7);
+        EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), c.result);
+        if (c.rests_at) {
+            EXPECT_NE(sobj_at(BOULDER, c.rests_at, ROW), nullptr);
+            EXPECT_EQ(boulders_on_row(), 1);
+            EXPECT_FALSE(sobj_at(BOULDER, c.rests_at, ROW)->trapped);
+            delobj(sobj_at(BOULDER, c.rests_at, ROW));
+        }
+        EXPECT_EQ(boulders_on_row(), 0);
+    }
+}
+
+TEST_F(RollingBoulderTest, ABoulderStopsAgainstAnotherWhichRollsOnToTheEnd) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    mksobj_at(BOULDER, 15, ROW, false, false);
+    told().clear();
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 1);
+    EXPECT_TRUE(was_told("転がってきた岩が別の岩に激突して大きな音を立てた！"));
+    EXPECT_NE(sobj_at(BOULDER, 15, ROW), nullptr);
+    EXPECT_NE(sobj_at(BOULDER, TO, ROW), nullptr);
+    EXPECT_EQ(boulders_on_row(), 2);
+}
+
+TEST_F(RollingBoulderTest, ABoulderRollingIntoAPitStopsThereAndFillsIt) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    maketrap(15, ROW, PIT);
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 2);
+    EXPECT_EQ(t_at(15, ROW), nullptr);
+    EXPECT_EQ(boulders_on_row(), 0);
+}
+
+TEST_F(RollingBoulderTest, ABoulderBreaksThroughAClosedDoorOnItsWay) {
+    mksobj_at(BOULDER, FROM, ROW, false, false);
+    level.cells[15][ROW].terrain = TER_DOOR;
+    level.cells[15][ROW].info = D_CLOSED;
+    told().clear();
+    srandom(7);
+    EXPECT_EQ(launch_obj(BOULDER, FROM, ROW, TO, ROW, ROLL), 1);
+    EXPECT_TRUE(was_told("岩は扉を破壊して通り抜けた．"));
+    EXPECT_EQ(level.cells[15][ROW].info, D_BROKEN);
+    EXPECT_NE(sobj_at(BOULDER, TO, ROW), nullptr);
+}
+
+// A trapped large box on the hero's square, set off as opening it does.
+class BoxTrapTest : public TrapTest {
+protected:
+    void SetUp() override {
+        TrapTest::SetUp();
+        u.props[prop::poison_resistance].extrinsic = WORN_AMULET; // no death by the needle
+    }
+
+    // Sets off one box trap; true when the box blew up.
+    bool spring_box(unsigned seed) {
+        free_hero();
+        u.props[prop::stunned] = {};
+        u.props[prop::hallucination] = {};
+        object *box = mksobj_at(LARGE_BOX, u.x, u.y, false, false);
+        box->trapped = 1;
+        srandom(seed);
+        told().clear();
+        const bool exploded = chest_trap(box, BODY_PART_FINGER, false);
+        EXPECT_TRUE(was_told("罠にひっかかった！"));
+        if (!exploded) {
+            EXPECT_FALSE(box->trapped); // it fires once
+            delobj(box);
+        }
+        return exploded;
+    }
+};
+
+TEST_F(BoxTrapTest, LuckDecidesHowOftenATrapComesToNothingAndWhatItDoesOtherwise) {
+    struct luck_case {
+        int luck;
+        int saved_low, saved_high; // of 260 trials
+        int gas_low;               // coloured gas among those not saved, at least
+    };
+    const luck_case cases[] = {
+        {0, 70, 130, 0},    // 5 in 13 saved
+        {13, 150, 210, 60}, // 18 in 26 saved; nearly all the rest is coloured gas
+        {-13, 0, 0, 0},     // never saved
+    };
+    for (const luck_case &c : cases) {
+        SCOPED_TRACE(c.luck);
+        u.luck = static_cast<int8_t>(c.luck);
+        u.luck_bonus = 0;
+        int saved = 0, gas = 0;
+        for (unsigned seed = 1; seed <= 260; seed++) {
+            if (spring_box(seed)) {
+                continue;
+            }
+            saved += was_told("が運のよいことに");
+            gas += was_told("の底で渦まいた．");
+        }
+        EXPECT_GE(saved, c.saved_low);
+        EXPECT_LE(saved, c.saved_high);
+        EXPECT_GE(gas, c.gas_low);
+        EXPECT_LE(gas, 260 - saved);
+    }
+}
+
+TEST_F(BoxTrapTest, AnExplodingBoxTakesEverythingOnTheSquareWithIt) {
+    u.luck = -13;
+    u.luck_bonus = 0;
+    int explosions = 0;
+    for (unsigned seed = 1; seed <= 400 && explosions < 3; seed++) {
+        object *rock = mksobj_at(ROCK, u.x, u.y, false, false);
+        (void)rock;
+        if (!spring_box(seed)) {
+            while (level.object_grid[u.x][u.y]) {
+                delobj(level.object_grid[u.x][u.y]);
+            }
+            continue;
+        }
+        explosions++;
+        EXPECT_TRUE(was_told("爆発した！"));
+        EXPECT_EQ(level.object_grid[u.x][u.y], nullptr);
+        EXPECT_LT(u.hp, u.hp_max);
+    }
+    EXPECT_EQ(explosions, 3);
 }
 
 } // namespace
