@@ -1630,7 +1630,7 @@ void lay_traps_and_engravings(level_parts &p) {
     head_engr = p.engr_read;
 }
 
-void lay_objects(level_parts &p) {
+void lay_objects_read(level_parts &p) {
     std::memset(level.object_grid, 0, sizeof level.object_grid);
     level.object_list = nullptr;
     // place_object puts each object at the front, so going from the last keeps the order.
@@ -1749,7 +1749,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     lay_map_and_fixtures(p);
     bring_monsters_up_to_date(p.mons_read, ghostly);
     lay_traps_and_engravings(p);
-    lay_objects(p);
+    lay_objects_read(p);
     place_monsters_of_level();
     if (ghostly) {
         mend_branch_ends();

@@ -258,7 +258,7 @@ void break_closed_door(const flight &f) {
 }
 
 // True when iron bars ahead stop the object here.
-bool stopped_by_bars(flight &f) {
+bool launched_object_stopped_by_bars(flight &f) {
     const int nx = f.x + f.dx, ny = f.y + f.dy;
     if (f.dist <= 0 || !isok(nx, ny) || level.cells[nx][ny].terrain != TER_IRON_BARS) {
         return false;
@@ -298,7 +298,7 @@ bool fly_one_square(flight &f) {
         return false;
     }
     break_closed_door(f);
-    if (stopped_by_bars(f)) {
+    if (launched_object_stopped_by_bars(f)) {
         return false;
     }
     f.ex = f.x;
