@@ -294,7 +294,9 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
         }
         return true;
     case DAMAGE_DISENCHANT:
-        // draining the weapon's enchantment waits for the object-magic code
+        if (mhit && !mdef->cancelled && otmp) {
+            (void)drain_item(otmp);
+        }
         return false;
     case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {

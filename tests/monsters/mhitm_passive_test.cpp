@@ -1,0 +1,69 @@
+// What a monster's defender answers back when struck by another monster: a disenchanter's touch
+// on the weapon that hit it, a floating eye's gaze turned back by reflection, and the golems that
+// an elemental answer they resist slows or heals.
+#include "combat/attack.h"
+#include "combat/mhitm.h"
+#include "dungeon/objects.h"
+#include "magic/worn.h"
+#include "monsters/steal.h"
+#include "tests/monsters/monster_fixture.h"
+
+namespace monster_test {
+namespace {
+
+class MonPassiveTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 3, 30, 10, 12, 5);
+        flags.verbose = 1;
+    }
+    // Attacker at (20, 5) and defender beside it, both too tough to die of the test.
+    void pair(int attacker, int defender) {
+        a = put(attacker, 20, 5);
+        d = put(defender, 21, 5);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(d, nullptr);
+        a->hp = a->hp_max = 1000;
+        d->hp = d->hp_max = 1000;
+    }
+    object *wield(monster *mon, int kind, int enchantment) {
+        object *o = mksobj(kind, false, false);
+        o->enchantment = static_cast<int8_t>(enchantment);
+        o->blessed = o->cursed = 0;
+        o->erosion = o->erosion2 = 0;
+        o->proofed = o->greased = 0;
+        (void)mpickobj(mon, o);
+        mon->wielded = o;
+        o->worn_mask = WORN_WEAPON;
+        mon->weapon_check = 0; // it keeps to this weapon
+        return o;
+    }
+    monster *a = nullptr;
+    monster *d = nullptr;
+};
+
+TEST_F(MonPassiveTest, ADisenchanterDrainsTheWeaponThatHitsItUnlessCancelled) {
+    for (bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "not cancelled");
+        pair(PM_SOLDIER, PM_DISENCHANTER);
+        a->experience_level = 30; // it hits the disenchanter's armour class nearly always
+        d->cancelled = cancelled;
+        object *sword = wield(a, LONG_SWORD, 5);
+        for (int i = 0; i < 30; i++) {
+            a->can_move = 1;
+            (void)mattackm(a, d);
+        }
+        if (cancelled) {
+            EXPECT_EQ(sword->enchantment, 5);
+        } else {
+            EXPECT_LT(sword->enchantment, 5);
+        }
+        mongone(a);
+        mongone(d);
+        dmonsfree();
+    }
+}
+
+} // namespace
+} // namespace monster_test
