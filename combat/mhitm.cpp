@@ -320,7 +320,7 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
 }
 
 // A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
-// meets it, anything else by touch. As passivemm.
+// meets it and does not reflect it, anything else by touch. As passivemm.
 int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
     tmp = std::min(tmp, 127);
     if (monsndx(mdef->form) == PM_FLOATING_EYE) {
@@ -329,6 +329,11 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
         }
         if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
             (perceives(magr->form) || !mdef->invisible)) {
+            char fmt[LINE_SIZE];
+            std::snprintf(fmt, sizeof fmt, "%sのにらみは%%sによって%%s．", s_suffix(mon_nam(mdef)));
+            if (mon_reflects(magr, seen ? fmt : nullptr)) {
+                return mdead | mhit;
+            }
             if (seen) {
                 pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }

@@ -65,5 +65,29 @@ TEST_F(MonPassiveTest, ADisenchanterDrainsTheWeaponThatHitsItUnlessCancelled) {
     }
 }
 
+TEST_F(MonPassiveTest, AFloatingEyesGazeTurnedBackByReflectionFreezesNobody) {
+    struct gaze_case {
+        const char *what;
+        int attacker;
+        bool reflects;
+    } cases[] = {
+        {"a silver dragon's scales", PM_SILVER_DRAGON, true},
+        {"a jackal", PM_JACKAL, false},
+    };
+    for (const gaze_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        pair(c.attacker, PM_FLOATING_EYE);
+        told().clear();
+        for (int i = 0; i < 30 && a->can_move; i++) {
+            (void)mattackm(a, d);
+        }
+        EXPECT_EQ(a->can_move, c.reflects ? 1 : 0);
+        EXPECT_EQ(was_told("浮遊眼のにらみは銀色ドラゴンによって鱗．"), c.reflects);
+        mongone(a);
+        mongone(d);
+        dmonsfree();
+    }
+}
+
 } // namespace
 } // namespace monster_test
