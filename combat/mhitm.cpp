@@ -357,6 +357,7 @@ int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
     if (magr->intrinsics & RESIST_COLD) {
         if (seen) {
             pline("%sはひんやりした．", Monnam(magr));
+            golemeffects(magr, DAMAGE_COLD, tmp);
         }
         return 0;
     }
@@ -396,6 +397,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_FIRE) {
             if (seen) {
                 pline("%sは暖かくなった．", Monnam(magr));
+                golemeffects(magr, DAMAGE_FIRE, tmp);
             }
             tmp = 0;
             break;
@@ -408,6 +410,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
                 pline("%sはピリピリしている．", Monnam(magr));
+                golemeffects(magr, DAMAGE_SHOCK, tmp);
             }
             tmp = 0;
             break;

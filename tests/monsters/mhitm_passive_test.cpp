@@ -89,5 +89,41 @@ TEST_F(MonPassiveTest, AFloatingEyesGazeTurnedBackByReflectionFreezesNobody) {
     }
 }
 
+TEST_F(MonPassiveTest, AGolemThatResistsAnElementalAnswerIsSlowedOrHealedByIt) {
+    struct golem_case {
+        const char *what;
+        int golem, defender;
+        bool slowed; // else healed
+    } cases[] = {
+        {"flesh golem, cold", PM_FLESH_GOLEM, PM_BROWN_MOLD, true},
+        {"flesh golem, fire", PM_FLESH_GOLEM, PM_RED_MOLD, true},
+        {"flesh golem, shock", PM_FLESH_GOLEM, PM_STATIC_BLOB, false},
+        {"iron golem, fire", PM_IRON_GOLEM, PM_RED_MOLD, false},
+        {"iron golem, shock", PM_IRON_GOLEM, PM_STATIC_BLOB, true},
+    };
+    for (const golem_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        pair(c.golem, c.defender);
+        a->experience_level = 30; // its blows land, and the answers with them
+        a->hp = 500;
+        told().clear();
+        for (int i = 0; i < 30; i++) {
+            a->can_move = 1;
+            (void)mattackm(a, d);
+        }
+        if (c.slowed) {
+            EXPECT_EQ(a->perm_speed, 1u) << "slow";
+            EXPECT_EQ(a->hp, 500) << "the resisted answer does no harm";
+        } else {
+            EXPECT_NE(a->perm_speed, 1u) << "slow";
+            EXPECT_GT(a->hp, 500);
+            EXPECT_TRUE(was_told("は元気になったように見える．"));
+        }
+        mongone(a);
+        mongone(d);
+        dmonsfree();
+    }
+}
+
 } // namespace
 } // namespace monster_test
