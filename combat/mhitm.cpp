@@ -1853,8 +1853,10 @@ int mattackm(monster *magr, monster *mdef) {
     bool attk_hit = false;
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         res[i] = FIGHT_MISSED;
+        attack_entry spare{};
+        const attack_entry *mattk = getmattk(pa, i, res, &spare);
         otmp = nullptr;
-        one_blow blow = attack_once(magr, mdef, &pa->mattk[i], i, res, range, tmp);
+        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, tmp);
         if (blow.round_over) {
             return FIGHT_MISSED;
         }

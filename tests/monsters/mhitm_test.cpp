@@ -1,5 +1,6 @@
 // Monsters fighting monsters: what a blow and a miss say, the noise of a fight out of sight and
-// how often it is heard, an acid blob's splash on the one who bites it, and a grid bug's reach.
+// how often it is heard, an acid blob's splash on the one who bites it, a grid bug's reach, and a
+// repeated touch of a Rider turned to a stun.
 #include "combat/attack.h"
 #include "combat/mhitm.h"
 #include "dungeon/objects.h"
@@ -152,6 +153,20 @@ TEST_F(MonFightTest, AKillIsReportedInTheResult) {
     }
     EXPECT_TRUE(result & FIGHT_DEFENDER_DIED);
     EXPECT_FALSE(result & FIGHT_ATTACKER_DIED);
+}
+
+TEST_F(MonFightTest, ASecondPestilenceTouchAfterOneThatHitStunsTheDefender) {
+    monster *rider = put(PM_PESTILENCE, 20, 5);
+    monster *jackal = put(PM_JACKAL, 21, 5);
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(jackal, nullptr);
+    jackal->hp = jackal->hp_max = 1000;
+    told().clear();
+    for (int i = 0; i < 10 && !jackal->stunned; i++) {
+        (void)mattackm(rider, jackal);
+    }
+    EXPECT_TRUE(jackal->stunned);
+    EXPECT_LT(jackal->hp, 1000) << "the stun touch does its dice as damage";
 }
 
 } // namespace
