@@ -2928,7 +2928,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     You("%sを%sした！", mon_nam(mon), is_animal(hero_form()) ? "吐き戻" : "排出");
     if (slow_digestion || is_animal(hero_form())) {
-        pline("どうも%sの味は好きになれない．", mon_nam(mon));
+        pline("どうも%sの味は好きになれない．", s_suffix(mon_nam(mon)));
     }
     return 0;
 }
