@@ -1814,10 +1814,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
         blow.result = gazemm(magr, mdef, mattk);
         break;
     case ATTACK_ENGULF:
+        // the defender answers even an engulfing that could not be tried
+        blow.passive_ok = true;
         if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
             break;
         }
-        blow.passive_ok = true;
         dieroll = rnd(20 + i);
         blow.strike = dieroll < tmp;
         if (blow.strike) {

@@ -1,6 +1,7 @@
 // What a monster's defender answers back when struck by another monster: a disenchanter's touch
 // on the weapon that hit it, a floating eye's gaze turned back by reflection, and the golems that
-// an elemental answer they resist slows or heals.
+// an elemental answer they resist slows or heals, and the answer to an engulfer that cannot
+// swallow.
 #include "combat/attack.h"
 #include "combat/mhitm.h"
 #include "dungeon/objects.h"
@@ -123,6 +124,19 @@ TEST_F(MonPassiveTest, AGolemThatResistsAnElementalAnswerIsSlowedOrHealedByIt) {
         mongone(d);
         dmonsfree();
     }
+}
+
+TEST_F(MonPassiveTest, AnEngulferHoldingTheHeroStillFeelsTheDefendersAnswer) {
+    pair(PM_FOG_CLOUD, PM_RED_MOLD);
+    u.holder = a;
+    u.status_bits |= hero_state::engulfed;
+    for (int i = 0; i < 30 && a->hp == 1000; i++) {
+        (void)mattackm(a, d);
+    }
+    u.status_bits &= ~hero_state::engulfed;
+    u.holder = nullptr;
+    EXPECT_LT(a->hp, 1000) << "the red mold's fire burns it";
+    EXPECT_EQ(level.monster_grid[21][5], d) << "the mold was never swallowed";
 }
 
 } // namespace
