@@ -1903,6 +1903,8 @@ int fightm(monster *mtmp) {
             u.holder = nullptr;
         }
         bool engulfing = u_swallowed() && u.holder == mtmp;
+        bhitpos.x = mon->x;
+        bhitpos.y = mon->y;
         notonhead = false;
         int result = mattackm(mtmp, mon);
         if (result & FIGHT_ATTACKER_DIED) {
