@@ -148,7 +148,9 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
                 break;
             }
             if (shown) {
-                std::snprintf(fmt, sizeof fmt, pattern, Monnam(magr));
+                std::snprintf(fmt, sizeof fmt, pattern,
+                              mattk->kind == ATTACK_TENTACLE ? s_suffix(Monnam(magr))
+                                                             : Monnam(magr));
                 pline(fmt, mon_nam_too(who, mdef, magr));
             }
         }
