@@ -2738,7 +2738,7 @@ void show_swallowing(monster *mon) {
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
         int glyph = hero_hallucinating() ? rn2(NUM_SPECIES) : u.species_now;
-        tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
+        tmp_at(DISP_FLASH_ALWAYS, GLYPH_MON_OFF + glyph);
         tmp_at(mon->x, mon->y);
     }
     You("%sを飲み込んだ！", mon_nam(mon));
