@@ -148,7 +148,9 @@ int hitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
                 break;
             }
             if (shown) {
-                std::snprintf(fmt, sizeof fmt, pattern, Monnam(magr));
+                std::snprintf(fmt, sizeof fmt, pattern,
+                              mattk->kind == ATTACK_TENTACLE ? s_suffix(Monnam(magr))
+                                                             : Monnam(magr));
                 pline(fmt, mon_nam_too(who, mdef, magr));
             }
         }
@@ -294,7 +296,9 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
         }
         return true;
     case DAMAGE_DISENCHANT:
-        // draining the weapon's enchantment waits for the object-magic code
+        if (mhit && !mdef->cancelled && otmp) {
+            (void)drain_item(otmp);
+        }
         return false;
     case DAMAGE_MAGIC_MISSILE:
         if (resists_magm(magr)) {
@@ -318,7 +322,7 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
 }
 
 // A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
-// meets it, anything else by touch. As passivemm.
+// meets it and does not reflect it, anything else by touch. As passivemm.
 int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
     tmp = std::min(tmp, 127);
     if (monsndx(mdef->form) == PM_FLOATING_EYE) {
@@ -327,6 +331,11 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
         }
         if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
             (perceives(magr->form) || !mdef->invisible)) {
+            char fmt[LINE_SIZE];
+            std::snprintf(fmt, sizeof fmt, "%sのにらみは%%sによって%%s．", s_suffix(mon_nam(mdef)));
+            if (mon_reflects(magr, seen ? fmt : nullptr)) {
+                return mdead | mhit;
+            }
             if (seen) {
                 pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
@@ -350,6 +359,7 @@ int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
     if (magr->intrinsics & RESIST_COLD) {
         if (seen) {
             pline("%sはひんやりした．", Monnam(magr));
+            golemeffects(magr, DAMAGE_COLD, tmp);
         }
         return 0;
     }
@@ -389,6 +399,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_FIRE) {
             if (seen) {
                 pline("%sは暖かくなった．", Monnam(magr));
+                golemeffects(magr, DAMAGE_FIRE, tmp);
             }
             tmp = 0;
             break;
@@ -401,6 +412,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
                 pline("%sはピリピリしている．", Monnam(magr));
+                golemeffects(magr, DAMAGE_SHOCK, tmp);
             }
             tmp = 0;
             break;
@@ -1804,10 +1816,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
         blow.result = gazemm(magr, mdef, mattk);
         break;
     case ATTACK_ENGULF:
+        // the defender answers even an engulfing that could not be tried
+        blow.passive_ok = true;
         if (mdef == u.steed || (u_swallowed() && magr == u.holder)) {
             break;
         }
-        blow.passive_ok = true;
         dieroll = rnd(20 + i);
         blow.strike = dieroll < tmp;
         if (blow.strike) {
@@ -1843,8 +1856,10 @@ int mattackm(monster *magr, monster *mdef) {
     bool attk_hit = false;
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
         res[i] = FIGHT_MISSED;
+        attack_entry spare{};
+        const attack_entry *mattk = getmattk(pa, i, res, &spare);
         otmp = nullptr;
-        one_blow blow = attack_once(magr, mdef, &pa->mattk[i], i, res, range, tmp);
+        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, tmp);
         if (blow.round_over) {
             return FIGHT_MISSED;
         }
@@ -1890,6 +1905,8 @@ int fightm(monster *mtmp) {
             u.holder = nullptr;
         }
         bool engulfing = u_swallowed() && u.holder == mtmp;
+        bhitpos.x = mon->x;
+        bhitpos.y = mon->y;
         notonhead = false;
         int result = mattackm(mtmp, mon);
         if (result & FIGHT_ATTACKER_DIED) {

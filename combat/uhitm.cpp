@@ -2738,7 +2738,7 @@ void show_swallowing(monster *mon) {
     if (engulf_shown()) {
         map_location(u.x, u.y, 1);
         int glyph = hero_hallucinating() ? rn2(NUM_SPECIES) : u.species_now;
-        tmp_at(DISP_BEAM_ALWAYS, GLYPH_MON_OFF + glyph);
+        tmp_at(DISP_FLASH_ALWAYS, GLYPH_MON_OFF + glyph);
         tmp_at(mon->x, mon->y);
     }
     You("%sを飲み込んだ！", mon_nam(mon));
@@ -2928,7 +2928,7 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     You("%sを%sした！", mon_nam(mon), is_animal(hero_form()) ? "吐き戻" : "排出");
     if (slow_digestion || is_animal(hero_form())) {
-        pline("どうも%sの味は好きになれない．", mon_nam(mon));
+        pline("どうも%sの味は好きになれない．", s_suffix(mon_nam(mon)));
     }
     return 0;
 }

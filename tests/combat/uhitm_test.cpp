@@ -1,5 +1,6 @@
 // The hero's attack on a monster: the checks before a blow (pets, peacefuls, hidden monsters),
-// the roll to hit, weapon and bare-handed hits, misses, and the defenders' passive answers.
+// the roll to hit, weapon and bare-handed hits, misses, the defenders' passive answers, and a
+// swallowed victim let out again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/role.h"
 #include "display/do_name.h"
 #include "display/objnam.h"
+#include "display/tmp_at.h"
 #include "magic/zap.h"
 #include "platform/windows.h"
 
@@ -556,6 +558,60 @@ TEST_F(FightTest, PunctuationOfAHit) {
     EXPECT_STREQ(exclam(0), "．");
     EXPECT_STREQ(exclam(4), "．");
     EXPECT_STREQ(exclam(5), "！");
+}
+
+// The temporary drawing under way at each pause of the output: its style and glyph.
+struct swallow_shown {
+    int style, glyph;
+    bool operator==(const swallow_shown &) const = default;
+};
+std::vector<swallow_shown> shown_while_swallowing;
+void note_swallowing_shown() {
+    shown_while_swallowing.push_back(tglyph ? swallow_shown{tglyph->style, tglyph->glyph}
+                                            : swallow_shown{0, 0});
+}
+
+TEST_F(FightTest, ASwallowedVictimLeftAliveIsLetOutAndItsTasteDislikedBySlowOrAnimalStomachs) {
+    struct gulp_case {
+        const char *what;
+        int form;
+        bool slow_digestion;
+        const char *let_out;
+        bool disliked;
+    } cases[] = {
+        {"a fog cloud", PM_FOG_CLOUD, false, "あなたはジャッカルを排出した！", false},
+        {"a fog cloud, digesting slowly", PM_FOG_CLOUD, true, "あなたはジャッカルを排出した！",
+         true},
+        {"a lurker above, digesting slowly", PM_LURKER_ABOVE, true,
+         "あなたはジャッカルを吐き戻した！", true},
+    };
+    for (const gulp_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        u.species_now = c.form;
+        youmonst.form = &mons[c.form];
+        u.props[prop::slow_digestion].intrinsic = c.slow_digestion ? PROP_FROM_OUTSIDE : 0;
+        u.nutrition = 900;
+        monster *m = beside(PM_JACKAL);
+        ASSERT_NE(m, nullptr);
+        m->hp = m->hp_max = 1000;
+        told().clear();
+        shown_while_swallowing.clear();
+        windowprocs.win_delay_output = note_swallowing_shown;
+        EXPECT_EQ(gulpum(m, &mons[c.form].mattk[0]), 0);
+        EXPECT_TRUE(was_told("あなたはジャッカルを飲み込んだ！"));
+        // the hero's form is drawn on the victim, shown even out of sight, while it is swallowed
+        const swallow_shown drawn = {DISP_FLASH_ALWAYS, GLYPH_MON_OFF + c.form};
+        EXPECT_EQ(shown_while_swallowing, std::vector<swallow_shown>(2, drawn));
+        EXPECT_EQ(tglyph, nullptr) << "the drawing is over";
+        EXPECT_TRUE(was_told(c.let_out));
+        EXPECT_EQ(was_told("どうもジャッカルの味は好きになれない．"), c.disliked);
+        EXPECT_GT(m->hp, 0);
+        mongone(m);
+        dmonsfree();
+    }
+    u.props[prop::slow_digestion].intrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = &mons[u.species_now];
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // Monsters fighting monsters: what a blow and a miss say, the noise of a fight out of sight and
-// how often it is heard, an acid blob's splash on the one who bites it, and a grid bug's reach.
+// how often it is heard, an acid blob's splash on the one who bites it, a grid bug's reach, and a
+// repeated touch of a Rider turned to a stun, and where a conflict fight aims.
 #include "combat/attack.h"
 #include "combat/mhitm.h"
 #include "dungeon/objects.h"
+#include "hero/kelm.h"
 #include "magic/worn.h"
 #include "monsters/steal.h"
 #include "tests/monsters/monster_fixture.h"
@@ -152,6 +154,38 @@ TEST_F(MonFightTest, AKillIsReportedInTheResult) {
     }
     EXPECT_TRUE(result & FIGHT_DEFENDER_DIED);
     EXPECT_FALSE(result & FIGHT_ATTACKER_DIED);
+}
+
+TEST_F(MonFightTest, ASecondPestilenceTouchAfterOneThatHitStunsTheDefender) {
+    monster *rider = put(PM_PESTILENCE, 20, 5);
+    monster *jackal = put(PM_JACKAL, 21, 5);
+    ASSERT_NE(rider, nullptr);
+    ASSERT_NE(jackal, nullptr);
+    jackal->hp = jackal->hp_max = 1000;
+    told().clear();
+    for (int i = 0; i < 10 && !jackal->stunned; i++) {
+        (void)mattackm(rider, jackal);
+    }
+    EXPECT_TRUE(jackal->stunned);
+    EXPECT_LT(jackal->hp, 1000) << "the stun touch does its dice as damage";
+}
+
+TEST_F(MonFightTest, AConflictFightAimsAtTheVictimsSquare) {
+    monster *jackal = put(PM_JACKAL, 20, 5);
+    monster *newt = put(PM_NEWT, 21, 6);
+    ASSERT_NE(jackal, nullptr);
+    ASSERT_NE(newt, nullptr);
+    jackal->hp = jackal->hp_max = 1000;
+    newt->hp = newt->hp_max = 1000;
+    bhitpos = {0, 0};
+    int fought = 0;
+    for (int i = 0; i < 20 && !fought; i++) {
+        jackal->can_move = 1;
+        fought = fightm(jackal); // a monster may shrug off the conflict
+    }
+    ASSERT_EQ(fought, 1);
+    EXPECT_EQ(bhitpos.x, 21);
+    EXPECT_EQ(bhitpos.y, 6);
 }
 
 } // namespace
