@@ -16,10 +16,6 @@ int hitmu(monster *mon, const attack_entry *mattk);
 int gazemu(monster *mon, const attack_entry *mattk);
 // The engulfer lets the hero go (with a message when `message`).
 void expels(monster *mon, species *form, bool message);
-// The attack entry to use for index indx of the species (prev_result: the earlier attacks of
-// the sequence, alt: a spare entry the substitute may be written into).
-const attack_entry *getmattk(const species *ptr, int indx, const int prev_result[],
-                             attack_entry *alt);
 // The polymorphed hero splits in two; the copy, or null.
 monster *cloneu();
 
