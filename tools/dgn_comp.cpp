@@ -113,182 +113,217 @@ void putname(std::string &out, const std::string &s, size_t width) {
     out += f;
 }
 
-} // namespace
+// One line of the description while it is read: its key=value words, taken out one by one so
+// that any left over can be named, and its bare words.
+struct SourceLine {
+    const std::string &file;
+    int number;
+    std::map<std::string, std::string> kv;
+    std::vector<std::string> bare;
+};
 
-int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s dungeon.txt dungeon\n", argv[0]);
-        return 2;
+SourceLine split_line(const std::string &file, int number, const std::vector<std::string> &w) {
+    SourceLine s{file, number, {}, {}};
+    for (size_t i = 1; i < w.size(); i++) {
+        auto eq = w[i].find('=');
+        if (eq == std::string::npos) {
+            s.bare.push_back(w[i]);
+        } else {
+            s.kv[w[i].substr(0, eq)] = w[i].substr(eq + 1);
+        }
     }
-    std::string src = argv[1];
-    std::ifstream in(src);
-    if (!in) {
-        std::perror(argv[1]);
-        return 1;
+    return s;
+}
+
+int take_number(SourceLine &s, const char *key, int def) {
+    auto it = s.kv.find(key);
+    if (it == s.kv.end()) {
+        return def;
     }
-    std::vector<DungeonDesc> dgn;
+    char *end;
+    long v = std::strtol(it->second.c_str(), &end, 10);
+    if (*end || it->second.empty()) {
+        fail(s.file, s.number, std::string("bad number for ") + key);
+    }
+    s.kv.erase(it);
+    return int(v);
+}
+
+std::string take_text(SourceLine &s, const char *key, bool required) {
+    auto it = s.kv.find(key);
+    if (it == s.kv.end()) {
+        if (required) {
+            fail(s.file, s.number, std::string("missing ") + key);
+        }
+        return std::string();
+    }
+    std::string v = it->second;
+    s.kv.erase(it);
+    return v;
+}
+
+int take_flags(SourceLine &s, bool town_ok) {
+    int f = 0;
+    for (auto &b : s.bare) {
+        if (b == "town" && town_ok) {
+            f |= 1;
+        } else if (b == "hellish") {
+            f |= 2;
+        } else if (b == "mazelike") {
+            f |= 4;
+        } else if (b == "roguelike") {
+            f |= 8;
+        } else if (b != "up") {
+            fail(s.file, s.number, "unknown word " + b);
+        }
+    }
+    std::string a = take_text(s, "align", false);
+    if (!a.empty()) {
+        int ab = align_bits(a);
+        if (ab < 0) {
+            fail(s.file, s.number, "unknown alignment " + a);
+        }
+        f |= ab;
+    }
+    return f;
+}
+
+char take_letter(SourceLine &s, bool required) {
+    std::string l = take_text(s, "letter", required);
+    if (l.size() > 1) {
+        fail(s.file, s.number, "a bones letter is one character");
+    }
+    return l.empty() ? char(0) : l[0];
+}
+
+// The words are taken in this order so that a line with several faults names the same one
+// each time.
+void read_dungeon(SourceLine &s, std::vector<DungeonDesc> &dgn) {
+    DungeonDesc d;
+    d.name = take_text(s, "name", true);
+    if (d.name.size() > 23) {
+        fail(s.file, s.number, "dungeon name longer than 23 characters");
+    }
+    d.letter = take_letter(s, true);
+    d.levels = take_number(s, "levels", 0);
+    d.random = take_number(s, "random", 0);
+    d.proto = take_text(s, "proto", false);
+    if (d.proto.size() > 14) {
+        fail(s.file, s.number, "prototype name longer than 14 characters");
+    }
+    d.chance = take_number(s, "chance", 0);
+    d.flags = take_flags(s, false);
+    if (d.levels < 1 || d.levels + (d.random ? d.random - 1 : 0) > 50) {
+        fail(s.file, s.number, "a dungeon has 1 to 50 levels");
+    }
+    dgn.push_back(d);
+}
+
+int read_chain(SourceLine &s, const DungeonDesc &d) {
+    int chain = -1;
+    std::string cname = take_text(s, "chain", false);
+    if (!cname.empty()) {
+        for (size_t k = 0; k < d.lev.size(); k++) {
+            if (d.lev[k].name == cname) {
+                chain = int(k);
+            }
+        }
+        if (chain < 0) {
+            fail(s.file, s.number, "chain names no earlier level of this dungeon: " + cname);
+        }
+    }
+    return chain;
+}
+
+void read_level(SourceLine &s, DungeonDesc &d, int chain) {
+    LevelDesc l;
+    l.name = take_text(s, "name", true);
+    if (l.name.size() > 14) {
+        fail(s.file, s.number, "level name longer than 14 characters");
+    }
+    l.base = take_number(s, "base", 0);
+    l.range = take_number(s, "range", 0);
+    l.chance = take_number(s, "chance", 100);
+    l.variants = take_number(s, "variants", 0);
+    l.letter = take_letter(s, false);
+    l.chain = chain;
+    l.flags = take_flags(s, true);
+    d.lev.push_back(l);
+}
+
+void read_branch(SourceLine &s, DungeonDesc &d, int chain) {
+    BranchDesc b;
+    b.to = take_text(s, "to", true);
+    b.base = take_number(s, "base", 0);
+    b.range = take_number(s, "range", 0);
+    b.entry = take_number(s, "entry", 0);
+    b.chain = chain;
+    std::string t = take_text(s, "type", false);
+    b.type = t.empty() || t == "stairs" ? 0
+             : t == "noup"              ? 1
+             : t == "nodown"            ? 2
+             : t == "portal"            ? 3
+                                        : -1;
+    if (b.type < 0) {
+        fail(s.file, s.number, "unknown branch type " + t);
+    }
+    for (auto &x : s.bare) {
+        if (x == "up") {
+            b.up = 1;
+        } else {
+            fail(s.file, s.number, "unknown word " + x);
+        }
+    }
+    d.br.push_back(b);
+}
+
+// The dungeons as read, and how many lines were read (a fault found after the last line is
+// reported at it).
+struct Description {
+    std::vector<DungeonDesc> dungeons;
+    int lines = 0;
+};
+
+Description read_description(const std::string &src, std::ifstream &in) {
+    Description desc;
+    std::vector<DungeonDesc> &dgn = desc.dungeons;
     std::string line;
-    int lineno = 0;
     while (std::getline(in, line)) {
-        lineno++;
+        desc.lines++;
         auto w = words(line);
         if (w.empty()) {
             continue;
         }
-        std::map<std::string, std::string> kv;
-        std::vector<std::string> bare;
-        for (size_t i = 1; i < w.size(); i++) {
-            auto eq = w[i].find('=');
-            if (eq == std::string::npos) {
-                bare.push_back(w[i]);
-            } else {
-                kv[w[i].substr(0, eq)] = w[i].substr(eq + 1);
-            }
-        }
-        auto num = [&](const char *key, int def) {
-            auto it = kv.find(key);
-            if (it == kv.end()) {
-                return def;
-            }
-            char *end;
-            long v = std::strtol(it->second.c_str(), &end, 10);
-            if (*end || it->second.empty()) {
-                fail(src, lineno, std::string("bad number for ") + key);
-            }
-            kv.erase(it);
-            return int(v);
-        };
-        auto str = [&](const char *key, bool required) {
-            auto it = kv.find(key);
-            if (it == kv.end()) {
-                if (required) {
-                    fail(src, lineno, std::string("missing ") + key);
-                }
-                return std::string();
-            }
-            std::string v = it->second;
-            kv.erase(it);
-            return v;
-        };
-        auto flagwords = [&](bool town_ok) {
-            int f = 0;
-            for (auto &b : bare) {
-                if (b == "town" && town_ok) {
-                    f |= 1;
-                } else if (b == "hellish") {
-                    f |= 2;
-                } else if (b == "mazelike") {
-                    f |= 4;
-                } else if (b == "roguelike") {
-                    f |= 8;
-                } else if (b != "up") {
-                    fail(src, lineno, "unknown word " + b);
-                }
-            }
-            std::string a = str("align", false);
-            if (!a.empty()) {
-                int ab = align_bits(a);
-                if (ab < 0) {
-                    fail(src, lineno, "unknown alignment " + a);
-                }
-                f |= ab;
-            }
-            return f;
-        };
-        auto letter = [&](bool required) {
-            std::string l = str("letter", required);
-            if (l.size() > 1) {
-                fail(src, lineno, "a bones letter is one character");
-            }
-            return l.empty() ? char(0) : l[0];
-        };
-
+        SourceLine s = split_line(src, desc.lines, w);
         if (w[0] == "dungeon") {
-            DungeonDesc d;
-            d.name = str("name", true);
-            if (d.name.size() > 23) {
-                fail(src, lineno, "dungeon name longer than 23 characters");
-            }
-            d.letter = letter(true);
-            d.levels = num("levels", 0);
-            d.random = num("random", 0);
-            d.proto = str("proto", false);
-            if (d.proto.size() > 14) {
-                fail(src, lineno, "prototype name longer than 14 characters");
-            }
-            d.chance = num("chance", 0);
-            d.flags = flagwords(false);
-            if (d.levels < 1 || d.levels + (d.random ? d.random - 1 : 0) > 50) {
-                fail(src, lineno, "a dungeon has 1 to 50 levels");
-            }
-            dgn.push_back(d);
+            read_dungeon(s, dgn);
         } else if (w[0] == "level" || w[0] == "branch") {
             if (dgn.empty()) {
-                fail(src, lineno, "no dungeon above this line");
+                fail(src, s.number, "no dungeon above this line");
             }
-            DungeonDesc &d = dgn.back();
-            int chain = -1;
-            std::string cname = str("chain", false);
-            if (!cname.empty()) {
-                for (size_t k = 0; k < d.lev.size(); k++) {
-                    if (d.lev[k].name == cname) {
-                        chain = int(k);
-                    }
-                }
-                if (chain < 0) {
-                    fail(src, lineno, "chain names no earlier level of this dungeon: " + cname);
-                }
-            }
+            // The chain is looked up before the level itself is added, so a level cannot
+            // chain to itself.
+            int chain = read_chain(s, dgn.back());
             if (w[0] == "level") {
-                LevelDesc l;
-                l.name = str("name", true);
-                if (l.name.size() > 14) {
-                    fail(src, lineno, "level name longer than 14 characters");
-                }
-                l.base = num("base", 0);
-                l.range = num("range", 0);
-                l.chance = num("chance", 100);
-                l.variants = num("variants", 0);
-                l.letter = letter(false);
-                l.chain = chain;
-                l.flags = flagwords(true);
-                d.lev.push_back(l);
+                read_level(s, dgn.back(), chain);
             } else {
-                BranchDesc b;
-                b.to = str("to", true);
-                b.base = num("base", 0);
-                b.range = num("range", 0);
-                b.entry = num("entry", 0);
-                b.chain = chain;
-                std::string t = str("type", false);
-                b.type = t.empty() || t == "stairs" ? 0
-                         : t == "noup"              ? 1
-                         : t == "nodown"            ? 2
-                         : t == "portal"            ? 3
-                                                    : -1;
-                if (b.type < 0) {
-                    fail(src, lineno, "unknown branch type " + t);
-                }
-                for (auto &x : bare) {
-                    if (x == "up") {
-                        b.up = 1;
-                    } else {
-                        fail(src, lineno, "unknown word " + x);
-                    }
-                }
-                d.br.push_back(b);
+                read_branch(s, dgn.back(), chain);
             }
         } else {
-            fail(src, lineno, "unknown keyword " + w[0]);
+            fail(src, s.number, "unknown keyword " + w[0]);
         }
-        if (!kv.empty()) {
-            fail(src, lineno, "unknown key " + kv.begin()->first);
+        if (!s.kv.empty()) {
+            fail(src, s.number, "unknown key " + s.kv.begin()->first);
         }
     }
+    return desc;
+}
 
-    // Checks the game's loader makes too, so that a bad description fails here and not in play.
+// Checks the game's loader makes too, so that a bad description fails here and not in play.
+void check_description(const std::string &src, const Description &desc) {
+    const std::vector<DungeonDesc> &dgn = desc.dungeons;
     if (dgn.empty() || dgn.size() > 31) {
-        fail(src, lineno, "the description holds 1 to 31 dungeons");
+        fail(src, desc.lines, "the description holds 1 to 31 dungeons");
     }
     size_t nlev = 0, nbr = 0, ledgers = 0;
     bool optional_seen = false;
@@ -327,7 +362,9 @@ int main(int argc, char **argv) {
     if (nlev > 99 || nbr > 32 || ledgers > 127) {
         fail(src, 0, "too many special levels, branches or levels");
     }
+}
 
+std::string encode_description(const std::vector<DungeonDesc> &dgn) {
     std::string out;
     unsigned char stamp[16];
     const uint32_t words4[4] = {VERSION_WORD, FEATURE_WORD, CONFIG_WORD1, CONFIG_WORD2};
@@ -372,10 +409,32 @@ int main(int argc, char **argv) {
         }
         kept_before += int(d.lev.size());
     }
-    std::FILE *f = std::fopen(argv[2], "wb");
+    return out;
+}
+
+bool write_file(const char *path, const std::string &out) {
+    std::FILE *f = std::fopen(path, "wb");
     if (!f || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0) {
-        std::perror(argv[2]);
+        std::perror(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s dungeon.txt dungeon\n", argv[0]);
+        return 2;
+    }
+    std::string src = argv[1];
+    std::ifstream in(src);
+    if (!in) {
+        std::perror(argv[1]);
         return 1;
     }
-    return 0;
+    Description desc = read_description(src, in);
+    check_description(src, desc);
+    return write_file(argv[2], encode_description(desc.dungeons)) ? 0 : 1;
 }

@@ -170,59 +170,57 @@ bool utf8_to_euc(iconv_t cd, const char *s, uint8_t out[2]) {
     return true;
 }
 
-} // namespace
+// The two glyph fonts; the Japanese one is asked first.
+struct Fonts {
+    std::map<uint32_t, Bitmap> jp, base;
+};
 
-int main(int argc, char **argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s unifont_jp.hex unifont.hex out.cpp\n", argv[0]);
-        return 2;
-    }
-    auto jp = load_hex(argv[1]);
-    auto base = load_hex(argv[2]);
-    iconv_t to_ucs = iconv_open("UTF-32LE", "EUC-JP");
-    iconv_t to_euc = iconv_open("EUC-JP", "UTF-8");
-    if (to_ucs == iconv_t(-1) || to_euc == iconv_t(-1)) {
-        std::perror("iconv_open");
-        return 1;
-    }
-    auto glyph_of = [&](uint32_t cp, Glyph &g) {
-        auto it = jp.find(cp);
-        if (it == jp.end()) {
-            it = base.find(cp);
-            if (it == base.end()) {
-                return false;
-            }
+bool glyph_of(const Fonts &fonts, uint32_t cp, Glyph &g) {
+    auto it = fonts.jp.find(cp);
+    if (it == fonts.jp.end()) {
+        it = fonts.base.find(cp);
+        if (it == fonts.base.end()) {
+            return false;
         }
-        g.bits = it->second;
-        g.ink = ink(g.bits);
-        return true;
-    };
+    }
+    g.bits = it->second;
+    g.ink = ink(g.bits);
+    return true;
+}
 
-    // Every character of rows 1 to 84, with its glyph.
-    std::map<int, JisChar> chars; // by linear number
+// The characters the tables cover, by linear number, and the candidates that may replace them.
+struct Characters {
+    std::map<int, JisChar> chars;
     std::map<int, Glyph> glyphs;
     std::vector<Candidate> cands;
+};
+
+// Every character of rows 1 to 84, with its glyph.
+void gather_jis_characters(const Fonts &fonts, iconv_t to_ucs, Characters &all) {
     for (int row = 1; row <= 84; row++) {
         for (int cell = 1; cell <= 94; cell++) {
             uint8_t b1 = uint8_t(0xA0 + row), b2 = uint8_t(0xA0 + cell);
             uint32_t cp = euc_to_ucs(to_ucs, b1, b2);
             Glyph g;
-            if (cp == 0 || !glyph_of(cp, g)) {
+            if (cp == 0 || !glyph_of(fonts, cp, g)) {
                 continue;
             }
             int linear = (b1 & 0x7F) * 94 + (b2 & 0x7F);
-            chars[linear] = {b1, b2, cp};
-            glyphs[linear] = g;
+            all.chars[linear] = {b1, b2, cp};
+            all.glyphs[linear] = g;
             if (g.ink > 0 && cp != 0x3000) {
-                cands.push_back({b1, b2, g, dilate(g.bits), false});
+                all.cands.push_back({b1, b2, g, dilate(g.bits), false});
             }
         }
     }
-    // Two ASCII characters side by side make one 16x16 cell.
+}
+
+// Two ASCII characters side by side make one 16x16 cell.
+void gather_ascii_pairs(const Fonts &fonts, Characters &all) {
     for (int a = 0x21; a < 0x7F; a++) {
         for (int b = 0x20; b < 0x7F; b++) {
             Glyph ga, gb;
-            if (!glyph_of(uint32_t(a), ga) || !glyph_of(uint32_t(b), gb)) {
+            if (!glyph_of(fonts, uint32_t(a), ga) || !glyph_of(fonts, uint32_t(b), gb)) {
                 continue;
             }
             Glyph g;
@@ -231,81 +229,97 @@ int main(int argc, char **argv) {
             }
             g.ink = ink(g.bits);
             if (g.ink > 0) {
-                cands.push_back({uint8_t(a), uint8_t(b), g, dilate(g.bits), true});
+                all.cands.push_back({uint8_t(a), uint8_t(b), g, dilate(g.bits), true});
             }
         }
     }
+}
 
-    auto choose = [&](int linear) {
-        Pick p;
-        std::memset(p.c, ' ', sizeof p.c);
-        const Glyph &a = glyphs[linear];
-        if (a.ink < 6) { // a dot or a comma leaves nothing behind
-            return p;
-        }
-        Bitmap ga = dilate(a.bits);
-        // The font does not always put one stroke at the same pixel in two characters, so the
-        // original is also tried one pixel off in each direction.
-        std::vector<Bitmap> moved;
-        for (int dy = -1; dy <= 1; dy++) {
-            for (int dx = -1; dx <= 1; dx++) {
-                moved.push_back(shifted(a.bits, dx, dy));
-            }
-        }
-        struct Scored {
-            double s;
-            size_t i;
-        };
-        std::vector<Scored> best;
-        for (size_t i = 0; i < cands.size(); i++) {
-            const Candidate &c = cands[i];
-            if (!c.ascii && c.c1 == chars[linear].b1 && c.c2 == chars[linear].b2) {
-                continue;
-            }
-            // Rubbing out only takes ink away.
-            if (c.g.ink >= a.ink || c.g.bits == a.bits) {
-                continue;
-            }
-            double near = double(common(c.g.bits, ga)) / c.g.ink;
-            int best_common = 0;
-            for (auto &m : moved) {
-                best_common = std::max(best_common, common(c.g.bits, m));
-            }
-            double exact = double(best_common) / c.g.ink;
-            double cover = double(common(a.bits, c.grown)) / a.ink;
-            if (near < 0.85 || exact < 0.5 || cover < 0.3) {
-                continue;
-            }
-            double s = exact * near * cover * (c.ascii ? 0.85 : 1.0);
-            best.push_back({s, i});
-        }
-        std::stable_sort(best.begin(), best.end(),
-                         [](const Scored &x, const Scored &y) { return x.s > y.s; });
-        for (size_t k = 0; k < best.size() && k < 2; k++) {
-            p.c[k][0] = cands[best[k].i].c1;
-            p.c[k][1] = cands[best[k].i].c2;
-        }
+Pick choose(const Characters &all, int linear) {
+    Pick p;
+    std::memset(p.c, ' ', sizeof p.c);
+    const Glyph &a = all.glyphs.at(linear);
+    const JisChar &self = all.chars.at(linear);
+    const std::vector<Candidate> &cands = all.cands;
+    if (a.ink < 6) { // a dot or a comma leaves nothing behind
         return p;
+    }
+    Bitmap ga = dilate(a.bits);
+    // The font does not always put one stroke at the same pixel in two characters, so the
+    // original is also tried one pixel off in each direction.
+    std::vector<Bitmap> moved;
+    for (int dy = -1; dy <= 1; dy++) {
+        for (int dx = -1; dx <= 1; dx++) {
+            moved.push_back(shifted(a.bits, dx, dy));
+        }
+    }
+    struct Scored {
+        double s;
+        size_t i;
     };
+    std::vector<Scored> best;
+    for (size_t i = 0; i < cands.size(); i++) {
+        const Candidate &c = cands[i];
+        if (!c.ascii && c.c1 == self.b1 && c.c2 == self.b2) {
+            continue;
+        }
+        // Rubbing out only takes ink away.
+        if (c.g.ink >= a.ink || c.g.bits == a.bits) {
+            continue;
+        }
+        double near = double(common(c.g.bits, ga)) / c.g.ink;
+        int best_common = 0;
+        for (auto &m : moved) {
+            best_common = std::max(best_common, common(c.g.bits, m));
+        }
+        double exact = double(best_common) / c.g.ink;
+        double cover = double(common(a.bits, c.grown)) / a.ink;
+        if (near < 0.85 || exact < 0.5 || cover < 0.3) {
+            continue;
+        }
+        double s = exact * near * cover * (c.ascii ? 0.85 : 1.0);
+        best.push_back({s, i});
+    }
+    // Equal scores keep the candidates' order (JIS characters before ASCII pairs), so the
+    // table comes out the same on every run.
+    std::stable_sort(best.begin(), best.end(),
+                     [](const Scored &x, const Scored &y) { return x.s > y.s; });
+    for (size_t k = 0; k < best.size() && k < 2; k++) {
+        p.c[k][0] = cands[best[k].i].c1;
+        p.c[k][1] = cands[best[k].i].c2;
+    }
+    return p;
+}
 
-    std::map<int, Pick> fixed;
+bool pin_examples(iconv_t to_euc, std::map<int, Pick> &fixed) {
     for (auto &row : pinned) {
         uint8_t key[2], r1[2], r2[2];
         if (!utf8_to_euc(to_euc, row[0], key) || !utf8_to_euc(to_euc, row[1], r1) ||
             !utf8_to_euc(to_euc, row[2], r2)) {
             std::fprintf(stderr, "cannot convert pinned example %s\n", row[0]);
-            return 1;
+            return false;
         }
         Pick p;
         std::memcpy(p.c[0], r1, 2);
         std::memcpy(p.c[1], r2, 2);
         fixed[(key[0] & 0x7F) * 94 + (key[1] & 0x7F)] = p;
     }
+    return true;
+}
 
-    std::FILE *out = std::fopen(argv[3], "w");
+std::string shown(iconv_t to_ucs, const uint8_t c[2]) {
+    if (c[0] < 0x80) {
+        return std::string(1, char(c[0])) + char(c[1]);
+    }
+    return ucs_to_utf8(euc_to_ucs(to_ucs, c[0], c[1]));
+}
+
+bool write_tables(const char *path, const Characters &all, const std::map<int, Pick> &fixed,
+                  iconv_t to_ucs) {
+    std::FILE *out = std::fopen(path, "w");
     if (!out) {
-        std::perror(argv[3]);
-        return 1;
+        std::perror(path);
+        return false;
     }
     std::fprintf(out,
                  "// Look-alike characters for worn engravings, two for each two-byte character.\n"
@@ -315,12 +329,6 @@ int main(int argc, char **argv) {
         const char *name;
         int lo, hi;
     } ranges[] = {{"ro0", 3135, 3824}, {"ro1", 4545, 7509}, {"ro2", 7553, 10942}};
-    auto show = [&](const uint8_t c[2]) {
-        if (c[0] < 0x80) {
-            return std::string(1, char(c[0])) + char(c[1]);
-        }
-        return ucs_to_utf8(euc_to_ucs(to_ucs, c[0], c[1]));
-    };
     for (auto &r : ranges) {
         std::fprintf(out, "\nconst unsigned char %s[%d][4] = {\n", r.name, r.hi - r.lo + 1);
         for (int n = r.lo; n <= r.hi; n++) {
@@ -329,18 +337,43 @@ int main(int argc, char **argv) {
             std::string name = "(none)";
             if (auto f = fixed.find(n); f != fixed.end()) {
                 p = f->second;
-            } else if (chars.count(n)) {
-                p = choose(n);
+            } else if (all.chars.count(n)) {
+                p = choose(all, n);
             }
-            if (chars.count(n)) {
-                name = ucs_to_utf8(chars[n].cp);
+            if (auto c = all.chars.find(n); c != all.chars.end()) {
+                name = ucs_to_utf8(c->second.cp);
             }
             std::fprintf(out, "    {0x%02X, 0x%02X, 0x%02X, 0x%02X}, // %d %s: [%s] [%s]\n",
                          p.c[0][0], p.c[0][1], p.c[1][0], p.c[1][1], n, name.c_str(),
-                         show(p.c[0]).c_str(), show(p.c[1]).c_str());
+                         shown(to_ucs, p.c[0]).c_str(), shown(to_ucs, p.c[1]).c_str());
         }
         std::fprintf(out, "};\n");
     }
     std::fclose(out);
-    return 0;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s unifont_jp.hex unifont.hex out.cpp\n", argv[0]);
+        return 2;
+    }
+    Fonts fonts{load_hex(argv[1]), load_hex(argv[2])};
+    iconv_t to_ucs = iconv_open("UTF-32LE", "EUC-JP");
+    iconv_t to_euc = iconv_open("EUC-JP", "UTF-8");
+    if (to_ucs == iconv_t(-1) || to_euc == iconv_t(-1)) {
+        std::perror("iconv_open");
+        return 1;
+    }
+    Characters all;
+    // The JIS characters go in first: on equal scores the earlier candidate wins.
+    gather_jis_characters(fonts, to_ucs, all);
+    gather_ascii_pairs(fonts, all);
+    std::map<int, Pick> fixed;
+    if (!pin_examples(to_euc, fixed)) {
+        return 1;
+    }
+    return write_tables(argv[3], all, fixed, to_ucs) ? 0 : 1;
 }
