@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,39 +128,64 @@ public:
                                           "MORVANE_LEVELS"};
         struct winsize ws = {25, 80, 0, 0};
         int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, &ws) != 0) {
+        char slave_name[256];
+        if (openpty(&master_, &slave, slave_name, nullptr, &ws) != 0) {
             return false;
         }
         fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        pid_ = fork();
-        if (pid_ == 0) {
-            setsid();
-            ioctl(slave, TIOCSCTTY, 0);
-            dup2(slave, STDIN_FILENO);
-            dup2(slave, STDOUT_FILENO);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, STDERR_FILENO);
-            if (chdir(dir_.c_str()) != 0) {
-                _exit(126);
+        // the game's environment: this one, less what a player's would not hold, with the session's
+        std::map<std::string, std::string> environment;
+        for (char **e = environ; *e; e++) {
+            const char *eq = std::strchr(*e, '=');
+            if (eq) {
+                environment[std::string(*e, static_cast<size_t>(eq - *e))] = eq + 1;
             }
-            for (const std::string &v : unset) {
-                unsetenv(v.c_str());
-            }
-            for (const auto &kv : vars) {
-                if (kv.second.empty()) {
-                    unsetenv(kv.first.c_str());
-                } else {
-                    setenv(kv.first.c_str(), kv.second.c_str(), 1);
-                }
-            }
-            std::vector<char *> argv{const_cast<char *>(ZETHRUN_PATH)};
-            for (const std::string &a : args) {
-                argv.push_back(const_cast<char *>(a.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(ZETHRUN_PATH, argv.data());
-            _exit(127);
         }
+        for (const std::string &v : unset) {
+            environment.erase(v);
+        }
+        for (const auto &kv : vars) {
+            if (kv.second.empty()) {
+                environment.erase(kv.first);
+            } else {
+                environment[kv.first] = kv.second;
+            }
+        }
+        std::vector<std::string> entries;
+        for (const auto &kv : environment) {
+            entries.push_back(kv.first + "=" + kv.second);
+        }
+        std::vector<char *> envp;
+        for (std::string &e : entries) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        std::vector<char *> argv{const_cast<char *>(ZETHRUN_PATH)};
+        for (const std::string &a : args) {
+            argv.push_back(const_cast<char *>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        // Spawned, not forked: the child shares this process's memory until it execs, so the
+        // CPU counted on it is the game's own start and not the copy and teardown of the
+        // benchmark's address space. In its new session the terminal opened first becomes its
+        // controlling terminal.
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, master_);
+        posix_spawn_file_actions_addclose(&actions, slave);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, slave_name, O_RDWR, 0);
+        posix_spawn_file_actions_adddup2(&actions, STDIN_FILENO, STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        if (posix_spawn(&pid_, ZETHRUN_PATH, &actions, &attributes, argv.data(), envp.data()) !=
+            0) {
+            pid_ = -1;
+        }
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
         close(slave);
         return pid_ > 0 && settle(-1);
     }
