@@ -1222,6 +1222,7 @@ void phrase_killer(char *buf, size_t size, int how, size_t text_limit) {
         ending = ends[NUM_END_CAUSES];
         break;
     }
-    std::snprintf(buf, size, "%s%s", text, ending);
+    copy_text(buf, size, text);
+    append_text(buf, size, ending);
     jcut(buf, size - 1);
 }
