@@ -14,8 +14,9 @@ WANTS_PLAY="libsdl2-2.0-0 unifont"
 # and the window library's headers that its declarations are held to.
 NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev"
 # The checks CI runs beside the tests: layout, one home for each function name and body (python),
-# the benchmarks' build and the fuzz targets (clang brings its fuzzer runtime).
-NEEDS_CHECKS="clang-format universal-ctags python3 libbenchmark-dev clang"
+# the benchmarks' build and the fuzz targets (clang brings its fuzzer runtime), and valgrind,
+# which counts a benchmark's instructions where the processor gives no counter.
+NEEDS_CHECKS="clang-format universal-ctags python3 libbenchmark-dev clang valgrind"
 
 # needs_missing PACKAGE...: the packages of the list that are not installed.
 needs_missing() {
