@@ -31,6 +31,23 @@ inline void no_text(const char *) {}
 inline void no_cliparound(int, int) {}
 inline void no_putstr(winid, int, const char *) {}
 
+// The monsters put back on the squares they started from, as fresh for another turn: their
+// memory of the hero and their tracks cleared, a turn's movement each.
+inline void put_back(monster *const *ms, const int (*start)[2], int n) {
+    for (int i = 0; i < n; i++) {
+        level.monster_grid[ms[i]->x][ms[i]->y] = nullptr;
+    }
+    for (int i = 0; i < n; i++) {
+        monster *m = ms[i];
+        m->x = static_cast<int8_t>(start[i][0]);
+        m->y = static_cast<int8_t>(start[i][1]);
+        m->believed_x = m->believed_y = 0;
+        std::memset(m->track, 0, sizeof m->track);
+        level.monster_grid[m->x][m->y] = m;
+        m->movement = NORMAL_SPEED;
+    }
+}
+
 inline void quiet_windows() {
     windowprocs.win_print_glyph = no_glyph;
     windowprocs.win_curs = no_curs;

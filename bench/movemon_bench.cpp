@@ -53,19 +53,7 @@ void BM_MovemonFortyMonstersChasingTheHero(benchmark::State &state) {
     int total_steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < MONSTERS; i++) {
-            monster *m = mons_made[i];
-            level.monster_grid[m->x][m->y] = nullptr;
-        }
-        for (int i = 0; i < MONSTERS; i++) {
-            monster *m = mons_made[i];
-            m->x = static_cast<int8_t>(start[i][0]);
-            m->y = static_cast<int8_t>(start[i][1]);
-            m->believed_x = m->believed_y = 0;
-            std::memset(m->track, 0, sizeof m->track);
-            level.monster_grid[m->x][m->y] = m;
-            m->movement = NORMAL_SPEED;
-        }
+        bench_level::put_back(mons_made, start, MONSTERS);
         state.ResumeTiming();
         (void)movemon();
         state.PauseTiming();

@@ -56,17 +56,8 @@ void BM_MovemonTwoHundredMonstersInView(benchmark::State &state) {
     long total_steps = 0;
     double total_ms = 0;
     for (auto _ : state) {
+        bench_level::put_back(crowd, start, CROWD);
         for (monster *m : crowd) {
-            level.monster_grid[m->x][m->y] = nullptr;
-        }
-        for (int i = 0; i < CROWD; i++) {
-            monster *m = crowd[i];
-            m->x = static_cast<int8_t>(start[i][0]);
-            m->y = static_cast<int8_t>(start[i][1]);
-            m->believed_x = m->believed_y = 0;
-            std::memset(m->track, 0, sizeof m->track);
-            level.monster_grid[m->x][m->y] = m;
-            m->movement = NORMAL_SPEED;
             m->hp = m->hp_max;
         }
         u.hp = u.hp_max = 30000; // the hero outlives every bite

@@ -672,15 +672,7 @@ void torch_burns(mdamagem_blow &b) {
         b.tmp += rnd(3);
     }
     if (!rn2(2) && burnarmor(b.mdef)) {
-        if (!rn2(3)) {
-            (void)destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(5)) {
-            (void)destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
-        }
+        fire_reaches_carried(b.mdef);
     }
 }
 

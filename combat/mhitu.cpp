@@ -1384,15 +1384,7 @@ int hitmu_physical(hitmu_blow &b) {
                 if (!rn2(4)) {
                     burn_away_slime();
                 }
-                if (!rn2(3)) {
-                    destroy_item(POTION_CLASS, DAMAGE_FIRE);
-                }
-                if (!rn2(3)) {
-                    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-                }
-                if (!rn2(5)) {
-                    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
-                }
+                fire_reaches_carried(&youmonst);
             }
             burn_faster(otmp, 1);
         }

@@ -1221,15 +1221,7 @@ void burning_torch(monster *mon, object *obj) {
         Your("%sは%s%s．", tname, mon_nam(mon), water ? "の一部を蒸発させた" : "を燃やした");
     }
     if (!rn2(2) && burnarmor(mon)) {
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(5)) {
-            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
-        }
+        fire_reaches_carried(mon);
     }
     if (water) {
         if (!hero_blind()) {

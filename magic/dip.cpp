@@ -570,20 +570,8 @@ void upgrade_in_shop(object *obj, bool carried) {
         return;
     }
     char room = 0;
-    monster *shk = floor_shopkeeper(ox, oy, &room);
-    if (!shk || (obj->free_of_charge &&
-                 !(obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+    if (!keeper_angered_by_change(obj, ox, oy, &room, "%sは激怒した！", "%sは怒った！")) {
         return;
-    }
-    if (shk->peaceful) {
-        if (*u.shops == room && !costly_spot(u.x, u.y)) {
-            make_angry_shk(shk, ox, oy);
-        } else {
-            pline("%sは激怒した！", Monnam(shk));
-            hot_pursuit(shk);
-        }
-    } else {
-        Norep("%sは怒った！", Monnam(shk));
     }
     if (costly_spot(u.x, u.y) && *u.shops == room) {
         bill_dummy_object(obj);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -595,20 +597,8 @@ void charge_shop_for_change(object *obj, object *otmp, bool in_invent) {
         return;
     }
     char room = 0;
-    monster *shk = floor_shopkeeper(ox, oy, &room);
-    if (!shk || (obj->free_of_charge &&
-                 !(obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+    if (!keeper_angered_by_change(obj, ox, oy, &room, "%sは怒った！", "%sは激怒している！")) {
         return;
-    }
-    if (shk->peaceful) {
-        if (*u.shops == room && !costly_spot(u.x, u.y)) {
-            make_angry_shk(shk, ox, oy);
-        } else {
-            pline("%sは怒った！", Monnam(shk));
-            hot_pursuit(shk);
-        }
-    } else {
-        Norep("%sは激怒している！", Monnam(shk));
     }
     if (!in_invent) {
         if (costly_spot(u.x, u.y) && *u.shops == room) {
@@ -1254,6 +1244,40 @@ void destroy_item(int osym, int dmgtyp) {
     destroy_item_stack = walk.below;
 }
 
+monster *keeper_angered_by_change(object *obj, int x, int y, char *room_out, const char *angered,
+                                  const char *already) {
+    monster *shk = floor_shopkeeper(x, y, room_out);
+    if (!shk || (obj->free_of_charge &&
+                 !(obj->contents && contained_cost(obj, shk, 0, false, false) > 0))) {
+        return nullptr;
+    }
+    if (shk->peaceful) {
+        if (*u.shops == *room_out && !costly_spot(u.x, u.y)) {
+            make_angry_shk(shk, x, y);
+        } else {
+            pline(angered, Monnam(shk));
+            hot_pursuit(shk);
+        }
+    } else {
+        Norep(already, Monnam(shk));
+    }
+    return shk;
+}
+
+void fire_reaches_carried(monster *carrier) {
+    for (const auto &[osym, chance] :
+         {std::pair{POTION_CLASS, 3}, std::pair{SCROLL_CLASS, 3}, std::pair{SPBOOK_CLASS, 5}}) {
+        if (rn2(chance)) {
+            continue;
+        }
+        if (carrier == &youmonst) {
+            destroy_item(osym, DAMAGE_FIRE);
+        } else {
+            (void)destroy_mitem(carrier, osym, DAMAGE_FIRE);
+        }
+    }
+}
+
 int destroy_mitem(monster *mon, int osym, int dmgtyp) {
     if (mon == &youmonst) {
         destroy_item(osym, dmgtyp);
@@ -1615,6 +1639,18 @@ void flash_blinds_hero(long duration) {
         if (!hero_blind()) {
             Your("%s", c_common_strings[CS_VISION_CLEARS]);
         }
+    }
+}
+
+void acid_reaches_hero_gear() {
+    if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
+        erode_obj(uwep, true, true);
+    }
+    if (u.two_weapon && uswapwep && !rn2(3)) {
+        erode_obj(uswapwep, true, true);
+    }
+    if (!rn2(6)) {
+        erode_armor(&youmonst, true);
     }
 }
 

@@ -50,10 +50,20 @@ void puton_worn_item(object *obj);
 uint32_t fillable_mask(int kind, uint32_t mask);
 // The keeper of the shop the square lies in when he is there, with the shop's room; else null.
 monster *floor_shopkeeper(int x, int y, char *room_out);
+// The keeper of the shop at (x, y) whose goods the hero's magic changed: a peaceful one turns
+// angry at once when the hero stands in his shop off the costly floor, else gives chase saying
+// `angered`; one already hostile says `already`. Null, and nothing said, when no keeper is there
+// or the goods were his free gift; `room_out` is the shop's room.
+monster *keeper_angered_by_change(object *obj, int x, int y, char *room_out, const char *angered,
+                                  const char *already);
 // Fire, cold or electricity reaches the hero's items of the class.
 void destroy_item(int osym, int dmgtyp);
 // Fire, cold or electricity reaches the monster's items of the class; the stacks at risk.
 int destroy_mitem(monster *mon, int osym, int dmgtyp);
+// Fire that got past the carrier's armour goes on to the potions, the scrolls and the
+// spellbooks it carries, each class by its own chance (a third, a third, a fifth); the hero is
+// `&youmonst`.
+void fire_reaches_carried(monster *carrier);
 // The hero makes a wish.
 void makewish();
 // True when the object withstands destruction (chances in percent, ordinary and artifact).

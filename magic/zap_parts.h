@@ -20,5 +20,7 @@ void make_known(int kind);
 void learn_kind(int kind);
 // Lightning dazzles the hero.
 void flash_blinds_hero(long duration);
+// Acid on the hero may eat the wielded weapons (each by its own draw) and then the armour.
+void acid_reaches_hero_gear();
 
 } // namespace zap_parts

@@ -172,15 +172,7 @@ int burn_monster(monster *mon, int nd, bool &resisted) {
         tmp += 7;
     }
     if (burnarmor(mon)) {
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, POTION_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(3)) {
-            (void)destroy_mitem(mon, SCROLL_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(5)) {
-            (void)destroy_mitem(mon, SPBOOK_CLASS, DAMAGE_FIRE);
-        }
+        fire_reaches_carried(mon);
     }
     return tmp;
 }
@@ -376,15 +368,7 @@ int burn_hero(int nd, int sx, int sy) {
     }
     burn_away_slime();
     if (burnarmor(&youmonst)) {
-        if (!rn2(3)) {
-            destroy_item(POTION_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(3)) {
-            destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-        }
-        if (!rn2(5)) {
-            destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
-        }
+        fire_reaches_carried(&youmonst);
     }
     return dam;
 }
@@ -486,15 +470,7 @@ int corrode_hero(int nd) {
         dam = d(nd, 6);
         exercise(A_STR, false);
     }
-    if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
-        erode_obj(uwep, true, true);
-    }
-    if (u.two_weapon && uswapwep && !rn2(3)) {
-        erode_obj(uswapwep, true, true);
-    }
-    if (!rn2(6)) {
-        erode_armor(&youmonst, true);
-    }
+    acid_reaches_hero_gear();
     return dam;
 }
 

@@ -207,15 +207,7 @@ int splash_acid_on_self() {
     pline_The("酸を浴びた！");
     const int damage = d(12, 6);
     exercise(A_STR, false);
-    if (uwep && !rn2(u.two_weapon ? 3 : 6)) {
-        erode_obj(uwep, true, true);
-    }
-    if (u.two_weapon && uswapwep && !rn2(3)) {
-        erode_obj(uswapwep, true, true);
-    }
-    if (!rn2(6)) {
-        erode_armor(&youmonst, true);
-    }
+    acid_reaches_hero_gear();
     return damage;
 }
 

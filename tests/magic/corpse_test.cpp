@@ -93,25 +93,6 @@ protected:
         return blade;
     }
 
-    // A tame saddled pony under the hero.
-    monster *ridden_pony() {
-        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1,
-                             creation_flag::no_inventory | creation_flag::no_wait |
-                                 creation_flag::with_pet_extension);
-        initedog(m);
-        m->asleep = 0;
-        object *saddle = mksobj(SADDLE, false, false);
-        saddle->cursed = 0;
-        (void)mpickobj(m, saddle);
-        m->worn_mask |= WORN_SADDLE;
-        saddle->worn_mask = static_cast<int32_t>(WORN_SADDLE);
-        level.monster_grid[m->x][m->y] = nullptr;
-        m->x = u.x;
-        m->y = u.y;
-        u.steed = m;
-        return m;
-    }
-
     static bool lies_on_floor(const object *obj) {
         for (object *o = level.object_grid[u.x][u.y]; o; o = o->next) {
             if (o == obj) {

@@ -13,10 +13,13 @@
 #include "dungeon/mkobj.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monmove.h"
+#include "monsters/steal.h"
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
@@ -121,6 +124,25 @@ protected:
             m->appearance_kind = 0;
             m->appearance = 0;
         }
+        return m;
+    }
+
+    // A tame saddled pony ridden by the hero.
+    monster *ridden_pony() {
+        monster *m = makemon(&mons[PM_PONY], u.x, u.y + 1,
+                             creation_flag::no_inventory | creation_flag::no_wait |
+                                 creation_flag::with_pet_extension);
+        initedog(m);
+        m->asleep = 0;
+        object *saddle = mksobj(SADDLE, false, false);
+        saddle->cursed = 0;
+        (void)mpickobj(m, saddle);
+        m->worn_mask |= WORN_SADDLE;
+        saddle->worn_mask = static_cast<int32_t>(WORN_SADDLE);
+        level.monster_grid[m->x][m->y] = nullptr;
+        m->x = u.x;
+        m->y = u.y;
+        u.steed = m;
         return m;
     }
 
