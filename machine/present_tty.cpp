@@ -184,7 +184,7 @@ void read_capabilities() {
         return;
     }
     caps_term = term ? term : "";
-    caps = mach_read_terminal(term, out_fd);
+    caps = mach_read_terminal(term);
     enter_seq =
         caps.enter_full + caps.keypad_on + (caps.colour ? "\x1b[0m" : caps.plain) + caps.clear;
     // Without a full screen of its own the game's last screen is cleared away.

@@ -30,5 +30,7 @@ struct mach_terminal {
     std::string clear;
 };
 
-// Reads the entry of `term` (null: none given) for the terminal on `fd`.
-mach_terminal mach_read_terminal(const char *term, int fd);
+// Reads the compiled entry of `term` (null: none given) from the terminfo directories: TERMINFO,
+// ~/.terminfo, TERMINFO_DIRS, then the system's. A name that would leave its directory (a '/',
+// a leading '.') names no entry.
+mach_terminal mach_read_terminal(const char *term);

@@ -3,16 +3,18 @@
 # Run as root, what is missing is installed with apt-get; otherwise the missing packages are
 # named and the command stops (a package that is only wanted is named, and the command goes on).
 
-# To build and play: the compiler and build tools and the terminal's capabilities (libtinfo).
-NEEDS_PLAY="cmake ninja-build g++ libncurses-dev"
+# To build and play: the compiler and build tools and the terminals' descriptions (the terminfo
+# directory the game reads its terminal's capabilities from).
+NEEDS_PLAY="cmake ninja-build g++ ncurses-base"
 # Wanted to play, not needed: the window library, loaded when the game opens a window (VGA tiles
 # or MORVANE_PRESENTER=sdl; without it the game plays in the terminal), and the font the VGA
 # screen draws its text with (without it the text there is blank).
 WANTS_PLAY="libsdl2-2.0-0 unifont"
 # To run every test: the test framework, a real terminal (tmux), a virtual display, the window
 # library and the VGA font for the window tests, the display library's headers for their client,
-# and the window library's headers that its declarations are held to.
-NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev"
+# the window library's headers that its declarations are held to, and the terminfo compiler and
+# reader (tic, infocmp) the terminal's capabilities are checked against.
+NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev ncurses-bin"
 # The checks CI runs beside the tests: layout, one home for each function name and body (python),
 # the benchmarks' build and the fuzz targets (clang brings its fuzzer runtime), and valgrind,
 # which counts a benchmark's instructions where the processor gives no counter.
