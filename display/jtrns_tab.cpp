@@ -2005,7 +2005,9 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'T', "draw blood", "採血"},                                                        // 1993
 };
 
-constexpr translation_index jtrns_index = jtrns_link(jtrns_source);
+constexpr size_t TEXT_SIZE = jtrns_text_size(jtrns_source);
+constexpr translation_index<TEXT_SIZE> jtrns_index = jtrns_link<TEXT_SIZE>(jtrns_source);
+constexpr std::array<char, TEXT_SIZE> text_block = jtrns_index.text;
 
 // A short source would leave zero rows at its end.
 static_assert(jtrns_source[JTRNS_ROWS - 1].english != nullptr);
@@ -2036,5 +2038,6 @@ static_assert(jtrns_count_kind(jtrns_source, 'T') == 42);
 } // namespace
 
 constexpr std::array<translation_row, JTRNS_ROWS + 1> jtrns_tab = jtrns_index.rows;
+const char *const jtrns_text = text_block.data();
 constexpr std::array<int32_t, JTRNS_BUCKETS> hash_tab = jtrns_index.ehead;
 constexpr std::array<int32_t, JTRNS_BUCKETS> rhash_tab = jtrns_index.jhead;
