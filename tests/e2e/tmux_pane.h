@@ -9,25 +9,10 @@
 #include <utility>
 
 #include "run_game.h"
+#include "support/shell_output.h"
 
 inline bool have_tmux() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
-}
-
-// What a shell command prints on its standard output.
-inline std::string capture_output(const std::string &cmd) {
-    std::string out;
-    FILE *p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-        out.append(buf, n);
-    }
-    pclose(p);
-    return out;
 }
 
 // One session, killed when the test ends. The shell starts with an empty environment, so

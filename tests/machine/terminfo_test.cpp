@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "machine/terminfo.h"
+#include "tests/support/shell_output.h"
 #include "tests/support/temp_root.h"
 
 namespace {
@@ -48,19 +49,6 @@ private:
     }
     std::map<std::string, std::pair<bool, std::string>> saved_;
 };
-
-std::string run(const std::string &command) {
-    std::string out;
-    if (FILE *p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-            out.append(buf, n);
-        }
-        pclose(p);
-    }
-    return out;
-}
 
 // Compiles terminfo source text into the directory `dir` with tic; false when tic failed.
 bool compile(const std::string &dir, const std::string &source) {
@@ -106,7 +94,7 @@ std::string unescape(const std::string &s) {
 // The string capabilities of `term` as infocmp reads them, padding left out.
 std::map<std::string, std::string> infocmp_strings(const std::string &term) {
     std::map<std::string, std::string> caps;
-    std::string text = run("infocmp -1 -I '" + term + "' 2>/dev/null");
+    std::string text = capture_output("infocmp -1 -I '" + term + "' 2>/dev/null");
     size_t at = text.find('\n');
     while (at != std::string::npos && at + 1 < text.size()) {
         size_t end = text.find('\n', at + 1);
@@ -135,7 +123,7 @@ std::map<std::string, std::string> infocmp_strings(const std::string &term) {
 }
 
 bool installed(const std::string &term) {
-    return run("infocmp -1 '" + term + "' >/dev/null 2>&1 && echo yes") == "yes\n";
+    return capture_output("infocmp -1 '" + term + "' >/dev/null 2>&1 && echo yes") == "yes\n";
 }
 
 // An entry with every capability the presenter reads, in the ANSI forms it knows.
@@ -154,7 +142,10 @@ class TerminfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // the terminfo compiler and reader are what the entries are made and checked by
-        ASSERT_EQ(run("command -v tic >/dev/null && command -v infocmp >/dev/null && echo yes"), "yes\n") << "tic and infocmp are needed";
+        ASSERT_EQ(capture_output(
+                      "command -v tic >/dev/null && command -v infocmp >/dev/null && echo yes"),
+                  "yes\n")
+            << "tic and infocmp are needed";
         env.unset("TERMINFO");
         env.unset("TERMINFO_DIRS");
         env.set("HOME", test_support::make_temp_dir("home"));
@@ -236,9 +227,10 @@ TEST_F(TerminfoTest, AnEntryCompiledHereIsReadWholeWithoutItsPadding) {
 TEST_F(TerminfoTest, NumbersInFourBytesAndCancelledCapabilitiesAreRead) {
     std::string dir = test_support::make_temp_dir("terminfo");
     // more colours than two bytes hold: tic writes the numbers four bytes each
-    ASSERT_TRUE(compile(dir, std::string(FULL_ENTRY) +
-                                 "wide|many colours,\n\tcolors#0x1000000, use=fixture,\n"
-                                 "few|lacks some,\n\tcolors#4, smcup@, rmcup@, el@, use=fixture,\n"));
+    ASSERT_TRUE(
+        compile(dir, std::string(FULL_ENTRY) +
+                         "wide|many colours,\n\tcolors#0x1000000, use=fixture,\n"
+                         "few|lacks some,\n\tcolors#4, smcup@, rmcup@, el@, use=fixture,\n"));
     env.set("TERMINFO", dir);
     mach_terminal wide = mach_read_terminal("wide");
     EXPECT_TRUE(wide.known && wide.colour && wide.bright);
