@@ -1,10 +1,11 @@
 // The BIOS keyboard (interrupt 16h) and its buffer, fed by the presenter or a key script.
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,7 +45,7 @@ bool script_feed() {
         if (script_lines[script_next].rfind("await ", 0) == 0) {
             const std::string path = script_lines[script_next].substr(6);
             script_next++;
-            for (int waited = 0; waited < 6000 && !std::ifstream(path).good(); waited++) {
+            for (int waited = 0; waited < 6000 && access(path.c_str(), R_OK) != 0; waited++) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             continue;
@@ -115,16 +116,27 @@ void mach_script_load(const char *path) {
     if (p.empty()) {
         return;
     }
-    std::ifstream in(path, std::ios::binary);
+    // stdio rather than a file stream: a stream would bring the whole locale machinery into the
+    // program, to be linked and set up at every start
+    FILE *in = std::fopen(path, "rb");
     script_loaded = true; // an unreadable script is a script with no keys
-    if (!in) {
+    if (in == nullptr) {
         std::fprintf(stderr, "MORVANE_KEYS: cannot read %s\n", path);
         return;
     }
     std::string line;
-    while (std::getline(in, line)) {
-        script_lines.push_back(line);
+    for (int c; (c = std::getc(in)) != EOF;) {
+        if (c == '\n') {
+            script_lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
     }
+    if (!line.empty()) {
+        script_lines.push_back(line); // a last line without its newline
+    }
+    std::fclose(in);
 }
 
 void mach_script_clear() {

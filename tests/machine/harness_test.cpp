@@ -93,6 +93,22 @@ TEST_F(HarnessTest, ScriptRunsOutIntoADumpAndStatus3) {
     std::remove(dump.c_str());
 }
 
+TEST_F(HarnessTest, ALastLineWithoutItsNewlineIsTypedToo) {
+    std::string keys = script("harness_unended.txt", "x\r\nab");
+    std::string dump = temp_path("harness_unended_dump.txt");
+    std::remove(dump.c_str());
+    EXPECT_EXIT(
+        {
+            start_with(keys, dump);
+            echo_keys(3);
+        },
+        testing::ExitedWithCode(3), "");
+    std::vector<std::string> lines = read_lines(dump);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "2D/78 1E/61 30/62"); // the carriage return is no key of its own
+    std::remove(dump.c_str());
+}
+
 TEST_F(HarnessTest, InVgaModeThePictureIsDumpedBesideTheText) {
     std::string keys = script("harness_vga.txt", "\n");
     std::string dump = temp_path("harness_vga_dump.txt");
