@@ -50,7 +50,17 @@ struct mach_code {
     uint32_t utf8;
     int width;
 };
-mach_code mach_glyph_at(int row, int col);
+// The same for a cell that is not blank (neither a space nor a NUL).
+mach_code mach_text_glyph_at(int row, int col);
+// Most of a screen is blank, and a blank starts no pair in any code: that much is decided here,
+// where the callers' loops over every cell can have it without a call.
+inline mach_code mach_glyph_at(int row, int col) {
+    uint8_t ch = mach_screen[row][col].ch;
+    if (ch == ' ' || ch == 0) {
+        return {' ', 1};
+    }
+    return mach_text_glyph_at(row, col);
+}
 
 // One glyph of a decoded screen row: `width` columns from `col`, UTF-8 text.
 struct mach_glyph {
