@@ -16,12 +16,12 @@ const char *walk(const char *text, int kind, bool reverse) {
     while (b != -1) {
         const translation_row &r = jtrns_tab[b];
         if (kind == ' ' || kind == r.kind) {
-            const char *key = reverse ? r.japanese : r.english;
+            const char *key = reverse ? jtrns_japanese(r) : jtrns_english(r);
             if (std::strcmp(key, text) == 0) {
                 // Screen words, skills and techniques are never typed back by the player.
                 bool hidden = reverse && (r.kind == 'S' || r.kind == 'K' || r.kind == 'T');
                 if (!hidden) {
-                    return reverse ? r.english : r.japanese;
+                    return reverse ? jtrns_english(r) : jtrns_japanese(r);
                 }
             }
         }

@@ -2005,7 +2005,7 @@ constexpr translation_source jtrns_source[JTRNS_ROWS] = {
     {'T', "draw blood", "採血"},                                                        // 1993
 };
 
-constexpr translation_index jtrns_index = jtrns_link(jtrns_source);
+constexpr translation_index jtrns_index = jtrns_link<jtrns_text_bytes(jtrns_source)>(jtrns_source);
 
 // A short source would leave zero rows at its end.
 static_assert(jtrns_source[JTRNS_ROWS - 1].english != nullptr);
@@ -2038,3 +2038,15 @@ static_assert(jtrns_count_kind(jtrns_source, 'T') == 42);
 constexpr std::array<translation_row, JTRNS_ROWS + 1> jtrns_tab = jtrns_index.rows;
 constexpr std::array<int32_t, JTRNS_BUCKETS> hash_tab = jtrns_index.ehead;
 constexpr std::array<int32_t, JTRNS_BUCKETS> rhash_tab = jtrns_index.jhead;
+
+namespace {
+constexpr auto jtrns_text = jtrns_index.text;
+} // namespace
+
+const char *jtrns_english(const translation_row &r) {
+    return r.english == 0 ? nullptr : jtrns_text.data() + r.english;
+}
+
+const char *jtrns_japanese(const translation_row &r) {
+    return r.japanese == 0 ? nullptr : jtrns_text.data() + r.japanese;
+}

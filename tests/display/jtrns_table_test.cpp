@@ -15,7 +15,7 @@ namespace {
 std::string row_trace(int i) {
     const translation_row &r = jtrns_tab[i];
     return "row " + std::to_string(i) + " '" + std::string(1, static_cast<char>(r.kind)) + "' " +
-           r.english;
+           jtrns_english(r);
 }
 
 bool hidden_from_reverse(int kind) {
@@ -60,10 +60,10 @@ TEST(JtrnsTable, KindGroupsStandInTheirOrderWithTheirCounts) {
     EXPECT_EQ(end.kind, 0);
     EXPECT_EQ(end.enext, 0);
     EXPECT_EQ(end.jnext, 0);
-    EXPECT_EQ(end.english, nullptr);
-    EXPECT_EQ(end.japanese, nullptr);
-    EXPECT_STREQ(jtrns_tab[0].english, "player");
-    EXPECT_TEXT_EQ(jtrns_tab[0].japanese, "あなた");
+    EXPECT_EQ(jtrns_english(end), nullptr);
+    EXPECT_EQ(jtrns_japanese(end), nullptr);
+    EXPECT_STREQ(jtrns_english(jtrns_tab[0]), "player");
+    EXPECT_TEXT_EQ(jtrns_japanese(jtrns_tab[0]), "あなた");
 }
 
 // Walks every chain of one index: each row must sit on exactly one chain, in the bucket of its
@@ -77,7 +77,8 @@ void check_index(const std::array<int32_t, JTRNS_BUCKETS> &heads, bool japanese,
             ASSERT_GE(i, 0);
             ASSERT_LT(i, prev) << "bucket " << b;
             const translation_row &r = jtrns_tab[i];
-            EXPECT_EQ(jtrns_hash(japanese ? r.japanese : r.english), b) << row_trace(i);
+            EXPECT_EQ(jtrns_hash(japanese ? jtrns_japanese(r) : jtrns_english(r)), b)
+                << row_trace(i);
             ++seen[i];
             ++len;
             prev = i;
@@ -111,12 +112,13 @@ TEST(JtrnsTable, EnglishIsUniqueWithinAKindAndEveryRowIsFoundByIt) {
     for (int i = 0; i < JTRNS_ROWS; ++i) {
         const translation_row &r = jtrns_tab[i];
         SCOPED_TRACE(row_trace(i));
-        ASSERT_NE(r.english, nullptr);
-        ASSERT_NE(r.japanese, nullptr);
-        EXPECT_NE(r.japanese[0], '\0');
-        EXPECT_TRUE(names.insert({r.kind, r.english}).second) << "English twice in its kind";
-        const char *got = r.kind == '@' ? jtrns_mon(r.english) : jtrns_obj(r.kind, r.english);
-        EXPECT_EQ(got, r.japanese);
+        ASSERT_NE(jtrns_english(r), nullptr);
+        ASSERT_NE(jtrns_japanese(r), nullptr);
+        EXPECT_NE(jtrns_japanese(r)[0], '\0');
+        EXPECT_TRUE(names.insert({r.kind, jtrns_english(r)}).second) << "English twice in its kind";
+        const char *got =
+            r.kind == '@' ? jtrns_mon(jtrns_english(r)) : jtrns_obj(r.kind, jtrns_english(r));
+        EXPECT_EQ(got, jtrns_japanese(r));
     }
 }
 
@@ -126,7 +128,7 @@ int latest_reverse_match(int kind, const char *text) {
     for (int j = 0; j < JTRNS_ROWS; ++j) {
         const translation_row &r = jtrns_tab[j];
         if ((kind == ' ' || r.kind == kind) && !hidden_from_reverse(r.kind) &&
-            std::strcmp(r.japanese, text) == 0) {
+            std::strcmp(jtrns_japanese(r), text) == 0) {
             found = j;
         }
     }
@@ -137,18 +139,19 @@ TEST(JtrnsTable, EveryJapaneseTextMapsBackToItsEnglish) {
     for (int i = 0; i < JTRNS_ROWS; ++i) {
         const translation_row &r = jtrns_tab[i];
         SCOPED_TRACE(row_trace(i));
-        const char *by_kind = r.kind == '@' ? etrns_mon(r.japanese) : etrns_obj(r.kind, r.japanese);
+        const char *by_kind =
+            r.kind == '@' ? etrns_mon(jtrns_japanese(r)) : etrns_obj(r.kind, jtrns_japanese(r));
         if (hidden_from_reverse(r.kind)) {
-            EXPECT_EQ(by_kind, r.japanese);
+            EXPECT_EQ(by_kind, jtrns_japanese(r));
             continue;
         }
         // Rows sharing one Japanese text within a kind (role names in two cases, trap spellings)
         // give the latest of them; all others give their own English back.
-        int want = latest_reverse_match(r.kind, r.japanese);
+        int want = latest_reverse_match(r.kind, jtrns_japanese(r));
         ASSERT_GE(want, i);
-        EXPECT_EQ(by_kind, jtrns_tab[want].english);
-        EXPECT_EQ(etrns_obj(' ', r.japanese),
-                  jtrns_tab[latest_reverse_match(' ', r.japanese)].english);
+        EXPECT_EQ(by_kind, jtrns_english(jtrns_tab[want]));
+        EXPECT_EQ(etrns_obj(' ', jtrns_japanese(r)),
+                  jtrns_english(jtrns_tab[latest_reverse_match(' ', jtrns_japanese(r))]));
     }
 }
 
@@ -161,33 +164,33 @@ TEST(JtrnsTable, ObjectNamesArePhrasedAsTheNamingCodeJoinsThem) {
         SCOPED_TRACE(row_trace(i));
         // Potion appearances follow the actual names, starting at "ruby"; the naming code puts
         // the noun behind them, so they must not carry it themselves.
-        if (r.kind == '!' && std::strcmp(r.english, "ruby") == 0) {
+        if (r.kind == '!' && std::strcmp(jtrns_english(r), "ruby") == 0) {
             in_potion_looks = true;
         } else if (r.kind != '!') {
             in_potion_looks = false;
         }
         if (in_potion_looks) {
-            EXPECT_TEXT_EQ(std::strstr(r.japanese, "薬"), nullptr);
+            EXPECT_TEXT_EQ(std::strstr(jtrns_japanese(r), "薬"), nullptr);
             ++potion_looks;
         }
         switch (r.kind) {
         case '=':
             // Rings are whole noun phrases.
-            EXPECT_TRUE(ends_with(r.japanese, "指輪"));
+            EXPECT_TRUE(ends_with(jtrns_japanese(r), "指輪"));
             break;
         case '+':
-            if (std::strcmp(r.english, "Book of the Dead") != 0) {
-                EXPECT_TRUE(ends_with(r.japanese, "魔法書"));
+            if (std::strcmp(jtrns_english(r), "Book of the Dead") != 0) {
+                EXPECT_TRUE(ends_with(jtrns_japanese(r), "魔法書"));
             }
             break;
         case '/':
-            EXPECT_TRUE(ends_with(r.japanese, "杖"));
+            EXPECT_TRUE(ends_with(jtrns_japanese(r), "杖"));
             break;
         case '?': {
-            bool label = r.english[0] >= 'A' && r.english[0] <= 'Z';
+            bool label = jtrns_english(r)[0] >= 'A' && jtrns_english(r)[0] <= 'Z';
             if (label) {
-                std::string want = std::string("『") + r.english + "』と書かれた巻物";
-                EXPECT_EQ(std::string(r.japanese), want);
+                std::string want = std::string("『") + jtrns_english(r) + "』と書かれた巻物";
+                EXPECT_EQ(std::string(jtrns_japanese(r)), want);
                 ++labels;
             }
             break;
@@ -219,11 +222,12 @@ TEST(JtrnsTable, WishWordsDoNotHideInsideNames) {
     const std::set<std::string> taken_whole = {"聖なる冠", "アエスキュラピスの杖", "脂の缶"};
     for (int i = 0; i < JTRNS_ROWS; ++i) {
         const translation_row &r = jtrns_tab[i];
-        if (hidden_from_reverse(r.kind) || taken_whole.count(r.japanese) != 0) {
+        if (hidden_from_reverse(r.kind) || taken_whole.count(jtrns_japanese(r)) != 0) {
             continue;
         }
         for (const char *w : words) {
-            EXPECT_EQ(std::strstr(r.japanese, w), nullptr) << row_trace(i) << " holds a wish word";
+            EXPECT_EQ(std::strstr(jtrns_japanese(r), w), nullptr)
+                << row_trace(i) << " holds a wish word";
         }
     }
 }
