@@ -52,11 +52,15 @@ struct mach_code {
 };
 // The same for a cell that is not blank (neither a space nor a NUL).
 mach_code mach_text_glyph_at(int row, int col);
-// Most of a screen is blank, and a blank starts no pair in any code: that much is decided here,
-// where the callers' loops over every cell can have it without a call.
+// A cell that shows as a blank: a space or a NUL. It pairs with no byte on either side in any
+// console code.
+inline bool mach_blank_cell(const mach_cell &c) {
+    return c.ch == ' ' || c.ch == 0;
+}
+// Most of a screen is blank: that much is decided here, where the callers' loops over every
+// cell can have it without a call.
 inline mach_code mach_glyph_at(int row, int col) {
-    uint8_t ch = mach_screen[row][col].ch;
-    if (ch == ' ' || ch == 0) {
+    if (mach_blank_cell(mach_screen[row][col])) {
         return {' ', 1};
     }
     return mach_text_glyph_at(row, col);

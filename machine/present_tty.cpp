@@ -716,7 +716,7 @@ bool erase_tail(int r, int c, uint8_t attr) {
     int last = -1;
     for (int k = c; k < MACH_COLS; ++k) {
         const mach_cell &cell = mach_screen[r][k];
-        if ((cell.ch != ' ' && cell.ch != 0) || ((cell.attr >> 4) & 7) != bg) {
+        if (!mach_blank_cell(cell) || ((cell.attr >> 4) & 7) != bg) {
             return false;
         }
         const shown_cell &old = shown[r][k];
@@ -775,7 +775,7 @@ int rows_needed() {
     for (int r = mach_text_rows() - 1; r >= 24; --r) {
         for (int c = 0; c < MACH_COLS; ++c) {
             const mach_cell &cell = mach_screen[r][c];
-            if ((cell.ch != ' ' && cell.ch != 0) || (cell.attr & 0x70) != 0) {
+            if (!mach_blank_cell(cell) || (cell.attr & 0x70) != 0) {
                 return r + 1;
             }
         }
@@ -806,6 +806,22 @@ void start_afresh() {
         }
     }
     mach_mark_all();
+}
+
+// Just after start_afresh the terminal shows every cell as a blank on black, so only the cells
+// from the first to the last of row r that are not such a blank can differ; a blank pairs with
+// nothing, so every glyph starts where it did in the whole row.
+void narrow_to_drawn(int r, int &lo, int &hi) {
+    auto clear = [r](int c) {
+        const mach_cell &cell = mach_screen[r][c];
+        return mach_blank_cell(cell) && (cell.attr & 0x70) == 0;
+    };
+    while (lo <= hi && clear(lo)) {
+        ++lo;
+    }
+    while (hi >= lo && clear(hi)) {
+        --hi;
+    }
 }
 
 // Widths of UTF-8 text on a terminal: one column for ASCII, two for the rest of this note.
@@ -887,7 +903,8 @@ void tty_present() {
         showing_small_note = false;
         redraw_all = 1;
     }
-    if (redraw_all || mach_fresh_screen) {
+    bool afresh = redraw_all || mach_fresh_screen;
+    if (afresh) {
         if (redraw_all) {
             at_row = at_col = -1; // a resized terminal may have moved it
         }
@@ -895,9 +912,13 @@ void tty_present() {
     }
     redraw_all = 0;
     for (int r = 0; r < draw_rows; ++r) {
-        const mach_span &d = mach_dirty[r];
-        if (d.lo <= d.hi) {
-            draw_row(r, d.lo, d.hi);
+        int lo = mach_dirty[r].lo;
+        int hi = mach_dirty[r].hi;
+        if (afresh) {
+            narrow_to_drawn(r, lo, hi);
+        }
+        if (lo <= hi) {
+            draw_row(r, lo, hi);
         }
     }
     mach_take_marks();
