@@ -31,6 +31,9 @@ constexpr int ESC_WAIT_MS = 50; // a lone ESC is one that nothing follows within
 
 bool started = false;
 bool have_saved = false;
+// A start has taken standard input and output and nothing has given the terminal back since:
+// the game taking the screen then finds them as they were.
+bool descriptors_taken = false;
 // The terminal through descriptors of our own, so that it can be given back even when the
 // program has closed its standard input or output by mistake.
 int in_fd = STDIN_FILENO;
@@ -193,7 +196,7 @@ void read_capabilities() {
 }
 
 void tty_start() {
-    if (!screen_active && !input_raw) {
+    if (!screen_active && !input_raw && !descriptors_taken) {
         // Standard input and output as they are now (a new start may find them redirected).
         if (in_fd > 2) {
             close(in_fd);
@@ -203,8 +206,10 @@ void tty_start() {
         }
         in_fd = own_copy(STDIN_FILENO);
         out_fd = own_copy(STDOUT_FILENO);
-        have_saved = isatty(in_fd) && tcgetattr(in_fd, &saved_termios) == 0;
+        // tcgetattr succeeds on a terminal only: isatty would ask the same again
+        have_saved = tcgetattr(in_fd, &saved_termios) == 0;
         read_capabilities();
+        descriptors_taken = true;
     }
     if (!started) {
         started = true;
@@ -241,6 +246,7 @@ void leave_screen_for_shell() {
 // The texts meant to stay (the farewell) are written afterwards, by the console's line mode.
 void tty_stop() {
     restore_terminal();
+    descriptors_taken = false;
 }
 
 // A terminal whose cursor cannot be put anywhere cannot show the game: that is said plainly
@@ -312,7 +318,7 @@ bool cr_usable = true;
 
 void read_output_settings() {
     struct termios t;
-    bool post = isatty(out_fd) && tcgetattr(out_fd, &t) == 0 && (t.c_oflag & OPOST);
+    bool post = tcgetattr(out_fd, &t) == 0 && (t.c_oflag & OPOST);
     cr_usable = !post || !(t.c_oflag & (OCRNL | ONOCR));
     lf_returns = post && (t.c_oflag & ONLCR);
 }
