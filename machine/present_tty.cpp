@@ -301,6 +301,20 @@ struct shown_cell {
     uint8_t part;
 };
 shown_cell shown[MACH_ROWS_MAX][MACH_COLS];
+// Rows the terminal shows cleared (start_afresh) whose cells here are not yet set to that blank:
+// a row is set when a frame first looks at it, so that a fresh start writes only the rows it
+// draws.
+bool row_cleared[MACH_ROWS_MAX];
+
+shown_cell *shown_row(int r) {
+    if (row_cleared[r]) {
+        row_cleared[r] = false;
+        for (shown_cell &cell : shown[r]) {
+            cell = {' ', 0x07, 0};
+        }
+    }
+    return shown[r];
+}
 constexpr shown_cell BROKEN = {0, 0, 3};
 
 // The terminal's cursor: at_col -1 when the column is not known (after a write into the last
@@ -488,13 +502,13 @@ void set_pen(uint8_t attr, bool blank) {
 // way to move the cursor there: its bytes, or -1 when those cells cannot be written so (a
 // broken or unsure glyph among them, a glyph across `to`, or too long a way).
 int gap_cost(int r, int from, int to) {
-    if (to - from > 8 || shown[r][from].part >= 2) {
+    if (to - from > 8 || shown_row(r)[from].part >= 2) {
         return -1;
     }
     int fg = pen_fg, bg = pen_bg, blink = pen_blink;
     int cost = 0;
     for (int c = from; c < to;) {
-        const shown_cell &g = shown[r][c];
+        const shown_cell &g = shown_row(r)[c];
         if (g.part >= 2 || (g.part == 1 && (c + 1 >= to || !surely_wide(g.utf8)))) {
             return -1;
         }
@@ -509,7 +523,7 @@ int gap_cost(int r, int from, int to) {
 
 void emit_gap(int r, int from, int to) {
     for (int c = from; c < to;) {
-        const shown_cell &g = shown[r][c];
+        const shown_cell &g = shown_row(r)[c];
         set_pen(g.attr, g.utf8 == ' ');
         emit_utf8(g.utf8);
         c += g.part == 1 ? 2 : 1;
@@ -695,15 +709,15 @@ void put_glyph(int r, int c, mach_code g, uint8_t attr) {
     int end = c + g.width;
     at_col = unsure || end >= term_cols ? -1 : end;
     // A wide glyph written over by half loses its other half.
-    if (shown[r][c].part == 2) {
-        shown[r][c - 1] = BROKEN;
+    if (shown_row(r)[c].part == 2) {
+        shown_row(r)[c - 1] = BROKEN;
     }
-    if (shown[r][end - 1].part == 1 && end < MACH_COLS) {
-        shown[r][end] = BROKEN;
+    if (shown_row(r)[end - 1].part == 1 && end < MACH_COLS) {
+        shown_row(r)[end] = BROKEN;
     }
-    shown[r][c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
+    shown_row(r)[c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
     if (g.width == 2) {
-        shown[r][c + 1] = {g.utf8, attr, 2};
+        shown_row(r)[c + 1] = {g.utf8, attr, 2};
     }
 }
 
@@ -725,7 +739,7 @@ bool erase_tail(int r, int c, uint8_t attr) {
         if (!mach_blank_cell(cell) || ((cell.attr >> 4) & 7) != bg) {
             return false;
         }
-        const shown_cell &old = shown[r][k];
+        const shown_cell &old = shown_row(r)[k];
         if (old.part == 0 && old.utf8 == ' ' && ((old.attr >> 4) & 7) == bg) {
             continue;
         }
@@ -742,11 +756,11 @@ bool erase_tail(int r, int c, uint8_t attr) {
     move_to(r, c);
     set_pen(attr, true);
     emit("\x1b[K");
-    if (shown[r][c].part == 2) {
-        shown[r][c - 1] = BROKEN;
+    if (shown_row(r)[c].part == 2) {
+        shown_row(r)[c - 1] = BROKEN;
     }
     for (int k = c; k < MACH_COLS; ++k) {
-        shown[r][k] = {' ', attr, 0};
+        shown_row(r)[k] = {' ', attr, 0};
     }
     return true;
 }
@@ -757,10 +771,10 @@ bool erase_tail(int r, int c, uint8_t attr) {
 void draw_row(int r, int lo, int hi) {
     int c = 0;
     if (lo > 0) {
-        c = shown[r][lo - 1].part == 2 ? lo - 2 : lo - 1;
+        c = shown_row(r)[lo - 1].part == 2 ? lo - 2 : lo - 1;
     }
     while (c < MACH_COLS) {
-        const shown_cell &old = shown[r][c];
+        const shown_cell &old = shown_row(r)[c];
         if (c > hi && old.part <= 1) {
             break; // unchanged cells from a glyph start on: the rest is as shown
         }
@@ -806,10 +820,8 @@ void start_afresh() {
     pen_fg = 7;
     pen_bg = 0;
     pen_blink = 0;
-    for (auto &row : shown) {
-        for (auto &cell : row) {
-            cell = {' ', 0x07, 0};
-        }
+    for (bool &cleared : row_cleared) {
+        cleared = true;
     }
     mach_mark_all();
 }
