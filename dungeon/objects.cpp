@@ -115,7 +115,7 @@ constexpr object_kind VENOM(int row, int clr, int prob, int dmg) {
 
 } // namespace
 
-const object_kind shipped_objects[NUM_OBJECTS + 1] = {
+constexpr object_kind shipped_objects[NUM_OBJECTS + 1] = {
     OBJ(0, KN, 0, nomat, 0, 0, ILLOBJ_CLASS, 0, none, 0, 0, 0, 0, 0, 0, 0, 0), // strange object
     WEAPON(1, MG, pierce, iron, 1, black, 12, 10, 4, 3, 3, 2, 0),              // orcish dagger
     WEAPON(2, KN | MG, pierce, iron, 1, cyan, 25, 10, 4, 4, 3, 2, 0),          // dagger
@@ -1197,18 +1197,19 @@ const object_descr obj_descr[NUM_OBJECTS + 1] = {
     {nullptr, nullptr},                                                      // end of the table
 };
 
-object_kind objects[NUM_OBJECTS + 1];
-
 namespace {
-// The live table starts as shipped, so that it is whole before a game sets it up.
-struct live_table_filler {
-    live_table_filler() {
-        for (int i = 0; i <= NUM_OBJECTS; i++) {
-            objects[i] = shipped_objects[i];
-        }
+constexpr std::array<object_kind, NUM_OBJECTS + 1> shipped_table() {
+    std::array<object_kind, NUM_OBJECTS + 1> t{};
+    for (int i = 0; i <= NUM_OBJECTS; i++) {
+        t[i] = shipped_objects[i];
     }
-} fill_live_table;
+    return t;
+}
 } // namespace
+
+// The live table starts as shipped, so that it is whole before a game sets it up; it is laid
+// out so in the program's data, which costs a start nothing until a page of it is written.
+constinit std::array<object_kind, NUM_OBJECTS + 1> objects = shipped_table();
 
 const char *const materialnm[MAT_MINERAL + 1] = {
     "謎の物質",     // none

@@ -1,6 +1,7 @@
 // The object kinds of the game: the kind table, its names and appearances, and the kind numbers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // ---- object classes (class_code) and their default map symbols -------------------------------
@@ -143,7 +144,7 @@ constexpr int SAVED_KIND_SIZE = 28; // bytes of one kind row in the save block
 
 // ---- globals ---------------------------------------------------------------------------------
 
-extern object_kind objects[NUM_OBJECTS + 1];               // the live table of this game
+extern std::array<object_kind, NUM_OBJECTS + 1> objects;   // the live table of this game
 extern const object_kind shipped_objects[NUM_OBJECTS + 1]; // the table as the game ships it
 extern const object_descr obj_descr[NUM_OBJECTS + 1];
 

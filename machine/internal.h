@@ -50,7 +50,21 @@ struct mach_code {
     uint32_t utf8;
     int width;
 };
-mach_code mach_glyph_at(int row, int col);
+// The same for a cell that is not blank (neither a space nor a NUL).
+mach_code mach_text_glyph_at(int row, int col);
+// A cell that shows as a blank: a space or a NUL. It pairs with no byte on either side in any
+// console code.
+inline bool mach_blank_cell(const mach_cell &c) {
+    return c.ch == ' ' || c.ch == 0;
+}
+// Most of a screen is blank: that much is decided here, where the callers' loops over every
+// cell can have it without a call.
+inline mach_code mach_glyph_at(int row, int col) {
+    if (mach_blank_cell(mach_screen[row][col])) {
+        return {' ', 1};
+    }
+    return mach_text_glyph_at(row, col);
+}
 
 // One glyph of a decoded screen row: `width` columns from `col`, UTF-8 text.
 struct mach_glyph {

@@ -31,6 +31,9 @@ constexpr int ESC_WAIT_MS = 50; // a lone ESC is one that nothing follows within
 
 bool started = false;
 bool have_saved = false;
+// A start has taken standard input and output and nothing has given the terminal back since:
+// the game taking the screen then finds them as they were.
+bool descriptors_taken = false;
 // The terminal through descriptors of our own, so that it can be given back even when the
 // program has closed its standard input or output by mistake.
 int in_fd = STDIN_FILENO;
@@ -193,7 +196,7 @@ void read_capabilities() {
 }
 
 void tty_start() {
-    if (!screen_active && !input_raw) {
+    if (!screen_active && !input_raw && !descriptors_taken) {
         // Standard input and output as they are now (a new start may find them redirected).
         if (in_fd > 2) {
             close(in_fd);
@@ -203,8 +206,10 @@ void tty_start() {
         }
         in_fd = own_copy(STDIN_FILENO);
         out_fd = own_copy(STDOUT_FILENO);
-        have_saved = isatty(in_fd) && tcgetattr(in_fd, &saved_termios) == 0;
+        // tcgetattr succeeds on a terminal only: isatty would ask the same again
+        have_saved = tcgetattr(in_fd, &saved_termios) == 0;
         read_capabilities();
+        descriptors_taken = true;
     }
     if (!started) {
         started = true;
@@ -241,6 +246,7 @@ void leave_screen_for_shell() {
 // The texts meant to stay (the farewell) are written afterwards, by the console's line mode.
 void tty_stop() {
     restore_terminal();
+    descriptors_taken = false;
 }
 
 // A terminal whose cursor cannot be put anywhere cannot show the game: that is said plainly
@@ -295,6 +301,20 @@ struct shown_cell {
     uint8_t part;
 };
 shown_cell shown[MACH_ROWS_MAX][MACH_COLS];
+// Rows the terminal shows cleared (start_afresh) whose cells here are not yet set to that blank:
+// a row is set when a frame first looks at it, so that a fresh start writes only the rows it
+// draws.
+bool row_cleared[MACH_ROWS_MAX];
+
+shown_cell *shown_row(int r) {
+    if (row_cleared[r]) {
+        row_cleared[r] = false;
+        for (shown_cell &cell : shown[r]) {
+            cell = {' ', 0x07, 0};
+        }
+    }
+    return shown[r];
+}
 constexpr shown_cell BROKEN = {0, 0, 3};
 
 // The terminal's cursor: at_col -1 when the column is not known (after a write into the last
@@ -312,7 +332,7 @@ bool cr_usable = true;
 
 void read_output_settings() {
     struct termios t;
-    bool post = isatty(out_fd) && tcgetattr(out_fd, &t) == 0 && (t.c_oflag & OPOST);
+    bool post = tcgetattr(out_fd, &t) == 0 && (t.c_oflag & OPOST);
     cr_usable = !post || !(t.c_oflag & (OCRNL | ONOCR));
     lf_returns = post && (t.c_oflag & ONLCR);
 }
@@ -482,13 +502,13 @@ void set_pen(uint8_t attr, bool blank) {
 // way to move the cursor there: its bytes, or -1 when those cells cannot be written so (a
 // broken or unsure glyph among them, a glyph across `to`, or too long a way).
 int gap_cost(int r, int from, int to) {
-    if (to - from > 8 || shown[r][from].part >= 2) {
+    if (to - from > 8 || shown_row(r)[from].part >= 2) {
         return -1;
     }
     int fg = pen_fg, bg = pen_bg, blink = pen_blink;
     int cost = 0;
     for (int c = from; c < to;) {
-        const shown_cell &g = shown[r][c];
+        const shown_cell &g = shown_row(r)[c];
         if (g.part >= 2 || (g.part == 1 && (c + 1 >= to || !surely_wide(g.utf8)))) {
             return -1;
         }
@@ -503,7 +523,7 @@ int gap_cost(int r, int from, int to) {
 
 void emit_gap(int r, int from, int to) {
     for (int c = from; c < to;) {
-        const shown_cell &g = shown[r][c];
+        const shown_cell &g = shown_row(r)[c];
         set_pen(g.attr, g.utf8 == ' ');
         emit_utf8(g.utf8);
         c += g.part == 1 ? 2 : 1;
@@ -689,15 +709,15 @@ void put_glyph(int r, int c, mach_code g, uint8_t attr) {
     int end = c + g.width;
     at_col = unsure || end >= term_cols ? -1 : end;
     // A wide glyph written over by half loses its other half.
-    if (shown[r][c].part == 2) {
-        shown[r][c - 1] = BROKEN;
+    if (shown_row(r)[c].part == 2) {
+        shown_row(r)[c - 1] = BROKEN;
     }
-    if (shown[r][end - 1].part == 1 && end < MACH_COLS) {
-        shown[r][end] = BROKEN;
+    if (shown_row(r)[end - 1].part == 1 && end < MACH_COLS) {
+        shown_row(r)[end] = BROKEN;
     }
-    shown[r][c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
+    shown_row(r)[c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
     if (g.width == 2) {
-        shown[r][c + 1] = {g.utf8, attr, 2};
+        shown_row(r)[c + 1] = {g.utf8, attr, 2};
     }
 }
 
@@ -716,10 +736,10 @@ bool erase_tail(int r, int c, uint8_t attr) {
     int last = -1;
     for (int k = c; k < MACH_COLS; ++k) {
         const mach_cell &cell = mach_screen[r][k];
-        if ((cell.ch != ' ' && cell.ch != 0) || ((cell.attr >> 4) & 7) != bg) {
+        if (!mach_blank_cell(cell) || ((cell.attr >> 4) & 7) != bg) {
             return false;
         }
-        const shown_cell &old = shown[r][k];
+        const shown_cell &old = shown_row(r)[k];
         if (old.part == 0 && old.utf8 == ' ' && ((old.attr >> 4) & 7) == bg) {
             continue;
         }
@@ -736,11 +756,11 @@ bool erase_tail(int r, int c, uint8_t attr) {
     move_to(r, c);
     set_pen(attr, true);
     emit("\x1b[K");
-    if (shown[r][c].part == 2) {
-        shown[r][c - 1] = BROKEN;
+    if (shown_row(r)[c].part == 2) {
+        shown_row(r)[c - 1] = BROKEN;
     }
     for (int k = c; k < MACH_COLS; ++k) {
-        shown[r][k] = {' ', attr, 0};
+        shown_row(r)[k] = {' ', attr, 0};
     }
     return true;
 }
@@ -751,10 +771,10 @@ bool erase_tail(int r, int c, uint8_t attr) {
 void draw_row(int r, int lo, int hi) {
     int c = 0;
     if (lo > 0) {
-        c = shown[r][lo - 1].part == 2 ? lo - 2 : lo - 1;
+        c = shown_row(r)[lo - 1].part == 2 ? lo - 2 : lo - 1;
     }
     while (c < MACH_COLS) {
-        const shown_cell &old = shown[r][c];
+        const shown_cell &old = shown_row(r)[c];
         if (c > hi && old.part <= 1) {
             break; // unchanged cells from a glyph start on: the rest is as shown
         }
@@ -775,7 +795,7 @@ int rows_needed() {
     for (int r = mach_text_rows() - 1; r >= 24; --r) {
         for (int c = 0; c < MACH_COLS; ++c) {
             const mach_cell &cell = mach_screen[r][c];
-            if ((cell.ch != ' ' && cell.ch != 0) || (cell.attr & 0x70) != 0) {
+            if (!mach_blank_cell(cell) || (cell.attr & 0x70) != 0) {
                 return r + 1;
             }
         }
@@ -800,12 +820,26 @@ void start_afresh() {
     pen_fg = 7;
     pen_bg = 0;
     pen_blink = 0;
-    for (auto &row : shown) {
-        for (auto &cell : row) {
-            cell = {' ', 0x07, 0};
-        }
+    for (bool &cleared : row_cleared) {
+        cleared = true;
     }
     mach_mark_all();
+}
+
+// Just after start_afresh the terminal shows every cell as a blank on black, so only the cells
+// from the first to the last of row r that are not such a blank can differ; a blank pairs with
+// nothing, so every glyph starts where it did in the whole row.
+void narrow_to_drawn(int r, int &lo, int &hi) {
+    auto clear = [r](int c) {
+        const mach_cell &cell = mach_screen[r][c];
+        return mach_blank_cell(cell) && (cell.attr & 0x70) == 0;
+    };
+    while (lo <= hi && clear(lo)) {
+        ++lo;
+    }
+    while (hi >= lo && clear(hi)) {
+        --hi;
+    }
 }
 
 // Widths of UTF-8 text on a terminal: one column for ASCII, two for the rest of this note.
@@ -887,7 +921,8 @@ void tty_present() {
         showing_small_note = false;
         redraw_all = 1;
     }
-    if (redraw_all || mach_fresh_screen) {
+    bool afresh = redraw_all || mach_fresh_screen;
+    if (afresh) {
         if (redraw_all) {
             at_row = at_col = -1; // a resized terminal may have moved it
         }
@@ -895,9 +930,13 @@ void tty_present() {
     }
     redraw_all = 0;
     for (int r = 0; r < draw_rows; ++r) {
-        const mach_span &d = mach_dirty[r];
-        if (d.lo <= d.hi) {
-            draw_row(r, d.lo, d.hi);
+        int lo = mach_dirty[r].lo;
+        int hi = mach_dirty[r].hi;
+        if (afresh) {
+            narrow_to_drawn(r, lo, hi);
+        }
+        if (lo <= hi) {
+            draw_row(r, lo, hi);
         }
     }
     mach_take_marks();

@@ -518,7 +518,7 @@ void con_flush() {
     }
 }
 
-mach_code mach_glyph_at(int row, int col) {
+mach_code mach_text_glyph_at(int row, int col) {
     const mach_cell &c = mach_screen[row][col];
     if (col + 1 < MACH_COLS) {
         const mach_cell &d = mach_screen[row][col + 1];
@@ -535,9 +535,6 @@ mach_code mach_glyph_at(int row, int col) {
         }
     }
     uint8_t b = c.ch;
-    if (b == 0) {
-        return {' ', 1};
-    }
     if (mach_kcode == 2 && c.jis && b > 0x20 && b < 0x7F) {
         return {'?', 1}; // half of a JIS pair
     }

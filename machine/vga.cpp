@@ -20,6 +20,9 @@ std::array<std::array<uint8_t, PLANE_SIZE>, 4> planes;
 // mode set) then leaves their 150 KB alone.
 bool planes_clear = true;
 std::array<uint8_t, 4> latch;
+// Something besides the planes has changed since the adapter was as it comes up (its registers,
+// the DAC, the palette, the taken marks): until then a reset has nothing to put back.
+bool registers_changed = false;
 
 uint8_t seq_index = 0;
 uint8_t map_mask = 0x0F; // sequencer 2
@@ -35,27 +38,37 @@ uint8_t dac_write_index = 0;
 uint8_t dac_read_index = 0;
 int dac_write_part = 0;
 int dac_read_part = 0;
-std::array<std::array<uint8_t, 3>, 256> dac;
-std::array<uint8_t, 16> palette_regs;
-
-std::array<uint8_t, 256 * 16> font;
-// 16x16 glyphs by code point, read on the first two-byte character drawn in graphics mode.
-std::unordered_map<uint32_t, std::array<uint8_t, 32>> wide_font;
-bool wide_font_loaded = false;
 
 // The power-on DAC: entries 0-63 the EGA colours of their 6-bit rgbRGB number.
-void default_dac() {
+constexpr std::array<std::array<uint8_t, 3>, 256> power_on_dac() {
+    std::array<std::array<uint8_t, 3>, 256> d{};
     for (int i = 0; i < 256; ++i) {
         int v = i & 63;
-        dac[i][0] = static_cast<uint8_t>(((v >> 2) & 1) * 42 + ((v >> 5) & 1) * 21);
-        dac[i][1] = static_cast<uint8_t>(((v >> 1) & 1) * 42 + ((v >> 4) & 1) * 21);
-        dac[i][2] = static_cast<uint8_t>((v & 1) * 42 + ((v >> 3) & 1) * 21);
+        d[i][0] = static_cast<uint8_t>(((v >> 2) & 1) * 42 + ((v >> 5) & 1) * 21);
+        d[i][1] = static_cast<uint8_t>(((v >> 1) & 1) * 42 + ((v >> 4) & 1) * 21);
+        d[i][2] = static_cast<uint8_t>((v & 1) * 42 + ((v >> 3) & 1) * 21);
     }
+    return d;
 }
+constexpr std::array<std::array<uint8_t, 3>, 256> POWER_ON_DAC = power_on_dac();
 
 // The power-on attribute-controller palette of the 16-colour modes.
 constexpr std::array<uint8_t, 16> DEFAULT_PALETTE = {
     0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F};
+
+// The adapter comes up with the EGA colours in the DAC and the palette registers, so that text
+// mode shows its colours before any mode is set; they are laid out so in the program's data.
+constinit std::array<std::array<uint8_t, 3>, 256> dac = POWER_ON_DAC;
+constinit std::array<uint8_t, 16> palette_regs = DEFAULT_PALETTE;
+
+std::array<uint8_t, 256 * 16> font;
+// 16x16 glyphs by code point, read on the first two-byte character drawn in graphics mode (made
+// then too: a game on the terminal never builds the table).
+std::unordered_map<uint32_t, std::array<uint8_t, 32>> &wide_font() {
+    static std::unordered_map<uint32_t, std::array<uint8_t, 32>> glyphs;
+    return glyphs;
+}
+bool wide_font_loaded = false;
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') {
@@ -115,7 +128,7 @@ void load_wide_font() {
             bits[i] = static_cast<uint8_t>(hi * 16 + lo);
         }
         if (ok) {
-            wide_font[code] = bits;
+            wide_font()[code] = bits;
         }
     }
     std::fclose(f);
@@ -123,8 +136,17 @@ void load_wide_font() {
 
 } // namespace
 
-std::array<bool, MACH_VGA_LINES> mach_vga_dirty{};
-bool mach_vga_any_dirty = false;
+namespace {
+constexpr std::array<bool, MACH_VGA_LINES> every_line() {
+    std::array<bool, MACH_VGA_LINES> lines{};
+    lines.fill(true);
+    return lines;
+}
+} // namespace
+
+// At power-on, as after a reset, the whole picture is to be shown.
+constinit std::array<bool, MACH_VGA_LINES> mach_vga_dirty = every_line();
+bool mach_vga_any_dirty = true;
 
 void mach_vga_mark_lines(int first, int last) {
     for (int y = first < 0 ? 0 : first; y <= last && y < HEIGHT; ++y) {
@@ -136,6 +158,7 @@ void mach_vga_mark_lines(int first, int last) {
 void mach_vga_take_marks() {
     mach_vga_dirty.fill(false);
     mach_vga_any_dirty = false;
+    registers_changed = true;
 }
 
 void mach_vga_reset() {
@@ -144,6 +167,9 @@ void mach_vga_reset() {
             p.fill(0);
         }
         planes_clear = true;
+    }
+    if (!registers_changed) {
+        return;
     }
     latch.fill(0);
     seq_index = 0;
@@ -157,9 +183,10 @@ void mach_vga_reset() {
     pel_mask = 0xFF;
     dac_write_index = dac_read_index = 0;
     dac_write_part = dac_read_part = 0;
-    default_dac();
+    dac = POWER_ON_DAC;
     palette_regs = DEFAULT_PALETTE;
     mach_vga_mark_lines(0, HEIGHT - 1);
+    registers_changed = false;
 }
 
 // The ASCII glyphs of unifont's hex file (one "XXXX:32 hex digits" line per 8x16 glyph);
@@ -207,6 +234,7 @@ const uint8_t *bios_font_8x16() {
 }
 
 void mach_vga_port_out(uint16_t port, uint8_t value) {
+    registers_changed = true;
     switch (port) {
     case 0x3C4:
         seq_index = value;
@@ -293,6 +321,7 @@ uint8_t mach_vga_port_in(uint16_t port) {
     case 0x3C8:
         return dac_write_index;
     case 0x3C9: {
+        registers_changed = true;
         uint8_t v = dac[dac_read_index][dac_read_part];
         if (++dac_read_part == 3) {
             dac_read_part = 0;
@@ -340,6 +369,7 @@ uint8_t mach_vga_mem_read(uint32_t offset) {
     if (offset >= PLANE_SIZE) {
         return 0xFF;
     }
+    registers_changed = true;
     for (int p = 0; p < 4; ++p) {
         latch[p] = planes[p][offset];
     }
@@ -349,6 +379,7 @@ uint8_t mach_vga_mem_read(uint32_t offset) {
 // AX=1000h: attribute-controller palette register `reg` (0-15) to DAC entry `value`.
 void bios_set_palette_register(int reg, int value) {
     if (reg >= 0 && reg < 16) {
+        registers_changed = true;
         palette_regs[reg] = static_cast<uint8_t>(value & 63);
         mach_vga_mark_lines(0, HEIGHT - 1);
     }
@@ -403,8 +434,9 @@ const uint8_t *mach_wide_glyph(const char *utf8) {
         load_wide_font();
     }
     static const std::array<uint8_t, 32> blank{};
-    auto it = wide_font.find(code_point(utf8));
-    return it != wide_font.end() ? it->second.data() : blank.data();
+    const auto &glyphs = wide_font();
+    auto it = glyphs.find(code_point(utf8));
+    return it != glyphs.end() ? it->second.data() : blank.data();
 }
 
 void mach_vga_line_indices(int y, uint8_t out[MACH_VGA_WIDTH]) {
@@ -455,13 +487,3 @@ bool mach_dump_vga_ppm(const char *path) {
     }
     return ok;
 }
-
-namespace {
-// The adapter as it comes up: the EGA colours in the DAC and the palette registers, so that
-// text mode shows its colours before any mode is set.
-struct power_on {
-    power_on() {
-        mach_vga_reset();
-    }
-} power_on_state;
-} // namespace

@@ -1,7 +1,6 @@
 // The tiles of the VGA mode: which tile each glyph shows, and the walls each level draws with.
 #include "platform/tile.h"
 
-#include <algorithm>
 #include <array>
 
 #include "display/drawing.h"
@@ -68,16 +67,9 @@ void set_wall_tiles(int first) {
 
 } // namespace
 
-int16_t glyph2tile[GLYPH_COUNT];
-
-namespace {
 // The table starts as the files number their pictures; shuffling and the walls change it later.
-struct fill_default_tiles {
-    fill_default_tiles() {
-        std::copy(default_tiles.begin(), default_tiles.end(), glyph2tile);
-    }
-} fill_tiles_at_start;
-} // namespace
+// It is laid out so in the program's data: a start that never shows a tile never touches it.
+constinit std::array<int16_t, GLYPH_COUNT> glyph2tile = default_tiles;
 
 int16_t default_glyph_tile(int glyph) {
     return glyph >= 0 && glyph < GLYPH_COUNT ? default_tiles[glyph] : tile_of(GLYPH_CMAP_OFF);

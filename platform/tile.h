@@ -2,6 +2,7 @@
 // shows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 constexpr int GLYPH_COUNT = 8679;
@@ -50,7 +51,7 @@ int16_t default_glyph_tile(int glyph);
 // ---- the glyph-to-tile table -------------------------------------------------------------------
 
 // Tile shown for each glyph.
-extern int16_t glyph2tile[GLYPH_COUNT];
+extern std::array<int16_t, GLYPH_COUNT> glyph2tile;
 
 struct level_id;
 // Chooses the wall tiles of the level by its dungeon.

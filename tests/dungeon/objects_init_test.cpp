@@ -384,7 +384,7 @@ TEST_F(ObjectsGame, KnowledgeBlockRoundTrips) {
     EXPECT_EQ(block[NAMES_ROWS_OFF + SAVED_KIND_SIZE * WAN_DIGGING + 4], 1)
         << "the name field only tells that a name follows";
 
-    std::vector<object_kind> before(objects, objects + NUM_OBJECTS);
+    std::vector<object_kind> before(objects.begin(), objects.begin() + NUM_OBJECTS);
     std::vector<int16_t> disco_before(disco, disco + NUM_OBJECTS);
     new_game(99); // another game's table
     reset_tiles();

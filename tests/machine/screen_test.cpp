@@ -178,6 +178,14 @@ TEST_F(ScreenTest, KanjiPairsDecodeInEveryConsoleCode) {
          "?A"},           // 82h 41h is no Shift-JIS character
         {1, "\xB1", "ｱ"}, // single-byte katakana
         {0, "\xA4\xA2\xA4", "あ?"},
+        // a blank (a space or a NUL) next to a first byte pairs with nothing on either side
+        {0, "\xA4 \xA2x", "? ?x"},
+        {0, std::string("\xA4\0\xA2x", 4), "? ?x"},
+        {0, " \xA4\xA2 ", " あ"},
+        {1, "\x82 \xA0x", "? ?x"},
+        {1, std::string("\x82\0\x40x", 4), "? @x"},
+        {2, "\x1b$B\x24 \x22\x1b(Bx", "? ?x"},
+        {2, std::string("\x1b$B\x24\0\x22\x1b(Bx", 10), "? ?x"},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.shown);
