@@ -601,6 +601,8 @@ bool trap_concerns(monster *mon, const trap *t) {
 struct candidate_body {
     bool wantpool, poolok, lavaok, thrudoor, rockok, treeok, sees_hero, displaced;
     bool in_doorway; // its own square is an existing door: no diagonal out of it
+    bool grid_bug;   // moves only along the axes
+    bool bulky;      // too big or too laden to squeeze diagonally between two rocks
 };
 
 // An existing door, neither broken nor an empty doorway.
@@ -633,16 +635,22 @@ candidate_body body_of(monster *mon, long flag) {
     b.sees_hero = mon->can_see && (!hero_invisible() || perceives(mdat));
     b.displaced = u_has(prop::displaced);
     b.in_doorway = real_door(level.cells[mon->x][mon->y]);
+    b.grid_bug = mdat == &mons[PM_GRID_BUG];
+    b.bulky = mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600;
     return b;
 }
 
 // Whether the ground of (nx, ny) lets the monster at (x, y) in: rock, bars, doors, the diagonal
 // out of or into a doorway, water and lava.
-bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
-                   int ny) {
+[[gnu::always_inline]] inline bool ground_admits(monster *mon, const candidate_body &b, long nflag,
+                                                 bool diagonal, int nx, int ny) {
     const species *mdat = mon->form;
     const map_cell &cell = level.cells[nx][ny];
     int ntyp = cell.terrain;
+    // past the door come the open grounds: no rock, bars, door, water or lava to weigh
+    if (ntyp > TER_DOOR) {
+        return !(diagonal && (b.grid_bug || b.in_doorway)) && (!b.wantpool || b.poolok);
+    }
     if (IS_ROCK(ntyp)) {
         bool pass = (nflag & ALLOW_WALL) && may_passwall(nx, ny);
         bool tree_like = ntyp == TER_TREE || (ntyp == TER_STONE && level.flags.arboreal);
@@ -665,10 +673,8 @@ bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int
             return false;
         }
     }
-    if (nx != x && ny != y) {
-        if (mdat == &mons[PM_GRID_BUG] || real_door(cell) || b.in_doorway) {
-            return false;
-        }
+    if (diagonal && (b.grid_bug || real_door(cell) || b.in_doorway)) {
+        return false;
     }
     bool water = is_pool(nx, ny);
     return (water == b.wantpool || b.poolok) && (!is_lava(nx, ny) || b.lavaok);
@@ -676,8 +682,9 @@ bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int
 
 // The permissions that (nx, ny) needs of the monster at (x, y), from what stands and lies there
 // and where the hero is; false when the flags do not grant one of them.
-bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
-                        int ny, long &here) {
+[[gnu::always_inline]] inline bool square_permissions(monster *mon, const candidate_body &b,
+                                                      long nflag, bool diagonal, int x, int y,
+                                                      int nx, int ny, long &here) {
     const species *mdat = mon->form;
     here = 0;
     int checkx = nx, checky = ny;
@@ -745,8 +752,7 @@ bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x
         here |= NOTONL;
     }
     // the body before the rock: it is the cheaper test, and neither changes anything
-    if (nx != x && ny != y && (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600) &&
-        bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
+    if (diagonal && b.bulky && bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
         return false;
     }
     if (trap *t = ftrap ? t_at(nx, ny) : nullptr) {
@@ -764,6 +770,29 @@ bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x
     return true;
 }
 
+// One of the eight squares around: its offset is known when compiled, so whether it is diagonal
+// and whether it lies on the map cost no work for every monster.
+template <int DX, int DY>
+void consider_square(monster *mon, const candidate_body &b, long nflag, int x, int y, map_pos *poss,
+                     long *info, int &cnt) {
+    int nx = x + DX, ny = y + DY;
+    if ((DX < 0 && nx < 1) || (DX > 0 && nx > COLNO - 1) || (DY < 0 && ny < 0) ||
+        (DY > 0 && ny > ROWNO - 1)) {
+        return;
+    }
+    constexpr bool diagonal = DX != 0 && DY != 0;
+    long here = 0;
+    // the ground first: the permission tests may move where the monster believes the hero is,
+    // and only for a square it could enter
+    if (!ground_admits(mon, b, nflag, diagonal, nx, ny) ||
+        !square_permissions(mon, b, nflag, diagonal, x, y, nx, ny, here)) {
+        return;
+    }
+    poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
+    info[cnt] = here;
+    cnt++;
+}
+
 } // namespace
 
 int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
@@ -779,24 +808,16 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
         if (!mon->can_see) {
             nflag |= ALLOW_SSM;
         }
-        int maxx = std::min(x + 1, COLNO - 1), maxy = std::min(y + 1, ROWNO - 1);
-        for (int nx = std::max(1, x - 1); nx <= maxx; nx++) {
-            for (int ny = std::max(0, y - 1); ny <= maxy; ny++) {
-                if (nx == x && ny == y) {
-                    continue;
-                }
-                long here = 0;
-                // the ground first: the permission tests may move where the monster believes
-                // the hero is, and only for a square it could enter
-                if (!ground_admits(mon, b, nflag, x, y, nx, ny) ||
-                    !square_permissions(mon, b, nflag, x, y, nx, ny, here)) {
-                    continue;
-                }
-                poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
-                info[cnt] = here;
-                cnt++;
-            }
-        }
+        // column by column from the west: the order in which the candidates are listed decides
+        // among equally good squares and how many numbers the choice draws
+        consider_square<-1, -1>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<-1, 0>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<-1, 1>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<0, -1>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<0, 1>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<1, -1>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<1, 0>(mon, b, nflag, x, y, poss, info, cnt);
+        consider_square<1, 1>(mon, b, nflag, x, y, poss, info, cnt);
         // an eel stranded on dry land looks again for any square at all
         if (!cnt && b.wantpool && !is_pool(x, y)) {
             b.wantpool = false;
