@@ -97,16 +97,6 @@ monster *m_at(int x, int y) {
     return m && !m->buried ? m : nullptr;
 }
 
-bool hero_invisible() {
-    if (u.props[prop::invisible].blocked) {
-        return false;
-    }
-    const species *form = youmonst.form;
-    return u_has(prop::invisible) ||
-           (form && (form == &mons[PM_STALKER] || form == &mons[PM_BLACK_LIGHT] ||
-                     form == &mons[PM_STAR_VAMPIRE]));
-}
-
 // ---- movement points and the monsters' pass ---------------------------------------------------
 
 int mcalcmove(monster *mon) {
