@@ -123,7 +123,7 @@ bool dim_remembered_floor(int x, int y) {
 // The layers of a square's memory as they are now (the steps of map_location).
 void update_memory(int x, int y, int show) {
     object *o = vobj_at(x, y);
-    trap *t = t_at(x, y);
+    trap *t = ftrap ? t_at(x, y) : nullptr;
     bool covered = floor_covered(x, y);
     if (hero_memory()) {
         if (!o || covered) {
