@@ -217,7 +217,8 @@ bool minliquid(monster *mon) {
     if (mon == u.steed && hero_flies_or_floats()) {
         return false;
     }
-    bool seen = pos_in_sight(x, y);
+    // only the water and the lava have anything to show
+    bool seen = (in_pool || in_lava) && pos_in_sight(x, y);
     if (ptr == &mons[PM_GREMLIN] && (in_pool || in_fountain) && rn2(3)) {
         if (split_mon(mon, nullptr)) {
             dryup(x, y);
