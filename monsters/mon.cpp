@@ -764,8 +764,9 @@ candidate_body body_of(monster *mon, long flag) {
 // One of the eight squares around: its offset is known when compiled, so whether it is diagonal
 // and whether it lies on the map cost no work for every monster.
 template <int DX, int DY>
-void consider_square(monster *mon, const candidate_body &b, long nflag, int x, int y, map_pos *poss,
-                     long *info, int &cnt) {
+[[gnu::always_inline]] inline void consider_square(monster *mon, const candidate_body &b,
+                                                   long nflag, int x, int y, map_pos *poss,
+                                                   long *info, int &cnt) {
     int nx = x + DX, ny = y + DY;
     if ((DX < 0 && nx < 1) || (DX > 0 && nx > COLNO - 1) || (DY < 0 && ny < 0) ||
         (DY > 0 && ny > ROWNO - 1)) {
