@@ -761,18 +761,15 @@ candidate_body body_of(monster *mon, long flag) {
     return true;
 }
 
-// One of the eight squares around: its offset is known when compiled, so whether it is diagonal
-// and whether it lies on the map cost no work for every monster.
-template <int DX, int DY>
+// One of the eight squares around, at (dx, dy) from the monster.
 [[gnu::always_inline]] inline void consider_square(monster *mon, const candidate_body &b,
-                                                   long nflag, int x, int y, map_pos *poss,
-                                                   long *info, int &cnt) {
-    int nx = x + DX, ny = y + DY;
-    if ((DX < 0 && nx < 1) || (DX > 0 && nx > COLNO - 1) || (DY < 0 && ny < 0) ||
-        (DY > 0 && ny > ROWNO - 1)) {
+                                                   long nflag, int x, int y, int dx, int dy,
+                                                   map_pos *poss, long *info, int &cnt) {
+    int nx = x + dx, ny = y + dy;
+    if (nx < 1 || nx > COLNO - 1 || ny < 0 || ny > ROWNO - 1) {
         return;
     }
-    constexpr bool diagonal = DX != 0 && DY != 0;
+    bool diagonal = dx != 0 && dy != 0;
     long here = 0;
     // the ground first: the permission tests may move where the monster believes the hero is,
     // and only for a square it could enter
@@ -784,6 +781,12 @@ template <int DX, int DY>
     info[cnt] = here;
     cnt++;
 }
+
+// The eight squares around, column by column from the west: the order in which the candidates
+// are listed decides among equally good squares and how many numbers the choice draws. They are
+// weighed in a loop: one small body runs faster than eight copies of it.
+constexpr int8_t neighbours[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                     {0, 1},   {1, -1}, {1, 0},  {1, 1}};
 
 } // namespace
 
@@ -800,16 +803,9 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
         if (!mon->can_see) {
             nflag |= ALLOW_SSM;
         }
-        // column by column from the west: the order in which the candidates are listed decides
-        // among equally good squares and how many numbers the choice draws
-        consider_square<-1, -1>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<-1, 0>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<-1, 1>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<0, -1>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<0, 1>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<1, -1>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<1, 0>(mon, b, nflag, x, y, poss, info, cnt);
-        consider_square<1, 1>(mon, b, nflag, x, y, poss, info, cnt);
+        for (const auto &d : neighbours) {
+            consider_square(mon, b, nflag, x, y, d[0], d[1], poss, info, cnt);
+        }
         // an eel stranded on dry land looks again for any square at all
         if (!cnt && b.wantpool && !is_pool(x, y)) {
             b.wantpool = false;
