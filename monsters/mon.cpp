@@ -211,6 +211,11 @@ void mcalcdistress() {
 bool minliquid(monster *mon) {
     const species *ptr = mon->form;
     int x = mon->x, y = mon->y;
+    // past the door lies ground without water or lava; only a fountain or an eel has more to do
+    if (int t = level.cells[x][y].terrain;
+        t > TER_DOOR && t != TER_FOUNTAIN && ptr->mlet != S_EEL) {
+        return false;
+    }
     bool in_pool = is_pool(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_lava = is_lava(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_fountain = level.cells[x][y].terrain == TER_FOUNTAIN;
