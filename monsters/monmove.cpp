@@ -1154,7 +1154,14 @@ int general_step(move_record &st) {
                      distmin(omx, omy, mon->believed_x, mon->believed_y) <=
                          (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
         if (appr != 1 || !lined) {
-            compute_appetites(mon, like);
+            // on a level with nothing lying about, the appetites count only in a shop, where they
+            // decide whether the search draws a number; elsewhere they wait for a square with
+            // something on it, where they are worked out afresh anyway
+            if (level.object_list || *in_rooms(omx, omy, RM_SHOP_BASE)) {
+                compute_appetites(mon, like);
+            } else {
+                like.set = true;
+            }
         }
     }
 
