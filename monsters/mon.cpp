@@ -97,16 +97,6 @@ monster *m_at(int x, int y) {
     return m && !m->buried ? m : nullptr;
 }
 
-bool hero_invisible() {
-    if (u.props[prop::invisible].blocked) {
-        return false;
-    }
-    const species *form = youmonst.form;
-    return u_has(prop::invisible) ||
-           (form && (form == &mons[PM_STALKER] || form == &mons[PM_BLACK_LIGHT] ||
-                     form == &mons[PM_STAR_VAMPIRE]));
-}
-
 // ---- movement points and the monsters' pass ---------------------------------------------------
 
 int mcalcmove(monster *mon) {
@@ -221,13 +211,19 @@ void mcalcdistress() {
 bool minliquid(monster *mon) {
     const species *ptr = mon->form;
     int x = mon->x, y = mon->y;
+    // past the door lies ground without water or lava; only a fountain or an eel has more to do
+    if (int t = level.cells[x][y].terrain;
+        t > TER_DOOR && t != TER_FOUNTAIN && ptr->mlet != S_EEL) {
+        return false;
+    }
     bool in_pool = is_pool(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_lava = is_lava(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_fountain = level.cells[x][y].terrain == TER_FOUNTAIN;
     if (mon == u.steed && hero_flies_or_floats()) {
         return false;
     }
-    bool seen = pos_in_sight(x, y);
+    // only the water and the lava have anything to show
+    bool seen = (in_pool || in_lava) && pos_in_sight(x, y);
     if (ptr == &mons[PM_GREMLIN] && (in_pool || in_fountain) && rn2(3)) {
         if (split_mon(mon, nullptr)) {
             dryup(x, y);
@@ -601,6 +597,8 @@ bool trap_concerns(monster *mon, const trap *t) {
 struct candidate_body {
     bool wantpool, poolok, lavaok, thrudoor, rockok, treeok, sees_hero, displaced;
     bool in_doorway; // its own square is an existing door: no diagonal out of it
+    bool grid_bug;   // moves only along the axes
+    bool bulky;      // too big or too laden to squeeze diagonally between two rocks
 };
 
 // An existing door, neither broken nor an empty doorway.
@@ -633,16 +631,22 @@ candidate_body body_of(monster *mon, long flag) {
     b.sees_hero = mon->can_see && (!hero_invisible() || perceives(mdat));
     b.displaced = u_has(prop::displaced);
     b.in_doorway = real_door(level.cells[mon->x][mon->y]);
+    b.grid_bug = mdat == &mons[PM_GRID_BUG];
+    b.bulky = mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600;
     return b;
 }
 
 // Whether the ground of (nx, ny) lets the monster at (x, y) in: rock, bars, doors, the diagonal
 // out of or into a doorway, water and lava.
-bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
-                   int ny) {
+[[gnu::always_inline]] inline bool ground_admits(monster *mon, const candidate_body &b, long nflag,
+                                                 bool diagonal, int nx, int ny) {
     const species *mdat = mon->form;
     const map_cell &cell = level.cells[nx][ny];
     int ntyp = cell.terrain;
+    // past the door come the open grounds: no rock, bars, door, water or lava to weigh
+    if (ntyp > TER_DOOR) {
+        return !(diagonal && (b.grid_bug || b.in_doorway)) && (!b.wantpool || b.poolok);
+    }
     if (IS_ROCK(ntyp)) {
         bool pass = (nflag & ALLOW_WALL) && may_passwall(nx, ny);
         bool tree_like = ntyp == TER_TREE || (ntyp == TER_STONE && level.flags.arboreal);
@@ -665,10 +669,8 @@ bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int
             return false;
         }
     }
-    if (nx != x && ny != y) {
-        if (mdat == &mons[PM_GRID_BUG] || real_door(cell) || b.in_doorway) {
-            return false;
-        }
+    if (diagonal && (b.grid_bug || real_door(cell) || b.in_doorway)) {
+        return false;
     }
     bool water = is_pool(nx, ny);
     return (water == b.wantpool || b.poolok) && (!is_lava(nx, ny) || b.lavaok);
@@ -676,8 +678,9 @@ bool ground_admits(monster *mon, const candidate_body &b, long nflag, int x, int
 
 // The permissions that (nx, ny) needs of the monster at (x, y), from what stands and lies there
 // and where the hero is; false when the flags do not grant one of them.
-bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x, int y, int nx,
-                        int ny, long &here) {
+[[gnu::always_inline]] inline bool square_permissions(monster *mon, const candidate_body &b,
+                                                      long nflag, bool diagonal, int x, int y,
+                                                      int nx, int ny, long &here) {
     const species *mdat = mon->form;
     here = 0;
     int checkx = nx, checky = ny;
@@ -745,8 +748,7 @@ bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x
         here |= NOTONL;
     }
     // the body before the rock: it is the cheaper test, and neither changes anything
-    if (nx != x && ny != y && (mdat->msize > SIZE_HUMAN || curr_mon_load(mon) > 600) &&
-        bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
+    if (diagonal && b.bulky && bad_rock(mon, x, ny) && bad_rock(mon, nx, y)) {
         return false;
     }
     if (trap *t = ftrap ? t_at(nx, ny) : nullptr) {
@@ -764,6 +766,33 @@ bool square_permissions(monster *mon, const candidate_body &b, long nflag, int x
     return true;
 }
 
+// One of the eight squares around, at (dx, dy) from the monster.
+[[gnu::always_inline]] inline void consider_square(monster *mon, const candidate_body &b,
+                                                   long nflag, int x, int y, int dx, int dy,
+                                                   map_pos *poss, long *info, int &cnt) {
+    int nx = x + dx, ny = y + dy;
+    if (nx < 1 || nx > COLNO - 1 || ny < 0 || ny > ROWNO - 1) {
+        return;
+    }
+    bool diagonal = dx != 0 && dy != 0;
+    long here = 0;
+    // the ground first: the permission tests may move where the monster believes the hero is,
+    // and only for a square it could enter
+    if (!ground_admits(mon, b, nflag, diagonal, nx, ny) ||
+        !square_permissions(mon, b, nflag, diagonal, x, y, nx, ny, here)) {
+        return;
+    }
+    poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
+    info[cnt] = here;
+    cnt++;
+}
+
+// The eight squares around, column by column from the west: the order in which the candidates
+// are listed decides among equally good squares and how many numbers the choice draws. They are
+// weighed in a loop: one small body runs faster than eight copies of it.
+constexpr int8_t neighbours[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                     {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+
 } // namespace
 
 int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
@@ -779,23 +808,8 @@ int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
         if (!mon->can_see) {
             nflag |= ALLOW_SSM;
         }
-        int maxx = std::min(x + 1, COLNO - 1), maxy = std::min(y + 1, ROWNO - 1);
-        for (int nx = std::max(1, x - 1); nx <= maxx; nx++) {
-            for (int ny = std::max(0, y - 1); ny <= maxy; ny++) {
-                if (nx == x && ny == y) {
-                    continue;
-                }
-                long here = 0;
-                // the ground first: the permission tests may move where the monster believes
-                // the hero is, and only for a square it could enter
-                if (!ground_admits(mon, b, nflag, x, y, nx, ny) ||
-                    !square_permissions(mon, b, nflag, x, y, nx, ny, here)) {
-                    continue;
-                }
-                poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
-                info[cnt] = here;
-                cnt++;
-            }
+        for (const auto &d : neighbours) {
+            consider_square(mon, b, nflag, x, y, d[0], d[1], poss, info, cnt);
         }
         // an eel stranded on dry land looks again for any square at all
         if (!cnt && b.wantpool && !is_pool(x, y)) {

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "core/decl.h"
+#include "monsters/monst.h"
+
 struct map_pos;
 struct monster;
 struct object;
@@ -56,7 +59,16 @@ void lifesaved_monster(monster *mon);
 monster *m_at(int x, int y);
 
 // The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
-bool hero_invisible();
+// In the header: every monster asks it several times a turn.
+inline bool hero_invisible() {
+    if (u.props[prop::invisible].blocked) {
+        return false;
+    }
+    const species *form = youmonst.form;
+    return u_has(prop::invisible) ||
+           (form && (form == &mons[PM_STALKER] || form == &mons[PM_BLACK_LIGHT] ||
+                     form == &mons[PM_STAR_VAMPIRE]));
+}
 
 // ---- the squares a monster may step to
 constexpr long ALLOW_TRAPS = 0x20000;

@@ -1154,7 +1154,14 @@ int general_step(move_record &st) {
                      distmin(omx, omy, mon->believed_x, mon->believed_y) <=
                          (youmonst.form && throws_rocks(youmonst.form) ? 20 : acurrstr() / 2 + 1);
         if (appr != 1 || !lined) {
-            compute_appetites(mon, like);
+            // on a level with nothing lying about, the appetites count only in a shop, where they
+            // decide whether the search draws a number; elsewhere they wait for a square with
+            // something on it, where they are worked out afresh anyway
+            if (level.object_list || *in_rooms(omx, omy, RM_SHOP_BASE)) {
+                compute_appetites(mon, like);
+            } else {
+                like.set = true;
+            }
         }
     }
 
@@ -1203,6 +1210,18 @@ int general_step(move_record &st) {
             }
         }
     }
+    // the entries of its track next to it, oldest last: no other entry can be a candidate
+    int near_track[4][3];
+    int near_count = 0;
+    for (int j = 0; j < jcnt; j++) {
+        int tx = mon->track[j][0], ty = mon->track[j][1];
+        if (std::abs(tx - omx) <= 1 && std::abs(ty - omy) <= 1) {
+            near_track[near_count][0] = tx;
+            near_track[near_count][1] = ty;
+            near_track[near_count][2] = j;
+            near_count++;
+        }
+    }
     for (int i = 0; i < cnt; i++) {
         if (avoid && (info[i] & NOTONL)) {
             continue;
@@ -1210,8 +1229,9 @@ int general_step(move_record &st) {
         int nx = poss[i].x, ny = poss[i].y;
         bool skip = false;
         if (appr != 0) {
-            for (int j = 0; j < jcnt && !skip; j++) {
-                if (nx == mon->track[j][0] && ny == mon->track[j][1] && rn2(4 * (cnt - j))) {
+            for (int k = 0; k < near_count && !skip; k++) {
+                if (nx == near_track[k][0] && ny == near_track[k][1] &&
+                    rn2(4 * (cnt - near_track[k][2]))) {
                     skip = true;
                 }
             }

@@ -1746,7 +1746,8 @@ bool find_misc(monster *mon) {
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) > 36) {
         return false;
     }
-    if (!stuck && !fixed && !mon->shapechanger && monstr[mon->species_number] < 6) {
+    // a level without traps has no polymorph trap to look for around it
+    if (ftrap && !stuck && !fixed && !mon->shapechanger && monstr[mon->species_number] < 6) {
         for (int xx = mon->x - 1; xx <= mon->x + 1; xx++) {
             for (int yy = mon->y - 1; yy <= mon->y + 1; yy++) {
                 if ((xx == u.x && yy == u.y) || !trap_square_ok(mon, xx, yy, false)) {

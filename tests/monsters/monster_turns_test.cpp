@@ -118,6 +118,29 @@ protected:
         return s + buf;
     }
 
+    // Plays the turns on a fixed clock and sets each one beside its recorded fingerprint.
+    void play_against(const uint64_t *recorded_turns, size_t recorded_count) {
+        srandom(20261229);
+        constexpr int TURNS = 60;
+        std::vector<std::string> turns;
+        std::string table;
+        for (int t = 0; t < TURNS; t++) {
+            turns.push_back(play_turn());
+            char buf[32];
+            snprintf(buf, sizeof buf, "0x%016" PRIx64 "ULL,\n", fingerprint(turns.back()));
+            table += buf;
+        }
+        ASSERT_EQ(recorded_count, size_t(TURNS)) << "the table as the game plays it now:\n"
+                                                 << table;
+        for (int t = 0; t < TURNS; t++) {
+            ASSERT_EQ(fingerprint(turns[t]), recorded_turns[t])
+                << "turn " << t << " went otherwise: " << turns[t]
+                << "\nbefore it: " << (t ? turns[t - 1] : std::string("(the start)"))
+                << "\nthe table now:\n"
+                << table;
+        }
+    }
+
     static uint64_t fingerprint(const std::string &s) {
         uint64_t h = 1469598103934665603ULL;
         for (unsigned char c : s) {
@@ -146,29 +169,37 @@ constexpr uint64_t recorded[] = {
     0x74d54946207deb3aULL, 0x21e57d208adab096ULL, 0xd3b8f8f42886f460ULL, 0x445ada054f48d53aULL,
 };
 
+// Recorded as the one above, on the same level with nothing lying on it: there the monsters' wants
+// have no object to go for.
+constexpr uint64_t recorded_bare[] = {
+    0xf4572238766cd138ULL, 0xc1583b49e70a9efeULL, 0xf8bdd926330daa9aULL, 0xb18a91922761a0f3ULL,
+    0x885c5e6a432947f7ULL, 0xa40a21eed87bf361ULL, 0x5e6427b974cc8387ULL, 0x0b78bb991da9148fULL,
+    0xb2f8ff30b594d3faULL, 0xef77ebed67e0ff47ULL, 0xe0cae0e55c61629aULL, 0xd580306b15f996ffULL,
+    0x768cd5c8280c70edULL, 0x1f5f7cf34bae8750ULL, 0x57b325686b260636ULL, 0x010a9b86b9f3bf98ULL,
+    0xbba91c8e4ba09e3dULL, 0xc13f5cd4cdd9a01bULL, 0xd08a3104d6997332ULL, 0x890ab2e5f507ed3eULL,
+    0x4f3a17ff8079ea28ULL, 0xd5a2e21a0e02e846ULL, 0xfada2c5fc3aa8bf1ULL, 0xd7a81806e7a05e74ULL,
+    0x3ce33989f4eda873ULL, 0xeb2b3f16595b1b4eULL, 0xf1cbba1769a5a7d4ULL, 0x2eabc51ee9ba7818ULL,
+    0x807ee605ecf01cc0ULL, 0x5b6ecdd9ab54056eULL, 0xc7cf07d13b808b84ULL, 0x82ed0b2a2a5919c6ULL,
+    0xba3390e9ab355696ULL, 0xea0deb671f670280ULL, 0xe6eb23e388095c05ULL, 0x9a456f5673909a81ULL,
+    0xecc40e4d6d1d9e7bULL, 0xb80e16fb6a229668ULL, 0x0b932c4aa6c9e543ULL, 0xe68d92d749c282bfULL,
+    0xd661192fd1197225ULL, 0xe3e5b1d8aaae769fULL, 0x64f5a9bb14e5b4d1ULL, 0x97d2a82c43caf59fULL,
+    0x38c7324f86350a7eULL, 0x32d29d7b3c8db06eULL, 0xa7baa5a96caad292ULL, 0xd993db105d1c7236ULL,
+    0x0ef7a86f98904145ULL, 0xa20554d0ab337f45ULL, 0x8e8a4406a183a721ULL, 0xaea6374a43234941ULL,
+    0x521e184c65f6e506ULL, 0x4ed352d052abe8dbULL, 0xfff78915262d66c3ULL, 0x3cefff63fd9529d8ULL,
+    0xa07d6eafc44eafe2ULL, 0x306155b097e73b65ULL, 0x760c214dedd74ffcULL, 0x0e14ee7fba3bb8e7ULL,
+};
+
 TEST_F(MonsterTurnsTest, ManyMonstersMoveAsRecordedTurnByTurn) {
     lay_level();
     lay_objects();
     lay_monsters();
-    srandom(20261229);
-    constexpr int TURNS = 60;
-    std::vector<std::string> turns;
-    std::string table;
-    for (int t = 0; t < TURNS; t++) {
-        turns.push_back(play_turn());
-        char buf[32];
-        snprintf(buf, sizeof buf, "0x%016" PRIx64 "ULL,\n", fingerprint(turns.back()));
-        table += buf;
-    }
-    ASSERT_EQ(std::size(recorded), size_t(TURNS)) << "the table as the game plays it now:\n"
-                                                  << table;
-    for (int t = 0; t < TURNS; t++) {
-        ASSERT_EQ(fingerprint(turns[t]), recorded[t])
-            << "turn " << t << " went otherwise: " << turns[t]
-            << "\nbefore it: " << (t ? turns[t - 1] : std::string("(the start)"))
-            << "\nthe table now:\n"
-            << table;
-    }
+    play_against(recorded, std::size(recorded));
+}
+
+TEST_F(MonsterTurnsTest, ManyMonstersMoveAsRecordedOnALevelWithNothingLyingAbout) {
+    lay_level();
+    lay_monsters();
+    play_against(recorded_bare, std::size(recorded_bare));
 }
 
 } // namespace
