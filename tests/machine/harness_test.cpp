@@ -77,36 +77,34 @@ private:
 };
 
 TEST_F(HarnessTest, ScriptRunsOutIntoADumpAndStatus3) {
-    std::string keys = script("harness_keys.txt", "^[\n\nsp\n0x41\nab\n48:00:2\n^J\n");
-    std::string dump = temp_path("harness_dump.txt");
-    std::remove(dump.c_str());
-    EXPECT_EXIT(
-        {
-            start_with(keys, dump);
-            echo_keys(7);
-        },
-        testing::ExitedWithCode(3), "");
-    std::vector<std::string> lines = read_lines(dump);
-    ASSERT_EQ(lines.size(), 25u);
-    EXPECT_EQ(lines[0], "01/1B 39/20 1E/41 1E/61 30/62 48/00 1C/0A");
-    EXPECT_EQ(lines[1], "あ");
-    std::remove(dump.c_str());
-}
-
-TEST_F(HarnessTest, ALastLineWithoutItsNewlineIsTypedToo) {
-    std::string keys = script("harness_unended.txt", "x\r\nab");
-    std::string dump = temp_path("harness_unended_dump.txt");
-    std::remove(dump.c_str());
-    EXPECT_EXIT(
-        {
-            start_with(keys, dump);
-            echo_keys(3);
-        },
-        testing::ExitedWithCode(3), "");
-    std::vector<std::string> lines = read_lines(dump);
-    ASSERT_EQ(lines.size(), 25u);
-    EXPECT_EQ(lines[0], "2D/78 1E/61 30/62"); // the carriage return is no key of its own
-    std::remove(dump.c_str());
+    struct {
+        const char *what;
+        const char *text;
+        int keys;
+        const char *typed;
+    } cases[] = {
+        {"every kind of line", "^[\n\nsp\n0x41\nab\n48:00:2\n^J\n", 7,
+         "01/1B 39/20 1E/41 1E/61 30/62 48/00 1C/0A"},
+        // the carriage return is no key of its own, and the last line needs no newline
+        {"a last line without its newline", "x\r\nab", 3, "2D/78 1E/61 30/62"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string keys = script("harness_keys.txt", k.text);
+        std::string dump = temp_path("harness_dump.txt");
+        std::remove(dump.c_str());
+        EXPECT_EXIT(
+            {
+                start_with(keys, dump);
+                echo_keys(k.keys);
+            },
+            testing::ExitedWithCode(3), "");
+        std::vector<std::string> lines = read_lines(dump);
+        ASSERT_EQ(lines.size(), 25u);
+        EXPECT_EQ(lines[0], k.typed);
+        EXPECT_EQ(lines[1], "あ");
+        std::remove(dump.c_str());
+    }
 }
 
 TEST_F(HarnessTest, InVgaModeThePictureIsDumpedBesideTheText) {
