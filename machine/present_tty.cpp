@@ -502,13 +502,14 @@ void set_pen(uint8_t attr, bool blank) {
 // way to move the cursor there: its bytes, or -1 when those cells cannot be written so (a
 // broken or unsure glyph among them, a glyph across `to`, or too long a way).
 int gap_cost(int r, int from, int to) {
-    if (to - from > 8 || shown_row(r)[from].part >= 2) {
+    shown_cell *row = shown_row(r);
+    if (to - from > 8 || row[from].part >= 2) {
         return -1;
     }
     int fg = pen_fg, bg = pen_bg, blink = pen_blink;
     int cost = 0;
     for (int c = from; c < to;) {
-        const shown_cell &g = shown_row(r)[c];
+        const shown_cell &g = row[c];
         if (g.part >= 2 || (g.part == 1 && (c + 1 >= to || !surely_wide(g.utf8)))) {
             return -1;
         }
@@ -522,8 +523,9 @@ int gap_cost(int r, int from, int to) {
 }
 
 void emit_gap(int r, int from, int to) {
+    shown_cell *row = shown_row(r);
     for (int c = from; c < to;) {
-        const shown_cell &g = shown_row(r)[c];
+        const shown_cell &g = row[c];
         set_pen(g.attr, g.utf8 == ' ');
         emit_utf8(g.utf8);
         c += g.part == 1 ? 2 : 1;
@@ -694,6 +696,7 @@ void move_to(int r, int c) {
 
 // Writes the glyph the screen has at (r, c) and notes what the terminal shows then.
 void put_glyph(int r, int c, mach_code g, uint8_t attr) {
+    shown_cell *row = shown_row(r);
     move_to(r, c);
     set_pen(attr, g.utf8 == ' ');
     bool unsure = g.width == 2 && !surely_wide(g.utf8);
@@ -709,21 +712,22 @@ void put_glyph(int r, int c, mach_code g, uint8_t attr) {
     int end = c + g.width;
     at_col = unsure || end >= term_cols ? -1 : end;
     // A wide glyph written over by half loses its other half.
-    if (shown_row(r)[c].part == 2) {
-        shown_row(r)[c - 1] = BROKEN;
+    if (row[c].part == 2) {
+        row[c - 1] = BROKEN;
     }
-    if (shown_row(r)[end - 1].part == 1 && end < MACH_COLS) {
-        shown_row(r)[end] = BROKEN;
+    if (row[end - 1].part == 1 && end < MACH_COLS) {
+        row[end] = BROKEN;
     }
-    shown_row(r)[c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
+    row[c] = {g.utf8, attr, static_cast<uint8_t>(g.width == 2 ? 1 : 0)};
     if (g.width == 2) {
-        shown_row(r)[c + 1] = {g.utf8, attr, 2};
+        row[c + 1] = {g.utf8, attr, 2};
     }
 }
 
 // From a blank at (r, c) to the end of the row the screen is blank in one background: when
 // the terminal shows enough there that differs, one erase to the end of the line is shorter.
 bool erase_tail(int r, int c, uint8_t attr) {
+    shown_cell *row = shown_row(r);
     int bg = (attr >> 4) & 7;
     if (!caps.erase_line) {
         return false;
@@ -739,7 +743,7 @@ bool erase_tail(int r, int c, uint8_t attr) {
         if (!mach_blank_cell(cell) || ((cell.attr >> 4) & 7) != bg) {
             return false;
         }
-        const shown_cell &old = shown_row(r)[k];
+        const shown_cell &old = row[k];
         if (old.part == 0 && old.utf8 == ' ' && ((old.attr >> 4) & 7) == bg) {
             continue;
         }
@@ -756,11 +760,11 @@ bool erase_tail(int r, int c, uint8_t attr) {
     move_to(r, c);
     set_pen(attr, true);
     emit("\x1b[K");
-    if (shown_row(r)[c].part == 2) {
-        shown_row(r)[c - 1] = BROKEN;
+    if (row[c].part == 2) {
+        row[c - 1] = BROKEN;
     }
     for (int k = c; k < MACH_COLS; ++k) {
-        shown_row(r)[k] = {' ', attr, 0};
+        row[k] = {' ', attr, 0};
     }
     return true;
 }
@@ -769,12 +773,13 @@ bool erase_tail(int r, int c, uint8_t attr) {
 // (a first byte there may now pair with them, or no longer) until the row reads as the
 // terminal shows it again.
 void draw_row(int r, int lo, int hi) {
+    shown_cell *row = shown_row(r);
     int c = 0;
     if (lo > 0) {
-        c = shown_row(r)[lo - 1].part == 2 ? lo - 2 : lo - 1;
+        c = row[lo - 1].part == 2 ? lo - 2 : lo - 1;
     }
     while (c < MACH_COLS) {
-        const shown_cell &old = shown_row(r)[c];
+        const shown_cell &old = row[c];
         if (c > hi && old.part <= 1) {
             break; // unchanged cells from a glyph start on: the rest is as shown
         }
