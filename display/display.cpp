@@ -124,22 +124,9 @@ bool dim_remembered_floor(int x, int y) {
 void update_memory(int x, int y, int show) {
     object *o = vobj_at(x, y);
     trap *t = ftrap ? t_at(x, y) : nullptr;
-    if (!o && !t && hero_memory()) {
-        // the bare square, the common case: nothing lies there to cover, and its memory is the
-        // ground alone, written at once
-        int s = back_to_cmap(x, y);
-        uint32_t &m = cell(x, y).memory;
-        m = (m & ~(MEM_OBJECT_MASK | MEM_CORPSE | MEM_TRAP_MASK | MEM_BACKGROUND_MASK)) |
-            (uint32_t(s) & MEM_BACKGROUND_MASK);
-        if (transp) {
-            show_glyph(x, y, GLYPH_CMAP_OFF + s);
-        }
-        if (show) {
-            show_glyph(x, y, memory_glyph(x, y));
-        }
-        return;
-    }
-    bool covered = floor_covered(x, y);
+    // Only what lies on the square can be covered: the bare square, the common case, is not
+    // asked about its water and lava.
+    bool covered = (o || t) && floor_covered(x, y);
     if (hero_memory()) {
         if (!o || covered) {
             set_mem_object(x, y, 0, false);
