@@ -30,6 +30,7 @@ struct game_run {
     int status = -1;    // exit status; 128 + signal when killed
     std::string out;    // standard output and standard error, in order
     std::string screen; // the screen dump written when the key script ran out
+    int pid = 0;        // the game's process id
 };
 
 // A temporary directory that is removed again with everything in it.
@@ -228,6 +229,7 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         usleep(static_cast<useconds_t>(kill_after_us));
         kill(pid, SIGKILL);
     }
+    run.pid = static_cast<int>(pid);
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     if (WIFEXITED(wstatus)) {

@@ -278,46 +278,73 @@ TEST(Death, AFullDiskAtTheScoreFilesIsToldByNameAndLeavesThemWhole) {
         }
         return run_game(kAlice, dir.path(), env, keys);
     };
-    // the least room with which the record takes the score
-    long lo = 0, hi = 1 << 20;
-    while (hi - lo > 1) {
-        const long mid = (lo + hi) / 2;
-        temp_game_dir dir;
-        die(dir, mid);
-        (read_file(dir.file("record")).empty() ? lo : hi) = mid;
-    }
-    temp_game_dir roomy;
-    die(roomy, -1);
-    const long line = long(read_file(roomy.file("record")).size());
-    ASSERT_GT(line, 40);
-    ASSERT_EQ(long(read_file(roomy.file("logfile")).size()), line);
+    // The lock files hold the game's process id, so the room a game takes before its score files
+    // grows and shrinks with the id's digits: the least room is measured again until every game
+    // of the measure and of the cases below had ids of one length.
     struct full_case {
         const char *name;
         long free;
         const char *part_text; // the refusal's own words, then the file and the cause
         const char *file;
     };
-    const full_case cases[] = {
-        {"no room for the record, a byte short", hi - 1, "Cannot write record file", "record"},
-        {"no room for the record", hi - line + 1, "Cannot write record file", "record"},
-        {"no room for the log either", hi - line - 1, "Cannot open log file!", "logfile"},
-    };
-    for (const full_case &c : cases) {
-        SCOPED_TRACE(c.name);
-        temp_game_dir dir;
-        const game_run run = die(dir, c.free);
-        EXPECT_EQ(run.status, 0) << run.out << run.screen;
-        std::string told = run.out; // the message may run over two lines
-        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-        EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
-        EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
-                  std::string::npos)
-            << run.out;
-        EXPECT_EQ(read_file(dir.file("record")), "");
-        const std::string log = read_file(dir.file("logfile"));
-        EXPECT_TRUE(log.empty() || long(log.size()) == line) << log; // whole or not at all
-        EXPECT_FALSE(exists(dir.file("record.tmp")));
+    auto digits = [](int pid) { return std::to_string(pid).size(); };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        size_t id_length = 0;
+        bool same_length = true;
+        auto note = [&](const game_run &run) {
+            if (id_length == 0) {
+                id_length = digits(run.pid);
+            }
+            same_length = same_length && digits(run.pid) == id_length;
+        };
+        // the least room with which the record takes the score
+        long lo = 0, hi = 1 << 20;
+        while (hi - lo > 1) {
+            const long mid = (lo + hi) / 2;
+            temp_game_dir dir;
+            note(die(dir, mid));
+            (read_file(dir.file("record")).empty() ? lo : hi) = mid;
+        }
+        temp_game_dir roomy;
+        note(die(roomy, -1));
+        const long line = long(read_file(roomy.file("record")).size());
+        ASSERT_GT(line, 40);
+        ASSERT_EQ(long(read_file(roomy.file("logfile")).size()), line);
+        const full_case cases[] = {
+            {"no room for the record, a byte short", hi - 1, "Cannot write record file", "record"},
+            {"no room for the record", hi - line + 1, "Cannot write record file", "record"},
+            {"no room for the log either", hi - line - 1, "Cannot open log file!", "logfile"},
+        };
+        std::vector<std::pair<const full_case *, game_run>> runs;
+        std::vector<temp_game_dir> dirs(std::size(cases));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            runs.push_back({&cases[i], die(dirs[i], cases[i].free)});
+            note(runs.back().second);
+        }
+        if (!same_length) {
+            continue; // the ids changed length on the way: the room measured is not theirs
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const full_case &c = *runs[i].first;
+            const game_run &run = runs[i].second;
+            const temp_game_dir &dir = dirs[i];
+            SCOPED_TRACE(c.name);
+
+            EXPECT_EQ(run.status, 0) << run.out << run.screen;
+            std::string told = run.out; // the message may run over two lines
+            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
+            EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
+            EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
+                      std::string::npos)
+                << run.out;
+            EXPECT_EQ(read_file(dir.file("record")), "");
+            const std::string log = read_file(dir.file("logfile"));
+            EXPECT_TRUE(log.empty() || long(log.size()) == line) << log; // whole or not at all
+            EXPECT_FALSE(exists(dir.file("record.tmp")));
+        }
+        return;
     }
+    FAIL() << "the games' process ids changed length in every measure";
 }
 
 // A score file that is a symbolic link out of the game directory is never written through: the
