@@ -16,6 +16,7 @@
 #include "display/pline.h"
 #include "magic/potion.h"
 #include "magic/read.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/monster_fixture.h"
@@ -742,6 +743,27 @@ TEST_F(ReadTest, ConfusedReadingsThatTheConfusionLeavesAlone) {
     EXPECT_FALSE(known);
     EXPECT_GT(u.props[prop::confusion].intrinsic, 0u);
     level.flags.no_magic_mapping = 0;
+}
+
+// The blessed Book of the Dead tames the undead of the reader's side beside the reader, each
+// one's record replaced as it goes, and its walk over the level's monsters goes on past them.
+TEST_F(ReadTest, TheBlessedBookOfTheDeadTamesEveryUndeadBesideTheReader) {
+    u.align_type = A_CHAOTIC;
+    const int spots[][2] = {{14, 8}, {16, 8}, {15, 7}, {15, 9}, {14, 7}};
+    for (const auto &at : spots) {
+        ASSERT_NE(put(PM_KOBOLD_ZOMBIE, at[0], at[1]), nullptr);
+    }
+    object *book = give(SPE_BOOK_OF_THE_DEAD, 1);
+    keys_pressed = {book->letter};
+    EXPECT_EQ(doread(), 1);
+    for (int turns = 0; turns < 10000 && learn(); turns++) {
+    }
+    for (const auto &at : spots) {
+        SCOPED_TRACE(at[0]);
+        monster *m = m_at(at[0], at[1]);
+        ASSERT_NE(m, nullptr);
+        EXPECT_GT(m->tameness, 0);
+    }
 }
 
 } // namespace
