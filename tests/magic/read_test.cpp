@@ -768,6 +768,7 @@ TEST_F(ReadTest, AnEffectThatEndsInAFeelingUsesItsObjectUpOnce) {
         {"confused destroy armour without armour", SCR_DESTROY_ARMOR, 0, true, "骨がムズムズする",
          false},
         {"enchant armour without armour", SCR_ENCHANT_ARMOR, 0, false, "肌はしばらく輝いた", false},
+        {"enchant weapon with bare hands", SCR_ENCHANT_WEAPON, 0, false, "ひきつった", false},
         {"object detection drunk finds no object", POT_OBJECT_DETECTION, 0, false,
          "何かが欠乏している", false},
         {"monster detection drunk finds no monster", POT_MONSTER_DETECTION, 0, false,
