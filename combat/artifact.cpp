@@ -1870,7 +1870,7 @@ int special_power(object *obj, int power) {
         enlightenment(0);
         return 1;
     case INVOKE_OBJECT_DETECTION:
-        (void)object_detect(obj, 0);
+        (void)object_detect(obj, 0, DETECTOR_KEPT); // nothing found never costs the artifact
         return 1;
     default:
         impossible("arti_invoke: power %d?", power);

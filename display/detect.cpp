@@ -696,7 +696,7 @@ object *object_find(object *o, int oclass, int boulder) {
 
 } // namespace
 
-int object_detect(object *detector, int oclass) {
+int object_detect(object *detector, int oclass, detector_use use) {
     const bool is_cursed = detector && detector->cursed;
     const bool do_dknown =
         detector && detector->blessed &&
@@ -773,7 +773,8 @@ int object_detect(object *detector, int oclass) {
             return 0;
         }
         if (detector) {
-            strange_feeling(detector, "あなたは何かが欠乏しているような気がした．");
+            strange_feeling(use == DETECTOR_KEPT ? nullptr : detector,
+                            "あなたは何かが欠乏しているような気がした．");
         }
         return 1;
     }

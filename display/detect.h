@@ -5,11 +5,10 @@
 // Shows the squares near the hero as clairvoyance does.
 void do_vicinity_map();
 struct object;
-// Shows the monsters (of class mclass, 0 all) or the objects (of class, 0 all) on the level;
-// nonzero when there was nothing to show and the detecting object was used up with a strange
-// feeling.
+// Shows the monsters (of class mclass, 0 all) on the level, as object_detect below shows the
+// objects; nonzero when there was nothing to show and the detecting object was used up with a
+// strange feeling.
 int monster_detect(object *otmp, int mclass);
-int object_detect(object *detector, int class_code);
 // The whole level is mapped as magic mapping does.
 void do_mapping();
 
@@ -52,8 +51,12 @@ object *o_material(object *obj, unsigned material);
 void do_dknown_of(object *obj);
 int gold_detect(object *sobj);
 int food_detect(object *sobj);
+// What a failed detection does with its source object: uses it up with the strange feeling,
+// or only tells the feeling, for a caller that goes on holding the object (a scroll whose
+// reading uses it up afterwards, an artifact).
+enum detector_use { DETECTOR_USED_UP, DETECTOR_KEPT };
 // class 0: every class.
-int object_detect(object *detector, int oclass);
+int object_detect(object *detector, int oclass, detector_use use = DETECTOR_USED_UP);
 // mclass 0: every class.
 int monster_detect(object *otmp, int mclass);
 int trap_detect(object *sobj);

@@ -113,7 +113,8 @@ void charm_monsters(int distance) {
         }
         return;
     }
-    for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
+    for (monster *mtmp = level.monster_list, *next; mtmp; mtmp = next) {
+        next = mtmp->next; // taming puts a new record in this one's place and frees it
         if (monster_alive(mtmp) && dist2(u.x, u.y, mtmp->x, mtmp->y) <= distance &&
             !resist(mtmp, TOOL_CLASS, 0, 0)) {
             (void)tamedog(mtmp, nullptr);

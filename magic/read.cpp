@@ -413,7 +413,8 @@ int effect_magic_mapping(object *sobj, bool confused) {
         set_itimeout(&conf, 0);
         pline("残念ながら，あなたは詳細を把握できなかった．");
     } else if (sobj->blessed) {
-        (void)object_detect(sobj, 0);
+        // the reading uses the scroll up once the kind is learned: the detection keeps off it
+        (void)object_detect(sobj, 0, DETECTOR_KEPT);
     }
     return 0;
 }

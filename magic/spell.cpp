@@ -331,7 +331,8 @@ void read_book_of_the_dead(object *spellbook) {
         return;
     }
     if (spellbook->blessed) {
-        for (monster *mtmp = level.monster_list; mtmp; mtmp = mtmp->next) {
+        for (monster *mtmp = level.monster_list, *next; mtmp; mtmp = next) {
+            next = mtmp->next; // taming puts a new record in this one's place and frees it
             if (mtmp->hp <= 0 || !(mtmp->form->flags2 & NATURE_UNDEAD) ||
                 !pos_in_sight(mtmp->x, mtmp->y)) {
                 continue;

@@ -76,11 +76,6 @@ const char *subject_word(const char *word) {
     return buf;
 }
 
-// The hands' feeling when there is no weapon to enchant: the scroll's reader owns the scroll.
-void hands_feel(const char *text) {
-    pline("%s", text);
-}
-
 const char *role_word() {
     return flags.female && urole.jname.f ? urole.jname.f : urole.jname.m;
 }
@@ -677,7 +672,8 @@ int chwepon(object *otmp, int amount) {
         char buf[OBJ_NAME_BUFSZ];
         snprintf(buf, sizeof buf, "あなたの%sは%s．", makeplural(body_part(BODY_PART_HAND)),
                  amount >= 0 ? "ひきつった" : "ムズムズした");
-        hands_feel(buf);
+        // the scroll's reading ends here: the feeling uses it up, as its result tells the reader
+        strange_feeling(otmp, buf);
         exercise(A_DEX, amount >= 0);
         return 0;
     }

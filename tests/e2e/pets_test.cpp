@@ -255,4 +255,37 @@ TEST(Pets, APetFightsAHostileMonsterBesideItAndTheFightIsTold) {
     EXPECT_TRUE(on_map(later, 'd')) << later.screen;
 }
 
+// A magic harp played among monsters tames each one within its reach, through the real binary:
+// the walk over the level's monsters goes on past every record that taming replaces (the
+// sanitizer build ends the game at a reading of one). A look at each square tells who is tame.
+TEST(Pets, AMagicHarpTamesEveryMonsterWithinItsReach) {
+    // the hero on (22, 10) with the harp; four newts asleep at the squares within reach, one
+    // more two squares east out of it
+    const std::string level = small_room_with(
+        "object 22 10 +5 ( magic harp\n"
+        "monster 21 10 asleep newt\nmonster 23 10 asleep newt\nmonster 22 9 asleep newt\n"
+        "monster 22 11 asleep newt\nmonster 24 10 asleep newt\n");
+    const std::string play_harp = repeat_key("sp", 4) + ",\na\ne\ny\n";
+    struct look {
+        const char *where; // the cursor's keys from the hero
+        bool tame;
+    } looks[] = {{"h", true}, {"l", true}, {"k", true}, {"j", true}, {"ll", false}};
+    for (const look &l : looks) {
+        SCOPED_TRACE(l.where);
+        std::string keys = play_harp + "sp\n;\n";
+        for (const char *c = l.where; *c; c++) {
+            keys += std::string(1, *c) + "\n";
+        }
+        temp_game_dir dir;
+        game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                                {laid_levels(dir, level),
+                                 {"MORVANEOPTIONS", "pettype:none,msg_window:r"},
+                                 {"MORVANE_CLOCK", "1704067200"}},
+                                keys + ".\n^P\n");
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_TRUE(shows(run, "とても魅力的な音楽を奏でた．")) << run.screen;
+        EXPECT_EQ(shows(run, "手なずけられた"), l.tame) << run.screen;
+    }
+}
+
 } // namespace

@@ -504,4 +504,34 @@ TEST(ReadE2e, AConfusedGenocideTakesTheReadersOwnKind) {
     EXPECT_TRUE(shows(run.screen, "虐殺した種の一覧を見ますか？"));
 }
 
+// A blessed scroll of magic mapping wished for in debug mode and read in a room where nothing
+// lies: after the map its detection finds no object, and the scroll is used up once and learnt.
+// Of three two are left; the last one goes without being read again (the sanitizer build ends
+// the game at a reading of the freed scroll).
+TEST(ReadE2e, ABlessedMagicMappingThatFindsNothingIsUsedUpOnce) {
+    struct row {
+        const char *wish;
+        const char *left; // the pack's line of what is left (its kind learnt), or null
+    } rows[] = {
+        {"3 blessed scrolls of magic mapping", "e - 2枚の地図の巻物"},
+        {"blessed scroll of magic mapping", nullptr},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.wish);
+        temp_game_dir dir;
+        game_run run =
+            run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                     {laid_levels(dir, room("")),
+                      {"MORVANEOPTIONS", "!autopickup,pettype:none"},
+                      {"MORVANE_CLOCK", "1704067200"}},
+                     greet + "^W\n" + r.wish + "\n^J\nr\ne\n" + repeat_key("sp", 3) + "i\n");
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        if (r.left) {
+            EXPECT_TRUE(shows(run.screen, r.left)) << run.screen;
+        } else {
+            EXPECT_FALSE(shows(run.screen, "巻物")) << run.screen;
+        }
+    }
+}
+
 } // namespace

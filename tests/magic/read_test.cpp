@@ -16,6 +16,7 @@
 #include "display/pline.h"
 #include "magic/potion.h"
 #include "magic/read.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/monster_fixture.h"
@@ -742,6 +743,93 @@ TEST_F(ReadTest, ConfusedReadingsThatTheConfusionLeavesAlone) {
     EXPECT_FALSE(known);
     EXPECT_GT(u.props[prop::confusion].intrinsic, 0u);
     level.flags.no_magic_mapping = 0;
+}
+
+// A reading or a drink that ends in a strange feeling on a level with nothing to find uses the
+// object up once: a stack of three leaves two, and the last one goes without being read again
+// (the sanitizer build catches a reading of the freed record). The kind a reading shows stays
+// learnt.
+TEST_F(ReadTest, AnEffectThatEndsInAFeelingUsesItsObjectUpOnce) {
+    struct row {
+        const char *what;
+        int kind;
+        int buc;
+        bool confused;
+        const char *told; // a part of the feeling
+        bool learnt;      // the kind is known afterwards
+    } rows[] = {
+        {"blessed magic mapping finds no object", SCR_MAGIC_MAPPING, 1, false, "何かが欠乏している",
+         true},
+        {"gold detection finds no gold", SCR_GOLD_DETECTION, 0, false, "ひもじさを感じた", false},
+        {"confused gold detection finds no trap", SCR_GOLD_DETECTION, 0, true,
+         "むずむずはおさまった", false},
+        {"food detection finds no food", SCR_FOOD_DETECTION, 0, false, "ひくひくと動いた", false},
+        {"destroy armour without armour", SCR_DESTROY_ARMOR, 0, false, "肌がムズムズする", false},
+        {"confused destroy armour without armour", SCR_DESTROY_ARMOR, 0, true, "骨がムズムズする",
+         false},
+        {"enchant armour without armour", SCR_ENCHANT_ARMOR, 0, false, "肌はしばらく輝いた", false},
+        {"enchant weapon with bare hands", SCR_ENCHANT_WEAPON, 0, false, "ひきつった", false},
+        {"object detection drunk finds no object", POT_OBJECT_DETECTION, 0, false,
+         "何かが欠乏している", false},
+        {"monster detection drunk finds no monster", POT_MONSTER_DETECTION, 0, false,
+         "脅迫されている", false},
+    };
+    ASSERT_EQ(uwep, nullptr);
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        init_objects(); // every kind unknown again
+        for (int quantity : {3, 1}) {
+            SCOPED_TRACE(quantity);
+            object *o = mksobj(r.kind, false, false);
+            o->quantity = quantity;
+            o->blessed = r.buc > 0;
+            o->cursed = r.buc < 0;
+            o = addinv(o);
+            const uint32_t id = o->id;
+            u.props[prop::confusion].intrinsic = r.confused ? 20 : 0;
+            told().clear();
+            if (o->class_code == POTION_CLASS) {
+                EXPECT_EQ(dopotion(o), 1);
+            } else {
+                keys_pressed = {o->letter};
+                EXPECT_EQ(doread(), 1);
+            }
+            EXPECT_TRUE(was_told(r.told));
+            int left = 0;
+            for (object *p = invent; p; p = p->next) {
+                if (p->id == id) {
+                    left = p->quantity;
+                }
+            }
+            EXPECT_EQ(left, quantity - 1);
+            EXPECT_EQ(objects_flag(r.kind, KF_KIND_KNOWN), r.learnt);
+            while (invent) {
+                useupall(invent);
+            }
+        }
+    }
+    u.props[prop::confusion].intrinsic = 0;
+}
+
+// The blessed Book of the Dead tames the undead of the reader's side beside the reader, each
+// one's record replaced as it goes, and its walk over the level's monsters goes on past them.
+TEST_F(ReadTest, TheBlessedBookOfTheDeadTamesEveryUndeadBesideTheReader) {
+    u.align_type = A_CHAOTIC;
+    const int spots[][2] = {{14, 8}, {16, 8}, {15, 7}, {15, 9}, {14, 7}};
+    for (const auto &at : spots) {
+        ASSERT_NE(put(PM_KOBOLD_ZOMBIE, at[0], at[1]), nullptr);
+    }
+    object *book = give(SPE_BOOK_OF_THE_DEAD, 1);
+    keys_pressed = {book->letter};
+    EXPECT_EQ(doread(), 1);
+    for (int turns = 0; turns < 10000 && learn(); turns++) {
+    }
+    for (const auto &at : spots) {
+        SCOPED_TRACE(at[0]);
+        monster *m = m_at(at[0], at[1]);
+        ASSERT_NE(m, nullptr);
+        EXPECT_GT(m->tameness, 0);
+    }
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/kelmlib.h"
 #include "dungeon/level.h"
 #include "magic/magic_fixture.h"
 #include "magic/music.h"
 #include "magic/write.h"
+#include "monsters/mon.h"
 #include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
@@ -396,6 +398,40 @@ TEST_F(InstrumentTest, ChargedKindsThatCannotWorkPlayAsTheirTwins) {
     EXPECT_EQ(do_play_instrument(flute), 2);
     EXPECT_TRUE(said("柔らかい音色を奏でた．"));
     EXPECT_EQ(flute->enchantment, 4);
+}
+
+// The magic harp tames every monster within its reach, each tamed one's record replaced as it
+// goes: the walk over the level's monsters goes on past them (the sanitizer build catches a
+// reading of a replaced record).
+TEST_F(InstrumentTest, TheMagicHarpTamesEveryMonsterWithinItsReach) {
+    u.exp_level = 4; // a reach of squared distance 2: the eight squares around the hero
+    std::vector<monster *> near;
+    for (int x = u.x - 1; x <= u.x + 1; x++) {
+        for (int y = u.y - 1; y <= u.y + 1; y++) {
+            if ((x != u.x || y != u.y) && level.cells[x][y].terrain == TER_ROOM) {
+                monster *m = makemon(&mons[PM_NEWT], x, y, creation_flag::no_inventory);
+                ASSERT_NE(m, nullptr);
+                near.push_back(m);
+            }
+        }
+    }
+    monster *far = makemon(&mons[PM_NEWT], u.x + 3, u.y, creation_flag::no_inventory);
+    ASSERT_NE(far, nullptr);
+    ASSERT_EQ(near.size(), 7u); // the drawbridge's span holds none
+    object *harp = carry(MAGIC_HARP, 5);
+    test_support::queued_keys = {'y'};
+    EXPECT_EQ(do_play_instrument(harp), 2);
+    EXPECT_EQ(harp->enchantment, 4);
+    int tame = 0;
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->tameness) {
+            tame++;
+            EXPECT_LE(dist2(u.x, u.y, m->x, m->y), 2);
+        }
+    }
+    EXPECT_EQ(tame, 7);
+    EXPECT_EQ(m_at(u.x + 3, u.y), far);
+    EXPECT_EQ(far->tameness, 0);
 }
 
 TEST_F(InstrumentTest, TheBugleRousesSoldiersAndTheHornScaresTheNear) {
