@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -484,6 +485,47 @@ TEST(TileDraw, BuildsTheFilesFromThePicturesAndRefusesDamagedOnes) {
         EXPECT_NE(stat((dir + "/full.tib").c_str(), &st), 0) << "a file was written";
         EXPECT_NE(stat((dir + "/overview.tib").c_str(), &st), 0) << "a file was written";
     }
+}
+
+// The pictures in dat/tiles are what tools/tileart composes from its parts, and composing them
+// leaves nothing in the tree but the pictures: no compiled copies of the parts.
+TEST(TileArt, ComposingWritesTheShippedPicturesAndNothingElse) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no python3 to compose the pictures with";
+    }
+    namespace fs = std::filesystem;
+    const std::string tree = test_support::make_temp_dir("tileart");
+    const std::string told = test_support::make_temp_dir("tileart-told") + "/output";
+    const fs::path parts = fs::path(MORVANE_SOURCE_DIR) / "tools" / "tileart";
+    fs::create_directories(tree + "/tools/tileart");
+    std::set<std::string> laid;
+    for (const auto &e : fs::directory_iterator(parts)) {
+        if (e.path().extension() == ".py") {
+            fs::copy_file(e.path(), tree + "/tools/tileart/" + e.path().filename().string());
+            laid.insert("tools/tileart/" + e.path().filename().string());
+        }
+    }
+    ASSERT_FALSE(laid.empty());
+    // as the README runs it, on a machine that has not asked Python to keep its tree clean
+    std::string cmd = "cd '" + tree + "' && env -u PYTHONDONTWRITEBYTECODE python3 " +
+                      "tools/tileart/compose.py '" + MORVANE_GAMEDIR + "/tiledraw' >'" + told +
+                      "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_whole(told);
+    std::set<std::string> left;
+    for (const auto &e : fs::recursive_directory_iterator(tree)) {
+        if (!e.is_directory()) {
+            left.insert(fs::relative(e.path(), tree).string());
+        }
+    }
+    for (const char *name : picture_files) {
+        std::string picture = std::string("dat/tiles/") + name;
+        SCOPED_TRACE(picture);
+        EXPECT_TRUE(left.erase(picture));
+        EXPECT_TRUE(read_whole(tree + "/" + picture) ==
+                    read_whole(std::string(MORVANE_SOURCE_DIR) + "/" + picture))
+            << "the pictures differ from what their parts compose";
+    }
+    EXPECT_EQ(left, laid);
 }
 
 // ---- the reader ------------------------------------------------------------------------------

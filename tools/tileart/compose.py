@@ -19,6 +19,9 @@ import subprocess
 import sys
 import zlib
 
+# The parts are imported from this folder: leave no compiled copies of them in the work tree.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
