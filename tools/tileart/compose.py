@@ -116,6 +116,38 @@ def aura(g, colour):
     return out
 
 
+# The colours that fade into the black floor: red, blue and dark gray.
+DIM = "rbk"
+
+
+def dim(g):
+    """True when 60% or more of the picture's drawn pixels are of the dim colours."""
+    drawn = [c for r in g for c in r if c != "."]
+    return bool(drawn) and sum(c in DIM for c in drawn) * 10 >= len(drawn) * 6
+
+
+def lit_edge(g):
+    """A dim picture lit from the upper left so that it stands out from the black floor: a pixel
+    of a dim colour that makes up a quarter of the picture or more, whose top or left side is
+    open, takes its lighter shade where the body behind it is two pixels deep, so that a thin
+    line keeps its colour, and eyes and marks keep theirs."""
+    if not dim(g):
+        return g
+    drawn_count = sum(1 for r in g for c in r if c != ".")
+    body = [c for c in DIM if sum(r.count(c) for r in g) * 4 >= drawn_count]
+    out = copy(g)
+
+    def drawn(x, y):
+        return 0 <= x < 16 and 0 <= y < 16 and g[y][x] != "."
+
+    for y in range(16):
+        for x in range(16):
+            if g[y][x] in body and any(not drawn(x + dx, y + dy) and drawn(x - dx, y - dy)
+                                       for dx, dy in ((0, -1), (-1, 0))):
+                out[y][x] = LIGHT[g[y][x]]
+    return out
+
+
 def recolour(g, old, new, test=lambda x, y: True):
     out = copy(g)
     for y in range(16):

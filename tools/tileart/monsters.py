@@ -1,6 +1,6 @@
 """The monsters' bodies, one or more a class, and what tells each species of a class apart."""
-from compose import (DARK, LIGHT, aura, columns_at, copy, grid, overlay, paint, recolour, scale,
-                     top_of)
+from compose import (DARK, LIGHT, aura, columns_at, copy, grid, lit_edge, overlay, paint,
+                     recolour, scale, top_of)
 
 BODIES = {}
 
@@ -192,6 +192,26 @@ body("bird", """
 .......y.y....1.
 .......y.y......
 ......yy.yy.....
+................
+""")
+
+# a winged thing of the void: bony wings, a beaked head, claws that hang below
+body("byakhee", """
+................
+................
+.....3....3.....
+......3..3......
+......1111......
+3....1e11e1....3
+33...11yy11...33
+1331.111111.1331
+1.1311111111313.
+1..13111111131.1
+1...11111111...1
+.....111111.....
+.....2.2.2.2....
+....2.2...2.2...
+....W.......W...
 ................
 """)
 
@@ -1079,17 +1099,18 @@ body("kraken", """
 ...1111111111...
 ...11e1111e11...
 ...1111111111...
-....11111111....
+....11122111....
 ...1.11..11.1...
-..1.1.1..1.1.1..
-..1.1.1..1.1.1..
-.1..1.1..1.1..1.
-.1.1..1..1..1.1.
-.1.1.1....1.1.1.
-1..1.1....1.1..1
-1.1..1....1..1.1
+..1.3.1..1.3.1..
+..3.1.3..3.1.3..
+.1..3.1..1.3..1.
+.3.1..3..3..1.3.
+.1.3.1....1.3.1.
+3..1.3....3.1..3
+1.3..1....1..3.1
 ................
 """)
+
 
 # ---- four-footed beasts ----------------------------------------------------------------------
 body("quadruped", """
@@ -1589,7 +1610,7 @@ species("panther")
 species("werepanther", "eyes=y", "aura=m")
 species("large cat", "size=14")
 species("kamadan", "stripes=k", "snakes")
-species("displacer beast", "tentacles")
+species("displacer beast", "tentacles_d")
 species("caterwaul", "size=12", "stripes=k")
 species("tiger", "stripes=k")
 species("weretiger", "stripes=k", "eyes=y", "aura=m")
@@ -1625,7 +1646,7 @@ species("tengu", "size=12", "beak")
 species("nupperibo", "size=14", "nohorns", "fat")
 species("blood imp", "size=11", "wings=r", "dark")
 # jellies
-species("blue jelly")
+species("blue jelly", "wobble")
 species("spotted jelly", "spots=y")
 species("clear jelly")
 species("ochre jelly")
@@ -1789,11 +1810,11 @@ species("rhumbat", "size=11", "spots=W")
 species("athol", "ape_head")
 species("raven", "body=bird")
 species("vampire bat", "size=13", "fangs")
-species("hellbat", "size=14", "flame", "eyes=y", "spots=k")
+species("hellbat", "size=14", "flame", "eyes=y", "spots=y")
 species("mongbat", "size=13", "trunk_b")
 species("mobat", "size=15", "ears_b")
 species("harpy", "woman")
-species("byakhee", "size=16", "tentacles_b")
+species("byakhee", "body=byakhee")
 species("nightgaunt", "size=16", "horns")
 # centaurs
 species("plains centaur", "bow")
@@ -2178,7 +2199,7 @@ def draw_species(m):
     g = outer_features(g, flags, opts, main)
     if "aura" in opts:
         g = aura(g, opts["aura"])
-    return g
+    return lit_edge(g)
 
 
 # Features that are one hand-drawn mark on the body, by name: (x, y, rows) in role letters.
@@ -2196,7 +2217,7 @@ MARKS = {
     "lid": (5, 5, ["111111", "111111"]),
     "stalks": (4, 0, ["e.e.e.e", "1.1.1.1", ".1.1.1."]),
     "hood": (5, 3, [".2222.", "222222", "2....2", "2....2"]),
-    "fat": (4, 9, ["11111111", "111111111"]),
+    "fat": (4, 9, ["11111111", "113333111"]),
     "melt": (4, 12, ["1.1.1.1"]),
     "wool": (3, 7, ["33333333333", "3.3.3.3.3.3"]),
     "horns_q": (1, 4, ["W..W", ".WW."]),
@@ -2222,6 +2243,7 @@ MARKS = {
     "trunk_b": (7, 8, ["1", "1", "1"]),
     "ears_b": (5, 2, ["1....1", "1....1"]),
     "tentacles_b": (5, 13, ["2.2.2", "2.2.2"]),
+    "tentacles_d": (5, 4, ["C.....C", ".3...3.", "..3.3..", "..3.3..", "...3..."]),
     "stinger_d": (15, 11, ["W"]),
     "swirl": (5, 8, ["3.3.3", ".3.3.", "3.3.3"]),
     "drops": (5, 8, ["C...C", "..C..", "C...C"]),

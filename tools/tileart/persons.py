@@ -1,5 +1,5 @@
 """The persons: one figure, dressed by role with hand-drawn headgear, tools and clothes."""
-from compose import DARK, LIGHT, aura, copy, grid, overlay, paint, recolour
+from compose import DARK, LIGHT, aura, copy, grid, lit_edge, overlay, paint, recolour
 
 FIGURE = grid("""
 ................
@@ -319,5 +319,5 @@ def draw(people):
             g = recolour(g, "W", "M", lambda x, y: x >= 8)
         if name == "gibberling":
             g = aura(g, "k")
-        out[m["tile"]] = g
+        out[m["tile"]] = lit_edge(g)
     return out
