@@ -130,22 +130,30 @@ def lit_edge(g):
     """A dim picture lit from the upper left so that it stands out from the black floor: a pixel
     of a dim colour that makes up a quarter of the picture or more, whose top or left side is
     open, takes its lighter shade where the body behind it is two pixels deep, so that a thin
-    line keeps its colour, and eyes and marks keep theirs."""
+    line keeps its colour, and eyes and marks keep theirs. A picture still mostly dim has its
+    lower right edge lit too where the body is three pixels deep, outlining it all round."""
     if not dim(g):
         return g
     drawn_count = sum(1 for r in g for c in r if c != ".")
     body = [c for c in DIM if sum(r.count(c) for r in g) * 4 >= drawn_count]
-    out = copy(g)
 
-    def drawn(x, y):
-        return 0 <= x < 16 and 0 <= y < 16 and g[y][x] != "."
+    def light(g, sides, depth):
+        out = copy(g)
+        for y in range(16):
+            for x in range(16):
+                if g[y][x] in body and any(
+                        not drawn(g, x + dx, y + dy) and
+                        all(drawn(g, x - k * dx, y - k * dy) for k in range(1, depth))
+                        for dx, dy in sides):
+                    out[y][x] = LIGHT[g[y][x]]
+        return out
 
-    for y in range(16):
-        for x in range(16):
-            if g[y][x] in body and any(not drawn(x + dx, y + dy) and drawn(x - dx, y - dy)
-                                       for dx, dy in ((0, -1), (-1, 0))):
-                out[y][x] = LIGHT[g[y][x]]
-    return out
+    out = light(g, ((0, -1), (-1, 0)), 2)
+    return light(out, ((0, 1), (1, 0)), 3) if dim(out) else out
+
+
+def drawn(g, x, y):
+    return 0 <= x < 16 and 0 <= y < 16 and g[y][x] != "."
 
 
 def recolour(g, old, new, test=lambda x, y: True):
