@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -373,6 +374,141 @@ TEST(TileFiles, SpeciesOfOneClassDifferAtAGlance) {
     }
 }
 
+// ---- pictures that show what they are on the floor --------------------------------------------
+
+// A picture's outline: the set of its drawn (not background) pixels, each as y * 16 + x.
+std::set<int> outline(const pixels &p) {
+    std::set<int> out;
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 16; x++) {
+            if (p[size_t(y)][size_t(x)]) {
+                out.insert(y * 16 + x);
+            }
+        }
+    }
+    return out;
+}
+
+// How much of their outlines two pictures share: the pixels both draw over the pixels either
+// draws (|A and B| / |A or B|): 1 for one picture drawn twice, 0 for two that never meet.
+double shared_outline(const std::set<int> &a, const std::set<int> &b) {
+    size_t both = 0;
+    for (int i : a) {
+        both += b.count(i);
+    }
+    size_t either = a.size() + b.size() - both;
+    return either ? double(both) / double(either) : 0;
+}
+
+// A wand is never taken for a weapon: no wand's picture shares half its outline with any
+// weapon's.
+TEST(TilePictures, NoWandSharesHalfItsOutlineWithAWeapon) {
+    std::vector<std::pair<int, std::set<int>>> weapons;
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        if (shipped_objects[k].class_code == WEAPON_CLASS) {
+            weapons.emplace_back(k, outline(decode(full_tile(object_tile(k)), 16)));
+        }
+    }
+    ASSERT_GT(weapons.size(), 50u);
+    int wands = 0;
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        if (shipped_objects[k].class_code != WAND_CLASS) {
+            continue;
+        }
+        wands++;
+        std::set<int> wand = outline(decode(full_tile(object_tile(k)), 16));
+        for (const auto &[w, weapon] : weapons) {
+            EXPECT_LE(shared_outline(wand, weapon), 0.5)
+                << object_key(k) << " looks like " << object_key(w);
+        }
+    }
+    EXPECT_GT(wands, 20);
+    // the measure takes a thin diagonal stick, as the wands were once drawn, for the short sword
+    std::set<int> stick = {2 * 16 + 14, 14 * 16 + 2};
+    for (int y = 3; y <= 13; y++) {
+        stick.insert(y * 16 + 16 - y);
+        stick.insert(y * 16 + 17 - y);
+    }
+    EXPECT_GT(shared_outline(stick, outline(decode(full_tile(object_tile(SHORT_SWORD)), 16))), 0.5);
+    EXPECT_EQ(shared_outline(stick, stick), 1.0);
+}
+
+// The colours that fade into the black floor: red, blue and the dark gray of black things.
+bool dim_colour(int c) {
+    return c == CLR_RED || c == CLR_BLUE || c == CLR_BLACK;
+}
+
+// A picture fades into the floor when it is mostly dim, 60% or more of its drawn pixels of those
+// colours, without a lighter edge: its edge is its drawn pixels beside the background or the
+// tile's border (a step up, down, left or right), lighter when half of it or more is of the
+// other colours.
+bool fades(const pixels &p) {
+    int drawn = 0, dim = 0, edge = 0, lit = 0;
+    auto open = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= 16 || y >= 16 || !p[size_t(y)][size_t(x)];
+    };
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 16; x++) {
+            int c = p[size_t(y)][size_t(x)];
+            if (!c) {
+                continue;
+            }
+            drawn++;
+            dim += dim_colour(c);
+            if (open(x - 1, y) || open(x + 1, y) || open(x, y - 1) || open(x, y + 1)) {
+                edge++;
+                lit += !dim_colour(c);
+            }
+        }
+    }
+    return drawn && dim * 10 >= drawn * 6 && lit * 2 < edge;
+}
+
+TEST(TilePictures, FewMonstersAndObjectsFadeIntoTheFloor) {
+    std::vector<std::pair<std::string, int>> shown;
+    for (int i = 0; i < NUM_SPECIES; i++) {
+        shown.emplace_back(mons[i].mname, species_tile(i));
+    }
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        shown.emplace_back(object_key(k), object_tile(k));
+    }
+    std::string faded;
+    int count = 0;
+    for (const auto &[name, tile] : shown) {
+        if (fades(decode(full_tile(tile), 16))) {
+            faded += " " + name + ";";
+            count++;
+        }
+    }
+    EXPECT_LE(count * 50, int(shown.size())) << count << " of " << shown.size() << ":" << faded;
+    // the measure: a blue blob fades; lit round its edge it stands out, though mostly blue still
+    pixels blob(16, std::vector<int>(16));
+    for (int y = 3; y < 13; y++) {
+        for (int x = 3; x < 13; x++) {
+            blob[size_t(y)][size_t(x)] = CLR_BLUE;
+        }
+    }
+    EXPECT_TRUE(fades(blob));
+    for (int i = 3; i < 13; i++) {
+        for (int *c : {&blob[3][size_t(i)], &blob[12][size_t(i)], &blob[size_t(i)][3],
+                       &blob[size_t(i)][12]}) {
+            *c = CLR_BRIGHT_BLUE;
+        }
+    }
+    EXPECT_FALSE(fades(blob));
+}
+
+// Nothing reads as a speck on the floor: a creature is drawn with 30 pixels or more, an object
+// with 16 or more (a thin thing the tile's length).
+TEST(TilePictures, NoCreatureOrThingIsASpeck) {
+    for (int i = 0; i < NUM_SPECIES; i++) {
+        EXPECT_GE(outline(decode(full_tile(species_tile(i)), 16)).size(), 30u) << mons[i].mname;
+    }
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        EXPECT_GE(outline(decode(full_tile(object_tile(k)), 16)).size(), 16u) << object_key(k);
+    }
+}
+
 // The overview's narrow tile is the full picture taken two columns into one: each of its
 // pixels is one of the pair it stands for, and it is empty only where both are.
 TEST(TileFiles, OverviewTilesAreTheSamePicturesNarrowed) {
@@ -484,6 +620,47 @@ TEST(TileDraw, BuildsTheFilesFromThePicturesAndRefusesDamagedOnes) {
         EXPECT_NE(stat((dir + "/full.tib").c_str(), &st), 0) << "a file was written";
         EXPECT_NE(stat((dir + "/overview.tib").c_str(), &st), 0) << "a file was written";
     }
+}
+
+// The pictures in dat/tiles are what tools/tileart composes from its parts, and composing them
+// leaves nothing in the tree but the pictures: no compiled copies of the parts.
+TEST(TileArt, ComposingWritesTheShippedPicturesAndNothingElse) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "no python3 to compose the pictures with";
+    }
+    namespace fs = std::filesystem;
+    const std::string tree = test_support::make_temp_dir("tileart");
+    const std::string told = test_support::make_temp_dir("tileart-told") + "/output";
+    const fs::path parts = fs::path(MORVANE_SOURCE_DIR) / "tools" / "tileart";
+    fs::create_directories(tree + "/tools/tileart");
+    std::set<std::string> laid;
+    for (const auto &e : fs::directory_iterator(parts)) {
+        if (e.path().extension() == ".py") {
+            fs::copy_file(e.path(), tree + "/tools/tileart/" + e.path().filename().string());
+            laid.insert("tools/tileart/" + e.path().filename().string());
+        }
+    }
+    ASSERT_FALSE(laid.empty());
+    // as the README runs it, on a machine that has not asked Python to keep its tree clean
+    std::string cmd = "cd '" + tree + "' && env -u PYTHONDONTWRITEBYTECODE python3 " +
+                      "tools/tileart/compose.py '" + MORVANE_GAMEDIR + "/tiledraw' >'" + told +
+                      "' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_whole(told);
+    std::set<std::string> left;
+    for (const auto &e : fs::recursive_directory_iterator(tree)) {
+        if (!e.is_directory()) {
+            left.insert(fs::relative(e.path(), tree).string());
+        }
+    }
+    for (const char *name : picture_files) {
+        std::string picture = std::string("dat/tiles/") + name;
+        SCOPED_TRACE(picture);
+        EXPECT_TRUE(left.erase(picture));
+        EXPECT_TRUE(read_whole(tree + "/" + picture) ==
+                    read_whole(std::string(MORVANE_SOURCE_DIR) + "/" + picture))
+            << "the pictures differ from what their parts compose";
+    }
+    EXPECT_EQ(left, laid);
 }
 
 // ---- the reader ------------------------------------------------------------------------------

@@ -19,6 +19,9 @@ import subprocess
 import sys
 import zlib
 
+# The parts are imported from this folder: leave no compiled copies of them in the work tree.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
@@ -111,6 +114,46 @@ def aura(g, colour):
                     out[y][x] = colour
                     break
     return out
+
+
+# The colours that fade into the black floor: red, blue and dark gray.
+DIM = "rbk"
+
+
+def dim(g):
+    """True when 60% or more of the picture's drawn pixels are of the dim colours."""
+    drawn = [c for r in g for c in r if c != "."]
+    return bool(drawn) and sum(c in DIM for c in drawn) * 10 >= len(drawn) * 6
+
+
+def lit_edge(g):
+    """A dim picture lit from the upper left so that it stands out from the black floor: a pixel
+    of a dim colour that makes up a quarter of the picture or more, whose top or left side is
+    open, takes its lighter shade where the body behind it is two pixels deep, so that a thin
+    line keeps its colour, and eyes and marks keep theirs. A picture still mostly dim has its
+    lower right edge lit too where the body is three pixels deep, outlining it all round."""
+    if not dim(g):
+        return g
+    drawn_count = sum(1 for r in g for c in r if c != ".")
+    body = [c for c in DIM if sum(r.count(c) for r in g) * 4 >= drawn_count]
+
+    def light(g, sides, depth):
+        out = copy(g)
+        for y in range(16):
+            for x in range(16):
+                if g[y][x] in body and any(
+                        not drawn(g, x + dx, y + dy) and
+                        all(drawn(g, x - k * dx, y - k * dy) for k in range(1, depth))
+                        for dx, dy in sides):
+                    out[y][x] = LIGHT[g[y][x]]
+        return out
+
+    out = light(g, ((0, -1), (-1, 0)), 2)
+    return light(out, ((0, 1), (1, 0)), 3) if dim(out) else out
+
+
+def drawn(g, x, y):
+    return 0 <= x < 16 and 0 <= y < 16 and g[y][x] != "."
 
 
 def recolour(g, old, new, test=lambda x, y: True):

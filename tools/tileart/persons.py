@@ -1,5 +1,5 @@
 """The persons: one figure, dressed by role with hand-drawn headgear, tools and clothes."""
-from compose import DARK, LIGHT, aura, copy, grid, overlay, paint, recolour
+from compose import DARK, LIGHT, aura, copy, grid, lit_edge, overlay, paint, recolour
 
 FIGURE = grid("""
 ................
@@ -167,6 +167,10 @@ BODY = {  # clothes over the figure
     "scales": (4, 7, ["3.3.3.3.", ".3.3.3.3.", "3.3.3.3.", ".3.3.3."]),
     "legs6": (1, 7, ["1............1", ".1..........1.", "1............1", ".1..........1."]),
     "mail": (4, 7, ["cwcwcwcw", "wcwcwcwcw", ".cwcwcw", ".wcwcwc"]),
+    "belt_n": (5, 11, ["nnnnnn"]),
+    "quiver": (10, 4, ["W.W", ".nW", "..n", "..n"]),
+    "cross_r": (7, 8, [".r.", "rrr", ".r."]),
+    "stole": (6, 7, ["y..y", "y..y", "y..y", "y..y", "y..y", "y..y", "y..y"]),
 }
 
 
@@ -184,6 +188,41 @@ def dress(roles, gear):
     return paint(g, roles)
 
 
+# What each role wears, its guardians too (and the ninja, in black): the colour of its tunic or
+# robe, and what is worn under the rest of its dress.
+DRESS = {
+    "archeologist": ("n", []),
+    "barbarian": ("k", ["bare"]),
+    "caveman": ("n", []),
+    "cavewoman": ("n", []),
+    "flame mage": ("r", []),
+    "healer": ("W", ["cross_r"]),
+    "ice mage": ("c", []),
+    "knight": ("B", []),
+    "monk": ("y", []),
+    "necromancer": ("k", []),
+    "priest": ("W", ["stole"]),
+    "priestess": ("W", ["stole"]),
+    "ranger": ("g", ["quiver", "belt_n"]),
+    "rogue": ("w", []),
+    "samurai": ("b", []),
+    "tourist": ("W", []),
+    "undead slayer": ("k", []),
+    "valkyrie": ("C", ["mail"]),
+    "yeoman": ("r", ["belt"]),
+    "wizard": ("B", []),
+    "ninja": ("k", []),
+}
+
+# The guardians of each role's quest.
+GUARDIAN = {
+    "student": "archeologist", "chieftain": "barbarian", "neanderthal": "caveman",
+    "igniter": "flame mage", "attendant": "healer", "froster": "ice mage", "page": "knight",
+    "abbot": "monk", "embalmer": "necromancer", "acolyte": "priest", "hunter": "ranger",
+    "thug": "rogue", "roshi": "samurai", "guide": "tourist", "exterminator": "undead slayer",
+    "warrior": "valkyrie", "apprentice": "wizard", "Yeoman Warder": "yeoman",
+}
+
 ROLE = {
     "archeologist": ["fedora", "pick", "lamp"],
     "barbarian": ["fur", "wild_hair", "greatsword"],
@@ -193,7 +232,7 @@ ROLE = {
     "healer": ["robe", "snake_staff", "bandage"],
     "ice mage": ["robe", "pointy_c", "ice_staff", "ice"],
     "knight": ["plate", "helmet", "sword", "shield"],
-    "monk": ["robe_long", "bald", "belt", "fist", "fist_l"],
+    "monk": ["robe_long", "bald", "belt_n", "fist", "fist_l"],
     "necromancer": ["robe_long", "hood", "skull_staff"],
     "priest": ["robe_long", "mitre", "mace", "holy"],
     "priestess": ["robe_long", "long_hair", "mace", "holy"],
@@ -307,11 +346,15 @@ def draw(people):
             hair = "k" if main == "n" else "w"
         if "elf" in name.lower() or name in ("drow", "Elvenking"):
             hair = "W" if name in ("drow", "Grey-elf") else "y"
+        role = GUARDIAN.get(name, name)
+        under = []
+        if role in DRESS:
+            main, under = DRESS[role]
         roles = {"1": main, "2": DARK[main] if main != "W" else "w", "3": LIGHT[main],
                  "e": "k", "s": "o", "h": hair}
         if main == "k":
             roles["2"] = "w"
-        g = dress(roles, [x for x in gear if x != "crown_leader"])
+        g = dress(roles, under + [x for x in gear if x != "crown_leader"])
         if "crown_leader" in gear:
             # a leader wears a gold collar and belt over the role's dress
             g = overlay(g, ["yyyyyy"], 5, 7)
@@ -319,5 +362,5 @@ def draw(people):
             g = recolour(g, "W", "M", lambda x, y: x >= 8)
         if name == "gibberling":
             g = aura(g, "k")
-        out[m["tile"]] = g
+        out[m["tile"]] = lit_edge(g)
     return out
