@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,8 @@ const char *const two_rooms = "level 1 quiet\n"
 
 // A game of the two rooms, without a pet and with the turn counter shown; `debug` plays as the
 // debug-mode player. `options` go before those two.
-game_run play(bool debug, const std::string &keys, const std::string &options = "",
-              const std::vector<std::string> &extra = {}) {
-    temp_game_dir dir;
+game_run play_in(const temp_game_dir &dir, bool debug, const std::string &keys,
+                 const std::string &options = "", const std::vector<std::string> &extra = {}) {
     std::vector<std::string> args = {"-n", "-p", "Valkyrie",
                                      "-@", "-u", debug ? "tolmen" : "Alice"};
     if (debug) {
@@ -39,6 +41,12 @@ game_run play(bool debug, const std::string &keys, const std::string &options = 
                             {laid_levels(dir, two_rooms), {"MORVANEOPTIONS", opts}}, greet + keys);
     run.out += read_file(dir.file("paniclog"));
     return run;
+}
+
+game_run play(bool debug, const std::string &keys, const std::string &options = "",
+              const std::vector<std::string> &extra = {}) {
+    temp_game_dir dir;
+    return play_in(dir, debug, keys, options, extra);
 }
 
 // An extended command typed after '#', with its Enter.
@@ -183,6 +191,78 @@ TEST(DebugCommandsE2e, LevelTeleportGoesWhereAskedAndRefusesNowhere) {
     EXPECT_EQ(top_row(run), "何階に移動しますか？ [type a number or ? for a menu]") << run.screen;
     run = play(true, "^V\nnowhere\n^J\n^[\n");
     EXPECT_TRUE(contains(status_line(run), "地下:1")) << run.screen;
+}
+
+// A debug-mode game of the keys.
+game_run debug_play(const std::string &keys) {
+    return play(true, keys);
+}
+
+// The keys that open the level teleport's menu after `keys` and choose the line of `line` and
+// a depth ("earth: -1", or "oracle: " for whatever the oracle's depth is), paging on to it; the
+// menu as the game (run by `runner`) lays it out is read first.
+std::string menu_choice(const std::string &keys, const std::string &line,
+                        const std::function<game_run(const std::string &)> &runner = debug_play) {
+    const std::string open = keys + "^V\n?\n^J\n";
+    for (int pages = 0; pages < 6; pages++) {
+        game_run run = runner(open + repeat_key(">", pages));
+        for (const std::string &row : rows_of(run.screen)) {
+            const size_t at = row.find(" -    " + line);
+            if (at != std::string::npos && at >= 1 &&
+                row.find_first_not_of("-0123456789", at + 6 + line.size()) == std::string::npos) {
+                // the letter, and the messages of the arrival taken away
+                return open + repeat_key(">", pages) + row.substr(at - 1, 1) + "\n" +
+                       repeat_key("sp", 8);
+            }
+        }
+    }
+    ADD_FAILURE() << "no line " << line << " in the level menu";
+    return keys;
+}
+
+// A game ended on each plane: its log line holds the plane's depth, and the same line in the
+// score record is listed under the plane's name (the debug-mode game itself is not scored, and
+// a game of no points ends the record, so the line is given some).
+TEST(DebugCommandsE2e, AnEndingOnEachPlaneIsLoggedAtItsDepthAndListedUnderItsName) {
+    const std::string earth = menu_choice("", "earth: -1");
+    const struct {
+        const char *line;
+        int depth;
+        const char *place;
+    } planes[] = {
+        {"astral: -5", -5, "天上界にて"},    {"water: -4", -4, "水の精霊界にて"},
+        {"fire: -3", -3, "火の精霊界にて"},  {"air: -2", -2, "風の精霊界にて"},
+        {"earth: -1", -1, "地の精霊界にて"},
+    };
+    for (const auto &p : planes) {
+        SCOPED_TRACE(p.line);
+        const std::string there = p.depth == -1 ? earth : menu_choice(earth, p.line);
+        temp_game_dir dir;
+        game_run run = play_in(dir, true, there + ext("quit") + "y\nn\nn\nn\nsp\nsp\n");
+        ASSERT_EQ(run.status, 0) << run.out << run.screen;
+        std::istringstream log(read_file(dir.file("logfile")));
+        std::string version;
+        long points = 0;
+        int dnum = 0, level = 99;
+        log >> version >> points >> dnum >> level;
+        EXPECT_EQ(level, p.depth) << read_file(dir.file("logfile"));
+        std::string line;
+        std::getline(log, line);
+        write_file(dir.file("record"), version + " 100 " + std::to_string(dnum) + " " +
+                                           std::to_string(level) + line + "\n");
+        game_run listed = run_game({"-s", "all"}, dir.path());
+        std::string joined;
+        for (size_t i = 0; i < listed.out.size(); i++) {
+            if (listed.out[i] == '\n') {
+                while (i + 1 < listed.out.size() && listed.out[i + 1] == ' ') {
+                    i++;
+                }
+            } else {
+                joined += listed.out[i];
+            }
+        }
+        EXPECT_TRUE(contains(joined, std::string(p.place) + "魔除けを手に抜けた．")) << listed.out;
+    }
 }
 
 TEST(DebugCommandsE2e, IdentifyNamesThePack) {

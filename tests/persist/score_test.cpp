@@ -71,6 +71,22 @@ protected:
     }
 };
 
+// A listed entry as one line: each line break is taken out with the blanks that begin the line
+// after it.
+std::string unwrapped(const std::string &listed) {
+    std::string out;
+    for (size_t i = 0; i < listed.size(); i++) {
+        if (listed[i] == '\n') {
+            while (i + 1 < listed.size() && listed[i + 1] == ' ') {
+                i++;
+            }
+        } else {
+            out += listed[i];
+        }
+    }
+    return out;
+}
+
 toptenentry sample_entry() {
     toptenentry t{};
     t.ver_major = 0;
@@ -182,6 +198,39 @@ TEST_F(RecordLineTest, AListedLineGivesRankPointsNamePlaceAndHitPoints) {
         << test_support::as_utf8(text);
     // no hit points left are a dash, and a maximum of three figures follows one space after
     EXPECT_EQ(text.substr(text.size() - 7), "- [120]") << test_support::as_utf8(text);
+}
+
+// An ending on each plane, at the depth the game's own dungeon gives it, is listed under that
+// plane's name; an entry of the versions that counted the planes one higher reads the same.
+TEST_F(RecordLineTest, AnEndingOnEachPlaneIsListedUnderThatPlane) {
+    test_support::reset_game_state();
+    ASSERT_TRUE(dlb_init());
+    init_dungeons();
+    const struct {
+        const level_id *lev;
+        const char *place;
+    } planes[] = {
+        {&dungeon_topology.astral_level, "天上界にて"},
+        {&dungeon_topology.water_level, "水の精霊界にて"},
+        {&dungeon_topology.fire_level, "火の精霊界にて"},
+        {&dungeon_topology.air_level, "風の精霊界にて"},
+        {&dungeon_topology.earth_level, "地の精霊界にて"},
+    };
+    for (const auto &p : planes) {
+        SCOPED_TRACE(p.place);
+        toptenentry t = sample_entry();
+        t.deathdnum = p.lev->dnum;
+        t.deathlev = depth(p.lev);
+        char out[1024];
+        format_entry(1, &t, out, sizeof out);
+        const std::string text = unwrapped(out);
+        EXPECT_NE(text.find(std::string(p.place) + "ジャッカルに殺された．"), std::string::npos)
+            << test_support::as_utf8(out);
+        t.patchlevel = 6;
+        t.deathlev++;
+        format_entry(1, &t, out, sizeof out);
+        EXPECT_NE(unwrapped(out).find(p.place), std::string::npos) << test_support::as_utf8(out);
+    }
 }
 
 // A damaged record can hold a name of one long word that no cut after the first 16 columns
