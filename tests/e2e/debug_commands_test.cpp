@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "support/library_image.h"
 
 namespace {
 
@@ -218,6 +219,65 @@ std::string menu_choice(const std::string &keys, const std::string &line,
     }
     ADD_FAILURE() << "no line " << line << " in the level menu";
     return keys;
+}
+
+// The same keys, the messages of the arrival left on the screen.
+std::string menu_choice_told(const std::string &keys, const std::string &line,
+                             const std::function<game_run(const std::string &)> &runner) {
+    std::string chosen = menu_choice(keys, line, runner);
+    chosen.resize(chosen.size() - repeat_key("sp", 8).size());
+    return chosen;
+}
+
+// A debug-mode game of the keys in a dungeon whose planes' sixth level, at depth 0 below the
+// Plane of Earth, is a special level of its own (as a dungeon description may well have it).
+game_run play_with_a_level_below_the_planes(const std::string &keys) {
+    temp_game_dir dir;
+    std::string text = read_file(std::string(MORVANE_SOURCE_DIR) + "/dat/dungeon.txt");
+    const std::string earth = "  level  name=earth base=5 letter=e\n";
+    const size_t at = text.find(earth);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) {
+        text.insert(at + earth.size(), "  level  name=dummy base=6\n");
+    }
+    write_file(dir.file("dungeon.txt"), text);
+    const std::string compile = std::string(MORVANE_GAMEDIR) + "/dgn_comp '" +
+                                dir.file("dungeon.txt") + "' '" + dir.file("dungeon.new") + "'";
+    EXPECT_EQ(std::system(compile.c_str()), 0);
+    std::vector<library_member> members = members_of(read_file(dir.file("qzshare")));
+    for (library_member &m : members) {
+        if (m.name == "dungeon") {
+            m.bytes = read_file(dir.file("dungeon.new"));
+        }
+    }
+    write_file(dir.file("qzshare"), make_library(members));
+    return play_in(dir, true, keys);
+}
+
+// The levels of the planes from the menu: from the dungeon its choice of a plane takes the hero,
+// given the Amulet, to the Plane of Earth; on the planes each choice of a plane goes there, and
+// the choice of a level the planes' level teleport cannot reach is refused as such: a level of
+// the dungeon, and a level at depth 0 below the planes, which is a choice like any other.
+TEST(DebugCommandsE2e, TheLevelMenuOnThePlanesGoesToEachPlaneAndRefusesTheLevelsBeyond) {
+    const std::string earth = menu_choice("", "earth: -1");
+    game_run run = play(true, earth);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(status_line(run), "最終試練")) << run.screen;
+    const std::string astral = menu_choice(earth, "astral: -5");
+    run = play(true, astral);
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
+    run = play(true, menu_choice(astral, "earth: -1"));
+    EXPECT_TRUE(contains(status_line(run), "最終試練")) << run.screen;
+
+    run = play(true, menu_choice_told(astral, "oracle: ", debug_play));
+    EXPECT_EQ(top_row(run), "あなたはそこには行けない．") << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
+
+    const auto below = play_with_a_level_below_the_planes;
+    const std::string there = menu_choice(menu_choice("", "earth: -1", below), "astral: -5", below);
+    run = below(menu_choice_told(there, "dummy: 0", below));
+    EXPECT_EQ(top_row(run), "あなたはそこには行けない．") << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
 }
 
 // A game ended on each plane: its log line holds the plane's depth, and the same line in the
