@@ -5,12 +5,15 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/polyself.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/rnd.h"
+#include "display/jtrns.h"
 #include "display/pline.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -580,6 +583,88 @@ void split_japanese(const char *text, char *first, char *rest, int width) {
     std::memcpy(first, text, size_t(split));
     first[split] = '\0';
     std::memcpy(rest, text + split, size_t(len - split) + 1);
+}
+
+namespace {
+
+// Whether the character at `pos` is a letter of a word: kanji, katakana (with the marks that go
+// inside a katakana word), the full-width letters and digits, Greek and Cyrillic, half-width
+// kana, and the ASCII letters and digits. Hiragana, punctuation and blanks are not.
+bool word_letter(const char *text, size_t pos) {
+    const unsigned char c = static_cast<unsigned char>(text[pos]);
+    if (!(c & 0x80)) {
+        return std::isalnum(c) != 0;
+    }
+    const unsigned char c2 = static_cast<unsigned char>(text[pos + 1]);
+    if (c == 0x8E || c >= 0xB0 || c == 0xA3 || c == 0xA5 || c == 0xA6 || c == 0xA7) {
+        return true;
+    }
+    // 々, ー, ・ and ＝ stand inside words
+    return c == 0xA1 && (c2 == 0xB9 || c2 == 0xBC || c2 == 0xA6 || c2 == 0xE1);
+}
+
+// Whether the character at `pos` opens a bracket (the cut after it would leave it alone).
+bool opens_bracket(const char *text, size_t pos) {
+    const char c = text[pos];
+    if (c == '[' || c == '(' || c == '{') {
+        return true;
+    }
+    static const char *const marks[] = {"［", "（", "｛", "「", "『"};
+    for (const char *m : marks) {
+        if (std::strncmp(text + pos, m, 2) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void split_keeping_words(const char *text, char *first, char *rest, int width, int keep) {
+    const size_t len = std::strlen(text);
+    if (width <= 0 || len < size_t(width)) {
+        split_japanese(text, first, rest, width);
+        return;
+    }
+    std::unique_ptr<bool[]> inside(new bool[len + 1]());
+    jtrns_mark_names(text, inside.get());
+    std::vector<size_t> starts; // of every character, and the end
+    for (size_t i = 0; i < len; i += (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1) {
+        starts.push_back(i);
+    }
+    starts.push_back(len);
+    // the cut before the k-th character
+    auto cut_allowed = [&](size_t k) {
+        const size_t at = starts[k], before = starts[k - 1];
+        return !inside[at] && !(word_letter(text, before) && word_letter(text, at)) &&
+               !opens_bracket(text, before) && !starts_closing(text, int(at));
+    };
+    auto blank_before = [&](size_t k) {
+        const size_t before = starts[k - 1];
+        return isspace_8(static_cast<unsigned char>(text[before])) ||
+               std::strncmp(text + before, "　", 2) == 0;
+    };
+    size_t cut = 0;
+    for (size_t k = starts.size() - 1; k > 0 && !cut; k--) {
+        const size_t at = starts[k];
+        if (at <= size_t(width) && at > size_t(keep) && at + 20 > size_t(width) &&
+            blank_before(k) && !inside[at]) {
+            cut = at;
+        }
+    }
+    for (size_t k = starts.size() - 1; k > 0 && !cut; k--) {
+        const size_t at = starts[k];
+        if (at <= size_t(width) && at > size_t(keep) && at < len && cut_allowed(k)) {
+            cut = at;
+        }
+    }
+    if (!cut) {
+        split_japanese(text, first, rest, width);
+        return;
+    }
+    std::memcpy(first, text, cut);
+    first[cut] = '\0';
+    std::memcpy(rest, text + cut, len - cut + 1);
 }
 
 // ---- worn characters -------------------------------------------------------------------------

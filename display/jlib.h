@@ -105,6 +105,12 @@ bool ends_with(const char *text, const char *tail);
 
 // `first` and `rest` must each hold at least strlen(text) + 1 bytes.
 void split_japanese(const char *text, char *first, char *rest, int width);
+// The same cut of a text of lines that must never break a word the game built as one (the
+// score list): the last place within `width` bytes, and past the first `keep`, that falls
+// between no two letters of one word (kanji, katakana, letters and digits run together), inside
+// no name of the translation table, after no opening bracket and before no closing mark, a
+// blank within the last 20 bytes first. Where there is none, split_japanese's cut.
+void split_keeping_words(const char *text, char *first, char *rest, int width, int keep);
 
 // ---- worn characters -------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "display/jtrns.h"
 
 #include <cstring>
+#include <vector>
 
 #include "display/pline.h"
 
@@ -129,4 +130,29 @@ int objclass_to_sym(int oclass) {
         return ' ';
     }
     return kinds[oclass];
+}
+
+void jtrns_mark_names(const char *text, bool *inside) {
+    const size_t len = std::strlen(text);
+    // where each character starts: a byte with the high bit begins a two-byte one
+    std::vector<bool> starts(len + 1, false);
+    for (size_t i = 0; i < len; i += (static_cast<unsigned char>(text[i]) & 0x80) ? 2 : 1) {
+        starts[i] = true;
+    }
+    for (int r = 0; r < JTRNS_ROWS; r++) {
+        const char *name = japanese_of(jtrns_tab[size_t(r)]);
+        const size_t n = name ? std::strlen(name) : 0;
+        if (n < 4) {
+            continue; // one character is cut nowhere
+        }
+        for (const char *at = std::strstr(text, name); at; at = std::strstr(at + 1, name)) {
+            const size_t from = size_t(at - text);
+            if (!starts[from]) {
+                continue; // the bytes of a name met across two characters of another word
+            }
+            for (size_t i = from + 1; i < from + n; i++) {
+                inside[i] = true;
+            }
+        }
+    }
 }

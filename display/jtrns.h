@@ -134,3 +134,8 @@ int set_trns_mode(int v);
 int query_lang_mode();
 int dotogglelang();
 int objclass_to_sym(int oclass);
+// Marks the places of `text` (an internal-code text) where a cut would fall inside a name the
+// table gives in Japanese: inside[i] is set when a row's Japanese text of two characters or more
+// stands in `text` from a character's start before byte i to past it. `inside` holds
+// strlen(text) + 1 entries; entries of no name are left as they are.
+void jtrns_mark_names(const char *text, bool *inside);

@@ -173,7 +173,7 @@ constexpr object_kind shipped_objects[NUM_OBJECTS + 1] = {
     WEAPON(54, BK, pi_sl, iron, 18, cyan, 4, 120, 7, 4, 10, 0, 0),        // bill-guisarme
     WEAPON(55, BK, whack, iron, 18, cyan, 5, 150, 7, 4, 6, 0, 0),         // lucern hammer
     WEAPON(56, BK, pierce, iron, 18, cyan, 4, 100, 8, 8, 6, 0, 0),        // bec de corbin
-    WEAPON(57, 0, pierce, iron, 19, black, 13, 30, 3, 5, 8, 0, 0),        // orcish spear
+    WEAPON(57, MG, pierce, iron, 19, black, 13, 30, 3, 5, 8, 0, 0),       // orcish spear
     WEAPON(58, KN, pierce, iron, 19, cyan, 35, 30, 3, 6, 8, 0, 0),        // spear
     WEAPON(59, KN, pierce, silver, 19, gray, 2, 36, 40, 6, 8, 0, 0),      // silver spear
     WEAPON(60, 0, pierce, wood, 19, brown, 10, 30, 3, 7, 8, 0, 0),        // elven spear
@@ -365,7 +365,7 @@ constexpr object_kind shipped_objects[NUM_OBJECTS + 1] = {
     TOOL(246, KN, plastic, 0, white, 15, 1, 10, 0, 0, 0),                 // credit card
     TOOL(247, MG, wax, 0, white, 20, 2, 10, 0, 0, 0),                     // tallow candle
     TOOL(248, MG, wax, 0, white, 5, 2, 20, 0, 0, 0),                      // wax candle
-    TOOL(249, MA, wax, 0, white, 2, 2, 500, 0, 0, 0),                     // magic candle
+    TOOL(249, MG | MA, wax, 0, white, 2, 2, 500, 0, 0, 0),                // magic candle
     TOOL(250, 0, copper, 0, yellow, 45, 20, 10, 0, 0, 0),                 // oil lamp
     TOOL(251, KN, copper, 0, yellow, 30, 30, 12, 0, 0, 0),                // brass lantern
     TOOL(252, MA, copper, 0, yellow, 15, 20, 50, 0, 0, 0),                // magic lamp
@@ -390,7 +390,7 @@ constexpr object_kind shipped_objects[NUM_OBJECTS + 1] = {
     TOOL(271, KN, wood, 0, brown, 5, 30, 50, 0, 0, 0),                    // fishing pole
     TOOL(272, DT, iron, 15, cyan, 5, 30, 50, 2, 6, 0),                    // grappling hook
     TOOL(273, KN | DT | BK, bone, 31, white, 0, 20, 100, 12, 12, 1),      // unicorn horn
-    TOOL(274, KN | DT, wood, 11, brown, 25, 20, 8, 6, 3, 0),              // torch
+    TOOL(274, KN | MG | DT, wood, 11, brown, 25, 20, 8, 6, 3, 0),         // torch
     TOOL(275, DT | MA | CH, plastic, 32, green, 1, 60, 500, 4, 4, 2),     // green lightsaber
     TOOL(276, DT | MA | CH, plastic, 32, blue, 1, 60, 500, 4, 4, 2),      // blue lightsaber
     TOOL(277, DT | MA | CH, plastic, 32, red, 1, 60, 500, 4, 4, 2),       // red lightsaber

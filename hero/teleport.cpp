@@ -691,7 +691,8 @@ bool amulet_aboard() {
 }
 
 // A controlled level teleport, asked for: the depth, or 0 when it falls to a random draw.
-// stop: the teleport ends without moving; exact: a level chosen from the debug menu.
+// stop: the teleport ends without moving; exact: a level chosen from the debug menu, whose
+// depth (which may be 0) is taken as it is.
 int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
     const char *qbuf = "何階に移動しますか？";
     for (int trycnt = 0;; trycnt++) {
@@ -719,9 +720,10 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
             return 0;
         }
         if (flags.debug_mode && !std::strcmp(buf, "?")) {
+            // a choice always names a level number; a depth of 0 is a choice too
             int8_t lev = 0, dn = 0;
             int d = print_dungeon(true, &lev, &dn);
-            if (!d) {
+            if (!lev) {
                 *stop = true;
                 return 0;
             }
@@ -1154,7 +1156,7 @@ void level_tele() {
         if (stop) {
             return;
         }
-        if (newlev) {
+        if (newlev || exact) {
             random_draw = false;
             if (!exact) {
                 if (on_held_still_level() && newlev > 0) {

@@ -707,9 +707,9 @@ long artifact_score(object *list, bool counting, winid endwin) {
                 discover_object(otmp->kind, true, false);
                 otmp->detail_known = otmp->look_known = otmp->bless_known = otmp->proof_known = 1;
                 char buf[LINE_SIZE];
-                const char *name = otmp->artifact
-                                       ? xname(otmp)
-                                       : jtrns_obj(otmp->class_code, obj_actual_name(otmp->kind));
+                const char *name = otmp->artifact ? xname(otmp)
+                                                  : jtrns_obj(objclass_to_sym(otmp->class_code),
+                                                              obj_actual_name(otmp->kind));
                 std::snprintf(buf, sizeof buf, "%s(%ld%s，%ldポイントの価値)，", name, value,
                               currency(value), value * 5 / 2);
                 win_putstr(endwin, 0, buf);

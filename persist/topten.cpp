@@ -350,13 +350,14 @@ void format_entry(int rank, const toptenentry *t1, char *out, size_t size) {
         size_t o = std::strlen(out);
         format_text(out + o, size - o, "%s%s", o ? "\n" : "", text);
     };
-    // A long line goes on in lines that begin with 16 blanks, split between characters.
+    // A long line goes on in lines that begin with 16 blanks, split where no word the game put
+    // together as one (a god's or a monster's name, a dungeon's, a count of levels) is cut.
     char text[OUT_BUFSZ];
     copy_text(text, sizeof text, line);
     const int hplen = int(std::strlen(hpbuf));
     while (int(std::strlen(text)) > SPLIT_AT - 1) {
         char first[OUT_BUFSZ], rest[OUT_BUFSZ];
-        split_japanese(text, first, rest, SPLIT_AT);
+        split_keeping_words(text, first, rest, SPLIT_AT, 16);
         // a cut in the first 16 columns (a damaged line of one long word) would not shorten it:
         // the line is then shown as it stands
         if (!rest[0] || 16 + std::strlen(rest) >= std::strlen(text)) {

@@ -93,6 +93,47 @@ TEST_F(DungeonTest, LevelOneGoesUpOnlyOutOfTheDungeon) {
     EXPECT_LT(depth(&dungeon_topology.astral_level), 1);
 }
 
+// The planes lie above the first level, from the Astral Plane at -5 to the Plane of Earth at
+// -1; the stairs up lead to the planes' sixth level at 0 below them, which is no special level
+// and nobody's. A depth d between the planes' bottom and 0 names their level (levels + d), as
+// the endgame's level teleport counts.
+TEST_F(DungeonTest, ThePlanesLieFromMinusFiveToMinusOne) {
+    for (unsigned seed = 1; seed <= 10; seed++) {
+        SCOPED_TRACE(seed);
+        build(seed);
+        const struct {
+            const char *name;
+            const level_id *lev;
+            int depth;
+        } planes[] = {
+            {"astral", &dungeon_topology.astral_level, -5},
+            {"water", &dungeon_topology.water_level, -4},
+            {"fire", &dungeon_topology.fire_level, -3},
+            {"air", &dungeon_topology.air_level, -2},
+            {"earth", &dungeon_topology.earth_level, -1},
+        };
+        const int8_t planes_dnum = dungeon_topology.astral_level.dnum;
+        const dungeon_record &d = dungeons[planes_dnum];
+        EXPECT_EQ(d.depth_start, -5);
+        EXPECT_EQ(d.level_count, 6);
+        EXPECT_EQ(d.entry_level, 6);
+        for (const auto &p : planes) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(p.lev->dnum, planes_dnum);
+            EXPECT_EQ(depth(p.lev), p.depth);
+            const level_id counted = {planes_dnum, int8_t(d.level_count + p.depth)};
+            EXPECT_TRUE(on_level(&counted, p.lev));
+        }
+        level_id one = {0, 1};
+        const branch_record *up = Is_branchlev(&one);
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(up->end2.dnum, planes_dnum);
+        EXPECT_EQ(up->end2.dlevel, d.level_count);
+        EXPECT_EQ(depth(&up->end2), 0);
+        EXPECT_EQ(Is_special(&up->end2), nullptr);
+    }
+}
+
 TEST_F(DungeonTest, TuneIsFiveLettersAToG) {
     build(11);
     ASSERT_EQ(std::strlen(tune), 5u);

@@ -3,11 +3,14 @@
 // staircase and square, the debug-mode variant choice, and Sokoban mapped on arrival.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 
 #include "core/rnd.h"
 #include "display/display.h"
+#include "display/drawing.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/splev_fixture.h"
@@ -269,6 +273,56 @@ TEST_F(MazeTest, ARandomMazeLiesOnItsGridOfCellsAndWalls) {
         EXPECT_NE(dnstair.x, 0);
         EXPECT_TRUE(upstair.x % 2 && upstair.y % 2);
     }
+}
+
+// A random maze's walls are stone walls, joined where they meet and drawn as the walls of any
+// level are, or all of one other stuff: clouds and iron bars (both drawn '#'), moat, ice or
+// lava. Every one of the six turns up over the seeds.
+TEST_F(MazeTest, ARandomMazeIsWalledInStoneJoinedOrInOneOtherStuff) {
+    const struct {
+        int terrain; // TER_STONE for the stone walls
+        int symbol;  // what a seen wall square of it shows; 0 for the wall joints
+    } stuffs[] = {
+        {TER_STONE, 0},   {TER_CLOUD, S_cloud}, {TER_MOAT, S_pool},
+        {TER_ICE, S_ice}, {TER_LAVA, S_lava},   {TER_IRON_BARS, S_bars},
+    };
+    std::set<int> met;
+    for (unsigned seed = 1; seed <= 60; seed++) {
+        SCOPED_TRACE(seed);
+        plain_maze(seed);
+        set_wall_state();
+        const int corner = level.cells[2][2].terrain;
+        const int stuff = IS_WALL(corner) ? int(TER_STONE) : corner;
+        const auto kind = std::find_if(std::begin(stuffs), std::end(stuffs),
+                                       [&](const auto &s) { return s.terrain == stuff; });
+        ASSERT_NE(kind, std::end(stuffs)) << "walls of terrain " << corner;
+        met.insert(stuff);
+        std::set<int> shown;
+        for (int x = 2; x <= 78; x++) {
+            for (int y = 2; y <= 20; y++) {
+                if (x % 2 && y % 2) {
+                    continue; // a cell, not a wall
+                }
+                map_cell &c = level.cells[x][y];
+                if (stuff == TER_STONE ? !IS_WALL(c.terrain) : c.terrain != stuff) {
+                    continue; // carved through
+                }
+                c.seen_from = 0xFF;
+                shown.insert(back_to_cmap(x, y));
+            }
+        }
+        if (stuff == TER_STONE) {
+            // the joints: straight walls both ways and corners, never a square of other stuff
+            EXPECT_TRUE(shown.count(S_vwall) && shown.count(S_hwall) && shown.count(S_tlcorn) &&
+                        shown.count(S_brcorn));
+            for (int s : shown) {
+                EXPECT_TRUE(s >= S_vwall && s <= S_trwall) << "symbol " << s;
+            }
+        } else {
+            EXPECT_EQ(shown, std::set<int>{kind->symbol});
+        }
+    }
+    EXPECT_EQ(met.size(), std::size(stuffs));
 }
 
 TEST_F(MazeTest, AFileOfAnUnknownKindIsRefusedBeforeAnythingIsDrawn) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -972,6 +974,83 @@ TEST(ObjectTable, ChargedToolsAreTheChargeableOnes) {
         EXPECT_EQ(flag_of(k, KF_CHARGEABLE), charged.count(k) == 1);
         if (flag_of(k, KF_CHARGEABLE) || skill_of(k) != 0) {
             EXPECT_TRUE(flag_of(k, KF_HAS_DETAIL));
+        }
+    }
+}
+
+// Whatever the game hands out several at a time, or counts out for a wish, or stacks by rule,
+// stacks again once split: a kind made in quantity without the mergeable flag would come apart
+// for good at its first throw or drop. The kinds that the game says never stack stay apart.
+// Every row is held to each rule that names it; rows that no rule names are free.
+TEST(ObjectTable, EveryKindStacksAsItsMakingAndCountingSay) {
+    struct stacking_rule {
+        const char *why;
+        bool stacks;
+        std::function<bool(int)> names;
+    };
+    auto among = [](std::initializer_list<int> kinds) {
+        std::set<int> set(kinds);
+        return [set](int k) { return set.count(k) == 1; };
+    };
+    auto cls = [](int k) { return shipped_objects[k].class_code; };
+    const stacking_rule rules[] = {
+        {"weapons made in bundles of six to eleven", true,
+         [&](int k) { return cls(k) == WEAPON_CLASS && skill_of(k) >= -28 && skill_of(k) <= -23; }},
+        {"ammunition and missiles of which a wish brings up to twenty", true,
+         [&](int k) {
+             return ((cls(k) == WEAPON_CLASS || cls(k) == TOOL_CLASS) && skill_of(k) >= -29 &&
+                     skill_of(k) <= -23) ||
+                    (cls(k) == GEM_CLASS && skill_of(k) >= -26 && skill_of(k) <= -23) || k == ROCK;
+         }},
+        {"candles, of which a wish brings up to seven", true,
+         among({TALLOW_CANDLE, WAX_CANDLE, MAGIC_CANDLE})},
+        {"candles and torches, which stack when their burning times are alike", true,
+         among({TALLOW_CANDLE, WAX_CANDLE, MAGIC_CANDLE, TORCH})},
+        {"torches, made one to three at a time", true, among({TORCH})},
+        {"a lit potion of oil never stacks, an unlit one does", true, among({POT_OIL})},
+        {"food made two at a time now and then, kelp in ones and twos", true,
+         [&](int k) { return cls(k) == FOOD_CLASS && k != CORPSE && k != MEAT_RING; }},
+        {"gems and stones made two at a time now and then, rocks by the handful", true,
+         [&](int k) { return cls(k) == GEM_CLASS; }},
+        {"the starting kits' stacks handed over whole, the races' kinds among them", true,
+         among({DAGGER, SILVER_DAGGER, ELVEN_DAGGER, ORCISH_DAGGER, DARK_ELVEN_DAGGER, DART, ARROW,
+                ELVEN_ARROW, ORCISH_ARROW, DARK_ELVEN_ARROW, YA, BULLET, SILVER_BULLET,
+                CROSSBOW_BOLT, TORCH})},
+        {"the starting kits' food made one by one that meets again in the pack", true,
+         among({FOOD_RATION, TRIPE_RATION, CRAM_RATION, LEMBAS_WAFER, HOLY_WAFER, APPLE, CARROT,
+                ORANGE, FORTUNE_COOKIE, CLOVE_OF_GARLIC, SPRIG_OF_WOLFSBANE})},
+        {"the starting kits' stones, potions and scrolls made one by one", true,
+         among({FLINT, ROCK, POT_HEALING, POT_EXTRA_HEALING, POT_WATER, POT_BLOOD,
+                POT_VAMPIRE_BLOOD, SCR_GOLD_DETECTION, SCR_TELEPORTATION, SCR_MAGIC_MAPPING})},
+        {"whatever a starting kit's random potion or scroll can be", true,
+         [&](int k) {
+             return (cls(k) == POTION_CLASS || cls(k) == SCROLL_CLASS) &&
+                    shipped_objects[k].probability > 0;
+         }},
+        {"the stacks monsters are armed with", true,
+         among({ORCISH_SPEAR, DART, CROSSBOW_BOLT, ARROW, DAGGER, CREAM_PIE, ORCISH_ARROW, SHURIKEN,
+                SHOTGUN_SHELL, BULLET, FRAG_GRENADE, GAS_GRENADE, ROCKET, ELVEN_ARROW,
+                DARK_ELVEN_ARROW, YA, ROCK})},
+        {"the gems giants carry, three or four of a kind", true,
+         [](int k) { return k >= DILITHIUM_CRYSTAL && k <= WORTHLESS_VIOLET_GLASS; }},
+        {"the pills a medical kit gives one at a time", true, among({PILL})},
+        {"the kinds whose rows the game fixes as stacking", true,
+         among({DAGGER, ARROW, CORPSE, FOOD_RATION, POT_WATER, SCR_IDENTIFY, GOLD_PIECE, DIAMOND,
+                LUCKSTONE, BLINDING_VENOM})},
+        {"boots, of which two pairs wished for still come as one", false,
+         [](int k) { return k >= LOW_BOOTS && k <= LEVITATION_BOOTS; }},
+        {"the kinds whose rows the game fixes as never stacking", false,
+         among({LONG_SWORD, SPLINT_MAIL, CLOAK_OF_PROTECTION, RIN_PROTECTION, AMULET_OF_LIFE_SAVING,
+                LARGE_BOX, SPE_FORCE_BOLT, WAN_WISHING, WAN_MAGIC_MISSILE, BOULDER,
+                HEAVY_IRON_BALL})},
+    };
+    for (int k = 0; k < NUM_OBJECTS; k++) {
+        SCOPED_TRACE(obj_descr[k].name ? obj_descr[k].name : obj_descr[k].descr);
+        for (const stacking_rule &r : rules) {
+            if (r.names(k)) {
+                SCOPED_TRACE(r.why);
+                EXPECT_EQ(flag_of(k, KF_MERGEABLE), r.stacks) << "row " << k;
+            }
         }
     }
 }

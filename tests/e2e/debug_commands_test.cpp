@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "support/library_image.h"
 
 namespace {
 
@@ -25,9 +29,8 @@ const char *const two_rooms = "level 1 quiet\n"
 
 // A game of the two rooms, without a pet and with the turn counter shown; `debug` plays as the
 // debug-mode player. `options` go before those two.
-game_run play(bool debug, const std::string &keys, const std::string &options = "",
-              const std::vector<std::string> &extra = {}) {
-    temp_game_dir dir;
+game_run play_in(const temp_game_dir &dir, bool debug, const std::string &keys,
+                 const std::string &options = "", const std::vector<std::string> &extra = {}) {
     std::vector<std::string> args = {"-n", "-p", "Valkyrie",
                                      "-@", "-u", debug ? "tolmen" : "Alice"};
     if (debug) {
@@ -39,6 +42,12 @@ game_run play(bool debug, const std::string &keys, const std::string &options = 
                             {laid_levels(dir, two_rooms), {"MORVANEOPTIONS", opts}}, greet + keys);
     run.out += read_file(dir.file("paniclog"));
     return run;
+}
+
+game_run play(bool debug, const std::string &keys, const std::string &options = "",
+              const std::vector<std::string> &extra = {}) {
+    temp_game_dir dir;
+    return play_in(dir, debug, keys, options, extra);
 }
 
 // An extended command typed after '#', with its Enter.
@@ -183,6 +192,137 @@ TEST(DebugCommandsE2e, LevelTeleportGoesWhereAskedAndRefusesNowhere) {
     EXPECT_EQ(top_row(run), "何階に移動しますか？ [type a number or ? for a menu]") << run.screen;
     run = play(true, "^V\nnowhere\n^J\n^[\n");
     EXPECT_TRUE(contains(status_line(run), "地下:1")) << run.screen;
+}
+
+// A debug-mode game of the keys.
+game_run debug_play(const std::string &keys) {
+    return play(true, keys);
+}
+
+// The keys that open the level teleport's menu after `keys` and choose the line of `line` and
+// a depth ("earth: -1", or "oracle: " for whatever the oracle's depth is), paging on to it; the
+// menu as the game (run by `runner`) lays it out is read first.
+std::string menu_choice(const std::string &keys, const std::string &line,
+                        const std::function<game_run(const std::string &)> &runner = debug_play) {
+    const std::string open = keys + "^V\n?\n^J\n";
+    for (int pages = 0; pages < 6; pages++) {
+        game_run run = runner(open + repeat_key(">", pages));
+        for (const std::string &row : rows_of(run.screen)) {
+            const size_t at = row.find(" -    " + line);
+            if (at != std::string::npos && at >= 1 &&
+                row.find_first_not_of("-0123456789", at + 6 + line.size()) == std::string::npos) {
+                // the letter, and the messages of the arrival taken away
+                return open + repeat_key(">", pages) + row.substr(at - 1, 1) + "\n" +
+                       repeat_key("sp", 8);
+            }
+        }
+    }
+    ADD_FAILURE() << "no line " << line << " in the level menu";
+    return keys;
+}
+
+// The same keys, the messages of the arrival left on the screen.
+std::string menu_choice_told(const std::string &keys, const std::string &line,
+                             const std::function<game_run(const std::string &)> &runner) {
+    std::string chosen = menu_choice(keys, line, runner);
+    chosen.resize(chosen.size() - repeat_key("sp", 8).size());
+    return chosen;
+}
+
+// A debug-mode game of the keys in a dungeon whose planes' sixth level, at depth 0 below the
+// Plane of Earth, is a special level of its own (as a dungeon description may well have it).
+game_run play_with_a_level_below_the_planes(const std::string &keys) {
+    temp_game_dir dir;
+    std::string text = read_file(std::string(MORVANE_SOURCE_DIR) + "/dat/dungeon.txt");
+    const std::string earth = "  level  name=earth base=5 letter=e\n";
+    const size_t at = text.find(earth);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) {
+        text.insert(at + earth.size(), "  level  name=dummy base=6\n");
+    }
+    write_file(dir.file("dungeon.txt"), text);
+    const std::string compile = std::string(MORVANE_GAMEDIR) + "/dgn_comp '" +
+                                dir.file("dungeon.txt") + "' '" + dir.file("dungeon.new") + "'";
+    EXPECT_EQ(std::system(compile.c_str()), 0);
+    std::vector<library_member> members = members_of(read_file(dir.file("qzshare")));
+    for (library_member &m : members) {
+        if (m.name == "dungeon") {
+            m.bytes = read_file(dir.file("dungeon.new"));
+        }
+    }
+    write_file(dir.file("qzshare"), make_library(members));
+    return play_in(dir, true, keys);
+}
+
+// The levels of the planes from the menu: from the dungeon its choice of a plane takes the hero,
+// given the Amulet, to the Plane of Earth; on the planes each choice of a plane goes there, and
+// the choice of a level the planes' level teleport cannot reach is refused as such: a level of
+// the dungeon, and a level at depth 0 below the planes, which is a choice like any other.
+TEST(DebugCommandsE2e, TheLevelMenuOnThePlanesGoesToEachPlaneAndRefusesTheLevelsBeyond) {
+    const std::string earth = menu_choice("", "earth: -1");
+    game_run run = play(true, earth);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_TRUE(contains(status_line(run), "最終試練")) << run.screen;
+    const std::string astral = menu_choice(earth, "astral: -5");
+    run = play(true, astral);
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
+    run = play(true, menu_choice(astral, "earth: -1"));
+    EXPECT_TRUE(contains(status_line(run), "最終試練")) << run.screen;
+
+    run = play(true, menu_choice_told(astral, "oracle: ", debug_play));
+    EXPECT_EQ(top_row(run), "あなたはそこには行けない．") << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
+
+    const auto below = play_with_a_level_below_the_planes;
+    const std::string there = menu_choice(menu_choice("", "earth: -1", below), "astral: -5", below);
+    run = below(menu_choice_told(there, "dummy: 0", below));
+    EXPECT_EQ(top_row(run), "あなたはそこには行けない．") << run.screen;
+    EXPECT_TRUE(contains(status_line(run), "天上界")) << run.screen;
+}
+
+// A game ended on each plane: its log line holds the plane's depth, and the same line in the
+// score record is listed under the plane's name (the debug-mode game itself is not scored, and
+// a game of no points ends the record, so the line is given some).
+TEST(DebugCommandsE2e, AnEndingOnEachPlaneIsLoggedAtItsDepthAndListedUnderItsName) {
+    const std::string earth = menu_choice("", "earth: -1");
+    const struct {
+        const char *line;
+        int depth;
+        const char *place;
+    } planes[] = {
+        {"astral: -5", -5, "天上界にて"},    {"water: -4", -4, "水の精霊界にて"},
+        {"fire: -3", -3, "火の精霊界にて"},  {"air: -2", -2, "風の精霊界にて"},
+        {"earth: -1", -1, "地の精霊界にて"},
+    };
+    for (const auto &p : planes) {
+        SCOPED_TRACE(p.line);
+        const std::string there = p.depth == -1 ? earth : menu_choice(earth, p.line);
+        temp_game_dir dir;
+        game_run run = play_in(dir, true, there + ext("quit") + "y\nn\nn\nn\nsp\nsp\n");
+        ASSERT_EQ(run.status, 0) << run.out << run.screen;
+        std::istringstream log(read_file(dir.file("logfile")));
+        std::string version;
+        long points = 0;
+        int dnum = 0, level = 99;
+        log >> version >> points >> dnum >> level;
+        EXPECT_EQ(level, p.depth) << read_file(dir.file("logfile"));
+        std::string line;
+        std::getline(log, line);
+        write_file(dir.file("record"), version + " 100 " + std::to_string(dnum) + " " +
+                                           std::to_string(level) + line + "\n");
+        game_run listed = run_game({"-s", "all"}, dir.path());
+        std::string joined;
+        for (size_t i = 0; i < listed.out.size(); i++) {
+            if (listed.out[i] == '\n') {
+                while (i + 1 < listed.out.size() && listed.out[i + 1] == ' ') {
+                    i++;
+                }
+            } else {
+                joined += listed.out[i];
+            }
+        }
+        EXPECT_TRUE(contains(joined, std::string(p.place) + "魔除けを手に抜けた．")) << listed.out;
+    }
 }
 
 TEST(DebugCommandsE2e, IdentifyNamesThePack) {

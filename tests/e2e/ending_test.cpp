@@ -182,6 +182,48 @@ TEST(Ending, UpStairsOnTheFirstLevelLeavesTheDungeon) {
     expect_name_free(whole);
 }
 
+// A debug-mode hero who wished for the treasures a won game counts leaves by the up stairs:
+// the closing window lists every one of them by its Japanese name, with its worth.
+TEST(Ending, TheTreasuresCarriedOutAreListedInJapanese) {
+    std::string keys = "sp\nsp\nsp\nsp\n";
+    for (const char *wish :
+         {"Bell of Opening", "Candelabrum of Invocation", "Book of the Dead", "Mjollnir",
+          "2 rubies", "amulet of ESP", "3 worthless pieces of blue glass"}) {
+        keys += std::string("^W\n") + wish + "\n^J\n";
+    }
+    temp_game_dir dir;
+    game_run run =
+        run_game({"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"}, dir.path(),
+                 {laid_levels(dir, small_room_with("")), no_pet()}, keys + "<\ny\nn\nn\nn\nn\nn\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    std::vector<std::string> rows = rows_of(run.screen);
+    auto first = std::find_if(rows.begin(), rows.end(), [](const std::string &r) {
+        return r.find("ポイントマークし迷宮から脱出した．") != std::string::npos;
+    });
+    ASSERT_NE(first, rows.end()) << run.screen;
+    auto last = std::find_if(first, rows.end(), [](const std::string &r) {
+        return r.find("枚の金貨を持って") != std::string::npos;
+    });
+    ASSERT_NE(last, rows.end()) << run.screen;
+    const std::vector<std::string> tally(first + 1, last);
+    for (const char *line :
+         {"開放の鐘(5000ゴールド，12500ポイントの価値)，",
+          "招魂の燭台(5000ゴールド，12500ポイントの価値)，",
+          "死者の書(10000ゴールド，25000ポイントの価値)，",
+          "ミョルニル(4000ゴールド，10000ポイントの価値)，",
+          "1個のテレパシーの魔除け(150ゴールドの価値)，", "2個のルビー(7000ゴールドの価値)，",
+          "3個の価値のない色つきガラス，"}) {
+        EXPECT_NE(std::find(tally.begin(), tally.end(), line), tally.end()) << line << "\n"
+                                                                            << run.screen;
+    }
+    EXPECT_EQ(tally.size(), 7u) << run.screen;
+    for (const std::string &row : tally) {
+        EXPECT_EQ(row.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                  std::string::npos)
+            << row;
+    }
+}
+
 // After a hangup the game is in its save file, and the name starts it again where it was.
 void expect_saved_and_resumed(const temp_game_dir &dir) {
     EXPECT_TRUE(exists(dir.file("Alice.sav")));

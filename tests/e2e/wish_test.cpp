@@ -123,6 +123,19 @@ TEST(WishE2e, FiveUnreadableAnswersThenSomething) {
     }
 }
 
+// Torches stack: a wish for four gives four under one letter, and one of them dropped and
+// picked up again goes back to the other three.
+TEST(WishE2e, FourTorchesComeAsFourAndStackAgain) {
+    const std::string keys = wish("4 torches");
+    game_run run = play(keys);
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_EQ(top_line(run), "e - 4本の松明．") << run.screen;
+    game_run again = play(keys + "d\n1\ne\n,\ni");
+    ASSERT_EQ(again.status, 3) << again.out;
+    EXPECT_NE(again.screen.find("e - 4本の松明"), std::string::npos) << again.screen;
+    EXPECT_EQ(again.screen.find("f - "), std::string::npos) << again.screen;
+}
+
 TEST(WishE2e, GoldComesAsAskedInDebugMode) {
     game_run run = play(wish("10000枚の金貨"));
     ASSERT_EQ(run.status, 3) << run.out;

@@ -64,6 +64,26 @@ TEST_F(PackTest, TheMergeRulesTable) {
              b->age = 59;
          },
          true},
+        {"torch ages 39 and 40", TORCH,
+         [](object *a, object *b) {
+             a->age = 39;
+             b->age = 40;
+         },
+         false},
+        {"torch ages 40 and 59", TORCH,
+         [](object *a, object *b) {
+             a->age = 40;
+             b->age = 59;
+         },
+         true},
+        {"two lit torches", TORCH, [](object *a, object *b) { a->lit = b->lit = 1; }, false},
+        {"magic candle ages 40 and 59", MAGIC_CANDLE,
+         [](object *a, object *b) {
+             a->age = 40;
+             b->age = 59;
+         },
+         true},
+        {"identical orcish spears", ORCISH_SPEAR, [](object *, object *) {}, true},
         {"lit potion of oil", POT_OIL, [](object *a, object *b) { a->lit = b->lit = 1; }, false},
         {"corpses of two species", CORPSE,
          [](object *a, object *b) {

@@ -2,9 +2,12 @@
 // tombstone's name, gold and cause cut into its lines.
 #include "persist_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/hero.h"
 #include "persist/end.h"
@@ -70,6 +73,22 @@ protected:
         return out;
     }
 };
+
+// A listed entry as one line: each line break is taken out with the blanks that begin the line
+// after it.
+std::string unwrapped(const std::string &listed) {
+    std::string out;
+    for (size_t i = 0; i < listed.size(); i++) {
+        if (listed[i] == '\n') {
+            while (i + 1 < listed.size() && listed[i + 1] == ' ') {
+                i++;
+            }
+        } else {
+            out += listed[i];
+        }
+    }
+    return out;
+}
 
 toptenentry sample_entry() {
     toptenentry t{};
@@ -163,9 +182,10 @@ TEST_F(RecordLineTest, AListedLineGivesRankPointsNamePlaceAndHitPoints) {
     t.hp = 12;
     format_entry(3, &t, out, sizeof out);
     std::string text = out;
-    // past 69 bytes the line goes on under the name, between characters
-    EXPECT_EQ(text.rfind("  3       1234  Alice-Val-Hum-Fem-Neuは迷宮から脱出した[最大地下6\n"
-                         "                階]．",
+    // past 69 bytes the line goes on under the name, where it cuts no word: the deepest level
+    // reached stays whole
+    EXPECT_EQ(text.rfind("  3       1234  Alice-Val-Hum-Fem-Neuは迷宮から脱出した\n"
+                         "                [最大地下6階]．",
                          0),
               0u)
         << test_support::as_utf8(text);
@@ -177,11 +197,118 @@ TEST_F(RecordLineTest, AListedLineGivesRankPointsNamePlaceAndHitPoints) {
     text = out;
     EXPECT_EQ(text.rfind("          1234  Alice-Val-Hum-Fem-Neuは", 0), 0u)
         << test_support::as_utf8(text);
-    EXPECT_NE(text.find("運命の地下迷宮の地下4階にて[最\n                大地下6階]抜けた．"),
+    EXPECT_NE(text.find("運命の地下迷宮の地下4階にて\n                [最大地下6階]抜けた．"),
               std::string::npos)
         << test_support::as_utf8(text);
     // no hit points left are a dash, and a maximum of three figures follows one space after
     EXPECT_EQ(text.substr(text.size() - 7), "- [120]") << test_support::as_utf8(text);
+}
+
+// Every kind of listed line that runs past one line goes on without cutting a word the game put
+// together as one: a god's name, a dungeon's, a monster's, the deepest level reached, a level's
+// depth. A name of each length from 1 to 10 moves the 70-byte mark over every byte of them.
+TEST_F(RecordLineTest, AListedLineGoesOnWithoutCuttingAName) {
+    test_support::reset_game_state();
+    n_dgns = 3;
+    std::snprintf(dungeons[0].name, sizeof dungeons[0].name, "%s", "The Dungeons of Doom");
+    std::snprintf(dungeons[1].name, sizeof dungeons[1].name, "%s", "The Gnomish Mines");
+    dungeon_topology.astral_level = {2, 1};
+    dungeon_topology.knox_level = {9, 1};
+    const struct {
+        const char *ending;
+        const char *death;
+        int dnum, deathlev, maxlvl, conduct;
+        std::vector<std::string> words; // each stays on one line
+    } cases[] = {
+        {"killed by a priest",
+         "クロムの尼僧に殺された",
+         0,
+         4,
+         4,
+         5,
+         {"クロム", "運命の地下迷宮", "地下4階", "尼僧"}},
+        {"killed deeper than where it died",
+         "ねずみ男に殺された",
+         0,
+         4,
+         12,
+         5,
+         {"ねずみ男", "運命の地下迷宮", "[最大地下12階]"}},
+        {"quit in the mines", "抜けた", 1, 5, 7, 5, {"ノームの鉱山", "地下5階", "[最大地下7階]"}},
+        {"killed on a plane",
+         "トラールの貪欲なバグブラッター獣に殺された",
+         2,
+         -5,
+         30,
+         5,
+         {"天上界", "トラールの貪欲なバグブラッター獣"}},
+        {"escaped", "天上で恥辱を受け脱出した", 2, -5, 30, 5, {"天上", "恥辱", "[最大地下30階]"}},
+        {"ascended", "昇天した", 2, -5, 30, 0x2ff, {"昇天", "女神"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        for (int n = 1; n <= 10; n++) {
+            SCOPED_TRACE(n);
+            toptenentry t = sample_entry();
+            std::snprintf(t.name, sizeof t.name, "%.*s", n, "Bartholome");
+            std::strcpy(t.death, c.death);
+            t.deathdnum = c.dnum;
+            t.deathlev = c.deathlev;
+            t.maxlvl = c.maxlvl;
+            t.conduct = c.conduct;
+            char out[1024];
+            format_entry(1, &t, out, sizeof out);
+            std::vector<std::string> lines;
+            std::istringstream in(out);
+            for (std::string line; std::getline(in, line);) {
+                lines.push_back(line);
+            }
+            ASSERT_GE(lines.size(), 2u) << test_support::as_utf8(out);
+            for (size_t i = 0; i + 1 < lines.size(); i++) {
+                EXPECT_LE(lines[i].size(), 70u) << test_support::as_utf8(out);
+            }
+            for (const std::string &w : c.words) {
+                EXPECT_TRUE(std::any_of(
+                    lines.begin(), lines.end(),
+                    [&](const std::string &l) { return l.find(w) != std::string::npos; }))
+                    << test_support::as_utf8(w) << " cut in\n"
+                    << test_support::as_utf8(out);
+            }
+        }
+    }
+}
+
+// An ending on each plane, at the depth the game's own dungeon gives it, is listed under that
+// plane's name; an entry of the versions that counted the planes one higher reads the same.
+TEST_F(RecordLineTest, AnEndingOnEachPlaneIsListedUnderThatPlane) {
+    test_support::reset_game_state();
+    ASSERT_TRUE(dlb_init());
+    init_dungeons();
+    const struct {
+        const level_id *lev;
+        const char *place;
+    } planes[] = {
+        {&dungeon_topology.astral_level, "天上界にて"},
+        {&dungeon_topology.water_level, "水の精霊界にて"},
+        {&dungeon_topology.fire_level, "火の精霊界にて"},
+        {&dungeon_topology.air_level, "風の精霊界にて"},
+        {&dungeon_topology.earth_level, "地の精霊界にて"},
+    };
+    for (const auto &p : planes) {
+        SCOPED_TRACE(p.place);
+        toptenentry t = sample_entry();
+        t.deathdnum = p.lev->dnum;
+        t.deathlev = depth(p.lev);
+        char out[1024];
+        format_entry(1, &t, out, sizeof out);
+        const std::string text = unwrapped(out);
+        EXPECT_NE(text.find(std::string(p.place) + "ジャッカルに殺された．"), std::string::npos)
+            << test_support::as_utf8(out);
+        t.patchlevel = 6;
+        t.deathlev++;
+        format_entry(1, &t, out, sizeof out);
+        EXPECT_NE(unwrapped(out).find(p.place), std::string::npos) << test_support::as_utf8(out);
+    }
 }
 
 // A damaged record can hold a name of one long word that no cut after the first 16 columns
