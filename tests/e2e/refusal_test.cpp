@@ -1,0 +1,79 @@
+// The start refused, seen from outside: a data library that cannot serve, an empty setting, an
+// outside text of any length or content, and a fatal error while the screen is up. Each refusal
+// says what is wrong at once, in its own words, before anything waits for the player.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/run_game.h"
+#include "support/wrapped_text.h"
+
+namespace {
+
+const std::vector<std::string> kAlice = {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"};
+
+// An outside text in a refusal (a setting, a directory name, an argument) is shown in its own
+// characters, and cut with "..." past a couple of lines, so the refusal's words stay whole and in
+// view whatever its length; a control character in it is shown as '?', never sent to the
+// terminal.
+TEST(StartRefusal, AnOutsideTextInARefusalIsShownInItsOwnCharactersAndBounded) {
+    temp_game_dir dir;
+    const std::string huge_term(100000, 'x');
+    const std::string long_dir = dir.path() + "/" + std::string(3000, 'd');
+    const std::string missing = dir.file("ゲームなし");
+    const std::string long_switch = "-" + std::string(5000, 'q');
+    struct row {
+        const char *name;
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::vector<std::string> told; // each whole
+    };
+    const row rows[] = {
+        {"a TERM of 100 kB",
+         kAlice,
+         {{"MORVANE_PRESENTER", "tty"}, {"TERM", huge_term}},
+         {"端末の種類 TERM=xxxxxxxxxx", "x... が terminfo に見つからないため，",
+          "TERM を確かめてください．"}},
+        {"a TERM with an escape sequence",
+         kAlice,
+         {{"MORVANE_PRESENTER", "tty"}, {"TERM", "ab\x1b[31mred"}},
+         {"端末の種類 TERM=ab?[31mred が terminfo に見つからないため"}},
+        {"a game directory of 3,000 characters",
+         kAlice,
+         {{"ZETHRUNDIR", long_dir}},
+         {"Game directory name too long: " + dir.path() + "/ddd", "ddd..."}},
+        {"a missing game directory of Japanese name",
+         kAlice,
+         {{"ZETHRUNDIR", missing}},
+         {"Cannot chdir to " + missing + "."}},
+        {"an unknown switch of 5,000 characters",
+         {"-d", dir.path(), long_switch},
+         {},
+         {"Unknown switch: -qqq", "qqq...", "Usage: "}},
+        {"an unknown switch of Japanese",
+         {"-d", dir.path(), "-ゲーム"},
+         {},
+         {"Unknown switch: -ゲーム"}},
+        {"a presenter's name of 3,000 characters",
+         kAlice,
+         {{"MORVANE_PRESENTER", std::string(3000, 'p')}, {"TERM", "dumb"}},
+         {"unknown presenter \"ppp", "ppp...\"; using tty"}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const game_run run = run_game(r.args, dir.path(), r.env, "y\n^J\n");
+        EXPECT_NE(run.status, 3) << "refused before any key\n" << run.out.substr(0, 2000);
+        EXPECT_LT(run.out.size(), 1200u) << run.out.substr(0, 2000);
+        EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out.substr(0, 2000);
+        for (const std::string &text : r.told) {
+            // (what the console prints it wraps at 80 columns)
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, text)) << text << "\n"
+                                                                    << run.out.substr(0, 2000);
+        }
+    }
+}
+
+} // namespace
