@@ -15,6 +15,52 @@ namespace {
 
 const std::vector<std::string> kAlice = {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"};
 
+bool exists(const std::string &path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+// A game started through env(1), which can give a variable an empty value.
+game_run run_with(const temp_game_dir &dir, const std::vector<std::string> &settings,
+                  const std::vector<std::string> &args, const std::string &keys,
+                  const std::map<std::string, std::string> &env = {}) {
+    std::vector<std::string> all = settings;
+    all.push_back(ZETHRUN_PATH);
+    all.insert(all.end(), args.begin(), args.end());
+    return run_game(all, dir.path(), env, keys, "", "env");
+}
+
+// A variable given empty is no setting: the game goes on as without it.
+TEST(StartRefusal, AnEmptySettingIsNoSetting) {
+    {
+        SCOPED_TRACE("ZETHRUNDIR empty: the game directory from KELMDIR");
+        temp_game_dir dir;
+        const game_run run = run_with(dir, {"ZETHRUNDIR=", "KELMDIR=" + dir.path()}, kAlice,
+                                      greeting_keys, {no_pet()});
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.out << run.screen;
+        EXPECT_TRUE(exists(dir.file("Alice.0")));
+    }
+    {
+        SCOPED_TRACE("MORVANEOPTIONS empty: the options of ZETHRUNOPTIONS");
+        temp_game_dir dir;
+        const game_run run =
+            run_with(dir, {"MORVANEOPTIONS=", "ZETHRUNOPTIONS=time,pettype:none,!legacy"}, kAlice,
+                     greeting_keys);
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("歩:1"), std::string::npos) << run.screen;
+    }
+    {
+        SCOPED_TRACE("TERM empty: told as not set");
+        temp_game_dir dir;
+        const game_run run =
+            run_with(dir, {"TERM="}, kAlice, greeting_keys, {{"MORVANE_PRESENTER", "tty"}});
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_TRUE(test_support::holds_wrapped(
+            run.out, "端末の種類 TERM が設定されていないため，画面を表示できません．"))
+            << run.out;
+    }
+}
+
 // An outside text in a refusal (a setting, a directory name, an argument) is shown in its own
 // characters, and cut with "..." past a couple of lines, so the refusal's words stay whole and in
 // view whatever its length; a control character in it is shown as '?', never sent to the
