@@ -394,6 +394,16 @@ void pcmain(int argc, char **argv) {
     u.x = 0;
     chdirx(kelmdir, 1);
     second_pass(argc, argv);
+    // Without both data libraries no game can be made or restored (every data file is read
+    // through them): the start ends here, naming the library and what is wrong with it, before
+    // anything of a game is touched or a screen asks a question.
+    if (!dlb_init()) {
+        char text[TOLD_MAX + 256];
+        std::snprintf(text, sizeof text, "Cannot open the data library %s%s (%s).",
+                      told(fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : ""), dlb_unopened,
+                      dlb_refusal);
+        refuse(text);
+    }
 
     win_init_qzwindows(&argc, argv);
     if (!plname[0]) {

@@ -19,6 +19,10 @@ bool exists(const std::string &path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
+std::string built(const char *name) {
+    return read_file(std::string(MORVANE_GAMEDIR) + "/" + name);
+}
+
 // A game started through env(1), which can give a variable an empty value.
 game_run run_with(const temp_game_dir &dir, const std::vector<std::string> &settings,
                   const std::vector<std::string> &args, const std::string &keys,
@@ -27,6 +31,59 @@ game_run run_with(const temp_game_dir &dir, const std::vector<std::string> &sett
     all.push_back(ZETHRUN_PATH);
     all.insert(all.end(), args.begin(), args.end());
     return run_game(all, dir.path(), env, keys, "", "env");
+}
+
+// The libraries as the game finds them in its directory: a library that is cut short, not a
+// library, missing, or the other library in its place is refused before any question or screen,
+// naming the file and what is wrong with it; a saved game waiting there is left as it was.
+TEST(StartRefusal, ADataLibraryThatCannotServeIsNamedWithWhatIsWrongBeforeAnythingIsAsked) {
+    const std::string share = built("qzshare"), ushare = built("qzushare");
+    ASSERT_GT(share.size(), 100000u);
+    struct row {
+        const char *name;
+        std::string qzshare, qzushare; // "" for a library that is not there
+        const char *refused;
+        std::string why;
+    };
+    const row rows[] = {
+        {"qzshare cut short", share.substr(0, 100000), ushare, "qzshare",
+         "it is cut short: 100000 of its " + std::to_string(share.size()) + " bytes"},
+        {"the two swapped", ushare, share, "qzshare", "it is the data library qzushare"},
+        {"qzshare copied over qzushare", share, share, "qzushare",
+         "it is the data library qzshare"},
+        {"qzushare missing", share, "", "qzushare", "No such file or directory"},
+        {"no library at all", "not a library\n", ushare, "qzshare", "its directory is damaged"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        temp_game_dir dir;
+        const game_run saved = run_game(kAlice, dir.path(), {no_pet()}, greeting_keys + "S\ny\n");
+        const std::string save = read_file(dir.file("Alice.sav"));
+        ASSERT_FALSE(save.empty()) << saved.out << saved.screen;
+        for (const auto &[file, bytes] :
+             {std::pair{"qzshare", r.qzshare}, {"qzushare", r.qzushare}}) {
+            unlink(dir.file(file).c_str());
+            if (!bytes.empty()) {
+                write_file(dir.file(file), bytes);
+            }
+        }
+        const game_run run = run_game(kAlice, dir.path(), {no_pet()}, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out << run.screen;
+        EXPECT_TRUE(test_support::holds_wrapped(
+            run.out, "Cannot open the data library " + dir.file(r.refused) + " (" + r.why + ")."))
+            << run.out;
+        EXPECT_EQ(run.out.find("Oops"), std::string::npos) << run.out;
+        EXPECT_TRUE(run.screen.empty()) << "no key was read\n" << run.screen;
+        EXPECT_EQ(read_file(dir.file("Alice.sav")), save);
+        EXPECT_FALSE(exists(dir.file("Alice.0")));
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    }
+    // both whole again: the saved game comes back
+    temp_game_dir dir;
+    run_game(kAlice, dir.path(), {no_pet()}, greeting_keys + "S\ny\n");
+    const game_run back = run_game(kAlice, dir.path(), {no_pet()}, "sp\nsp\nsp\n");
+    EXPECT_EQ(back.status, 3) << back.out;
+    EXPECT_NE(back.screen.find("地下:1"), std::string::npos) << back.screen;
 }
 
 // A variable given empty is no setting: the game goes on as without it.

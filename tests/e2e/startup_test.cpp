@@ -67,12 +67,17 @@ TEST(Startup, ExistingDirectoryIsTakenInEveryForm) {
         SCOPED_TRACE(form[0]);
         temp_game_dir dir;
         mkdir(dir.file("g").c_str(), 0755);
+        // the data libraries lie in the game directory
+        for (const char *lib : {"qzshare", "qzushare"}) {
+            write_file(dir.file("g/") + lib, read_file(dir.file(lib)));
+        }
         std::vector<std::string> args = form;
         args.insert(args.end(), {"-@", "-u", "Alice"});
         // a relative directory is taken from where the game was started
         game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3), dir.path());
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(run.out.find("Cannot chdir"), std::string::npos) << run.out;
+        EXPECT_EQ(access(dir.file("g/Alice.0").c_str(), F_OK), 0) << run.out;
     }
 }
 
