@@ -86,6 +86,31 @@ TEST(StartRefusal, ADataLibraryThatCannotServeIsNamedWithWhatIsWrongBeforeAnythi
     EXPECT_NE(back.screen.find("地下:1"), std::string::npos) << back.screen;
 }
 
+// A fatal error while the screen is up: the screen that waits for Enter says what went wrong
+// under its "Oops...", and no stray character stands before it.
+TEST(StartRefusal, AFatalErrorOnTheScreenShowsItsReasonBeforeItWaits) {
+    temp_game_dir dir;
+    write_file(dir.file("other.txt"), "nothing here\n");
+    const std::string pack = std::string(MORVANE_GAMEDIR) + "/librarian '" + dir.file("qzshare") +
+                             "' other='" + dir.file("other.txt") + "'";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    // the question of the random hero answered, then the wait for Enter meets the script's end
+    const game_run run = run_game({"-n", "-u", "Alice-val-hum-fem"}, dir.path(), {}, "y\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    const std::vector<std::string> rows = rows_of(run.screen);
+    size_t oops = 0;
+    while (oops < rows.size() && rows[oops] != "Oops...") {
+        oops++;
+    }
+    ASSERT_LT(oops + 2, rows.size()) << run.screen;
+    EXPECT_TRUE(oops == 0 || rows[oops - 1].empty()) << run.screen;
+    EXPECT_EQ(rows[oops + 1].rfind("Cannot open dungeon description - \"dungeon\" from", 0), 0u)
+        << run.screen;
+    EXPECT_TRUE(test_support::holds_wrapped(run.screen, "\"" + dir.file("qzshare") +
+                                                            "\" file! Hit <Enter> to continue."))
+        << run.screen;
+}
+
 // A variable given empty is no setting: the game goes on as without it.
 TEST(StartRefusal, AnEmptySettingIsNoSetting) {
     {
