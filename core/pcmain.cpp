@@ -50,11 +50,36 @@
 
 namespace {
 
+// An outside text (a setting, a directory name, an argument) as a refusal tells it: in the game's
+// code, and past what two lines of the console hold cut at a character with "..." after it, so
+// that a value of any length leaves the refusal's own words in view. A setting and a directory
+// name come in the host's UTF-8; an argument is already in the console's code.
+constexpr size_t TOLD_MAX = 160;
+enum told_from { FROM_HOST, FROM_CONSOLE };
+
+const char *told(const char *text, told_from from = FROM_HOST) {
+    static char buf[TOLD_MAX + 4];
+    const char *internal = from == FROM_CONSOLE ? str2ic(text) : outside_told(text);
+    std::snprintf(buf, sizeof buf, "%s", internal);
+    if (std::strlen(internal) > TOLD_MAX) {
+        jcut(buf, TOLD_MAX);
+        std::strcat(buf, "...");
+    }
+    return buf;
+}
+
+// A fatal start-up refusal of a text in the game's code (error() writes the console's).
+[[noreturn]] void refuse(const char *text) {
+    error("%s", ic2str(text));
+}
+
 // Copies a directory name into kelmdir; one that does not fit is refused, since a cut name
 // would send every file of the game somewhere else.
 void set_kelmdir(const char *dir) {
     if (std::strlen(dir) >= sizeof kelmdir) {
-        error("Game directory name too long: %s", dir);
+        char text[TOLD_MAX + 64];
+        std::snprintf(text, sizeof text, "Game directory name too long: %s", told(dir));
+        refuse(text);
     }
     std::strcpy(kelmdir, dir);
 }
@@ -145,8 +170,7 @@ char **arguments_in_console_code(int argc, char **argv) {
         bool whole = true;
         std::string text = outside2console(argv[i], &whole);
         if (!whole) {
-            raw_printf("引数「%s」には端末の漢字コードにない文字があります．",
-                       outside_told(argv[i]));
+            raw_printf("引数「%s」には端末の漢字コードにない文字があります．", told(argv[i]));
             // the switch itself stays, so that what follows it is still read as before
             text = argv[i][0] == '-' && argv[i][1] ? std::string(argv[i], 2) : std::string();
         }
@@ -257,7 +281,7 @@ void second_pass(int argc, char **argv) {
                 flags.init_role = i;
                 break;
             }
-            raw_printf("\nUnknown switch: %s", arg);
+            raw_printf("\nUnknown switch: %s", told(arg, FROM_CONSOLE));
             qzusage();
             zethrun_exit(0);
         }
@@ -351,7 +375,7 @@ void pcmain(int argc, char **argv) {
         // The binary's own directory, wherever it was started from (a relative name, a
         // link, the search path).
         if (std::strlen(host_exe_dir()) >= sizeof exepathbuf) {
-            error("Game directory name too long: %s", host_exe_dir());
+            set_kelmdir(host_exe_dir()); // refused as too long
         }
         std::strcpy(exepathbuf, host_exe_dir());
         dir = exepathbuf;
@@ -370,6 +394,16 @@ void pcmain(int argc, char **argv) {
     u.x = 0;
     chdirx(kelmdir, 1);
     second_pass(argc, argv);
+    // Without both data libraries no game can be made or restored (every data file is read
+    // through them): the start ends here, naming the library and what is wrong with it, before
+    // anything of a game is touched or a screen asks a question.
+    if (!dlb_init()) {
+        char text[TOLD_MAX + 256];
+        std::snprintf(text, sizeof text, "Cannot open the data library %s%s (%s).",
+                      told(fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : ""), dlb_unopened,
+                      dlb_refusal);
+        refuse(text);
+    }
 
     win_init_qzwindows(&argc, argv);
     if (!plname[0]) {
@@ -426,7 +460,9 @@ void qzusage() {
 void chdirx(const char *dir, int check_record) {
     if (dir) {
         if (host_chdir(dir) < 0) {
-            error("Cannot chdir to %s.", dir);
+            char text[TOLD_MAX + 32];
+            std::snprintf(text, sizeof text, "Cannot chdir to %s.", told(dir));
+            refuse(text);
         }
         chdrive(dir);
     }

@@ -48,8 +48,10 @@ void host_delay_ms(int ms) {
     }
 }
 
+// A setting given empty (VAR= on the command line) is no setting: the game goes on as without it.
 const char *host_getenv(const char *name) {
-    return name != nullptr ? std::getenv(name) : nullptr;
+    const char *value = name != nullptr ? std::getenv(name) : nullptr;
+    return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
 int host_getpid() {

@@ -50,6 +50,32 @@ void unpack(uint32_t code, std::string &out) {
 
 } // namespace
 
+std::string mach_told_setting(const char *value, size_t max_bytes) {
+    std::string out;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(value ? value : "");
+    while (*p) {
+        size_t n = mach_utf8_length(*p);
+        for (size_t i = 1; i < n; i++) {
+            if ((p[i] & 0xC0) != 0x80) {
+                n = 0; // cut short: no character
+                break;
+            }
+        }
+        const bool control = *p < 0x20 || *p == 0x7F;
+        const size_t width = n == 0 || control ? 1 : n;
+        if (out.size() + width > max_bytes) {
+            return out + "...";
+        }
+        if (n == 0 || control) {
+            out += '?';
+        } else {
+            out.append(reinterpret_cast<const char *>(p), n);
+        }
+        p += width;
+    }
+    return out;
+}
+
 size_t mach_utf8_length(uint8_t lead) {
     if (lead < 0x80) {
         return 1;

@@ -60,6 +60,7 @@ time_t host_time();
 struct tm *host_localtime(const time_t *t);
 void host_delay_ms(int ms);
 
+// The value of an environment variable; null when it is unset or empty.
 const char *host_getenv(const char *name);
 // Text from outside the program (arguments, environment, files the user writes) is UTF-8: its
 // form in console code `kcode` (0 EUC-JP, 1 Shift-JIS, 2 JIS). *whole is false when some

@@ -98,6 +98,10 @@ uint32_t mach_byte_utf8(int kcode, uint8_t b);
 size_t mach_utf8_length(uint8_t lead);
 // True when `b` starts a two-byte character in `kcode` (0 or 1; JIS pairs are marked by mode).
 bool mach_is_lead(int kcode, uint8_t b);
+// A setting's value (UTF-8 from the environment) as a message shows it: a control byte or a byte
+// of no UTF-8 character as '?', and past `max_bytes` cut at a character with "..." after it, so
+// that a value of any length or content leaves the message's own words whole and in view.
+std::string mach_told_setting(const char *value, size_t max_bytes = 60);
 
 // ---- keyboard -------------------------------------------------------------------------------
 

@@ -77,7 +77,8 @@ void mach_init() {
             mach_pres = &mach_sdl_presenter;
         }
     } else if (which != nullptr && *which != '\0' && std::strcmp(which, "tty") != 0) {
-        std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n", which);
+        std::fprintf(stderr, "morvane: unknown presenter \"%s\"; using tty\n",
+                     mach_told_setting(which).c_str());
     }
     mach_script_load(std::getenv("MORVANE_KEYS"));
     running = true;

@@ -250,18 +250,22 @@ void tty_stop() {
 }
 
 // A terminal whose cursor cannot be put anywhere cannot show the game: that is said plainly
-// (in the host's UTF-8) before anything is drawn.
+// (in the host's UTF-8) before anything is drawn, with the terminal's name as a message may show
+// it (TERM can be anything at all).
 [[noreturn]] void refuse_terminal() {
+    static constexpr char8_t UNSET[] =
+        u8"端末の種類 TERM が設定されていないため，画面を表示できません．"
+        u8"TERM に端末の種類（たとえば xterm-256color）を設定してください．\n";
     static constexpr char8_t UNKNOWN[] =
         u8"端末の種類 TERM=%s が terminfo に見つからないため，画面を表示できません．"
         u8"TERM を確かめてください．\n";
     static constexpr char8_t UNADDRESSABLE[] =
         u8"この端末（TERM=%s）はカーソルを画面の好きな位置へ動かせないため，"
         u8"Morvane を表示できません．\n";
+    const char8_t *form = caps_term.empty() ? UNSET : caps.known ? UNADDRESSABLE : UNKNOWN;
     char text[512];
-    std::snprintf(text, sizeof text,
-                  reinterpret_cast<const char *>(caps.known ? UNADDRESSABLE : UNKNOWN),
-                  caps_term.c_str());
+    std::snprintf(text, sizeof text, reinterpret_cast<const char *>(form),
+                  mach_told_setting(caps_term.c_str()).c_str());
     (void)mach_write_fully(STDERR_FILENO, text, std::strlen(text));
     std::exit(1);
 }

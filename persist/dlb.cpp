@@ -1,8 +1,11 @@
 #include "persist/dlb.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/alloc.h"
 #include "core/kelmlib.h"
@@ -12,6 +15,7 @@ dlb_library dlb_libs[DLB_MAX_LIBS];
 const dlb_procs_t *dlb_procs = nullptr;
 bool dlb_initialized = false;
 const char *dlb_unopened = nullptr;
+char dlb_refusal[128] = "";
 
 namespace {
 
@@ -168,20 +172,50 @@ long library_size(const dlb_library *lp) {
     return static_cast<long>(last.offset) + last.size;
 }
 
+// The other library whose naming member lp holds, or null.
+const char *names_another(const dlb_library *lp, const char *lib_name) {
+    for (const char *other : {DLBFILE, DLBFILE2}) {
+        if (same_text(other, lib_name)) {
+            continue;
+        }
+        for (int j = 0; j < lp->nentries; ++j) {
+            if (same_text(other, lp->dir[j].name)) {
+                return other;
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool open_library(const char *lib_name, dlb_library *lp) {
+    dlb_refusal[0] = '\0';
     FILE *fp = fopen_datafile(lib_name, "rb", DATAPREFIX);
     if (!fp) {
+        std::snprintf(dlb_refusal, sizeof dlb_refusal, "%s", file_error_cause(errno));
         return false;
     }
     if (!read_library_directory(fp, lp)) {
+        std::snprintf(dlb_refusal, sizeof dlb_refusal, "%s", "its directory is damaged");
         fclose(fp);
         lp->fdata = nullptr;
         return false;
     }
     // A library cut short (a damaged copy) would hand out members it does not hold.
-    if (fseek(fp, 0L, SEEK_END) != 0 || ftell(fp) < library_size(lp)) {
+    const long held = fseek(fp, 0L, SEEK_END) == 0 ? ftell(fp) : -1;
+    if (held < library_size(lp)) {
+        std::snprintf(dlb_refusal, sizeof dlb_refusal, "it is cut short: %ld of its %ld bytes",
+                      held < 0 ? 0L : held, library_size(lp));
+        free_directory(lp);
+        fclose(fp);
+        lp->fdata = nullptr;
+        return false;
+    }
+    // The other library under this one's name (the two swapped, or one copied over the other)
+    // would be read for what it does not hold.
+    if (const char *other = names_another(lp, lib_name)) {
+        std::snprintf(dlb_refusal, sizeof dlb_refusal, "it is the data library %s", other);
         free_directory(lp);
         fclose(fp);
         lp->fdata = nullptr;

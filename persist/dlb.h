@@ -56,9 +56,10 @@ extern dlb_library dlb_libs[DLB_MAX_LIBS];
 extern const dlb_procs_t lib_dlb_procs;
 extern const dlb_procs_t *dlb_procs;
 extern bool dlb_initialized;
-// The library that could not be opened (missing or damaged), so that a failure names it; null
-// while both are open.
+// The library that could not be opened (missing, damaged, or another library in its place), so
+// that a failure names it; null while both are open. dlb_refusal says why, in a few words.
 extern const char *dlb_unopened;
+extern char dlb_refusal[128];
 
 bool dlb_init();
 void dlb_cleanup();
@@ -72,6 +73,9 @@ char *dlb_fgets(char *buf, int len, dlb_handle *dp);
 int dlb_fgetc(dlb_handle *dp);
 long dlb_ftell(dlb_handle *dp);
 
+// Opens the library file of that name under the data prefix into lp. A library is refused when
+// it cannot be read, is cut short, or holds the member that names the other library (each of
+// the two holds a member named after itself): dlb_refusal then says why.
 bool open_library(const char *lib_name, dlb_library *lp);
 void close_library(dlb_library *lp);
 // Reads a library directory from an open stream into lp (header and entries, sizes worked

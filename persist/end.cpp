@@ -177,8 +177,19 @@ void panic(const char *str, ...) {
         }
         std::_Exit(EXIT_FAILURE);
     }
+    // The reason can carry bytes read from a damaged file: it is shown and logged escaped, on
+    // one line.
+    char raw[LINE_SIZE];
+    va_list args;
+    va_start(args, str);
+    vsnprintf(raw, sizeof raw, str, args);
+    va_end(args);
+    char buf[LINE_SIZE];
+    escape_log_text(raw, buf, sizeof buf);
     if (iflags.window_inited) {
+        // the screen that waits for Enter says what went wrong, not only that something did
         panic_print("\r\nOops...");
+        panic_print(buf);
         win_wait_synch();
         win_exit_qzwindows(nullptr);
         release_console(); // what follows is read on the terminal
@@ -193,16 +204,6 @@ void panic(const char *str, ...) {
     } else {
         panic_print("突然迷宮が崩れた．");
     }
-
-    // The reason can carry bytes read from a damaged file: it is shown and logged escaped, on
-    // one line.
-    char raw[LINE_SIZE];
-    va_list args;
-    va_start(args, str);
-    vsnprintf(raw, sizeof raw, str, args);
-    va_end(args);
-    char buf[LINE_SIZE];
-    escape_log_text(raw, buf, sizeof buf);
     panic_print(buf);
     paniclog("panic", buf);
 

@@ -103,6 +103,8 @@ void txt_xputc(int c, int attr) {
     txt_get_cursor(&x, &y);
     if (c == '\n') {
         advance(&x, &y, true);
+    } else if (c == '\r') {
+        x = 0; // a return, as the console makes it, draws nothing
     } else if (c == '\b') {
         // a take-back on the console ("\b \b") moves the cursor, it draws nothing
         if (x > 0) {

@@ -401,6 +401,10 @@ void vga_xputc(int c, int attr) {
         vga_gotoloc(0, currow + 1);
         return;
     }
+    if (c == '\r') {
+        vga_gotoloc(0, currow); // a return, as the console makes it, draws nothing
+        return;
+    }
     bios_set_cursor(currow, curcol);
     bios_write_char_attr(uint8_t(c), TEXT_ATTRIBUTE, 1);
     if (curcol < tc_gbl_data.cols - 1) {

@@ -3,6 +3,12 @@
 # --check to fail (naming the files) where a file is not laid out so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# without the formatter every file would look badly laid out: say what is missing instead
+if ! command -v clang-format >/dev/null 2>&1; then
+  echo "format: clang-format is not installed (Debian package clang-format; as root," \
+    "tools/test.sh --install installs it with the other checks' tools)" >&2
+  exit 2
+fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = --check ]; then
   bad=()

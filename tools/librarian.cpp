@@ -3,6 +3,9 @@
 // in directory order and without gaps.
 //
 //   librarian <library> [<member>=<file> ...]
+//
+// Every library also holds a member named after its own file (holding that name), so that the
+// game knows one library put in the place of the other.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -91,6 +94,15 @@ int main(int argc, char **argv) {
             return 1;
         }
         members.push_back(std::move(m));
+    }
+    std::string own = argv[1];
+    own = own.substr(own.find_last_of('/') == std::string::npos ? 0 : own.find_last_of('/') + 1);
+    bool named = false;
+    for (const auto &m : members) {
+        named = named || strcasecmp(m.name.c_str(), own.c_str()) == 0;
+    }
+    if (!named && valid_name(own)) {
+        members.push_back({own, own + "\n"});
     }
     // The offsets are written in decimal inside the directory they point past, so the
     // directory's length is found by trying until it stops changing.

@@ -10,6 +10,19 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
+# without Universal Ctags the listings below come out empty and every name would look defined
+# once: say what is missing instead
+if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
+  echo "one_home: universal-ctags is not installed (Debian package universal-ctags; as root," \
+    "tools/test.sh --install installs it with the other checks' tools)" >&2
+  exit 2
+fi
+if ! command -v python3 >/dev/null 2>&1; then
+  echo "one_home: python3 is not installed (Debian package python3; as root," \
+    "tools/test.sh --install installs it with the other checks' tools)" >&2
+  exit 2
+fi
+
 game_dirs="core display dungeon persist hero monsters combat magic terrain society platform"
 files=$(for d in $game_dirs; do ls "$d"/*.cpp 2>/dev/null; done)
 allowed=$(grep -v '^#' tools/one_home.allow | awk 'NF { print $1 }' | sort -u)

@@ -12,6 +12,9 @@ if [ "${1:-}" = --install ]; then
 fi
 needs_install "$NEEDS_PLAY $NEEDS_TEST"
 dir=${1:-build}
+# a build with the sanitizers on looks for leaks in every test and game; the system libraries'
+# own are named in the suppressions CI uses too
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/.ci/lsan.supp}"
 cmake -S . -B "$dir" -G Ninja -DMORVANE_TESTS=ON ${MORVANE_CMAKE_FLAGS:-} >/dev/null
 cmake --build "$dir"
 listing() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@
 #include "persist/dlb.h"
 #include "platform/windows.h"
 #include "support/game_state.h"
+#include "support/library_image.h"
 #include "support/seen.h"
 
 namespace {
@@ -181,7 +183,10 @@ TEST(DungeonDamage, EveryDamagedCopyIsRefusedWithOneMessageOrBuildsASoundDungeon
     const std::string good = test_support::read_text(dir + "dungeon");
     ASSERT_GT(good.size(), 100u);
     // a first library without the description, so that the plain file is read
-    fs::copy_file(dir + "qzushare", dir + "qzshare", fs::copy_options::overwrite_existing);
+    {
+        std::ofstream first(dir + "qzshare", std::ios::binary | std::ios::trunc);
+        first << make_library({{"other", "nothing here\n"}});
+    }
     ASSERT_TRUE(dlb_init());
     std::string unused;
     ASSERT_EQ(build_in_child(&unused), SOUND) << "the description as shipped: " << unused;

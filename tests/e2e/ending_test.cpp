@@ -17,6 +17,7 @@
 #include "e2e/run_game.h"
 #include "support/left_lock.h"
 #include "support/seen.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -402,21 +403,29 @@ TEST(Ending, InterruptAtTheRoleQuestionLeavesNoLevelFile) {
 
 TEST(Ending, FatalErrorBeforeTheHeroLeavesNoLevelFile) {
     temp_game_dir dir;
-    unlink(dir.file("qzshare").c_str());
-    unlink(dir.file("qzushare").c_str());
-    game_run run = run_game(kAlice, dir.path(), {}, "^J\n");
+    // a first library without the dungeon's description: the game lock is taken, then the
+    // dungeon cannot be made
+    write_file(dir.file("other.txt"), "nothing here\n");
+    const std::string pack = std::string(MORVANE_GAMEDIR) + "/librarian '" + dir.file("qzshare") +
+                             "' other='" + dir.file("other.txt") + "'";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    game_run run = run_game(kAlice, dir.path(), {}, "^J\n^J\n");
     EXPECT_EQ(run.status, 1) << run.out;
     EXPECT_NE(read_file(dir.file("paniclog")).find("qzshare\" file!"), std::string::npos);
     EXPECT_FALSE(exists(dir.file("Alice.0"))) << run.out;
 }
 
-// The library that is missing is the one the failure names.
+// The library that is missing is the one the refusal names, before the game lock is taken.
 TEST(Ending, MissingUserLibraryIsNamed) {
     temp_game_dir dir;
     unlink(dir.file("qzushare").c_str());
     game_run run = run_game(kAlice, dir.path(), {}, "^J\n");
     EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(read_file(dir.file("paniclog")).find("qzushare\" file!"), std::string::npos);
+    EXPECT_TRUE(test_support::holds_wrapped(run.out, "Cannot open the data library " +
+                                                         dir.file("qzushare") +
+                                                         " (No such file or directory)."))
+        << run.out;
+    EXPECT_FALSE(exists(dir.file("Alice.0"))) << run.out;
 }
 
 } // namespace

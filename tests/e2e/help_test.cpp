@@ -6,6 +6,7 @@
 #include <string>
 
 #include "run_game.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -101,13 +102,9 @@ TEST(HelpCommands, APrefixWithoutADirectionShowsTheDirectionHelpUnlessTurnedOff)
         EXPECT_TRUE(has(helped, line)) << line << "\n" << helped.screen;
     }
     // the last line is wider than the screen and breaks at its blank
-    std::string joined;
-    for (const std::string &row : rows_of(helped.screen)) {
-        joined += row;
-    }
-    EXPECT_NE(joined.find("(このメッセージを表示したくない場合は設定ファイルに !cmdassist"
-                          "を設定してください．)"),
-              std::string::npos)
+    EXPECT_TRUE(test_support::holds_wrapped(
+        helped.screen, "(このメッセージを表示したくない場合は設定ファイルに !cmdassist"
+                       "を設定してください．)"))
         << helped.screen;
     temp_game_dir plain;
     game_run told =

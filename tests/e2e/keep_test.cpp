@@ -19,6 +19,7 @@
 
 #include "e2e/run_game.h"
 #include "e2e/save_bytes.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -194,17 +195,10 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
         EXPECT_EQ(run.status, 1) << run.out << run.screen;
         // the message may run over two lines, broken where a space was (the directory's name,
         // of any length, comes first)
-        auto words = [](std::string text) {
-            text.erase(std::remove_if(text.begin(), text.end(),
-                                      [](char c) { return c == '\n' || c == ' '; }),
-                       text.end());
-            return text;
-        };
-        const std::string told = words(run.out);
-        EXPECT_NE(told.find(words("Alice.1 is damaged. Every file is kept as it was.")),
-                  std::string::npos)
+        EXPECT_TRUE(test_support::holds_wrapped(
+            run.out, "Alice.1 is damaged. Every file is kept as it was."))
             << run.out;
-        EXPECT_EQ(told.find(words("Alice.sav is damaged")), std::string::npos) << run.out;
+        EXPECT_FALSE(test_support::holds_wrapped(run.out, "Alice.sav is damaged")) << run.out;
         // every file as it was, and no new game over them
         EXPECT_EQ(read_file(dir.file("Alice.0")), read_file(made.file("Alice.0")));
         EXPECT_EQ(read_file(dir.file("Alice.1")), damaged);
@@ -225,12 +219,6 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
         files[f] = read_file(made.file(f));
         ASSERT_GT(files[f].size(), 200u) << f;
     }
-    auto words = [](std::string text) { // the message may run over lines broken at a space
-        text.erase(
-            std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == ' '; }),
-            text.end());
-        return text;
-    };
     int refused = 0, copies = 0;
     for (const char *target : {"Alice.1", "Alice.2", "Alice.3", "Alice.0"}) {
         const std::string &whole = files[target];
@@ -263,14 +251,14 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
             }
             const game_run run = run_game(kAlice, dir.path(), run_env, "y\n^J\nsp\nsp\n");
             copies++;
-            const std::string told = words(run.out);
-            if (told.find("isdamaged.") == std::string::npos) {
+            // the message may run over lines broken at a space
+            if (!test_support::holds_wrapped(run.out, " is damaged.")) {
                 continue; // a change the files still read whole with: the game came back
             }
             refused++;
             EXPECT_EQ(run.status, 1) << run.out;
-            EXPECT_NE(told.find(words(std::string(target) + " is damaged. Every file is kept")),
-                      std::string::npos)
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, std::string(target) +
+                                                                 " is damaged. Every file is kept"))
                 << run.out;
             for (const auto &[name, content] : files) {
                 EXPECT_EQ(read_file(dir.file(name)), name == target ? bytes : content) << name;
@@ -341,12 +329,9 @@ game_run on_a_small_disk(const temp_game_dir &dir, long free, const std::string 
     return run_game(kAlice, dir.path(), env, keys);
 }
 
-std::string message_lines(const game_run &run) {
-    std::string lines; // a message may run over two rows
-    for (const std::string &row : rows_of(run.screen)) {
-        lines += row;
-    }
-    return lines;
+// Whether the screen shows the message, which may run over two rows.
+bool shows_message(const game_run &run, const std::string &text) {
+    return test_support::holds_wrapped(run.screen, text);
 }
 
 TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
@@ -362,9 +347,7 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         SCOPED_TRACE("the stairs: room for the start, not for the level left");
         temp_game_dir dir;
         const game_run run = on_a_small_disk(dir, 4 + lock0 + one + 40, picked + ">\n");
-        EXPECT_NE(message_lines(run).find("Alice.1に書き込めなかった" + no_space),
-                  std::string::npos)
-            << run.screen;
+        EXPECT_TRUE(shows_message(run, "Alice.1に書き込めなかった" + no_space)) << run.screen;
         EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen; // not taken
         EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
         EXPECT_EQ(file_size(dir, "Alice.1"), one);
@@ -385,9 +368,7 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         EXPECT_NE(run.screen.find("e - タオル"), std::string::npos) << run.screen;
         temp_game_dir other;
         const game_run told = on_a_small_disk(other, free, picked + "S\ny\n");
-        EXPECT_NE(message_lines(told).find("Alice.savに書き込めなかった" + no_space),
-                  std::string::npos)
-            << told.screen;
+        EXPECT_TRUE(shows_message(told, "Alice.savに書き込めなかった" + no_space)) << told.screen;
         EXPECT_FALSE(exists(dir.file("Alice.sav")));
         EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
         // the checkpoint of the start and its level file stay as they were
@@ -398,8 +379,7 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
         SCOPED_TRACE("the start: no room for the first checkpoint");
         temp_game_dir dir;
         const game_run run = on_a_small_disk(dir, 100, "#\n");
-        EXPECT_NE(message_lines(run).find("に書き込めなかった" + no_space), std::string::npos)
-            << run.screen;
+        EXPECT_TRUE(shows_message(run, "に書き込めなかった" + no_space)) << run.screen;
         // the game goes on
         temp_game_dir other;
         const game_run on = on_a_small_disk(other, 100, "sp\nsp\nsp\nl\n");
@@ -430,18 +410,17 @@ TEST(FullDisk, TheStairsAreTakenOnlyWithTheirCheckpointAtEverySize) {
         SCOPED_TRACE("free " + std::to_string(free));
         temp_game_dir dir;
         const game_run run = on_a_small_disk(dir, free, picked + ">\n");
-        const std::string lines = message_lines(run);
         const std::string lock_now = read_file(dir.file("Alice.0"));
         if (run.screen.find("地下:2") != std::string::npos) {
             taken++;
-            EXPECT_EQ(lines.find("書き込めなかった"), std::string::npos) << run.screen;
+            EXPECT_FALSE(shows_message(run, "書き込めなかった")) << run.screen;
             EXPECT_EQ(checkpoint_ledger(lock_now), 2);
             EXPECT_TRUE(exists(dir.file("Alice.2")));
         } else {
             refused++;
             EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
-            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
-                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+            EXPECT_TRUE(shows_message(run, "Alice.0に書き込めなかった(No space") ||
+                        shows_message(run, "Alice.1に書き込めなかった(No space"))
                 << run.screen;
             EXPECT_EQ(checkpoint_ledger(lock_now), 1);
             EXPECT_EQ(long(lock_now.size()), lock0);
@@ -470,10 +449,9 @@ TEST(FullDisk, TheStartIsToldByNameAtEverySizeAndLeavesNoTemporaryFile) {
         temp_game_dir dir;
         const game_run told = on_a_small_disk(dir, free, "#\n");
         EXPECT_EQ(told.out.find("初期化に失敗"), std::string::npos) << told.out;
-        const std::string lines = message_lines(told);
         if (free < needed) {
-            EXPECT_TRUE(lines.find("Alice.0に書き込めなかった(No space") != std::string::npos ||
-                        lines.find("Alice.1に書き込めなかった(No space") != std::string::npos)
+            EXPECT_TRUE(shows_message(told, "Alice.0に書き込めなかった(No space") ||
+                        shows_message(told, "Alice.1に書き込めなかった(No space"))
                 << told.screen;
         }
         temp_game_dir other;
@@ -520,8 +498,8 @@ TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
         }
         ASSERT_EQ(symlink(outside.c_str(), dir.file(c.file).c_str()), 0);
         const game_run run = run_game(kAlice, dir.path(), towel_env(dir), c.keys);
-        EXPECT_NE(message_lines(run).find(c.told), std::string::npos) << run.screen;
-        EXPECT_NE(message_lines(run).find(out_cause), std::string::npos) << run.screen;
+        EXPECT_TRUE(shows_message(run, c.told)) << run.screen;
+        EXPECT_TRUE(shows_message(run, out_cause)) << run.screen;
         EXPECT_EQ(exists(outside), c.leads_to_file);
         if (c.leads_to_file) {
             EXPECT_EQ(read_file(outside), "theirs");
@@ -547,10 +525,9 @@ TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
         ASSERT_EQ(symlink(outside.c_str(), dir.file("Alice.0").c_str()), 0);
         const game_run run = run_game(kAlice, dir.path(), towel_env(dir), "sp\n");
         EXPECT_EQ(run.status, 1) << run.out;
-        std::string told = run.out; // the message may run over two lines
-        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-        EXPECT_NE(told.find("Cannot open " + dir.file("Alice.0") + " (" + out_cause),
-                  std::string::npos)
+        // the message may run over two lines
+        EXPECT_TRUE(test_support::holds_wrapped(run.out, "Cannot open " + dir.file("Alice.0") +
+                                                             " (" + out_cause))
             << run.out;
         EXPECT_EQ(read_file(outside), "theirs");
         EXPECT_TRUE(std::filesystem::is_symlink(dir.file("Alice.0")));

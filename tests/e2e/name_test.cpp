@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -94,11 +95,10 @@ TEST(PlayerName, HalfWidthKatakanaNameIsWholeWhereTheCodeHasThem) {
     game_run refused = run_game({"-n", "-@", "-u", "ﾀﾛｳ-val"}, dir.path(),
                                 {{"MORVANEOPTIONS", "kcode:J"}}, "Bob\n^J\n.\n");
     EXPECT_EQ(refused.status, 3) << refused.out;
-    std::string told = refused.out; // the line may break anywhere
-    told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-    EXPECT_NE(told.find("引数「<U+FF80><U+FF9B><U+FF73>-val」には端末の漢字コードにない文字があり"
-                        "ます．"),
-              std::string::npos)
+    // the line may break anywhere
+    EXPECT_TRUE(test_support::holds_wrapped(
+        refused.out,
+        "引数「<U+FF80><U+FF9B><U+FF73>-val」には端末の漢字コードにない文字があります．"))
         << refused.out;
     EXPECT_EQ(access(dir.file("Bob.0").c_str(), F_OK), 0) << refused.out;
 }

@@ -17,6 +17,7 @@
 #include "e2e/tmux_pane.h"
 #include "support/left_lock.h"
 #include "support/seen.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -250,10 +251,9 @@ TEST(Death, LocksLeftByGoneGamesKeepNoScoreOut) {
                 "sp\nl\nl\n" + repeat_key("sp", 8) + "^J\n"); // the word waits for Enter
             EXPECT_EQ(run.status, 0) << run.out << run.screen;
             EXPECT_EQ(run.out.find("I give up"), std::string::npos) << run.out;
-            std::string told = run.out; // the message may run over two lines
-            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-            EXPECT_NE(told.find(std::string(lock) + "は"), std::string::npos) << run.out;
-            EXPECT_NE(told.find("引き継いだ．"), std::string::npos) << run.out;
+            // the message may run over two lines
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, std::string(lock) + "は")) << run.out;
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, "引き継いだ．")) << run.out;
             EXPECT_NE(test_support::as_utf8(read_file(dir.file("record"))).find("0.0.7 90 "),
                       std::string::npos);
             EXPECT_NE(test_support::as_utf8(read_file(dir.file("logfile"))).find("0.0.7 90 "),
@@ -331,11 +331,10 @@ TEST(Death, AFullDiskAtTheScoreFilesIsToldByNameAndLeavesThemWhole) {
             SCOPED_TRACE(c.name);
 
             EXPECT_EQ(run.status, 0) << run.out << run.screen;
-            std::string told = run.out; // the message may run over two lines
-            told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-            EXPECT_NE(told.find(c.part_text), std::string::npos) << run.out;
-            EXPECT_NE(told.find(dir.file(c.file) + "に書き込めなかった(No space left on"),
-                      std::string::npos)
+            // the message runs over two lines, which may break anywhere, on a blank too
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, c.part_text)) << run.out;
+            EXPECT_TRUE(test_support::holds_wrapped(
+                run.out, dir.file(c.file) + "に書き込めなかった(No space left on device)"))
                 << run.out;
             EXPECT_EQ(read_file(dir.file("record")), "");
             const std::string log = read_file(dir.file("logfile"));
@@ -365,10 +364,9 @@ TEST(Death, ScoreFilesLinkedOutOfTheGameDirectoryAreNotWrittenThrough) {
             start + "sp\nl\nl\n" + repeat_key("sp", 8));
         EXPECT_EQ(run.status, 0) << run.out << run.screen;
         EXPECT_EQ(read_file(outside), "");
-        std::string told = run.out; // the message may run over two lines
-        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-        EXPECT_NE(told.find(dir.file(file) + "に書き込めなかった(ゲームのディレクトリの外を指す"),
-                  std::string::npos)
+        // the message may run over two lines
+        EXPECT_TRUE(test_support::holds_wrapped(
+            run.out, dir.file(file) + "に書き込めなかった(ゲームのディレクトリの外を指す"))
             << run.out;
         // the link is left as it is
         EXPECT_TRUE(std::filesystem::is_symlink(dir.file(file)));
@@ -457,10 +455,9 @@ TEST(Death, ADamagedRecordIsToldByNameAndKeptWithEveryEntry) {
             {laid_levels(dir, gold_then_corpse), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c"}},
             "sp\nl\nl\n" + repeat_key("sp", 8));
         EXPECT_EQ(run.status, 0) << run.out << run.screen;
-        std::string told = run.out; // the message may run over two lines
-        told.erase(std::remove(told.begin(), told.end(), '\n'), told.end());
-        EXPECT_NE(told.find("recordは壊れている．ファイルはそのまま残しておく．"),
-                  std::string::npos)
+        // the message may run over two lines
+        EXPECT_TRUE(test_support::holds_wrapped(
+            run.out, "recordは壊れている．ファイルはそのまま残しておく．"))
             << run.out;
         EXPECT_EQ(run.out.find("トップ10"), std::string::npos) << run.out;
         EXPECT_EQ(read_file(dir.file("record")), record);
@@ -569,12 +566,9 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
         }
         write_file(dir.file("bonD0.2"), c.bytes);
         const game_run found = run_game(kDebugger, dir.path(), {levels, no_pet()}, "sp\nl\n>\ny\n");
-        std::string lines; // the message may run over two rows
-        for (const std::string &row : rows_of(found.screen)) {
-            lines += row;
-        }
-        EXPECT_NE(lines.find("bonD0.2は壊れている．ファイルはそのまま残しておく．"),
-                  std::string::npos)
+        // the message may run over two rows
+        EXPECT_TRUE(test_support::holds_wrapped(
+            found.screen, "bonD0.2は壊れている．ファイルはそのまま残しておく．"))
             << found.screen;
         EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
         EXPECT_EQ(read_file(dir.file("bonD0.2")), c.bytes);
@@ -705,12 +699,9 @@ TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
             // no checkpoint: the game never began, so its files are cleared with a word naming
             // level file 0, and the name starts a new game
             const game_run told = run_game(kAlice, dir.path(), {levels}, "#\n");
-            std::string lines; // the message may run over two rows
-            for (const std::string &row : rows_of(told.screen)) {
-                lines += row;
-            }
-            EXPECT_NE(lines.find("Alice.0は始まる前に終わったゲームのファイルなので，片付けた．"),
-                      std::string::npos)
+            // the message may run over two rows
+            EXPECT_TRUE(test_support::holds_wrapped(
+                told.screen, "Alice.0は始まる前に終わったゲームのファイルなので，片付けた．"))
                 << told.screen;
             const game_run next = run_game(kAlice, dir.path(), {levels}, "^J\nsp\nsp\nsp\n");
             EXPECT_EQ(next.status, 3) << next.out;

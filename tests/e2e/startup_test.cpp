@@ -8,26 +8,14 @@
 #include <string>
 
 #include "e2e/run_game.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
 const std::string kPath = ZETHRUN_PATH;
 
-// The console wraps long lines at its 80 columns, so texts are compared with the line breaks
-// taken out.
-// The console wraps at 80 columns, and a blank that ends a wrapped row is not kept as text:
-// compare without line breaks and blanks.
-std::string unwrapped(const std::string &out) {
-    std::string s;
-    for (char c : out) {
-        if (c != '\n' && c != '\r' && c != ' ') {
-            s += c;
-        }
-    }
-    return s;
-}
-
-// Both usage lines, in order, as one text without line breaks.
+// Both usage lines, in order, as one text without line breaks (the console wraps them at its 80
+// columns).
 std::string usage_text() {
     return "Usage: " + kPath + " [-d dir] -s [-r race] [-p profession] [maxrank] [name]..." +
            "       or" + "       " + kPath +
@@ -40,7 +28,7 @@ TEST(Startup, UsageSwitches) {
         temp_game_dir dir;
         game_run run = run_game({sw}, dir.path());
         EXPECT_EQ(run.status, 0);
-        EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
+        EXPECT_TRUE(test_support::holds_wrapped(run.out, usage_text())) << run.out;
         EXPECT_EQ(run.out.find("\nUsage: "), 0u) << run.out;
     }
 }
@@ -50,7 +38,7 @@ TEST(Startup, UsageAfterTheDirectorySwitch) {
     mkdir(dir.file("g").c_str(), 0755);
     game_run run = run_game({"-d", "g", "-?"}, dir.path(), {}, "", dir.path());
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
+    EXPECT_TRUE(test_support::holds_wrapped(run.out, usage_text())) << run.out;
 }
 
 TEST(Startup, DirectorySwitchNeedsAName) {
@@ -79,12 +67,17 @@ TEST(Startup, ExistingDirectoryIsTakenInEveryForm) {
         SCOPED_TRACE(form[0]);
         temp_game_dir dir;
         mkdir(dir.file("g").c_str(), 0755);
+        // the data libraries lie in the game directory
+        for (const char *lib : {"qzshare", "qzushare"}) {
+            write_file(dir.file("g/") + lib, read_file(dir.file(lib)));
+        }
         std::vector<std::string> args = form;
         args.insert(args.end(), {"-@", "-u", "Alice"});
         // a relative directory is taken from where the game was started
         game_run run = run_game(args, dir.path(), {}, repeat_key(".", 3), dir.path());
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(run.out.find("Cannot chdir"), std::string::npos) << run.out;
+        EXPECT_EQ(access(dir.file("g/Alice.0").c_str(), F_OK), 0) << run.out;
     }
 }
 
@@ -128,7 +121,7 @@ TEST(Startup, UnknownSwitch) {
     game_run run = run_game({"-zzz"}, dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("\nUnknown switch: -zzz"), std::string::npos) << run.out;
-    EXPECT_NE(unwrapped(run.out).find(unwrapped(usage_text())), std::string::npos) << run.out;
+    EXPECT_TRUE(test_support::holds_wrapped(run.out, usage_text())) << run.out;
 }
 
 TEST(Startup, LevelFileZeroHoldsGameOne) {
@@ -259,8 +252,8 @@ TEST(Startup, UnwritableGameDirectoryIsReported) {
         write_file(dir.file("defaults.qz"), "LEVELDIR=" + dir.file("plain") + "/levels\n");
         game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {}, repeat_key(".", 2));
         EXPECT_EQ(run.status, 1) << run.out;
-        EXPECT_NE(run.out.find("Cannot open " + dir.file("plain") + "/levels/Alice.0"),
-                  std::string::npos)
+        EXPECT_TRUE(test_support::holds_wrapped(run.out, "Cannot open " + dir.file("plain") +
+                                                             "/levels/Alice.0"))
             << run.out;
     }
     if (geteuid() != 0) {

@@ -196,6 +196,9 @@ TEST_F(HostTest, EnvironmentAndExeDir) {
     setenv("MORVANE_TEST_VAR", "v", 1);
     EXPECT_STREQ(host_getenv("MORVANE_TEST_VAR"), "v");
     EXPECT_EQ(host_getenv("MORVANE_NO_SUCH_VAR"), nullptr);
+    setenv("MORVANE_TEST_VAR", "", 1); // given empty: no setting
+    EXPECT_EQ(host_getenv("MORVANE_TEST_VAR"), nullptr);
+    unsetenv("MORVANE_TEST_VAR");
     std::string dir = host_exe_dir();
     ASSERT_FALSE(dir.empty());
     EXPECT_NE(dir.back(), '/');

@@ -213,6 +213,47 @@ TEST_F(DlbTest, ALibraryCutShortIsRefused) {
     EXPECT_FALSE(dlb_init());
 }
 
+// Each library may hold a member named after itself; one that holds the other's is that other
+// library in the wrong place, and is refused as one that cannot be read or is cut short is, with
+// the reason told. A library naming itself, or neither, is used.
+TEST_F(DlbTest, ALibraryThatIsTheOtherOneOrCannotServeIsRefusedWithItsReason) {
+    const std::string share = make_library({{"dungeon", "d"}, {"qzshare", "qzshare\n"}});
+    const std::string ushare = make_library({{"news", "n"}, {"qzushare", "qzushare\n"}});
+    struct row {
+        const char *name;
+        std::string qzshare, qzushare;
+        const char *unopened; // null: both open
+        std::string why;
+    };
+    const row rows[] = {
+        {"each naming itself", share, ushare, nullptr, ""},
+        {"neither naming itself", make_library({{"a", "1"}}), make_library({{"b", "2"}}), nullptr,
+         ""},
+        {"the two swapped", ushare, share, "qzshare", "it is the data library qzushare"},
+        {"qzshare in both places", share, share, "qzushare", "it is the data library qzshare"},
+        {"qzushare in both places", ushare, ushare, "qzshare", "it is the data library qzushare"},
+        {"qzshare cut short", share.substr(0, share.size() - 2), ushare, "qzshare",
+         "it is cut short: " + std::to_string(share.size() - 2) + " of its " +
+             std::to_string(share.size()) + " bytes"},
+        {"qzushare no library", share, "1 x\n", "qzushare", "its directory is damaged"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        dlb_cleanup();
+        write_file("qzshare", r.qzshare);
+        write_file("qzushare", r.qzushare);
+        EXPECT_EQ(dlb_init(), r.unopened == nullptr);
+        EXPECT_STREQ(dlb_unopened, r.unopened);
+        EXPECT_EQ(std::string(dlb_refusal), r.why);
+        EXPECT_EQ(dlb_libs[0].fdata == nullptr, r.unopened != nullptr);
+    }
+    dlb_cleanup();
+    std::remove(path("qzushare").c_str());
+    EXPECT_FALSE(dlb_init());
+    EXPECT_STREQ(dlb_unopened, "qzushare");
+    EXPECT_STREQ(dlb_refusal, "No such file or directory");
+}
+
 // What the build packs into the game directory is readable by the game.
 TEST_F(DlbTest, TheBuiltLibrariesHoldTheOptionsText) {
     const char *gamedir = getenv("MORVANE_GAMEDIR");

@@ -46,12 +46,17 @@ protected:
             fclose(f);
         }
     }
+    // The wait for the player to read the screen, marked where it falls among the texts.
+    static void wait_for_player() {
+        raw_to_file("<Enter>");
+    }
     void SetUp() override {
         PersistTest::SetUp();
         marker() = path("windows-closed");
         screen() = path("screen");
         windowprocs.win_exit_qzwindows = exit_windows;
         windowprocs.win_raw_print = raw_to_file;
+        windowprocs.win_wait_synch = wait_for_player;
         program_state = {};
     }
     void TearDown() override {
@@ -73,12 +78,14 @@ TEST_F(PanicTest, PanicBeforePlayLogsOneLineInTheLogForm) {
     EXPECT_TEXT_EQ(read_file("screen"), "プログラムの初期化に失敗した．\nboom 42\n\n\n");
 }
 
+// With the windows up, the screen that waits for the player says what went wrong before the
+// wait; then the windows close and the terminal is told again.
 TEST_F(PanicTest, TheWindowsAreClosedWhenTheyWereUp) {
     iflags.window_inited = 1;
     EXPECT_EXIT(panic("window %s", "trouble"), ::testing::ExitedWithCode(EXIT_FAILURE), "");
     EXPECT_TRUE(exists("windows-closed"));
-    EXPECT_TEXT_EQ(read_file("screen"),
-                   "\r\nOops...\nプログラムの初期化に失敗した．\nwindow trouble\n\n\n");
+    EXPECT_TEXT_EQ(read_file("screen"), "\r\nOops...\nwindow trouble\n<Enter>\n"
+                                        "プログラムの初期化に失敗した．\nwindow trouble\n\n\n");
     EXPECT_NE(read_file("paniclog").find(": panic window trouble\n"), std::string::npos);
 }
 

@@ -199,7 +199,7 @@ void keep_all() {
     keep(sp_map), keep(sp_load_error), keep(n_loc_filled), keep(min_rx), keep(min_ry);
     keep(max_rx), keep(max_ry), keep(ralign), keep(bbubbles), keep(ebubbles), keep(wportal);
     keep(was_waterlevel), keep(water_xmin), keep(water_xmax), keep(water_ymin), keep(water_ymax);
-    keep(dlb_unopened), keep(oldfruit), keep(pending_removals);
+    keep(dlb_unopened), keep(dlb_refusal), keep(oldfruit), keep(pending_removals);
     // what a command or an occupation holds from one turn to the next
     keep(current_wand), keep(obj_zapped), keep(poly_zapped), keep(known), keep(eatmbuf);
     keep(force_save_hs), keep(tin), keep(victual), keep(thisplace), keep(val_for_n_or_more);
