@@ -207,22 +207,36 @@ void bwrite(int fd, const void *loc, unsigned num) {
         return;
     }
     bwritefd = fd;
-    for (unsigned i = 0; i < num; ++i) {
-        if (bp[i] == 0) {
-            if (++outrunlength == 0xFF) {
-                bputc(0);
-                bputc(0xFF);
-                outrunlength = -1;
-            }
-        } else {
-            if (outrunlength >= 0) {
-                bputc(0);
-                bputc(static_cast<unsigned char>(outrunlength));
-                outrunlength = -1;
-            }
-            bputc(bp[i]);
+    // bputc's work, with the buffer's fill and the pending run kept at hand for the whole block:
+    // every byte of a level passes here
+    int run = outrunlength;
+    unsigned fill = outbufp;
+    auto put = [&fill](unsigned char c) {
+        if (fill >= RECORD_BUFSZ) {
+            write_all(bwritefd, outbuf, RECORD_BUFSZ);
+            fill = 0;
         }
+        outbuf[fill++] = c;
+    };
+    for (unsigned i = 0; i < num; ++i) {
+        const unsigned char c = bp[i];
+        if (c == 0) {
+            if (++run == 0xFF) {
+                put(0);
+                put(0xFF);
+                run = -1;
+            }
+            continue;
+        }
+        if (run >= 0) {
+            put(0);
+            put(static_cast<unsigned char>(run));
+            run = -1;
+        }
+        put(c);
     }
+    outbufp = static_cast<uint16_t>(fill);
+    outrunlength = static_cast<int16_t>(run);
 }
 
 void minit() {

@@ -1,6 +1,7 @@
 #include "persist/savelev.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -466,6 +468,23 @@ template <class IO> void trap_fields(IO &io, trap &t) {
 template void trap_fields(record_writer &, trap &);
 template void trap_fields(record_reader &, trap &);
 
+namespace {
+
+// The writer of a record of eight bytes or fewer into one little-endian word: a map cell goes
+// through its field list once, and the word is both what its run is compared by and what is
+// written.
+struct word_writer {
+    uint64_t word = 0;
+    template <class T> void field(int off, T &v) {
+        word |= uint64_t(std::make_unsigned_t<T>(v)) << (8 * off);
+    }
+    template <class Get, class Set> void bits(int off, int shift, int width, Get get, Set) {
+        word |= uint64_t(uint32_t(get()) & ((1u << width) - 1)) << (8 * off + shift);
+    }
+};
+
+} // namespace
+
 // A map cell: the memory word, the terrain, the directions it was seen from, then two bytes of
 // small fields packed from their lowest bit.
 template <class IO> void cell_fields(IO &io, map_cell &c) {
@@ -483,6 +502,47 @@ template <class IO> void cell_fields(IO &io, map_cell &c) {
 
 template void cell_fields(record_writer &, map_cell &);
 template void cell_fields(record_reader &, map_cell &);
+
+namespace {
+
+uint64_t cell_word_by_fields(map_cell c) {
+    word_writer w;
+    cell_fields(w, c);
+    return w.word;
+}
+
+// Whether the compiler lays a cell out in memory as the field list lays it out on file, each field
+// at its byte and bit: tried field by field with every bit of it set, once as the program starts.
+// Then the cell's eight bytes are its word as they lie, which is what writing some 1,700 cells a
+// level can afford.
+bool cell_lies_as_on_file() {
+    void (*const each[])(map_cell &) = {
+        [](map_cell &c) { c.memory = 0xFFFFFFFF; }, [](map_cell &c) { c.terrain = -1; },
+        [](map_cell &c) { c.seen_from = 0xFF; },    [](map_cell &c) { c.info = 0x1F; },
+        [](map_cell &c) { c.horizontal = 1; },      [](map_cell &c) { c.lit = 1; },
+        [](map_cell &c) { c.was_lit = 1; },         [](map_cell &c) { c.room_number = 0x3F; },
+        [](map_cell &c) { c.room_edge = 1; },       [](map_cell &c) { c.door_warned = 1; },
+    };
+    uint64_t all = 0;
+    for (auto set : each) {
+        map_cell c{};
+        set(c);
+        const uint64_t word = cell_word_by_fields(c);
+        if (std::bit_cast<uint64_t>(c) != word || (all & word)) {
+            return false;
+        }
+        all |= word;
+    }
+    return all == ~uint64_t(0);
+}
+
+const bool cell_memory_is_file_layout = cell_lies_as_on_file();
+
+} // namespace
+
+uint64_t cell_word(const map_cell &c) {
+    return cell_memory_is_file_layout ? std::bit_cast<uint64_t>(c) : cell_word_by_fields(c);
+}
 
 namespace {
 
@@ -504,51 +564,32 @@ bool launch_ok(int8_t x, int8_t y) {
 
 // ---- map cells --------------------------------------------------------------------------------
 
-constexpr uint32_t RUN_MASK0 = 0x007FFFFF; // bits 0-22 of the first word
-constexpr uint32_t RUN_MASK1 = 0x7FFFFFFF; // bits 0-30 of the second
+// Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
+// its run.
+constexpr uint64_t RUN_MASK = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
 constexpr int MAX_RUN = 254;
 
-void cell_to_file(const map_cell &c, uint8_t out[CELL_FILE_SIZE]) {
-    std::memset(out, 0, CELL_FILE_SIZE);
-    record_writer w{out};
-    map_cell copy = c;
-    cell_fields(w, copy);
-}
-
-void cell_words(const map_cell &c, uint32_t w[2]) {
-    uint8_t bytes[CELL_FILE_SIZE];
-    cell_to_file(c, bytes);
-    w[0] = get32(bytes);
-    w[1] = get32(bytes + 4);
-}
-
-bool same_run(const map_cell &a, const map_cell &b) {
-    uint32_t wa[2], wb[2];
-    cell_words(a, wa);
-    cell_words(b, wb);
-    return (wa[0] & RUN_MASK0) == (wb[0] & RUN_MASK0) && (wa[1] & RUN_MASK1) == (wb[1] & RUN_MASK1);
-}
-
 void save_map(int fd) {
-    const map_cell *first = nullptr;
+    uint64_t first = 0;
     uint8_t count = 0;
     auto flush = [&]() {
         if (count) {
-            uint8_t bytes[CELL_FILE_SIZE];
-            cell_to_file(*first, bytes);
-            bwrite(fd, &count, 1);
+            uint8_t bytes[1 + CELL_FILE_SIZE];
+            bytes[0] = count;
+            put32(bytes + 1, uint32_t(first));
+            put32(bytes + 5, uint32_t(first >> 32));
             bwrite(fd, bytes, sizeof bytes);
         }
     };
     for (int y = 0; y < ROWNO; y++) {
         for (int x = 0; x < COLNO; x++) {
-            const map_cell &c = level.cells[x][y];
-            if (count && count < MAX_RUN && same_run(*first, c)) {
+            const uint64_t word = cell_word(level.cells[x][y]);
+            if (count && count < MAX_RUN && ((first ^ word) & RUN_MASK) == 0) {
                 count++;
                 continue;
             }
             flush();
-            first = &c;
+            first = word;
             count = 1;
         }
     }

@@ -37,6 +37,8 @@ template <class IO> void damage_fields(IO &io, shop_damage &d);
 struct map_cell;
 constexpr int CELL_FILE_SIZE = 8;
 template <class IO> void cell_fields(IO &io, map_cell &c);
+// A cell's eight bytes on file as one little-endian word, from the same field list.
+uint64_t cell_word(const map_cell &c);
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.
