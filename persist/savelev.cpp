@@ -1744,6 +1744,43 @@ void mend_branch_ends() {
     }
 }
 
+// What the objects of a bones level knew of the monsters of the game that left it: the record of
+// the monster a corpse or statue was keeps no id of that game and no loyalty to its hero (a pet
+// revived from its corpse is the new game's stranger), and the id of a monster of the level (the
+// ghost a hero's corpse calls back) is renumbered with the monsters, or let go when no monster
+// of the level had it. Every object of the level is one such, wherever it lies.
+void forget_old_game_in(object *chain) {
+    for (object *o = chain; o; o = o->next) {
+        if (o->attachment == OATTACHED_MONST) {
+            if (monster *was = get_mtraits(o, false)) {
+                was->id = 0;
+                was->peaceful = 0;
+                was->tameness = 0;
+            }
+        } else if (o->attachment == OATTACHED_M_ID) {
+            uint32_t old_id = 0, new_id = 0;
+            if (o->extra_length >= int(sizeof old_id)) {
+                std::memcpy(&old_id, obj_extra(o), sizeof old_id);
+            }
+            if (old_id && lookup_id_mapping(old_id, &new_id)) {
+                std::memcpy(obj_extra(o), &new_id, sizeof new_id);
+            } else {
+                o->attachment = OATTACHED_NOTHING;
+            }
+        }
+        forget_old_game_in(o->contents);
+    }
+}
+
+void forget_old_game() {
+    forget_old_game_in(level.object_list);
+    forget_old_game_in(level.buried_object_list);
+    forget_old_game_in(billobjs);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        forget_old_game_in(m->inventory);
+    }
+}
+
 void finish_level_read(bool ghostly) {
     if (ghostly) {
         clear_id_mapping();
@@ -1801,6 +1838,9 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     relink_timers(ghostly);
     relink_light_sources(ghostly);
     take_damage_list(p.damage_read, ghostly);
+    if (ghostly) {
+        forget_old_game();
+    }
     finish_level_read(ghostly);
     return true;
 }
