@@ -223,23 +223,6 @@ bool all_placed(const object *chain, int place) {
     return true;
 }
 
-// Each worn bit names one slot, and each slot takes one object.
-bool worn_masks_ok(const object *chain) {
-    // the ball of punishment may be carried; its chain never is
-    constexpr uint32_t known = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON |
-                               WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER |
-                               WORN_BALL;
-    uint32_t taken = 0;
-    for (const object *o = chain; o; o = o->next) {
-        uint32_t m = uint32_t(o->worn_mask);
-        if ((m & ~known) || (m & taken)) {
-            return false;
-        }
-        taken |= m;
-    }
-    return true;
-}
-
 // The ball and chain of a punished hero come back together: the chain on the floor at the
 // hero's feet or beside him, the ball carried or within the chain's reach of it. False when
 // the file holds only one of them, two of either, or the two apart. (The level read here is

@@ -444,6 +444,7 @@ void freefruitchn(fruit_entry *chain) {
 
 void savegamestate(int fd, int mode) {
     if (writing(mode)) {
+        hold_carried_to_reader();
         put_int32(fd, int32_t(host_getuid()));
         uint8_t frec[FLAGS_RECORD_SIZE];
         save_flags(frec);

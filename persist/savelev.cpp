@@ -31,8 +31,10 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "hero/teleport.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -129,6 +131,7 @@ void free_read_regions(std::vector<region *> &read) {
 
 // Limits of what a level can hold; a count beyond them is a broken file.
 constexpr int32_t MAX_EXTRA = 8192;
+constexpr int32_t MAX_MONSTER_EXTRA = SHOP_EXTENSION_LEN + 256;
 constexpr int MAX_CHAIN_DEPTH = 16;
 constexpr int32_t MAX_CHAIN_RECORDS = 20000;
 constexpr int32_t MAX_TRAPS = COLNO * ROWNO;
@@ -431,6 +434,32 @@ bool monster_fields_ok(const monster *m) {
     return true;
 }
 
+} // namespace
+
+const char *monster_record_fault(const monster *m) {
+    const int len = m->extension_length + m->name_length;
+    if (m->extension_length < 0 || len > MAX_MONSTER_EXTRA || !monster_fields_ok(m) ||
+        (m->name_length && mon_extension(const_cast<monster *>(m))[len - 1] != '\0')) {
+        return "a monster record out of range";
+    }
+    const uint8_t *ext = mon_extension(const_cast<monster *>(m));
+    // a guard's record holds its corridor, whose squares every move of the guard changes
+    if (m->is_guard && !guard_extension_ok(ext)) {
+        return "a vault guard's corridor out of range";
+    }
+    // a keeper's bill and posts index the level and its own record
+    if (m->is_shopkeeper && !shop_extension_ok(ext)) {
+        return "a shopkeeper's record out of range";
+    }
+    // her pack is drawn from by its count
+    if (m->is_gypsy && !gypsy_extension_ok(ext)) {
+        return "a fortune-teller's record out of range";
+    }
+    return nullptr;
+}
+
+namespace {
+
 void free_mon_chain(monster *chain) {
     while (chain) {
         monster *next = chain->next;
@@ -562,6 +591,17 @@ bool launch_ok(int8_t x, int8_t y) {
     return x >= -1 && x < COLNO && y >= -1 && y < ROWNO;
 }
 
+} // namespace
+
+// A trap at x 0 would end the list on file: the reader stops at the first such record.
+bool trap_record_ok(const trap &t) {
+    return t.tx >= 1 && t.tx < COLNO && t.ty >= 0 && t.ty < ROWNO && t.kind != 0 &&
+           t.kind < TRAPNUM && launch_ok(t.launch_x, t.launch_y) &&
+           (t.kind != ROLLING_BOULDER_TRAP || launch_ok(t.launch2_x, t.launch2_y));
+}
+
+namespace {
+
 // ---- map cells --------------------------------------------------------------------------------
 
 // Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
@@ -675,6 +715,58 @@ bool holds_contents(int kind) {
     return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT || kind == STATUE;
 }
 
+} // namespace
+
+object_fault object_record_fault(const object *o) {
+    if (o->extra_length < 0 || o->extra_length + o->name_length > MAX_EXTRA) {
+        return object_fault::length;
+    }
+    if (o->kind < 0 || o->kind >= NUM_OBJECTS || o->class_code < 0 ||
+        o->class_code >= MAXOCLASSES) {
+        return object_fault::kind;
+    }
+    if (o->place < 0 || o->place >= NOBJ_STATES) {
+        return object_fault::place;
+    }
+    if (o->id == 0) {
+        return object_fault::id;
+    }
+    if (o->name_length &&
+        obj_extra(const_cast<object *>(o))[o->extra_length + o->name_length - 1] != '\0') {
+        return object_fault::name;
+    }
+    if (o->artifact < 0 || o->artifact > NROFARTIFACTS) {
+        return object_fault::artifact;
+    }
+    // no light holds more fuel than a full charge, nor less than none
+    if (burns_fuel(o) && (o->age < 0 || o->age > MAX_FUEL)) {
+        return object_fault::fuel;
+    }
+    // worn bits name slots only, and only what someone carries is worn (the ball and chain
+    // of punishment lie on the floor in theirs); an object on its way to another level holds
+    // in its square the dungeon and level it goes to, and in its worn bits how it arrives
+    const uint32_t worn = uint32_t(o->worn_mask);
+    if (o->place == OBJ_MIGRATING) {
+        if (o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL) {
+            return object_fault::position;
+        }
+        if (worn > uint32_t(ARRIVE_NEAR_HERO)) {
+            return object_fault::worn;
+        }
+        return object_fault::none;
+    }
+    if (o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO) {
+        return object_fault::position;
+    }
+    if ((worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
+        (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY))) {
+        return object_fault::worn;
+    }
+    return object_fault::none;
+}
+
+namespace {
+
 // Reads one object record (and its contents); null with rd failed on a broken file.
 object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool *had_next) {
     level_reader &rd = st.rd;
@@ -696,26 +788,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         std::free(o);
         return nullptr;
     }
-    bool bad = o->extra_length < 0 || o->extra_length + o->name_length != len || o->kind < 0 ||
-               o->kind >= NUM_OBJECTS || o->class_code < 0 || o->class_code >= MAXOCLASSES ||
-               o->place < 0 || o->place >= NOBJ_STATES || o->id == 0 ||
-               (o->name_length && obj_extra(o)[len - 1] != '\0') || o->artifact < 0 ||
-               o->artifact > NROFARTIFACTS;
-    // no light holds more fuel than a full charge, nor less than none
-    bad = bad || (burns_fuel(o) && (o->age < 0 || o->age > MAX_FUEL));
-    // worn bits name slots only, and only what someone carries is worn (the ball and chain
-    // of punishment lie on the floor in theirs); an object on its way to another level holds
-    // in its square the dungeon and level it goes to, and in its worn bits how it arrives
-    uint32_t worn = uint32_t(o->worn_mask);
-    if (o->place == OBJ_MIGRATING) {
-        bad = bad || o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL ||
-              worn > uint32_t(ARRIVE_NEAR_HERO);
-    } else {
-        bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
-        bad = bad || (worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
-              (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY));
-    }
-    if (bad) {
+    if (o->extra_length + o->name_length != len || object_record_fault(o) != object_fault::none) {
         std::free(o);
         rd.fail("an object record out of range");
         return nullptr;
@@ -814,7 +887,7 @@ monster *rest_monchn(chain_state &st) {
         if (!rd.int32(len) || len == -1) {
             break;
         }
-        if (len < 0 || len > SHOP_EXTENSION_LEN + 256 || ++st.records > MAX_CHAIN_RECORDS) {
+        if (len < 0 || len > MAX_MONSTER_EXTRA || ++st.records > MAX_CHAIN_RECORDS) {
             rd.fail("a monster record of a bad length");
             break;
         }
@@ -840,24 +913,12 @@ monster *rest_monchn(chain_state &st) {
         uint32_t offset = form - base;
         size_t row = offset / sizeof(species);
         if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
-            row >= size_t(NUM_SPECIES) || !monster_fields_ok(m) ||
-            (m->name_length && mon_extension(m)[len - 1] != '\0')) {
+            row >= size_t(NUM_SPECIES)) {
             rd.fail("a monster record out of range");
             break;
         }
-        // a guard's record holds its corridor, whose squares every move of the guard changes
-        if (m->is_guard && !guard_extension_ok(mon_extension(m))) {
-            rd.fail("a vault guard's corridor out of range");
-            break;
-        }
-        // a keeper's bill and posts index the level and its own record
-        if (m->is_shopkeeper && !shop_extension_ok(mon_extension(m))) {
-            rd.fail("a shopkeeper's record out of range");
-            break;
-        }
-        // her pack is drawn from by its count
-        if (m->is_gypsy && !gypsy_extension_ok(mon_extension(m))) {
-            rd.fail("a fortune-teller's record out of range");
+        if (const char *why = monster_record_fault(m)) {
+            rd.fail(why);
             break;
         }
         m->form = &mons[row];
@@ -1126,6 +1187,14 @@ void free_damage(shop_damage *list) {
     }
 }
 
+} // namespace
+
+bool damage_record_ok(const shop_damage &d) {
+    return isok(d.x, d.y) && d.terrain <= TER_MAX && d.cost >= 0;
+}
+
+namespace {
+
 // The records in the order they were written; a count or a record no level could hold refuses
 // the file.
 shop_damage *read_damage(level_reader &rd) {
@@ -1149,8 +1218,7 @@ shop_damage *read_damage(level_reader &rd) {
         shop_damage read{};
         record_reader r{rec};
         damage_fields(r, read);
-        if (!isok(read.x, read.y) || read.terrain > TER_MAX || read.cost < 0 ||
-            recorded[read.x][read.y]) {
+        if (!damage_record_ok(read) || recorded[read.x][read.y]) {
             rd.fail("a damaged shop damage list");
             break;
         }
@@ -1192,6 +1260,370 @@ void take_damage_list(shop_damage *list, bool ghostly) {
 
 } // namespace
 
+// ---- holding what is written to the reader's rules ----------------------------------------------
+
+namespace {
+
+// What the pack may wear: the ball of punishment may be carried, its chain never is.
+constexpr uint32_t CARRIED_WORN_BITS = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER |
+                                       WORN_ALTERNATE_WEAPON | WORN_AMULET | WORN_LEFT_RING |
+                                       WORN_RIGHT_RING | WORN_EYE_COVER | WORN_BALL;
+
+const char *fault_words(object_fault f) {
+    switch (f) {
+    case object_fault::none:
+        break;
+    case object_fault::length:
+        return "extra data of a bad length";
+    case object_fault::kind:
+        return "an unknown kind or class";
+    case object_fault::place:
+        return "no place it can be";
+    case object_fault::id:
+        return "no identity";
+    case object_fault::name:
+        return "a name without its end";
+    case object_fault::artifact:
+        return "an unknown artifact";
+    case object_fault::fuel:
+        return "fuel beyond what it can hold";
+    case object_fault::position:
+        return "a square off the level";
+    case object_fault::worn:
+        return "worn bits of no slot";
+    }
+    return "nothing wrong";
+}
+
+// An object that cannot be written, and what it holds, used up: no list keeps it any more. What
+// it holds is gathered first, each object once, and none of `keep` (the containers it lies in):
+// a chain that comes round again is freed once.
+void use_up_unwritable(object *o, const std::vector<object *> &keep) {
+    std::vector<object *> gone = {o};
+    for (size_t i = 0; i < gone.size() && gone.size() <= size_t(MAX_CHAIN_RECORDS); i++) {
+        for (object *c = gone[i]->contents; c; c = c->next) {
+            if (std::find(gone.begin(), gone.end(), c) != gone.end() ||
+                std::find(keep.begin(), keep.end(), c) != keep.end()) {
+                break;
+            }
+            gone.push_back(c);
+        }
+    }
+    for (object *g : gone) {
+        slots_forget(g);
+        obj_stop_timers(g);
+        del_light_source(LS_OBJECT, g);
+        std::free(g);
+    }
+}
+
+// Puts right what the reader would refuse in one object of a chain whose objects lie at
+// `place`, each fault told where it is met; false when it cannot be written and must be used up.
+bool mend_object(object *o, int place, const char *where) {
+    if (o->place != place) {
+        impossible("%s: object %u (kind %d) says it lies at %d, not %d", where, unsigned(o->id),
+                   int(o->kind), int(o->place), place);
+        o->place = int8_t(place);
+    }
+    for (int tries = 0; tries < 10; tries++) {
+        const object_fault f = object_record_fault(o);
+        if (f == object_fault::none) {
+            return true;
+        }
+        impossible("%s: object %u (kind %d) at (%d, %d) has %s", where, unsigned(o->id),
+                   int(o->kind), int(o->x), int(o->y), fault_words(f));
+        switch (f) {
+        case object_fault::none:
+        case object_fault::length:
+        case object_fault::kind:
+            return false;
+        case object_fault::place:
+            o->place = int8_t(place);
+            break;
+        case object_fault::id:
+            o->id = next_ident();
+            break;
+        case object_fault::name:
+            obj_extra(o)[o->extra_length + o->name_length - 1] = '\0';
+            break;
+        case object_fault::artifact:
+            o->artifact = 0;
+            break;
+        case object_fault::fuel:
+            o->age = std::clamp<int32_t>(o->age, 0, MAX_FUEL);
+            break;
+        case object_fault::position:
+            if (place == OBJ_MIGRATING) {
+                return false; // it goes nowhere the game knows
+            }
+            // a floor object is then put on the map with the others off it
+            o->x = o->y = 0;
+            break;
+        case object_fault::worn:
+            o->worn_mask =
+                place == OBJ_MIGRATING ? 0
+                : (place == OBJ_INVENT || place == OBJ_MINVENT)
+                    ? int32_t(uint32_t(o->worn_mask) & (WORN_ANY | WORN_BALL | WORN_CHAIN))
+                    : int32_t(uint32_t(o->worn_mask) & (WORN_BALL | WORN_CHAIN));
+            break;
+        }
+    }
+    return false;
+}
+
+void unlink_from_pile(object *o) {
+    if (o->place == OBJ_FLOOR && o->x >= 0 && o->x < COLNO && o->y >= 0 && o->y < ROWNO) {
+        for (object **p = &level.object_grid[o->x][o->y]; *p; p = &(*p)->link.next_here) {
+            if (*p == o) {
+                *p = o->link.next_here;
+                break;
+            }
+        }
+    }
+}
+
+// Holds every object of the chain at *link, and what each holds, to the reader's rules: each
+// mended or used up, contents where none can be and a chain that does not end cut, so that the
+// chain written is one the reader takes. `records` counts what the level has written so far;
+// `within` holds the containers the chain lies in.
+void hold_chain(object **link, int place, int depth, int32_t &records, const char *where,
+                std::vector<object *> &within) {
+    while (object *o = *link) {
+        if (++records > MAX_CHAIN_RECORDS ||
+            std::find(within.begin(), within.end(), o) != within.end()) {
+            impossible("%s: a chain that does not end, cut after %d records", where, int(records));
+            *link = nullptr; // what follows is the chain again, or more than a level holds
+            return;
+        }
+        if (!mend_object(o, place, where)) {
+            *link = o->next;
+            unlink_from_pile(o);
+            o->next = nullptr;
+            use_up_unwritable(o, within);
+            continue;
+        }
+        if (o->contents && (!holds_contents(o->kind) || depth >= MAX_CHAIN_DEPTH)) {
+            impossible("%s: object %u (kind %d) holds what it cannot hold", where, unsigned(o->id),
+                       int(o->kind));
+            object *inside = o->contents;
+            o->contents = nullptr;
+            within.push_back(o);
+            for (object *c = inside, *next; c; c = next) {
+                next = c->next;
+                if (std::find(within.begin(), within.end(), c) != within.end()) {
+                    break;
+                }
+                c->next = nullptr;
+                use_up_unwritable(c, within);
+            }
+            within.pop_back();
+        }
+        if (o->contents) {
+            within.push_back(o);
+            hold_chain(&o->contents, OBJ_CONTAINED, depth + 1, records, where, within);
+            within.pop_back();
+            for (object *c = o->contents; c; c = c->next) {
+                c->link.container = o;
+            }
+        }
+        link = &o->next;
+    }
+}
+
+void hold_chain(object **link, int place, int depth, int32_t &records, const char *where) {
+    std::vector<object *> within;
+    hold_chain(link, place, depth, records, where, within);
+}
+
+// A floor object the reader would find off the map is put on it.
+void place_floor_objects_on_map() {
+    for (object *o = level.object_list, *next; o; o = next) {
+        next = o->next;
+        if (isok(o->x, o->y)) {
+            continue;
+        }
+        impossible("savelev: object %u (kind %d) lies off the map at (%d, %d)", unsigned(o->id),
+                   int(o->kind), int(o->x), int(o->y));
+        unlink_from_pile(o);
+        for (object **p = &level.object_list; *p; p = &(*p)->next) {
+            if (*p == o) {
+                *p = o->next;
+                break;
+            }
+        }
+        o->place = OBJ_FREE;
+        o->next = nullptr;
+        o->x = o->y = 0; // nothing of the square it never was on is touched
+        rloco(o);
+    }
+}
+
+// A monster that could not stay where it was goes elsewhere on the map, or leaves the level when
+// no square takes it. False when it left.
+bool relocate_monster(monster *m) {
+    if (m->x >= 0 && m->x < COLNO && m->y >= 0 && m->y < ROWNO &&
+        level.monster_grid[m->x][m->y] == m) {
+        level.monster_grid[m->x][m->y] = nullptr;
+    }
+    m->x = m->y = 0;
+    if (rloc(m, true) && isok(m->x, m->y)) {
+        return true;
+    }
+    mongone(m);
+    return false;
+}
+
+// Every monster of the level held to the reader's rules: one off the map, or on a square another
+// holds, is placed elsewhere; one whose record cannot be read back leaves the level, its pack
+// dropped where it stood.
+void hold_monsters(int32_t &records) {
+    static bool taken[COLNO][ROWNO];
+    std::memset(taken, 0, sizeof taken);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (++records > MAX_CHAIN_RECORDS) {
+            impossible("savelev: a monster chain that does not end, cut after %d records",
+                       int(MAX_CHAIN_RECORDS));
+            m->next = nullptr;
+            break;
+        }
+        if (m->hp <= 0 || parked_guard(m) || m == u.steed) {
+            continue;
+        }
+        if (!isok(m->x, m->y)) {
+            impossible("savelev: monster %u (species %d) stands off the map at (%d, %d)",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
+            if (!relocate_monster(m)) {
+                continue;
+            }
+        } else if (taken[m->x][m->y] && !m->buried) {
+            impossible("savelev: monster %u (species %d) stands on another's square (%d, %d)",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
+            if (!relocate_monster(m)) {
+                continue;
+            }
+        }
+        if (!m->buried) {
+            taken[m->x][m->y] = true;
+        }
+        // where it believes the hero is and the squares it came by are kept to the map
+        if (!isok(m->believed_x, m->believed_y)) {
+            m->believed_x = m->x;
+            m->believed_y = m->y;
+        }
+        if (const char *why = monster_record_fault(m)) {
+            impossible("savelev: monster %u (species %d) at (%d, %d): %s", unsigned(m->id),
+                       int(m->species_number), int(m->x), int(m->y), why);
+            while (object *o = m->inventory) {
+                obj_extract_self(o);
+                place_object(o, m->x, m->y);
+            }
+            mongone(m);
+            continue;
+        }
+        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savelev: a monster's pack");
+    }
+    if (pending_removals) {
+        dmonsfree();
+    }
+}
+
+// Traps and shop damage the reader would refuse: told and taken away.
+void hold_traps_and_damage() {
+    for (trap *t = ftrap, *next; t; t = next) {
+        next = t->next;
+        if (!trap_record_ok(*t)) {
+            impossible("savelev: a trap of kind %d at (%d, %d) that no level can hold",
+                       int(t->kind), int(t->tx), int(t->ty));
+            deltrap(t);
+        }
+    }
+    static bool recorded[COLNO][ROWNO];
+    std::memset(recorded, 0, sizeof recorded);
+    for (shop_damage **p = &level.damage_list; *p;) {
+        shop_damage *d = *p;
+        if (!damage_record_ok(*d) || recorded[d->x][d->y]) {
+            impossible("savelev: shop damage at (%d, %d) that no level can hold", int(d->x),
+                       int(d->y));
+            *p = d->next;
+            delete d;
+            continue;
+        }
+        recorded[d->x][d->y] = true;
+        p = &d->next;
+    }
+}
+
+} // namespace
+
+bool writer_holds_to_reader = true;
+
+void hold_level_to_reader() {
+    if (!writer_holds_to_reader) {
+        return;
+    }
+    int32_t records = 0;
+    hold_monsters(records);
+    hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
+    place_floor_objects_on_map();
+    hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
+    hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
+    hold_traps_and_damage();
+}
+
+void hold_carried_to_reader() {
+    if (!writer_holds_to_reader) {
+        return;
+    }
+    int32_t records = 0;
+    hold_chain(&invent, OBJ_INVENT, 0, records, "savegamestate: the pack");
+    // each worn bit names a slot, and each slot holds one object
+    uint32_t taken = 0;
+    for (object *o = invent; o; o = o->next) {
+        const uint32_t mask = uint32_t(o->worn_mask);
+        const uint32_t wrong = (mask & ~CARRIED_WORN_BITS) | (mask & taken);
+        if (wrong) {
+            impossible("savegamestate: object %u (kind %d) in the pack claims worn bits %X "
+                       "of no slot or of another's",
+                       unsigned(o->id), int(o->kind), unsigned(wrong));
+            o->worn_mask = int32_t(mask & ~wrong);
+        }
+        taken |= uint32_t(o->worn_mask);
+    }
+    records = 0;
+    hold_chain(&migrating_objs, OBJ_MIGRATING, 0, records, "savegamestate: objects on their way");
+    records = 0;
+    for (monster **p = &migrating_mons; *p;) {
+        monster *m = *p;
+        const char *why =
+            ++records > MAX_CHAIN_RECORDS ? "a chain that does not end" : monster_record_fault(m);
+        if (why) {
+            impossible("savegamestate: monster %u (species %d) on its way to another level: %s",
+                       unsigned(m->id), int(m->species_number), why);
+            if (records > MAX_CHAIN_RECORDS) {
+                *p = nullptr;
+                break;
+            }
+            *p = m->next;
+            free_monster_record(m);
+            continue;
+        }
+        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
+        p = &m->next;
+    }
+}
+
+bool worn_masks_ok(const object *chain) {
+    uint32_t taken = 0;
+    for (const object *o = chain; o; o = o->next) {
+        uint32_t m = uint32_t(o->worn_mask);
+        if ((m & ~CARRIED_WORN_BITS) || (m & taken)) {
+            return false;
+        }
+        taken |= m;
+    }
+    return true;
+}
+
 void savelev(int fd, int ledger, int mode) {
     bool writing = mode != SAVE_FREE;
     if (writing) {
@@ -1201,6 +1633,7 @@ void savelev(int fd, int ledger, int mode) {
         if (fd < 0) {
             panic("Save on bad file!");
         }
+        hold_level_to_reader();
         if (ledger >= 0 && ledger <= maxledgerno()) {
             level_info[ledger] |= LEVEL_VISITED;
         }
@@ -1500,9 +1933,7 @@ void read_traps(level_reader &rd, level_parts &p) {
         }
         trap t{};
         trap_from_file(&t, rec);
-        if (n >= MAX_TRAPS || t.tx < 1 || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO ||
-            t.kind == 0 || t.kind >= TRAPNUM || !launch_ok(t.launch_x, t.launch_y) ||
-            !launch_ok(t.launch2_x, t.launch2_y)) {
+        if (n >= MAX_TRAPS || !trap_record_ok(t)) {
             rd.fail("a trap out of range");
             break;
         }

@@ -50,7 +50,7 @@ extern char getlev_error[256]; // why the last getlev refused its file; empty wh
 extern bool getlev_followed;
 // The ledger number the last level record read said it was.
 extern int getlev_stored_ledger;
-
+// Writes the current level, held to its reader's rules first (hold_level_to_reader).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
 // truncated, or holding more than was written): the reason is left in getlev_error for the
@@ -60,6 +60,27 @@ bool getlev(int fd, int pid, int ledger, bool ghostly);
 // Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
 // byte is always followed by its count.
 bool stream_ends_whole(int fd);
+
+// What the reader would refuse in an object's own record, the first rule it breaks; none when it
+// takes it. The one home of those rules: the reader refuses a file by them, and the writer holds
+// every object it writes to them.
+enum class object_fault { none, length, kind, place, id, name, artifact, fuel, position, worn };
+object_fault object_record_fault(const object *o);
+// The same for a monster's own record: what the reader says of it when it refuses it, or null.
+const char *monster_record_fault(const monster *m);
+// Whether the reader takes a trap, and a shop damage record.
+bool trap_record_ok(const trap &t);
+bool damage_record_ok(const shop_damage &d);
+// Whether each worn bit of a carried chain names a slot, and each slot one object.
+bool worn_masks_ok(const object *chain);
+// Holds the current level, and the pack and what is on its way between levels, to the rules their
+// readers refuse files by: whatever breaks one is told through impossible where it is met and
+// put right (mended, placed on the map, or used up), so that the file written is always one the
+// game reads. The level writer and the game-state writer call them before they write.
+void hold_level_to_reader();
+void hold_carried_to_reader();
+// Cleared only by the tests of the readers, which must write what the writers would put right.
+extern bool writer_holds_to_reader;
 
 void saveobjchn(int fd, object *chain, int mode);
 void savemonchn(int fd, monster *chain, int mode);

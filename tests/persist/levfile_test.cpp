@@ -216,24 +216,27 @@ protected:
         return name;
     }
 
-    // Writes the current level to its file (mode 2 keeps it, 6 frees it) and gives the bytes.
-    std::string write_level(int mode) {
+    // Writes the current level to its file (mode 2 keeps it, 6 frees it) and gives the bytes;
+    // `as_it_lies` writes what the game's writer would put right.
+    std::string write_level(int mode, bool as_it_lies = false) {
         char err[LEVELFILE_ERRBUF_SIZE];
         int fd = create_levelfile(LEDGER, err);
         EXPECT_GE(fd, 0) << err;
         bufon();
+        writer_holds_to_reader = !as_it_lies;
         savelev(fd, LEDGER, mode);
+        writer_holds_to_reader = true;
         bclose(fd);
         return read_file(file_name());
     }
 
-    // The level of build_level, spoiled, written by the real writer and read back: refused
-    // with a message, the level on hand untouched.
+    // The level of build_level, spoiled, written as it lies (the writer of the game would put
+    // it right) and read back: refused with a message, the level on hand untouched.
     void expect_damage_refused(void (*spoil)()) {
         clear_level();
         build_level();
         spoil();
-        std::string bytes = write_level(SAVE_WRITE);
+        std::string bytes = write_level(SAVE_WRITE, true);
         clear_level();
         mark_current_level();
         write_file(file_name(), bytes);
@@ -549,7 +552,7 @@ TEST_F(LevelFileTest, BytesAfterTheLevelAreRefused) {
     expect_marked_level_untouched();
 }
 
-// Damaged records, each written by the real writer with one field out of its range.
+// Damaged records, each written with one field out of its range.
 TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
     struct damage_case {
         const char *what;
@@ -871,7 +874,7 @@ TEST_F(LevelFileTest, AKeeperRecordOutOfBoundsRefusesTheLevel) {
         monster *shk = lay_shop();
         ASSERT_NE(shk, nullptr);
         d.spoil(*eshk(shk));
-        std::string bytes = write_level(SAVE_WRITE | SAVE_FREE);
+        std::string bytes = write_level(SAVE_WRITE | SAVE_FREE, true);
         clear_level();
         write_file(file_name(), bytes);
         EXPECT_FALSE(read_level());
