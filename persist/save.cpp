@@ -446,6 +446,7 @@ void savegamestate(int fd, int mode) {
     if (writing(mode)) {
         hold_carried_to_reader();
         put_int32(fd, int32_t(host_getuid()));
+        put_int32(fd, int32_t(game_stamp)); // what each level record of the game carries
         uint8_t frec[FLAGS_RECORD_SIZE];
         save_flags(frec);
         bwrite(fd, frec, sizeof frec);
@@ -724,18 +725,19 @@ bool dosave0(bool ask) {
             minit();
             read_ok = getlev(lfd, kelmpid, ledger, false);
             game_close(lfd);
-            if (!read_ok) {
-                std::snprintf(whynot, sizeof whynot, "レベルファイル%sは壊れている．",
-                              levelfile_name(ledger));
-            }
         }
         if (!read_ok) {
             // the save is abandoned; every level file stays for a recovery
-            pline("%s", whynot);
+            static char reason[LEVELFILE_ERRBUF_SIZE + 256];
+            std::snprintf(reason, sizeof reason, "%s",
+                          lfd >= 0 ? level_file_refusal(ledger) : whynot);
+            pline("%s", reason);
             abandon_file(fd);
             save_in_progress = false;
-            static char reason[LEVELFILE_ERRBUF_SIZE];
-            std::snprintf(reason, sizeof reason, "%s", whynot);
+            if (lfd >= 0 && getlev_foreign) {
+                trickery(reason);
+                return false;
+            }
             killer = reason;
             done(TRICKED);
             return false;

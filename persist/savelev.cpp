@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <random>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "hero/kelm.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "machine/host.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -42,6 +44,7 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
+#include "persist/files.h"
 #include "persist/restore.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
@@ -56,6 +59,9 @@ fruit_entry *oldfruit = nullptr;
 char getlev_error[256] = "";
 bool getlev_followed = false;
 int getlev_stored_ledger = 0;
+uint32_t getlev_stored_game = 0;
+bool getlev_foreign = false;
+uint32_t game_stamp = 0;
 int n_ids_mapped = 0;
 
 namespace {
@@ -1640,6 +1646,7 @@ void savelev(int fd, int ledger, int mode) {
         write_int32(fd, kelmpid);
         int8_t led = int8_t(ledger);
         bwrite(fd, &led, 1);
+        write_int32(fd, int32_t(game_stamp));
         save_map(fd);
         write_int32(fd, monstermoves);
         for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
@@ -1724,6 +1731,37 @@ void free_monster_chain(monster *chain) {
     free_mon_chain(chain);
 }
 
+const char *level_file_refusal(int ledger) {
+    static char text[LEVELFILE_ERRBUF_SIZE + 256];
+    if (getlev_foreign) {
+        std::snprintf(text, sizeof text,
+                      "レベルファイル%sはこのゲームのこのレベルのものではない（%s）．",
+                      levelfile_name(ledger), getlev_error);
+    } else {
+        std::snprintf(text, sizeof text, "レベルファイル%sは壊れている．", levelfile_name(ledger));
+    }
+    return text;
+}
+
+void new_game_stamp() {
+    // the clock, the process and the system's own randomness: two games of one name, even
+    // started in the same second, never share a stamp
+    std::random_device randomness;
+    uint64_t mix = (uint64_t(host_time()) << 20) ^ uint64_t(host_getpid()) ^
+                   (uint64_t(randomness()) << 32) ^ uint64_t(randomness());
+    mix ^= mix >> 29;
+    mix *= 0xBF58476D1CE4E5B9ull;
+    mix ^= mix >> 32;
+    // no byte of it zero: the coded files would take a zero longer, and a game's files are the
+    // same size whatever stamp the game drew
+    uint8_t bytes[4];
+    put32(bytes, uint32_t(mix));
+    for (uint8_t &b : bytes) {
+        b = b ? b : 0xA5;
+    }
+    game_stamp = get32(bytes);
+}
+
 void trickery(const char *reason) {
     pline("妙だ，この地図は私が覚えていたものと違う．．．");
     pline("だれかがここでいかさまをしようとしたようだ．．．");
@@ -1799,8 +1837,8 @@ void read_bones_fruits(level_reader &rd, int fd) {
     }
 }
 
-// False when the record belongs to another game or another level; the game has then been
-// ended as tricked.
+// False when the record belongs to another game or another level: the reason is in
+// getlev_error, and getlev_foreign says that it is no damage but a file of something else.
 bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
     // Only a reader that has not started on the file yet knows where the stream begins.
     if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
@@ -1808,12 +1846,19 @@ bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
     }
     int32_t stored_pid = 0;
     int8_t stored_ledger = 0;
+    uint8_t stored_game[4] = {};
     rd.int32(stored_pid);
     rd.bytes(&stored_ledger, 1);
+    rd.bytes(stored_game, sizeof stored_game);
     getlev_stored_ledger = stored_ledger;
+    getlev_stored_game = get32(stored_game);
     if (rd.ok && pid && stored_pid != pid) {
         std::snprintf(getlev_error, sizeof getlev_error, "PID (%d) doesn't match saved PID (%d)!",
                       int(stored_pid), pid);
+    } else if (rd.ok && pid && getlev_stored_game != game_stamp) {
+        std::snprintf(getlev_error, sizeof getlev_error,
+                      "This level is of game %08X, not of this game %08X!",
+                      unsigned(getlev_stored_game), unsigned(game_stamp));
     } else if (rd.ok && ledger && stored_ledger != ledger) {
         std::snprintf(getlev_error, sizeof getlev_error, "This is level %d, not %d!",
                       int(stored_ledger), ledger);
@@ -1822,7 +1867,7 @@ bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
         if (flags.debug_mode) {
             pline("%s", getlev_error);
         }
-        trickery(getlev_error);
+        getlev_foreign = true;
         return false;
     }
     return true;
@@ -2230,6 +2275,7 @@ void finish_level_read(bool ghostly) {
 bool getlev(int fd, int pid, int ledger, bool ghostly) {
     level_reader rd{fd};
     getlev_error[0] = '\0';
+    getlev_foreign = false;
     if (ghostly) {
         read_bones_fruits(rd, fd);
     }

@@ -16,6 +16,9 @@ constexpr int OBJ_FILE_SIZE = 68;
 constexpr int MON_FILE_SIZE = 116;
 constexpr int TRAP_FILE_SIZE = 16;
 constexpr int LEVEL_DOOR_BYTES = 480;
+// What a level record says it is before its map: the instance number, the ledger number and
+// the stamp of its game.
+constexpr int LEVEL_HEADER_SIZE = 4 + 1 + 4;
 
 struct fruit_entry;
 struct trap;
@@ -48,14 +51,27 @@ extern char getlev_error[256]; // why the last getlev refused its file; empty wh
 // Set while the record read is followed by more of its file (a save file): getlev then does
 // not look for the file's end after it.
 extern bool getlev_followed;
-// The ledger number the last level record read said it was.
+// What the last level record read said it was: the ledger number of its level and the stamp of
+// its game. A reader that asked for no check (a save file's, read before its game state) holds
+// them to the game it reads.
 extern int getlev_stored_ledger;
+extern uint32_t getlev_stored_game;
+// Set when the last getlev refused its record as one of another game or another level (its
+// reason in getlev_error), not as a damaged one.
+extern bool getlev_foreign;
+// The stamp of the game being played, made when it begins: every level file, the save and the
+// checkpoint carry it, and a level file is taken only by the game of its stamp.
+extern uint32_t game_stamp;
+void new_game_stamp();
+// What the player is told of a level file the last getlev refused, naming it.
+const char *level_file_refusal(int ledger);
+
 // Writes the current level, held to its reader's rules first (hold_level_to_reader).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
-// truncated, or holding more than was written): the reason is left in getlev_error for the
-// caller to report with the file's name, and nothing of it is applied. A record of another game
-// or another level ends the game through trickery.
+// truncated, or holding more than was written, or with a nonzero pid or ledger a record of
+// another game or another level): the reason is left in getlev_error for the caller to report
+// with the file's name (level_file_refusal), and nothing of it is applied.
 bool getlev(int fd, int pid, int ledger, bool ghostly);
 // Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
 // byte is always followed by its count.
