@@ -1,4 +1,5 @@
-// Time to write a full level to its file and read it back (savelev, then getlev).
+// Time to write a full level to its file and read it back (savelev, then getlev), and the
+// instructions the writing takes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,12 +14,23 @@
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
 #include "dungeon/o_init.h"
+#include "instruction_count.h"
 #include "persist/dlb.h"
 #include "persist/files.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 
 namespace {
+
+// What writing a level made by mklev took before its map cells went field by field: the same
+// bytes must cost no more.
+constexpr double SAVELEV_INSTRUCTIONS = 327000;
+
+// The writing the instructions are counted on: a function of its own, so that a count made from
+// outside (callgrind's) takes in this call and nothing else.
+[[gnu::noinline]] void counted_savelev(int fd, int ledger) {
+    savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
+}
 
 void BM_savelev_getlev(benchmark::State &state) {
     bench_support::fresh_dungeon();
@@ -27,10 +39,13 @@ void BM_savelev_getlev(benchmark::State &state) {
     mklev();
     const int ledger = ledger_no(&u.level_now);
     char err[LEVELFILE_ERRBUF_SIZE];
+    bench_support::instruction_count count;
     for (auto _ : state) {
         int fd = create_levelfile(ledger, err);
         bufon();
-        savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
+        count.start();
+        counted_savelev(fd, ledger);
+        count.stop();
         bclose(fd);
         fd = open_levelfile(ledger, err);
         minit();
@@ -38,16 +53,23 @@ void BM_savelev_getlev(benchmark::State &state) {
         game_close(fd);
         if (!ok) {
             state.SkipWithError(getlev_error);
-            break;
+            delete_levelfile(ledger);
+            return;
         }
         benchmark::DoNotOptimize(level.object_list);
     }
     delete_levelfile(ledger);
+    bench_support::report_instructions(state, count, "*counted_savelev*", "^BM_savelev_getlev/",
+                                       "instructions/savelev", "call to savelev",
+                                       SAVELEV_INSTRUCTIONS);
 }
 
 } // namespace
 
+// Iterations fixed, and one repetition in the run callgrind counts, so that its count divides by
+// the calls it made.
 BENCHMARK(BM_savelev_getlev)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
+    ->Iterations(300)
+    ->Repetitions(bench_support::in_counting_run() ? 1 : 9)
     ->ReportAggregatesOnly(true);

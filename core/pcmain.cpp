@@ -39,6 +39,7 @@
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
+#include "persist/savelev.h"
 #include "persist/topten.h"
 #include "platform/msdos.h"
 #include "platform/pcsys.h"
@@ -477,6 +478,7 @@ void port_help() {
 
 void newgame() {
     flags.next_ident = 1;
+    new_game_stamp();
     for (int i = 0; i < NUM_SPECIES; i++) {
         mvitals[i].mvflags = mons[i].geno & BIRTH_NO_CORPSE;
     }

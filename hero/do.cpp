@@ -528,10 +528,11 @@ bool get_new_level(int new_ledger) {
         bool ok = getlev(lfd, kelmpid, new_ledger, false);
         game_close(lfd);
         if (!ok) {
-            char text[LEVELFILE_ERRBUF_SIZE];
-            std::snprintf(text, sizeof text, "レベルファイル%sは壊れている．",
-                          levelfile_name(new_ledger));
+            const char *text = level_file_refusal(new_ledger);
             pline("%s", text);
+            if (getlev_foreign) {
+                trickery(text);
+            }
             lost_level(text);
         }
         return false;

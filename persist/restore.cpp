@@ -92,7 +92,7 @@ struct restore_snapshot {
         keep(tech_list), keep(quest_status), keep(artiexist), keep(artidisco);
         keep(level_info), keep(pl_character), keep(pl_fruit), keep(current_fruit);
         keep(timer_id), keep(dungeons), keep(n_dgns), keep(dungeon_topology), keep(tune);
-        keep(inv_pos), keep(ustuck_id), keep(usteed_id);
+        keep(inv_pos), keep(ustuck_id), keep(usteed_id), keep(game_stamp);
         fruits = ffruit;
         for (const branch_record *b = branches; b; b = b->next) {
             branch_rows.push_back(*b);
@@ -219,23 +219,6 @@ bool all_placed(const object *chain, int place) {
         if (o->place != place) {
             return false;
         }
-    }
-    return true;
-}
-
-// Each worn bit names one slot, and each slot takes one object.
-bool worn_masks_ok(const object *chain) {
-    // the ball of punishment may be carried; its chain never is
-    constexpr uint32_t known = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER | WORN_ALTERNATE_WEAPON |
-                               WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER |
-                               WORN_BALL;
-    uint32_t taken = 0;
-    for (const object *o = chain; o; o = o->next) {
-        uint32_t m = uint32_t(o->worn_mask);
-        if ((m & ~known) || (m & taken)) {
-            return false;
-        }
-        taken |= m;
     }
     return true;
 }
@@ -422,7 +405,7 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
             return {};
         }
         savelev(-1, led, SAVE_FREE);
-        if (getlev_stored_ledger != led) {
+        if (getlev_stored_ledger != led || getlev_stored_game != game_stamp) {
             return {};
         }
         seen.push_back(led);
@@ -607,7 +590,9 @@ enum class verdict {
 };
 
 struct restore_progress {
-    mread_mark start{};  // the current level's record
+    mread_mark start{};     // the current level's record
+    int current_ledger = 0; // what the current level's record said it was
+    uint32_t current_game = 0;
     mread_mark levels{}; // the other levels' records
     bool held = false;
     bool riding = false;
@@ -631,15 +616,18 @@ verdict read_current_level(int fd, restore_progress &rp) {
     if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
         return verdict::damaged;
     }
+    rp.current_ledger = getlev_stored_ledger;
+    rp.current_game = getlev_stored_game;
     begin_record(fd); // the game state
     return verdict::sound;
 }
 
 verdict read_owner(int fd) {
-    int32_t uid = 0;
-    if (!read_int32(fd, uid)) {
+    int32_t uid = 0, stamp = 0;
+    if (!read_int32(fd, uid) || !read_int32(fd, stamp)) {
         return verdict::damaged;
     }
+    game_stamp = uint32_t(stamp);
     if (uid != host_getuid()) {
         pline("セーブされたゲームはあなたのものではない．");
         if (!flags.debug_mode) {
@@ -723,9 +711,15 @@ verdict read_carried_and_migrating(int fd) {
 }
 
 // The dungeon, the clock, the quest, the spells and techniques, the artifacts and the oracles.
-verdict read_dungeon_and_clock(int fd) {
+verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
     if (!restore_dungeon(fd) || u.level_now.dnum >= n_dgns ||
         u.level_now.dlevel > dungeons[u.level_now.dnum].level_count || !read_sp_levchn(fd)) {
+        return verdict::damaged;
+    }
+    // the level read first is the one the hero is on, of this game: a level file of another
+    // level or game put in its place is the file that is refused
+    if (rp.current_ledger != ledger_no(&u.level_now) || rp.current_game != game_stamp) {
+        record_start = rp.start.offset;
         return verdict::damaged;
     }
     int32_t stored_moves = 0, stored_monstermoves = 0;
@@ -895,7 +889,7 @@ int dorecover(int fd) {
         v = read_carried_and_migrating(fd);
     }
     if (v == verdict::sound) {
-        v = read_dungeon_and_clock(fd);
+        v = read_dungeon_and_clock(fd, rp);
     }
     if (v == verdict::sound) {
         v = read_names_and_the_rest(fd, rp, snap);
@@ -972,31 +966,55 @@ bool read_exact(int fd, void *buf, size_t n) {
 
 } // namespace
 
+namespace {
+
+// Why the last rebuild failed, naming the file: told after "Couldn't recover old game."
+char recover_why[FQN_MAX_FILENAME + 128] = "";
+
+void recover_failed(const char *file, const char *why) {
+    std::snprintf(recover_why, sizeof recover_why, "%s %s.", file, why);
+}
+
+} // namespace
+
+const char *recover_failure() {
+    return recover_why;
+}
+
 int recover_savefile() {
+    recover_why[0] = '\0';
+    char level0[FQN_MAX_FILENAME];
+    std::snprintf(level0, sizeof level0, "%s", levelfile_name(0));
     char whynot[LEVELFILE_ERRBUF_SIZE];
     int gfd = open_levelfile(0, whynot);
     if (gfd < 0) {
         raw_printf("%s\n", whynot);
+        recover_failed(level0, "cannot be opened");
         return 0;
     }
     uint8_t word[4];
     if (!read_exact(gfd, word, sizeof word)) {
         raw_printf("\nCheckpoint data incompletely written or subsequently clobbered. Recovery "
                    "impossible.");
+        recover_failed(level0, "is damaged: it ends before the game's instance number");
         really_close();
         return 0;
     }
     if (!read_exact(gfd, word, sizeof word)) {
         raw_printf("\nCheckpointing was not in effect for %s -- recovery impossible.\n", lock);
+        recover_failed(level0, "holds no checkpoint: checkpointing was off");
         really_close();
         return 0;
     }
     const int32_t here = record_reader{word}.get<int32_t>(0);
     char savename[SAVEF_SIZE];
     unsigned char stamp[VERSION_STAMP_SIZE];
-    if (!read_exact(gfd, savename, sizeof savename) || !read_exact(gfd, stamp, sizeof stamp) ||
-        here < 1 || here > MAX_LEDGER) {
+    const bool header =
+        read_exact(gfd, savename, sizeof savename) && read_exact(gfd, stamp, sizeof stamp);
+    if (!header || here < 1 || here > MAX_LEDGER) {
         raw_printf("\nError reading %s -- can't recover.\n", lock);
+        recover_failed(level0, header ? "is damaged: its level number is out of range"
+                                      : "is damaged: it ends inside the checkpoint's header");
         really_close();
         return 0;
     }
@@ -1004,12 +1022,14 @@ int recover_savefile() {
     int sfd = create_savefile();
     if (sfd < 0) {
         raw_printf("\nCannot recover savefile %s.\n", SAVEF);
+        recover_failed(fqname(SAVEF, SAVEPREFIX, 0), "cannot be created");
         really_close();
         return 0;
     }
     int lfd = open_levelfile(here, whynot);
     if (lfd < 0) {
         raw_printf("\n%s\n", whynot);
+        recover_failed(levelfile_name(here), "cannot be opened");
         abandon_file(sfd);
         really_close();
         return 0;
@@ -1017,6 +1037,7 @@ int recover_savefile() {
     bool ok = host_write(sfd, stamp, sizeof stamp) == ssize_t(sizeof stamp);
     if (!ok) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        recover_failed(fqname(SAVEF, SAVEPREFIX, 0), "cannot be written");
         ::close(lfd);
         abandon_file(sfd);
         really_close();
@@ -1054,12 +1075,14 @@ int recover_savefile() {
     }
     if (!ok) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        recover_failed(fqname(SAVEF, SAVEPREFIX, 0), "cannot be written");
         abandon_file(sfd);
         really_close();
         return 0;
     }
     if (game_close(sfd) != 0) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
+        recover_failed(fqname(SAVEF, SAVEPREFIX, 0), "cannot be written");
         really_close();
         return 0;
     }

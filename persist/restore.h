@@ -24,6 +24,8 @@ fruit_entry *loadfruitchn(int fd, bool *ok);
 
 // Rebuilds the save file from an interrupted game's level files; nonzero on success.
 int recover_savefile();
+// Why the last rebuild failed: the file it could not use and why, as a sentence.
+const char *recover_failure();
 // Copies everything left in one descriptor to the other in pieces; the bytes copied, or -1 when
 // a read fails or a write takes less than was read (errno tells why).
 long copy_bytes(int from, int to);

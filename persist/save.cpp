@@ -207,22 +207,36 @@ void bwrite(int fd, const void *loc, unsigned num) {
         return;
     }
     bwritefd = fd;
-    for (unsigned i = 0; i < num; ++i) {
-        if (bp[i] == 0) {
-            if (++outrunlength == 0xFF) {
-                bputc(0);
-                bputc(0xFF);
-                outrunlength = -1;
-            }
-        } else {
-            if (outrunlength >= 0) {
-                bputc(0);
-                bputc(static_cast<unsigned char>(outrunlength));
-                outrunlength = -1;
-            }
-            bputc(bp[i]);
+    // bputc's work, with the buffer's fill and the pending run kept at hand for the whole block:
+    // every byte of a level passes here
+    int run = outrunlength;
+    unsigned fill = outbufp;
+    auto put = [&fill](unsigned char c) {
+        if (fill >= RECORD_BUFSZ) {
+            write_all(bwritefd, outbuf, RECORD_BUFSZ);
+            fill = 0;
         }
+        outbuf[fill++] = c;
+    };
+    for (unsigned i = 0; i < num; ++i) {
+        const unsigned char c = bp[i];
+        if (c == 0) {
+            if (++run == 0xFF) {
+                put(0);
+                put(0xFF);
+                run = -1;
+            }
+            continue;
+        }
+        if (run >= 0) {
+            put(0);
+            put(static_cast<unsigned char>(run));
+            run = -1;
+        }
+        put(c);
     }
+    outbufp = static_cast<uint16_t>(fill);
+    outrunlength = static_cast<int16_t>(run);
 }
 
 void minit() {
@@ -430,7 +444,9 @@ void freefruitchn(fruit_entry *chain) {
 
 void savegamestate(int fd, int mode) {
     if (writing(mode)) {
+        hold_carried_to_reader();
         put_int32(fd, int32_t(host_getuid()));
+        put_int32(fd, int32_t(game_stamp)); // what each level record of the game carries
         uint8_t frec[FLAGS_RECORD_SIZE];
         save_flags(frec);
         bwrite(fd, frec, sizeof frec);
@@ -709,18 +725,19 @@ bool dosave0(bool ask) {
             minit();
             read_ok = getlev(lfd, kelmpid, ledger, false);
             game_close(lfd);
-            if (!read_ok) {
-                std::snprintf(whynot, sizeof whynot, "レベルファイル%sは壊れている．",
-                              levelfile_name(ledger));
-            }
         }
         if (!read_ok) {
             // the save is abandoned; every level file stays for a recovery
-            pline("%s", whynot);
+            static char reason[LEVELFILE_ERRBUF_SIZE + 256];
+            std::snprintf(reason, sizeof reason, "%s",
+                          lfd >= 0 ? level_file_refusal(ledger) : whynot);
+            pline("%s", reason);
             abandon_file(fd);
             save_in_progress = false;
-            static char reason[LEVELFILE_ERRBUF_SIZE];
-            std::snprintf(reason, sizeof reason, "%s", whynot);
+            if (lfd >= 0 && getlev_foreign) {
+                trickery(reason);
+                return false;
+            }
             killer = reason;
             done(TRICKED);
             return false;

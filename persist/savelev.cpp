@@ -1,6 +1,7 @@
 #include "persist/savelev.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -8,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <random>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
@@ -29,8 +32,11 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "hero/teleport.h"
+#include "machine/host.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -38,6 +44,7 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
+#include "persist/files.h"
 #include "persist/restore.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
@@ -52,6 +59,9 @@ fruit_entry *oldfruit = nullptr;
 char getlev_error[256] = "";
 bool getlev_followed = false;
 int getlev_stored_ledger = 0;
+uint32_t getlev_stored_game = 0;
+bool getlev_foreign = false;
+uint32_t game_stamp = 0;
 int n_ids_mapped = 0;
 
 namespace {
@@ -127,6 +137,7 @@ void free_read_regions(std::vector<region *> &read) {
 
 // Limits of what a level can hold; a count beyond them is a broken file.
 constexpr int32_t MAX_EXTRA = 8192;
+constexpr int32_t MAX_MONSTER_EXTRA = SHOP_EXTENSION_LEN + 256;
 constexpr int MAX_CHAIN_DEPTH = 16;
 constexpr int32_t MAX_CHAIN_RECORDS = 20000;
 constexpr int32_t MAX_TRAPS = COLNO * ROWNO;
@@ -429,6 +440,32 @@ bool monster_fields_ok(const monster *m) {
     return true;
 }
 
+} // namespace
+
+const char *monster_record_fault(const monster *m) {
+    const int len = m->extension_length + m->name_length;
+    if (m->extension_length < 0 || len > MAX_MONSTER_EXTRA || !monster_fields_ok(m) ||
+        (m->name_length && mon_extension(const_cast<monster *>(m))[len - 1] != '\0')) {
+        return "a monster record out of range";
+    }
+    const uint8_t *ext = mon_extension(const_cast<monster *>(m));
+    // a guard's record holds its corridor, whose squares every move of the guard changes
+    if (m->is_guard && !guard_extension_ok(ext)) {
+        return "a vault guard's corridor out of range";
+    }
+    // a keeper's bill and posts index the level and its own record
+    if (m->is_shopkeeper && !shop_extension_ok(ext)) {
+        return "a shopkeeper's record out of range";
+    }
+    // her pack is drawn from by its count
+    if (m->is_gypsy && !gypsy_extension_ok(ext)) {
+        return "a fortune-teller's record out of range";
+    }
+    return nullptr;
+}
+
+namespace {
+
 void free_mon_chain(monster *chain) {
     while (chain) {
         monster *next = chain->next;
@@ -466,6 +503,23 @@ template <class IO> void trap_fields(IO &io, trap &t) {
 template void trap_fields(record_writer &, trap &);
 template void trap_fields(record_reader &, trap &);
 
+namespace {
+
+// The writer of a record of eight bytes or fewer into one little-endian word: a map cell goes
+// through its field list once, and the word is both what its run is compared by and what is
+// written.
+struct word_writer {
+    uint64_t word = 0;
+    template <class T> void field(int off, T &v) {
+        word |= uint64_t(std::make_unsigned_t<T>(v)) << (8 * off);
+    }
+    template <class Get, class Set> void bits(int off, int shift, int width, Get get, Set) {
+        word |= uint64_t(uint32_t(get()) & ((1u << width) - 1)) << (8 * off + shift);
+    }
+};
+
+} // namespace
+
 // A map cell: the memory word, the terrain, the directions it was seen from, then two bytes of
 // small fields packed from their lowest bit.
 template <class IO> void cell_fields(IO &io, map_cell &c) {
@@ -486,6 +540,47 @@ template void cell_fields(record_reader &, map_cell &);
 
 namespace {
 
+uint64_t cell_word_by_fields(map_cell c) {
+    word_writer w;
+    cell_fields(w, c);
+    return w.word;
+}
+
+// Whether the compiler lays a cell out in memory as the field list lays it out on file, each field
+// at its byte and bit: tried field by field with every bit of it set, once as the program starts.
+// Then the cell's eight bytes are its word as they lie, which is what writing some 1,700 cells a
+// level can afford.
+bool cell_lies_as_on_file() {
+    void (*const each[])(map_cell &) = {
+        [](map_cell &c) { c.memory = 0xFFFFFFFF; }, [](map_cell &c) { c.terrain = -1; },
+        [](map_cell &c) { c.seen_from = 0xFF; },    [](map_cell &c) { c.info = 0x1F; },
+        [](map_cell &c) { c.horizontal = 1; },      [](map_cell &c) { c.lit = 1; },
+        [](map_cell &c) { c.was_lit = 1; },         [](map_cell &c) { c.room_number = 0x3F; },
+        [](map_cell &c) { c.room_edge = 1; },       [](map_cell &c) { c.door_warned = 1; },
+    };
+    uint64_t all = 0;
+    for (auto set : each) {
+        map_cell c{};
+        set(c);
+        const uint64_t word = cell_word_by_fields(c);
+        if (std::bit_cast<uint64_t>(c) != word || (all & word)) {
+            return false;
+        }
+        all |= word;
+    }
+    return all == ~uint64_t(0);
+}
+
+const bool cell_memory_is_file_layout = cell_lies_as_on_file();
+
+} // namespace
+
+uint64_t cell_word(const map_cell &c) {
+    return cell_memory_is_file_layout ? std::bit_cast<uint64_t>(c) : cell_word_by_fields(c);
+}
+
+namespace {
+
 void trap_to_file(const trap *t, uint8_t out[TRAP_FILE_SIZE]) {
     std::memset(out, 0, TRAP_FILE_SIZE);
     record_writer w{out};
@@ -502,53 +597,45 @@ bool launch_ok(int8_t x, int8_t y) {
     return x >= -1 && x < COLNO && y >= -1 && y < ROWNO;
 }
 
+} // namespace
+
+// A trap at x 0 would end the list on file: the reader stops at the first such record.
+bool trap_record_ok(const trap &t) {
+    return t.tx >= 1 && t.tx < COLNO && t.ty >= 0 && t.ty < ROWNO && t.kind != 0 &&
+           t.kind < TRAPNUM && launch_ok(t.launch_x, t.launch_y) &&
+           (t.kind != ROLLING_BOULDER_TRAP || launch_ok(t.launch2_x, t.launch2_y));
+}
+
+namespace {
+
 // ---- map cells --------------------------------------------------------------------------------
 
-constexpr uint32_t RUN_MASK0 = 0x007FFFFF; // bits 0-22 of the first word
-constexpr uint32_t RUN_MASK1 = 0x7FFFFFFF; // bits 0-30 of the second
+// Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
+// its run.
+constexpr uint64_t RUN_MASK = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
 constexpr int MAX_RUN = 254;
 
-void cell_to_file(const map_cell &c, uint8_t out[CELL_FILE_SIZE]) {
-    std::memset(out, 0, CELL_FILE_SIZE);
-    record_writer w{out};
-    map_cell copy = c;
-    cell_fields(w, copy);
-}
-
-void cell_words(const map_cell &c, uint32_t w[2]) {
-    uint8_t bytes[CELL_FILE_SIZE];
-    cell_to_file(c, bytes);
-    w[0] = get32(bytes);
-    w[1] = get32(bytes + 4);
-}
-
-bool same_run(const map_cell &a, const map_cell &b) {
-    uint32_t wa[2], wb[2];
-    cell_words(a, wa);
-    cell_words(b, wb);
-    return (wa[0] & RUN_MASK0) == (wb[0] & RUN_MASK0) && (wa[1] & RUN_MASK1) == (wb[1] & RUN_MASK1);
-}
-
 void save_map(int fd) {
-    const map_cell *first = nullptr;
+    uint64_t first = 0;
     uint8_t count = 0;
     auto flush = [&]() {
         if (count) {
-            uint8_t bytes[CELL_FILE_SIZE];
-            cell_to_file(*first, bytes);
-            bwrite(fd, &count, 1);
+            uint8_t bytes[1 + CELL_FILE_SIZE];
+            bytes[0] = count;
+            put32(bytes + 1, uint32_t(first));
+            put32(bytes + 5, uint32_t(first >> 32));
             bwrite(fd, bytes, sizeof bytes);
         }
     };
     for (int y = 0; y < ROWNO; y++) {
         for (int x = 0; x < COLNO; x++) {
-            const map_cell &c = level.cells[x][y];
-            if (count && count < MAX_RUN && same_run(*first, c)) {
+            const uint64_t word = cell_word(level.cells[x][y]);
+            if (count && count < MAX_RUN && ((first ^ word) & RUN_MASK) == 0) {
                 count++;
                 continue;
             }
             flush();
-            first = &c;
+            first = word;
             count = 1;
         }
     }
@@ -634,6 +721,58 @@ bool holds_contents(int kind) {
     return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT || kind == STATUE;
 }
 
+} // namespace
+
+object_fault object_record_fault(const object *o) {
+    if (o->extra_length < 0 || o->extra_length + o->name_length > MAX_EXTRA) {
+        return object_fault::length;
+    }
+    if (o->kind < 0 || o->kind >= NUM_OBJECTS || o->class_code < 0 ||
+        o->class_code >= MAXOCLASSES) {
+        return object_fault::kind;
+    }
+    if (o->place < 0 || o->place >= NOBJ_STATES) {
+        return object_fault::place;
+    }
+    if (o->id == 0) {
+        return object_fault::id;
+    }
+    if (o->name_length &&
+        obj_extra(const_cast<object *>(o))[o->extra_length + o->name_length - 1] != '\0') {
+        return object_fault::name;
+    }
+    if (o->artifact < 0 || o->artifact > NROFARTIFACTS) {
+        return object_fault::artifact;
+    }
+    // no light holds more fuel than a full charge, nor less than none
+    if (burns_fuel(o) && (o->age < 0 || o->age > MAX_FUEL)) {
+        return object_fault::fuel;
+    }
+    // worn bits name slots only, and only what someone carries is worn (the ball and chain
+    // of punishment lie on the floor in theirs); an object on its way to another level holds
+    // in its square the dungeon and level it goes to, and in its worn bits how it arrives
+    const uint32_t worn = uint32_t(o->worn_mask);
+    if (o->place == OBJ_MIGRATING) {
+        if (o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL) {
+            return object_fault::position;
+        }
+        if (worn > uint32_t(ARRIVE_NEAR_HERO)) {
+            return object_fault::worn;
+        }
+        return object_fault::none;
+    }
+    if (o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO) {
+        return object_fault::position;
+    }
+    if ((worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
+        (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY))) {
+        return object_fault::worn;
+    }
+    return object_fault::none;
+}
+
+namespace {
+
 // Reads one object record (and its contents); null with rd failed on a broken file.
 object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool *had_next) {
     level_reader &rd = st.rd;
@@ -655,26 +794,7 @@ object *rest_one_obj(chain_state &st, int32_t len, bool frozen, int depth, bool 
         std::free(o);
         return nullptr;
     }
-    bool bad = o->extra_length < 0 || o->extra_length + o->name_length != len || o->kind < 0 ||
-               o->kind >= NUM_OBJECTS || o->class_code < 0 || o->class_code >= MAXOCLASSES ||
-               o->place < 0 || o->place >= NOBJ_STATES || o->id == 0 ||
-               (o->name_length && obj_extra(o)[len - 1] != '\0') || o->artifact < 0 ||
-               o->artifact > NROFARTIFACTS;
-    // no light holds more fuel than a full charge, nor less than none
-    bad = bad || (burns_fuel(o) && (o->age < 0 || o->age > MAX_FUEL));
-    // worn bits name slots only, and only what someone carries is worn (the ball and chain
-    // of punishment lie on the floor in theirs); an object on its way to another level holds
-    // in its square the dungeon and level it goes to, and in its worn bits how it arrives
-    uint32_t worn = uint32_t(o->worn_mask);
-    if (o->place == OBJ_MIGRATING) {
-        bad = bad || o->x < 0 || o->x >= MAXDUNGEON || o->y < 1 || o->y > MAXLEVEL ||
-              worn > uint32_t(ARRIVE_NEAR_HERO);
-    } else {
-        bad = bad || o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO;
-        bad = bad || (worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
-              (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY));
-    }
-    if (bad) {
+    if (o->extra_length + o->name_length != len || object_record_fault(o) != object_fault::none) {
         std::free(o);
         rd.fail("an object record out of range");
         return nullptr;
@@ -773,7 +893,7 @@ monster *rest_monchn(chain_state &st) {
         if (!rd.int32(len) || len == -1) {
             break;
         }
-        if (len < 0 || len > SHOP_EXTENSION_LEN + 256 || ++st.records > MAX_CHAIN_RECORDS) {
+        if (len < 0 || len > MAX_MONSTER_EXTRA || ++st.records > MAX_CHAIN_RECORDS) {
             rd.fail("a monster record of a bad length");
             break;
         }
@@ -799,24 +919,12 @@ monster *rest_monchn(chain_state &st) {
         uint32_t offset = form - base;
         size_t row = offset / sizeof(species);
         if (m->extension_length < 0 || m->extension_length + m->name_length != len ||
-            row >= size_t(NUM_SPECIES) || !monster_fields_ok(m) ||
-            (m->name_length && mon_extension(m)[len - 1] != '\0')) {
+            row >= size_t(NUM_SPECIES)) {
             rd.fail("a monster record out of range");
             break;
         }
-        // a guard's record holds its corridor, whose squares every move of the guard changes
-        if (m->is_guard && !guard_extension_ok(mon_extension(m))) {
-            rd.fail("a vault guard's corridor out of range");
-            break;
-        }
-        // a keeper's bill and posts index the level and its own record
-        if (m->is_shopkeeper && !shop_extension_ok(mon_extension(m))) {
-            rd.fail("a shopkeeper's record out of range");
-            break;
-        }
-        // her pack is drawn from by its count
-        if (m->is_gypsy && !gypsy_extension_ok(mon_extension(m))) {
-            rd.fail("a fortune-teller's record out of range");
+        if (const char *why = monster_record_fault(m)) {
+            rd.fail(why);
             break;
         }
         m->form = &mons[row];
@@ -1085,6 +1193,14 @@ void free_damage(shop_damage *list) {
     }
 }
 
+} // namespace
+
+bool damage_record_ok(const shop_damage &d) {
+    return isok(d.x, d.y) && d.terrain <= TER_MAX && d.cost >= 0;
+}
+
+namespace {
+
 // The records in the order they were written; a count or a record no level could hold refuses
 // the file.
 shop_damage *read_damage(level_reader &rd) {
@@ -1108,8 +1224,7 @@ shop_damage *read_damage(level_reader &rd) {
         shop_damage read{};
         record_reader r{rec};
         damage_fields(r, read);
-        if (!isok(read.x, read.y) || read.terrain > TER_MAX || read.cost < 0 ||
-            recorded[read.x][read.y]) {
+        if (!damage_record_ok(read) || recorded[read.x][read.y]) {
             rd.fail("a damaged shop damage list");
             break;
         }
@@ -1151,6 +1266,370 @@ void take_damage_list(shop_damage *list, bool ghostly) {
 
 } // namespace
 
+// ---- holding what is written to the reader's rules ----------------------------------------------
+
+namespace {
+
+// What the pack may wear: the ball of punishment may be carried, its chain never is.
+constexpr uint32_t CARRIED_WORN_BITS = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER |
+                                       WORN_ALTERNATE_WEAPON | WORN_AMULET | WORN_LEFT_RING |
+                                       WORN_RIGHT_RING | WORN_EYE_COVER | WORN_BALL;
+
+const char *fault_words(object_fault f) {
+    switch (f) {
+    case object_fault::none:
+        break;
+    case object_fault::length:
+        return "extra data of a bad length";
+    case object_fault::kind:
+        return "an unknown kind or class";
+    case object_fault::place:
+        return "no place it can be";
+    case object_fault::id:
+        return "no identity";
+    case object_fault::name:
+        return "a name without its end";
+    case object_fault::artifact:
+        return "an unknown artifact";
+    case object_fault::fuel:
+        return "fuel beyond what it can hold";
+    case object_fault::position:
+        return "a square off the level";
+    case object_fault::worn:
+        return "worn bits of no slot";
+    }
+    return "nothing wrong";
+}
+
+// An object that cannot be written, and what it holds, used up: no list keeps it any more. What
+// it holds is gathered first, each object once, and none of `keep` (the containers it lies in):
+// a chain that comes round again is freed once.
+void use_up_unwritable(object *o, const std::vector<object *> &keep) {
+    std::vector<object *> gone = {o};
+    for (size_t i = 0; i < gone.size() && gone.size() <= size_t(MAX_CHAIN_RECORDS); i++) {
+        for (object *c = gone[i]->contents; c; c = c->next) {
+            if (std::find(gone.begin(), gone.end(), c) != gone.end() ||
+                std::find(keep.begin(), keep.end(), c) != keep.end()) {
+                break;
+            }
+            gone.push_back(c);
+        }
+    }
+    for (object *g : gone) {
+        slots_forget(g);
+        obj_stop_timers(g);
+        del_light_source(LS_OBJECT, g);
+        std::free(g);
+    }
+}
+
+// Puts right what the reader would refuse in one object of a chain whose objects lie at
+// `place`, each fault told where it is met; false when it cannot be written and must be used up.
+bool mend_object(object *o, int place, const char *where) {
+    if (o->place != place) {
+        impossible("%s: object %u (kind %d) says it lies at %d, not %d", where, unsigned(o->id),
+                   int(o->kind), int(o->place), place);
+        o->place = int8_t(place);
+    }
+    for (int tries = 0; tries < 10; tries++) {
+        const object_fault f = object_record_fault(o);
+        if (f == object_fault::none) {
+            return true;
+        }
+        impossible("%s: object %u (kind %d) at (%d, %d) has %s", where, unsigned(o->id),
+                   int(o->kind), int(o->x), int(o->y), fault_words(f));
+        switch (f) {
+        case object_fault::none:
+        case object_fault::length:
+        case object_fault::kind:
+            return false;
+        case object_fault::place:
+            o->place = int8_t(place);
+            break;
+        case object_fault::id:
+            o->id = next_ident();
+            break;
+        case object_fault::name:
+            obj_extra(o)[o->extra_length + o->name_length - 1] = '\0';
+            break;
+        case object_fault::artifact:
+            o->artifact = 0;
+            break;
+        case object_fault::fuel:
+            o->age = std::clamp<int32_t>(o->age, 0, MAX_FUEL);
+            break;
+        case object_fault::position:
+            if (place == OBJ_MIGRATING) {
+                return false; // it goes nowhere the game knows
+            }
+            // a floor object is then put on the map with the others off it
+            o->x = o->y = 0;
+            break;
+        case object_fault::worn:
+            o->worn_mask =
+                place == OBJ_MIGRATING ? 0
+                : (place == OBJ_INVENT || place == OBJ_MINVENT)
+                    ? int32_t(uint32_t(o->worn_mask) & (WORN_ANY | WORN_BALL | WORN_CHAIN))
+                    : int32_t(uint32_t(o->worn_mask) & (WORN_BALL | WORN_CHAIN));
+            break;
+        }
+    }
+    return false;
+}
+
+void unlink_from_pile(object *o) {
+    if (o->place == OBJ_FLOOR && o->x >= 0 && o->x < COLNO && o->y >= 0 && o->y < ROWNO) {
+        for (object **p = &level.object_grid[o->x][o->y]; *p; p = &(*p)->link.next_here) {
+            if (*p == o) {
+                *p = o->link.next_here;
+                break;
+            }
+        }
+    }
+}
+
+// Holds every object of the chain at *link, and what each holds, to the reader's rules: each
+// mended or used up, contents where none can be and a chain that does not end cut, so that the
+// chain written is one the reader takes. `records` counts what the level has written so far;
+// `within` holds the containers the chain lies in.
+void hold_chain(object **link, int place, int depth, int32_t &records, const char *where,
+                std::vector<object *> &within) {
+    while (object *o = *link) {
+        if (++records > MAX_CHAIN_RECORDS ||
+            std::find(within.begin(), within.end(), o) != within.end()) {
+            impossible("%s: a chain that does not end, cut after %d records", where, int(records));
+            *link = nullptr; // what follows is the chain again, or more than a level holds
+            return;
+        }
+        if (!mend_object(o, place, where)) {
+            *link = o->next;
+            unlink_from_pile(o);
+            o->next = nullptr;
+            use_up_unwritable(o, within);
+            continue;
+        }
+        if (o->contents && (!holds_contents(o->kind) || depth >= MAX_CHAIN_DEPTH)) {
+            impossible("%s: object %u (kind %d) holds what it cannot hold", where, unsigned(o->id),
+                       int(o->kind));
+            object *inside = o->contents;
+            o->contents = nullptr;
+            within.push_back(o);
+            for (object *c = inside, *next; c; c = next) {
+                next = c->next;
+                if (std::find(within.begin(), within.end(), c) != within.end()) {
+                    break;
+                }
+                c->next = nullptr;
+                use_up_unwritable(c, within);
+            }
+            within.pop_back();
+        }
+        if (o->contents) {
+            within.push_back(o);
+            hold_chain(&o->contents, OBJ_CONTAINED, depth + 1, records, where, within);
+            within.pop_back();
+            for (object *c = o->contents; c; c = c->next) {
+                c->link.container = o;
+            }
+        }
+        link = &o->next;
+    }
+}
+
+void hold_chain(object **link, int place, int depth, int32_t &records, const char *where) {
+    std::vector<object *> within;
+    hold_chain(link, place, depth, records, where, within);
+}
+
+// A floor object the reader would find off the map is put on it.
+void place_floor_objects_on_map() {
+    for (object *o = level.object_list, *next; o; o = next) {
+        next = o->next;
+        if (isok(o->x, o->y)) {
+            continue;
+        }
+        impossible("savelev: object %u (kind %d) lies off the map at (%d, %d)", unsigned(o->id),
+                   int(o->kind), int(o->x), int(o->y));
+        unlink_from_pile(o);
+        for (object **p = &level.object_list; *p; p = &(*p)->next) {
+            if (*p == o) {
+                *p = o->next;
+                break;
+            }
+        }
+        o->place = OBJ_FREE;
+        o->next = nullptr;
+        o->x = o->y = 0; // nothing of the square it never was on is touched
+        rloco(o);
+    }
+}
+
+// A monster that could not stay where it was goes elsewhere on the map, or leaves the level when
+// no square takes it. False when it left.
+bool relocate_monster(monster *m) {
+    if (m->x >= 0 && m->x < COLNO && m->y >= 0 && m->y < ROWNO &&
+        level.monster_grid[m->x][m->y] == m) {
+        level.monster_grid[m->x][m->y] = nullptr;
+    }
+    m->x = m->y = 0;
+    if (rloc(m, true) && isok(m->x, m->y)) {
+        return true;
+    }
+    mongone(m);
+    return false;
+}
+
+// Every monster of the level held to the reader's rules: one off the map, or on a square another
+// holds, is placed elsewhere; one whose record cannot be read back leaves the level, its pack
+// dropped where it stood.
+void hold_monsters(int32_t &records) {
+    static bool taken[COLNO][ROWNO];
+    std::memset(taken, 0, sizeof taken);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (++records > MAX_CHAIN_RECORDS) {
+            impossible("savelev: a monster chain that does not end, cut after %d records",
+                       int(MAX_CHAIN_RECORDS));
+            m->next = nullptr;
+            break;
+        }
+        if (m->hp <= 0 || parked_guard(m) || m == u.steed) {
+            continue;
+        }
+        if (!isok(m->x, m->y)) {
+            impossible("savelev: monster %u (species %d) stands off the map at (%d, %d)",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
+            if (!relocate_monster(m)) {
+                continue;
+            }
+        } else if (taken[m->x][m->y] && !m->buried) {
+            impossible("savelev: monster %u (species %d) stands on another's square (%d, %d)",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
+            if (!relocate_monster(m)) {
+                continue;
+            }
+        }
+        if (!m->buried) {
+            taken[m->x][m->y] = true;
+        }
+        // where it believes the hero is and the squares it came by are kept to the map
+        if (!isok(m->believed_x, m->believed_y)) {
+            m->believed_x = m->x;
+            m->believed_y = m->y;
+        }
+        if (const char *why = monster_record_fault(m)) {
+            impossible("savelev: monster %u (species %d) at (%d, %d): %s", unsigned(m->id),
+                       int(m->species_number), int(m->x), int(m->y), why);
+            while (object *o = m->inventory) {
+                obj_extract_self(o);
+                place_object(o, m->x, m->y);
+            }
+            mongone(m);
+            continue;
+        }
+        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savelev: a monster's pack");
+    }
+    if (pending_removals) {
+        dmonsfree();
+    }
+}
+
+// Traps and shop damage the reader would refuse: told and taken away.
+void hold_traps_and_damage() {
+    for (trap *t = ftrap, *next; t; t = next) {
+        next = t->next;
+        if (!trap_record_ok(*t)) {
+            impossible("savelev: a trap of kind %d at (%d, %d) that no level can hold",
+                       int(t->kind), int(t->tx), int(t->ty));
+            deltrap(t);
+        }
+    }
+    static bool recorded[COLNO][ROWNO];
+    std::memset(recorded, 0, sizeof recorded);
+    for (shop_damage **p = &level.damage_list; *p;) {
+        shop_damage *d = *p;
+        if (!damage_record_ok(*d) || recorded[d->x][d->y]) {
+            impossible("savelev: shop damage at (%d, %d) that no level can hold", int(d->x),
+                       int(d->y));
+            *p = d->next;
+            delete d;
+            continue;
+        }
+        recorded[d->x][d->y] = true;
+        p = &d->next;
+    }
+}
+
+} // namespace
+
+bool writer_holds_to_reader = true;
+
+void hold_level_to_reader() {
+    if (!writer_holds_to_reader) {
+        return;
+    }
+    int32_t records = 0;
+    hold_monsters(records);
+    hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
+    place_floor_objects_on_map();
+    hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
+    hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
+    hold_traps_and_damage();
+}
+
+void hold_carried_to_reader() {
+    if (!writer_holds_to_reader) {
+        return;
+    }
+    int32_t records = 0;
+    hold_chain(&invent, OBJ_INVENT, 0, records, "savegamestate: the pack");
+    // each worn bit names a slot, and each slot holds one object
+    uint32_t taken = 0;
+    for (object *o = invent; o; o = o->next) {
+        const uint32_t mask = uint32_t(o->worn_mask);
+        const uint32_t wrong = (mask & ~CARRIED_WORN_BITS) | (mask & taken);
+        if (wrong) {
+            impossible("savegamestate: object %u (kind %d) in the pack claims worn bits %X "
+                       "of no slot or of another's",
+                       unsigned(o->id), int(o->kind), unsigned(wrong));
+            o->worn_mask = int32_t(mask & ~wrong);
+        }
+        taken |= uint32_t(o->worn_mask);
+    }
+    records = 0;
+    hold_chain(&migrating_objs, OBJ_MIGRATING, 0, records, "savegamestate: objects on their way");
+    records = 0;
+    for (monster **p = &migrating_mons; *p;) {
+        monster *m = *p;
+        const char *why =
+            ++records > MAX_CHAIN_RECORDS ? "a chain that does not end" : monster_record_fault(m);
+        if (why) {
+            impossible("savegamestate: monster %u (species %d) on its way to another level: %s",
+                       unsigned(m->id), int(m->species_number), why);
+            if (records > MAX_CHAIN_RECORDS) {
+                *p = nullptr;
+                break;
+            }
+            *p = m->next;
+            free_monster_record(m);
+            continue;
+        }
+        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
+        p = &m->next;
+    }
+}
+
+bool worn_masks_ok(const object *chain) {
+    uint32_t taken = 0;
+    for (const object *o = chain; o; o = o->next) {
+        uint32_t m = uint32_t(o->worn_mask);
+        if ((m & ~CARRIED_WORN_BITS) || (m & taken)) {
+            return false;
+        }
+        taken |= m;
+    }
+    return true;
+}
+
 void savelev(int fd, int ledger, int mode) {
     bool writing = mode != SAVE_FREE;
     if (writing) {
@@ -1160,12 +1639,14 @@ void savelev(int fd, int ledger, int mode) {
         if (fd < 0) {
             panic("Save on bad file!");
         }
+        hold_level_to_reader();
         if (ledger >= 0 && ledger <= maxledgerno()) {
             level_info[ledger] |= LEVEL_VISITED;
         }
         write_int32(fd, kelmpid);
         int8_t led = int8_t(ledger);
         bwrite(fd, &led, 1);
+        write_int32(fd, int32_t(game_stamp));
         save_map(fd);
         write_int32(fd, monstermoves);
         for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
@@ -1250,6 +1731,37 @@ void free_monster_chain(monster *chain) {
     free_mon_chain(chain);
 }
 
+const char *level_file_refusal(int ledger) {
+    static char text[LEVELFILE_ERRBUF_SIZE + 256];
+    if (getlev_foreign) {
+        std::snprintf(text, sizeof text,
+                      "レベルファイル%sはこのゲームのこのレベルのものではない（%s）．",
+                      levelfile_name(ledger), getlev_error);
+    } else {
+        std::snprintf(text, sizeof text, "レベルファイル%sは壊れている．", levelfile_name(ledger));
+    }
+    return text;
+}
+
+void new_game_stamp() {
+    // the clock, the process and the system's own randomness: two games of one name, even
+    // started in the same second, never share a stamp
+    std::random_device randomness;
+    uint64_t mix = (uint64_t(host_time()) << 20) ^ uint64_t(host_getpid()) ^
+                   (uint64_t(randomness()) << 32) ^ uint64_t(randomness());
+    mix ^= mix >> 29;
+    mix *= 0xBF58476D1CE4E5B9ull;
+    mix ^= mix >> 32;
+    // no byte of it zero: the coded files would take a zero longer, and a game's files are the
+    // same size whatever stamp the game drew
+    uint8_t bytes[4];
+    put32(bytes, uint32_t(mix));
+    for (uint8_t &b : bytes) {
+        b = b ? b : 0xA5;
+    }
+    game_stamp = get32(bytes);
+}
+
 void trickery(const char *reason) {
     pline("妙だ，この地図は私が覚えていたものと違う．．．");
     pline("だれかがここでいかさまをしようとしたようだ．．．");
@@ -1325,8 +1837,8 @@ void read_bones_fruits(level_reader &rd, int fd) {
     }
 }
 
-// False when the record belongs to another game or another level; the game has then been
-// ended as tricked.
+// False when the record belongs to another game or another level: the reason is in
+// getlev_error, and getlev_foreign says that it is no damage but a file of something else.
 bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
     // Only a reader that has not started on the file yet knows where the stream begins.
     if (inbufsz == 0 && inbufp == 0 && inrunlength <= 0 && !stream_ends_whole(fd)) {
@@ -1334,12 +1846,19 @@ bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
     }
     int32_t stored_pid = 0;
     int8_t stored_ledger = 0;
+    uint8_t stored_game[4] = {};
     rd.int32(stored_pid);
     rd.bytes(&stored_ledger, 1);
+    rd.bytes(stored_game, sizeof stored_game);
     getlev_stored_ledger = stored_ledger;
+    getlev_stored_game = get32(stored_game);
     if (rd.ok && pid && stored_pid != pid) {
         std::snprintf(getlev_error, sizeof getlev_error, "PID (%d) doesn't match saved PID (%d)!",
                       int(stored_pid), pid);
+    } else if (rd.ok && pid && getlev_stored_game != game_stamp) {
+        std::snprintf(getlev_error, sizeof getlev_error,
+                      "This level is of game %08X, not of this game %08X!",
+                      unsigned(getlev_stored_game), unsigned(game_stamp));
     } else if (rd.ok && ledger && stored_ledger != ledger) {
         std::snprintf(getlev_error, sizeof getlev_error, "This is level %d, not %d!",
                       int(stored_ledger), ledger);
@@ -1348,7 +1867,7 @@ bool check_level_identity(level_reader &rd, int fd, int pid, int ledger) {
         if (flags.debug_mode) {
             pline("%s", getlev_error);
         }
-        trickery(getlev_error);
+        getlev_foreign = true;
         return false;
     }
     return true;
@@ -1459,9 +1978,7 @@ void read_traps(level_reader &rd, level_parts &p) {
         }
         trap t{};
         trap_from_file(&t, rec);
-        if (n >= MAX_TRAPS || t.tx < 1 || t.tx >= COLNO || t.ty < 0 || t.ty >= ROWNO ||
-            t.kind == 0 || t.kind >= TRAPNUM || !launch_ok(t.launch_x, t.launch_y) ||
-            !launch_ok(t.launch2_x, t.launch2_y)) {
+        if (n >= MAX_TRAPS || !trap_record_ok(t)) {
             rd.fail("a trap out of range");
             break;
         }
@@ -1703,6 +2220,43 @@ void mend_branch_ends() {
     }
 }
 
+// What the objects of a bones level knew of the monsters of the game that left it: the record of
+// the monster a corpse or statue was keeps no id of that game and no loyalty to its hero (a pet
+// revived from its corpse is the new game's stranger), and the id of a monster of the level (the
+// ghost a hero's corpse calls back) is renumbered with the monsters, or let go when no monster
+// of the level had it. Every object of the level is one such, wherever it lies.
+void forget_old_game_in(object *chain) {
+    for (object *o = chain; o; o = o->next) {
+        if (o->attachment == OATTACHED_MONST) {
+            if (monster *was = get_mtraits(o, false)) {
+                was->id = 0;
+                was->peaceful = 0;
+                was->tameness = 0;
+            }
+        } else if (o->attachment == OATTACHED_M_ID) {
+            uint32_t old_id = 0, new_id = 0;
+            if (o->extra_length >= int(sizeof old_id)) {
+                std::memcpy(&old_id, obj_extra(o), sizeof old_id);
+            }
+            if (old_id && lookup_id_mapping(old_id, &new_id)) {
+                std::memcpy(obj_extra(o), &new_id, sizeof new_id);
+            } else {
+                o->attachment = OATTACHED_NOTHING;
+            }
+        }
+        forget_old_game_in(o->contents);
+    }
+}
+
+void forget_old_game() {
+    forget_old_game_in(level.object_list);
+    forget_old_game_in(level.buried_object_list);
+    forget_old_game_in(billobjs);
+    for (monster *m = level.monster_list; m; m = m->next) {
+        forget_old_game_in(m->inventory);
+    }
+}
+
 void finish_level_read(bool ghostly) {
     if (ghostly) {
         clear_id_mapping();
@@ -1721,6 +2275,7 @@ void finish_level_read(bool ghostly) {
 bool getlev(int fd, int pid, int ledger, bool ghostly) {
     level_reader rd{fd};
     getlev_error[0] = '\0';
+    getlev_foreign = false;
     if (ghostly) {
         read_bones_fruits(rd, fd);
     }
@@ -1760,6 +2315,9 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     relink_timers(ghostly);
     relink_light_sources(ghostly);
     take_damage_list(p.damage_read, ghostly);
+    if (ghostly) {
+        forget_old_game();
+    }
     finish_level_read(ghostly);
     return true;
 }

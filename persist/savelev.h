@@ -16,6 +16,9 @@ constexpr int OBJ_FILE_SIZE = 68;
 constexpr int MON_FILE_SIZE = 116;
 constexpr int TRAP_FILE_SIZE = 16;
 constexpr int LEVEL_DOOR_BYTES = 480;
+// What a level record says it is before its map: the instance number, the ledger number and
+// the stamp of its game.
+constexpr int LEVEL_HEADER_SIZE = 4 + 1 + 4;
 
 struct fruit_entry;
 struct trap;
@@ -37,6 +40,8 @@ template <class IO> void damage_fields(IO &io, shop_damage &d);
 struct map_cell;
 constexpr int CELL_FILE_SIZE = 8;
 template <class IO> void cell_fields(IO &io, map_cell &c);
+// A cell's eight bytes on file as one little-endian word, from the same field list.
+uint64_t cell_word(const map_cell &c);
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.
@@ -46,18 +51,52 @@ extern char getlev_error[256]; // why the last getlev refused its file; empty wh
 // Set while the record read is followed by more of its file (a save file): getlev then does
 // not look for the file's end after it.
 extern bool getlev_followed;
-// The ledger number the last level record read said it was.
+// What the last level record read said it was: the ledger number of its level and the stamp of
+// its game. A reader that asked for no check (a save file's, read before its game state) holds
+// them to the game it reads.
 extern int getlev_stored_ledger;
+extern uint32_t getlev_stored_game;
+// Set when the last getlev refused its record as one of another game or another level (its
+// reason in getlev_error), not as a damaged one.
+extern bool getlev_foreign;
+// The stamp of the game being played, made when it begins: every level file, the save and the
+// checkpoint carry it, and a level file is taken only by the game of its stamp.
+extern uint32_t game_stamp;
+void new_game_stamp();
+// What the player is told of a level file the last getlev refused, naming it.
+const char *level_file_refusal(int ledger);
 
+// Writes the current level, held to its reader's rules first (hold_level_to_reader).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
-// truncated, or holding more than was written): the reason is left in getlev_error for the
-// caller to report with the file's name, and nothing of it is applied. A record of another game
-// or another level ends the game through trickery.
+// truncated, or holding more than was written, or with a nonzero pid or ledger a record of
+// another game or another level): the reason is left in getlev_error for the caller to report
+// with the file's name (level_file_refusal), and nothing of it is applied.
 bool getlev(int fd, int pid, int ledger, bool ghostly);
 // Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
 // byte is always followed by its count.
 bool stream_ends_whole(int fd);
+
+// What the reader would refuse in an object's own record, the first rule it breaks; none when it
+// takes it. The one home of those rules: the reader refuses a file by them, and the writer holds
+// every object it writes to them.
+enum class object_fault { none, length, kind, place, id, name, artifact, fuel, position, worn };
+object_fault object_record_fault(const object *o);
+// The same for a monster's own record: what the reader says of it when it refuses it, or null.
+const char *monster_record_fault(const monster *m);
+// Whether the reader takes a trap, and a shop damage record.
+bool trap_record_ok(const trap &t);
+bool damage_record_ok(const shop_damage &d);
+// Whether each worn bit of a carried chain names a slot, and each slot one object.
+bool worn_masks_ok(const object *chain);
+// Holds the current level, and the pack and what is on its way between levels, to the rules their
+// readers refuse files by: whatever breaks one is told through impossible where it is met and
+// put right (mended, placed on the map, or used up), so that the file written is always one the
+// game reads. The level writer and the game-state writer call them before they write.
+void hold_level_to_reader();
+void hold_carried_to_reader();
+// Cleared only by the tests of the readers, which must write what the writers would put right.
+extern bool writer_holds_to_reader;
 
 void saveobjchn(int fd, object *chain, int mode);
 void savemonchn(int fd, monster *chain, int mode);

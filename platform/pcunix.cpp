@@ -139,7 +139,7 @@ void getlock() {
             leave_files("%s", "");
         }
         if (!recover_savefile()) {
-            leave_files("%s", "Couldn't recover old game.");
+            leave_files("Couldn't recover old game. %s", recover_failure());
         }
         // the rebuild made a save of the files; they stay until the save is restored
         fd = hold_levelfile0(path, &size);

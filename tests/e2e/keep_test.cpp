@@ -269,6 +269,123 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
     EXPECT_GT(refused, copies / 2) << refused << " of " << copies << " damaged copies refused";
 }
 
+// A game left on the third of three laid levels: its level files, level file 0 holding the
+// game, and the third level's the one the hero stands on.
+std::map<std::string, std::string> left_on_the_third_level(const temp_game_dir &made) {
+    const std::map<std::string, std::string> env = {laid_levels(made, towel_levels(3)),
+                                                    {"MORVANEOPTIONS", "pettype:none"}};
+    run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
+    std::map<std::string, std::string> files;
+    for (const char *f : {"Alice.0", "Alice.1", "Alice.2", "Alice.3"}) {
+        files[f] = read_file(made.file(f));
+    }
+    return files;
+}
+
+// Text with its line breaks and spaces taken out: a message may run over lines broken at a space.
+std::string joined(std::string text) {
+    text.erase(
+        std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == ' '; }),
+        text.end());
+    return text;
+}
+
+TEST(ForeignLevelFile, RecoveryRefusesTheFileOfAnotherLevelInTheCurrentOnesPlace) {
+    temp_game_dir made;
+    std::map<std::string, std::string> files = left_on_the_third_level(made);
+    ASSERT_GT(files["Alice.1"].size(), 200u);
+    // the first level, towel and all, where the third's file should be
+    files["Alice.3"] = files["Alice.1"];
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, towel_levels(3)),
+                                                    {"MORVANEOPTIONS", "pettype:none"}};
+    for (const auto &[name, content] : files) {
+        write_file(dir.file(name), content);
+    }
+    const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\ni\n");
+    EXPECT_EQ(run.status, 1) << run.out << run.screen;
+    EXPECT_NE(joined(run.out).find(joined("Alice.3 is damaged. Every file is kept as it was.")),
+              std::string::npos)
+        << run.out;
+    for (const auto &[name, content] : files) {
+        EXPECT_EQ(read_file(dir.file(name)), content) << name;
+    }
+    EXPECT_FALSE(exists(dir.file("Alice.sav")));
+}
+
+TEST(ForeignLevelFile, ASaveWhoseCurrentLevelIsAnotherLevelsIsRefusedByName) {
+    temp_game_dir made;
+    const std::map<std::string, std::string> files = left_on_the_third_level(made);
+    const std::string &lock = files.at("Alice.0");
+    // level file 0: the instance number, the ledger, the save's name and the stamp, then the game
+    constexpr size_t kStampAt = 4 + 4 + 80, kStateAt = kStampAt + 16;
+    ASSERT_GT(lock.size(), kStateAt);
+    // a save made as the recovery makes one: the stamp, the current level, the game, the others
+    auto save_of = [&](const std::string &current) {
+        return lock.substr(kStampAt, 16) + current + lock.substr(kStateAt) + '\x01' +
+               files.at("Alice.1") + '\x02' + files.at("Alice.2");
+    };
+    struct save_case {
+        const char *name;
+        std::string bytes;
+        bool restored;
+    };
+    const save_case cases[] = {
+        {"the third level where it belongs", save_of(files.at("Alice.3")), true},
+        {"the first level in the third's place", save_of(files.at("Alice.1")), false},
+    };
+    for (const save_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, towel_levels(3)),
+                                                        {"MORVANEOPTIONS", "pettype:none"}};
+        write_file(dir.file("Alice.sav"), c.bytes);
+        const game_run run = run_game(kAlice, dir.path(), env, "sp\n");
+        if (c.restored) {
+            EXPECT_NE(run.screen.find("地下:3"), std::string::npos) << run.screen;
+            EXPECT_EQ(run.screen.find("壊れている"), std::string::npos) << run.screen;
+            EXPECT_FALSE(exists(dir.file("Alice.sav")));
+        } else {
+            EXPECT_NE(run.screen.find("Alice.savは壊れている．"), std::string::npos) << run.screen;
+            EXPECT_EQ(read_file(dir.file("Alice.sav")), c.bytes);
+        }
+    }
+}
+
+TEST(ForeignLevelFile, ADamagedLevelFileZeroIsNamedWhenItCannotBeRecovered) {
+    temp_game_dir made;
+    const std::map<std::string, std::string> files = left_on_the_third_level(made);
+    const std::string &lock = files.at("Alice.0");
+    std::string no_level = lock;
+    no_level[4] = '\0'; // the ledger number of the level the hero was on: none
+    struct damage_case {
+        const char *name;
+        std::string bytes;
+        const char *why;
+    };
+    const damage_case cases[] = {
+        {"cut in the save's name", lock.substr(0, 30), "it ends inside the checkpoint's header"},
+        {"cut in the stamp", lock.substr(0, 100), "it ends inside the checkpoint's header"},
+        {"no level number", no_level, "its level number is out of range"},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, towel_levels(3)),
+                                                        {"MORVANEOPTIONS", "pettype:none"}};
+        for (const auto &[name, content] : files) {
+            write_file(dir.file(name), name == "Alice.0" ? c.bytes : content);
+        }
+        const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out;
+        const std::string told = joined(run.out);
+        EXPECT_NE(told.find(joined("Couldn't recover old game.")), std::string::npos) << run.out;
+        EXPECT_NE(told.find(joined(std::string("Alice.0 is damaged: ") + c.why)), std::string::npos)
+            << run.out;
+        EXPECT_EQ(read_file(dir.file("Alice.3")), files.at("Alice.3"));
+    }
+}
+
 TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
     // a player who waits at the first key until the other start is over: that start meets the
     // game running however slowly either comes up. A start that finds no game running waits

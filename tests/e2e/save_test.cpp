@@ -575,6 +575,47 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
     }
 }
 
+// A tame horse shut in beside the up stairs of a one-row room on the second level.
+const char *const horse_below = "level 1 quiet\n"
+                                "\n\n\n\n\n\n\n\n"
+                                "                    ------------\n"
+                                "                    |..........|\n"
+                                "                    |..........|\n"
+                                "                    |.<>.......|\n"
+                                "                    |..........|\n"
+                                "                    ------------\n"
+                                "level 2 quiet\n"
+                                "\n\n\n\n\n"
+                                "          -----\n"
+                                "          |.<.|\n"
+                                "          -----\n"
+                                "monster 13 6 tame horse\n";
+
+TEST(Bones, ADeadHerosPetRevivedInTheNextGameIsNoLongerTame) {
+    temp_game_dir dir;
+    // a wished wand of death zapped at the horse kills it (a horse always leaves its corpse) and
+    // comes back off the wall to kill the hero: the bones hold the pet's corpse and a ghost
+    const game_run died = run_game(
+        kDebugger, dir.path(),
+        {laid_levels(dir, horse_below), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,pettype:none"}},
+        "sp\nl\n>\n^W\nwand of death\n^J\nz\ne\nl\nsp\nsp\nsp\ny\ny\n" + repeat_key("sp", 8));
+    EXPECT_EQ(died.status, 0) << died.out << died.screen;
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+
+    // the next game makes its second level, and the bones take it; a wand of undead turning
+    // zapped east brings the horse back, and a look at it tells what it is now
+    const std::string first_only =
+        std::string(horse_below).substr(0, std::string(horse_below).find("level 2"));
+    const game_run found =
+        run_game(kDebugger, dir.path(),
+                 {laid_levels(dir, first_only), {"MORVANEOPTIONS", "pettype:none,!autopickup"}},
+                 "sp\nl\n>\ny\ny\n^W\nwand of undead turning\n^J\nz\ne\nl\n;\nh\n.\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2")));
+    const std::string look = rows_of(found.screen).empty() ? "" : rows_of(found.screen)[0];
+    EXPECT_NE(look.find("(馬)"), std::string::npos) << found.screen;
+    EXPECT_EQ(look.find("手なずけられた"), std::string::npos) << found.screen;
+}
+
 TEST(Bones, BonesOfAnotherVersionAreThrownAway) {
     temp_game_dir dir;
     const game_run died = die_below(dir);

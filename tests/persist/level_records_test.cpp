@@ -406,5 +406,9 @@ TEST(CellRecord, EveryFieldLandsAtItsByteAndBit) {
         record_writer w2{again};
         cell_fields(w2, back);
         EXPECT_EQ(std::memcmp(out, again, sizeof out), 0);
+        // the word the level writer compares runs by and writes holds the same bytes
+        const uint64_t word = cell_word(cell);
+        EXPECT_EQ(uint32_t(word), get32(out));
+        EXPECT_EQ(uint32_t(word >> 32), get32(out + 4));
     }
 }

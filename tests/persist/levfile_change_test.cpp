@@ -1,5 +1,6 @@
 // A level change in the game: the level left goes to its file and comes back from it; a level
 // file that was damaged while the hero was away ends the game with a message naming the file.
+#include "levfile_fixture.h"
 #include "persist_fixture.h"
 #include "support/quiet_port.h"
 
@@ -195,9 +196,20 @@ TEST_F(LevelChangeTest, EachLevelsMonstersComeBackWhereTheyWere) {
 
 TEST_F(LevelChangeTest, ADamagedMonsterRecordIsRefusedNamingTheFile) {
     ASSERT_NE(level.monster_list, nullptr);
-    level.monster_list->species_number = 9999; // written as it is, refused when read
+    const uint32_t id = level.monster_list->id;
+    const int species = level.monster_list->species_number;
     level_id two = {0, 2};
     goto_level(&two, true, false, false);
+    // the monster's species on file (its id, then its species, in its record) made one no table
+    // holds
+    std::string plain = plain_bytes(read_file("1lock.1"));
+    const std::string key = {char(id),       char(id >> 8), char(id >> 16),
+                             char(id >> 24), char(species), char(species >> 8)};
+    const size_t at = plain.find(key);
+    ASSERT_NE(at, std::string::npos);
+    plain[at + 4] = char(9999 & 0xFF);
+    plain[at + 5] = char(9999 >> 8);
+    write_file("1lock.1", coded_bytes(plain));
     level_id one = {0, 1};
     EXPECT_EXIT(
         {

@@ -216,24 +216,27 @@ protected:
         return name;
     }
 
-    // Writes the current level to its file (mode 2 keeps it, 6 frees it) and gives the bytes.
-    std::string write_level(int mode) {
+    // Writes the current level to its file (mode 2 keeps it, 6 frees it) and gives the bytes;
+    // `as_it_lies` writes what the game's writer would put right.
+    std::string write_level(int mode, bool as_it_lies = false) {
         char err[LEVELFILE_ERRBUF_SIZE];
         int fd = create_levelfile(LEDGER, err);
         EXPECT_GE(fd, 0) << err;
         bufon();
+        writer_holds_to_reader = !as_it_lies;
         savelev(fd, LEDGER, mode);
+        writer_holds_to_reader = true;
         bclose(fd);
         return read_file(file_name());
     }
 
-    // The level of build_level, spoiled, written by the real writer and read back: refused
-    // with a message, the level on hand untouched.
+    // The level of build_level, spoiled, written as it lies (the writer of the game would put
+    // it right) and read back: refused with a message, the level on hand untouched.
     void expect_damage_refused(void (*spoil)()) {
         clear_level();
         build_level();
         spoil();
-        std::string bytes = write_level(SAVE_WRITE);
+        std::string bytes = write_level(SAVE_WRITE, true);
         clear_level();
         mark_current_level();
         write_file(file_name(), bytes);
@@ -464,8 +467,8 @@ TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
 // Reads the map runs of a level file: the count byte of each run.
 std::vector<int> run_lengths(int fd) {
     minit();
-    uint8_t head[5];
-    EXPECT_EQ(mread(fd, head, 5), 0);
+    uint8_t head[LEVEL_HEADER_SIZE];
+    EXPECT_EQ(mread(fd, head, sizeof head), 0);
     std::vector<int> runs;
     int cells = 0;
     while (cells < COLNO * ROWNO) {
@@ -549,7 +552,7 @@ TEST_F(LevelFileTest, BytesAfterTheLevelAreRefused) {
     expect_marked_level_untouched();
 }
 
-// Damaged records, each written by the real writer with one field out of its range.
+// Damaged records, each written with one field out of its range.
 TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
     struct damage_case {
         const char *what;
@@ -693,25 +696,54 @@ TEST_F(LevelFileTest, ContainersAsFullAsTheBoundAllowsComeBack) {
     EXPECT_EQ(n, 500);
 }
 
-TEST_F(LevelFileTest, AFileOfAnotherGameOrLevelEndsTheGame) {
+// A record of another game or another level is refused as that, no damage: the caller names the
+// file and ends the game as tricked.
+TEST_F(LevelFileTest, AFileOfAnotherGameOrLevelIsRefusedAsForeign) {
     struct foreign_case {
+        const char *what;
         int pid, ledger;
+        uint32_t stamp; // the game reading it
+        const char *told;
     };
-    for (foreign_case c : {foreign_case{2, LEDGER}, foreign_case{1, LEDGER + 1}}) {
-        SCOPED_TRACE(c.pid);
+    game_stamp = 0x1234;
+    const foreign_case cases[] = {
+        {"another instance", 2, LEDGER, 0x1234, "PID (1) doesn't match saved PID (2)!"},
+        {"another game", 1, LEDGER, 0x5678,
+         "This level is of game 00001234, not of this game 00005678!"},
+        {"another level", 1, LEDGER + 1, 0x1234, "This is level 3, not 4!"},
+    };
+    for (const foreign_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        clear_level();
+        game_stamp = 0x1234;
         build_level();
         write_level(SAVE_WRITE | SAVE_FREE);
-        EXPECT_EXIT(
-            {
-                char err[LEVELFILE_ERRBUF_SIZE];
-                int fd = open_levelfile(LEDGER, err);
-                minit();
-                getlev(fd, c.pid, c.ledger, false);
-                std::_Exit(0);
-            },
-            ::testing::ExitedWithCode(EXIT_FAILURE), "");
         clear_level();
+        mark_current_level();
+        game_stamp = c.stamp;
+        char err[LEVELFILE_ERRBUF_SIZE];
+        int fd = open_levelfile(LEDGER, err);
+        minit();
+        EXPECT_FALSE(getlev(fd, c.pid, c.ledger, false));
+        game_close(fd);
+        EXPECT_TRUE(getlev_foreign);
+        EXPECT_STREQ(getlev_error, c.told);
+        expect_marked_level_untouched();
+        EXPECT_NE(std::string(level_file_refusal(LEDGER)).find("1lock.3"), std::string::npos);
     }
+    // read for no check (a save file's), it tells what it is
+    clear_level();
+    game_stamp = 0x1234;
+    build_level();
+    write_level(SAVE_WRITE | SAVE_FREE);
+    char err[LEVELFILE_ERRBUF_SIZE];
+    int fd = open_levelfile(LEDGER, err);
+    minit();
+    EXPECT_TRUE(getlev(fd, 0, 0, false)) << getlev_error;
+    game_close(fd);
+    EXPECT_EQ(getlev_stored_ledger, LEDGER);
+    EXPECT_EQ(getlev_stored_game, 0x1234u);
+    game_stamp = 0;
 }
 
 TEST(IdMapping, NewestMappingWinsAcrossBlocks) {
@@ -871,7 +903,7 @@ TEST_F(LevelFileTest, AKeeperRecordOutOfBoundsRefusesTheLevel) {
         monster *shk = lay_shop();
         ASSERT_NE(shk, nullptr);
         d.spoil(*eshk(shk));
-        std::string bytes = write_level(SAVE_WRITE | SAVE_FREE);
+        std::string bytes = write_level(SAVE_WRITE | SAVE_FREE, true);
         clear_level();
         write_file(file_name(), bytes);
         EXPECT_FALSE(read_level());

@@ -50,6 +50,7 @@
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
+#include "persist/savelev.h"
 #include "platform/windows.h"
 #include "support/quiet_port.h"
 #include "support/temp_root.h"
@@ -154,6 +155,14 @@ struct trial {
             return "";
         }
         return read_bytes(dir + "/Alice.sav");
+    }
+    // The save of a game spoiled in memory, written as it lies: the game's writer would put it
+    // right, and only the reader is tested.
+    std::string save_as_it_lies() {
+        writer_holds_to_reader = false;
+        std::string bytes = save();
+        writer_holds_to_reader = true;
+        return bytes;
     }
 
     // A broken save is refused, kept byte for byte, and leaves no level file and the lock as it
@@ -320,7 +329,7 @@ struct trial {
                 return;
             }
             c.spoil();
-            const std::string bad = save();
+            const std::string bad = save_as_it_lies();
             expect_refused(bad, c.name);
         }
         std::fclose(out);
@@ -814,7 +823,7 @@ monster *beside_hero(int species_number) {
             break;
         }
         c.spoil();
-        t.expect_refused(t.save(), c.name);
+        t.expect_refused(t.save_as_it_lies(), c.name);
     }
     std::fclose(t.out);
     std::_Exit(0);

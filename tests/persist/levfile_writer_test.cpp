@@ -1,0 +1,197 @@
+// The writer holds what it writes to its reader's rules: a level whose records the reader would
+// refuse is told as a program error where it is written, put right, and read back whole.
+#include "display/vision.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
+#include "hero/invent.h"
+#include "levfile_fixture.h"
+#include "magic/worn.h"
+#include "monsters/makemon.h"
+#include "monsters/monst.h"
+#include "society/shk.h"
+#include "terrain/trap.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+class LevelWriterTest : public LevelFileTest {
+protected:
+    void SetUp() override {
+        LevelFileTest::SetUp();
+        vision_init(); // a monster made or moved redraws what the hero sees of it
+    }
+    void TearDown() override {
+        invent = nullptr;
+        LevelFileTest::TearDown();
+    }
+    // The program errors told so far (each goes to the panic log).
+    std::string program_errors() const {
+        return read_file("paniclog");
+    }
+};
+
+object *on_floor(int kind, int x, int y) {
+    object *o = mksobj(kind, false, false);
+    place_object(o, x, y);
+    return o;
+}
+
+int count_floor(int kind) {
+    int n = 0;
+    for (object *o = level.object_list; o; o = o->next) {
+        n += o->kind == kind;
+    }
+    return n;
+}
+
+monster *monster_at_square(int x, int y) {
+    monster *m = makemon(&mons[PM_KITTEN], x, y, creation_flag::no_inventory);
+    EXPECT_NE(m, nullptr);
+    return m;
+}
+
+struct bad_state {
+    const char *name;
+    void (*make)();      // the bad state, on the level the fixture gives
+    const char *told;    // what the program error names
+    bool (*put_right)(); // the level read back as the writer mended it
+};
+
+const bad_state kBadStates[] = {
+    {"a floor object left at the stale square (0, 0)",
+     [] { on_floor(DAGGER, 0, 0)->quantity = 20; }, "lies off the map at (0, 0)",
+     [] {
+         for (object *o = level.object_list; o; o = o->next) {
+             if (o->kind == DAGGER) {
+                 return isok(o->x, o->y) && o->quantity == 20 && level.object_grid[0][0] == nullptr;
+             }
+         }
+         return false;
+     }},
+    {"a floor object worn as a weapon",
+     [] { on_floor(DAGGER, 20, 10)->worn_mask = int32_t(WORN_WEAPON); }, "worn bits of no slot",
+     [] { return level.object_grid[20][10] && level.object_grid[20][10]->worn_mask == 0; }},
+    {"a floor object with no identity", [] { on_floor(ARROW, 21, 10)->id = 0; }, "no identity",
+     [] { return level.object_grid[21][10] && level.object_grid[21][10]->id != 0; }},
+    {"a lamp holding more oil than a full one", [] { on_floor(OIL_LAMP, 22, 10)->age = 90000; },
+     "fuel beyond what it can hold",
+     [] { return level.object_grid[22][10] && level.object_grid[22][10]->age == 1500; }},
+    {"a floor object that says it is carried", [] { on_floor(ARROW, 23, 10)->place = OBJ_INVENT; },
+     "says it lies at",
+     [] { return level.object_grid[23][10] && level.object_grid[23][10]->place == OBJ_FLOOR; }},
+    {"a dagger holding an arrow",
+     [] {
+         object *dagger = on_floor(DAGGER, 24, 10);
+         object *arrow = mksobj(ARROW, false, false);
+         arrow->place = OBJ_CONTAINED;
+         arrow->link.container = dagger;
+         dagger->contents = arrow;
+     },
+     "holds what it cannot hold",
+     [] {
+         return level.object_grid[24][10] && !level.object_grid[24][10]->contents &&
+                count_floor(ARROW) == 0;
+     }},
+    {"a floor chain that does not end",
+     [] {
+         object *a = on_floor(ARROW, 25, 10);
+         object *b = on_floor(ARROW, 26, 10);
+         // the chain comes round to its start
+         b->next = a;
+         a->next = b;
+         level.object_list = b;
+     },
+     "a chain that does not end", [] { return count_floor(ARROW) >= 1; }},
+    {"a monster off the map", [] { monster_at_square(30, 10)->x = 0; }, "stands off the map",
+     [] {
+         monster *m = level.monster_list;
+         return m && isok(m->x, m->y) && level.monster_grid[m->x][m->y] == m;
+     }},
+    {"two monsters on one square",
+     [] {
+         monster_at_square(31, 10);
+         monster *second = monster_at_square(32, 10);
+         level.monster_grid[32][10] = nullptr;
+         second->x = 31;
+     },
+     "stands on another's square",
+     [] {
+         monster *a = level.monster_list, *b = a ? a->next : nullptr;
+         return a && b && (a->x != b->x || a->y != b->y) && level.monster_grid[a->x][a->y] == a &&
+                level.monster_grid[b->x][b->y] == b;
+     }},
+    {"a monster record no level holds, with its pack",
+     [] {
+         monster *m = monster_at_square(33, 10);
+         object *o = mksobj(DAGGER, false, false);
+         o->place = OBJ_MINVENT;
+         o->link.carrier = m;
+         m->inventory = o;
+         m->hp_max = -5;
+     },
+     "a monster record out of range",
+     [] { return level.monster_list == nullptr && level.object_grid[33][10] != nullptr; }},
+    {"a trap on column 0",
+     [] {
+         trap *t = maketrap(34, 10, BEAR_TRAP);
+         t->tx = 0;
+     },
+     "a trap of kind", [] { return ftrap == nullptr; }},
+    {"shop damage twice on one square",
+     [] {
+         for (int i = 0; i < 2; i++) {
+             level.damage_list = new shop_damage{level.damage_list, 500, 10, 35, 10, TER_ROOM};
+         }
+     },
+     "shop damage at (35, 10)",
+     [] { return level.damage_list && level.damage_list->next == nullptr; }},
+};
+
+TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
+    for (const bad_state &c : kBadStates) {
+        SCOPED_TRACE(c.name);
+        clear_level();
+        write_file("paniclog", "");
+        c.make();
+        write_level();
+        EXPECT_NE(program_errors().find(c.told), std::string::npos) << program_errors();
+        savelev(-1, 0, SAVE_FREE);
+        ASSERT_TRUE(read_level()) << getlev_error;
+        EXPECT_TRUE(c.put_right());
+    }
+}
+
+// A sound level is written without a word.
+TEST_F(LevelWriterTest, ASoundLevelIsWrittenWithoutAProgramError) {
+    on_floor(DAGGER, 20, 10);
+    on_floor(OIL_LAMP, 21, 10);
+    monster_at_square(30, 10);
+    write_level();
+    EXPECT_EQ(program_errors(), "");
+}
+
+// Two things in the pack worn in one slot, and bits of no slot: the pack written is one the
+// reader takes.
+TEST_F(LevelWriterTest, APackWornTwiceInOneSlotIsToldAndWrittenOnce) {
+    object *a = mksobj(DAGGER, false, false);
+    object *b = mksobj(DAGGER, false, false);
+    a->place = b->place = OBJ_INVENT;
+    a->worn_mask = int32_t(WORN_WEAPON);
+    b->worn_mask = int32_t(WORN_WEAPON | WORN_CHAIN);
+    a->next = b;
+    invent = a;
+    ASSERT_FALSE(worn_masks_ok(invent));
+    hold_carried_to_reader();
+    EXPECT_TRUE(worn_masks_ok(invent));
+    EXPECT_EQ(uint32_t(a->worn_mask), WORN_WEAPON);
+    EXPECT_EQ(b->worn_mask, 0);
+    EXPECT_NE(program_errors().find("claims worn bits"), std::string::npos) << program_errors();
+    for (object *o = invent, *next; o; o = next) {
+        next = o->next;
+        std::free(o);
+    }
+}
+
+} // namespace
