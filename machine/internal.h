@@ -115,6 +115,10 @@ bool mach_script_active();
 // ---- signals --------------------------------------------------------------------------------
 
 extern volatile sig_atomic_t mach_hangup_signal;
+// Notes a hangup from wherever it is first seen (a signal handler, a display library's error
+// handler, another thread): the next key read or hangup check acts on it. Safe in signal
+// handlers.
+void mach_note_hangup(int sig, mach_hangup_cause cause = MACH_HANGUP_SIGNAL);
 
 // ---- presenters -----------------------------------------------------------------------------
 

@@ -20,13 +20,14 @@ bool running = false;
 bool exit_hook_set = false;
 void (*hangup_fn)() = nullptr;
 bool hangup_fn_called = false;
+volatile sig_atomic_t hangup_cause = MACH_HANGUP_SIGNAL;
 
 void on_exit_hook() {
     mach_shutdown();
 }
 
 void on_hangup(int sig) {
-    mach_hangup_signal = sig;
+    mach_note_hangup(sig);
 }
 
 void install_hangup_handlers() {
@@ -45,6 +46,17 @@ void install_hangup_handlers() {
 void mach_on_hangup(void (*fn)()) {
     hangup_fn = fn;
     hangup_fn_called = false;
+}
+
+void mach_note_hangup(int sig, mach_hangup_cause cause) {
+    if (cause != MACH_HANGUP_SIGNAL && hangup_cause == MACH_HANGUP_SIGNAL) {
+        hangup_cause = cause;
+    }
+    mach_hangup_signal = sig;
+}
+
+mach_hangup_cause mach_hangup_from() {
+    return static_cast<mach_hangup_cause>(hangup_cause);
 }
 
 void mach_check_hangup() {
@@ -148,6 +160,7 @@ void mach_reset() {
     mach_keys_reset();
     mach_vga_reset();
     mach_hangup_signal = 0;
+    hangup_cause = MACH_HANGUP_SIGNAL;
 }
 
 void mach_present() {

@@ -1179,6 +1179,7 @@ void hangup_end() {
     if (levelfile0_held() && !program_state.restoring && (saved || !worth_saving)) {
         clearlocks();
     }
+    tell_window_hangup(worth_saving, saved);
     iflags.window_inited = 0;
     terminate(EXIT_FAILURE);
 }

@@ -1,6 +1,6 @@
 // The window presenter under a virtual X display (Xvfb): the window shows the VGA picture at its
-// scale, a bigger window leaves nothing but the picture and black around it, and closing the
-// window saves the game.
+// scale, a bigger window leaves nothing but the picture and black around it, closing the window,
+// the window taken away and the display lost each save the game.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -360,6 +361,9 @@ TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
     struct stat st;
     EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
     EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+    EXPECT_NE(run.out.find("ウィンドウが閉じられたので，ゲームを保存しておいた．"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
@@ -394,6 +398,88 @@ TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
     struct stat st;
     EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
     EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+}
+
+bool exists(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// The game in `dir` started again with the same name, as a player starts it on the terminal.
+game_run start_again(const temp_game_dir &dir) {
+    return run_game(kAlice, dir.path(), {}, "sp\n");
+}
+
+// The window taken away from outside (destroyed, as `xdotool windowclose` does) or its display
+// lost each end the game as a closed terminal does: the game is saved, the terminal it was
+// started from is told so in one line, and the next start takes the game up where it was.
+TEST(SdlWindow, AWindowTakenAwayOrItsDisplayLostSavesTheGameAndTellsTheTerminal) {
+    struct loss {
+        const char *what;
+        bool display;     // the display goes away, not only the window
+        bool pointer_out; // the pointer (and with it the keyboard's focus) left the window first
+        const char *told;
+    };
+    const char *const window_told = "ウィンドウが閉じられたので，ゲームを保存しておいた．";
+    const loss cases[] = {
+        {"the window destroyed from outside, the pointer on it", false, false, window_told},
+        {"the window destroyed from outside, the pointer elsewhere", false, true, window_told},
+        {"the display lost", true, false,
+         "ディスプレイとの接続が切れたので，ゲームを保存しておいた．"},
+    };
+    for (const loss &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::virtual_display display;
+        if (display.name().empty()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        temp_game_dir dir;
+        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
+        auto env = window_env(display);
+        env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+        bool shown = false;
+        std::atomic<bool> ended{false};
+        std::thread outside([&] {
+            if (Display *d = XOpenDisplay(display.name().c_str())) {
+                XSetErrorHandler(ignore_x_errors);
+                Window w = 0;
+                // the game is under way once its map is drawn
+                shown = wait_until([&] {
+                    w = find_window(d, DefaultRootWindow(d), "Morvane");
+                    return w && map_drawn(d, w);
+                });
+                if (shown && c.pointer_out) {
+                    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, 0, 0);
+                    XSync(d, False);
+                }
+                if (shown && !c.display) {
+                    XDestroyWindow(d, w);
+                    XSync(d, False);
+                    // (a game that waited on for ever is ended by its display going away, and
+                    // then tells that instead)
+                    for (int i = 0; i < 600 && !ended; i++) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }
+                XCloseDisplay(d);
+            }
+            display.stop();
+        });
+        game_run run = run_game(kAlice, dir.path(), env);
+        ended = true;
+        outside.join();
+        ASSERT_TRUE(shown) << run.out;
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_EQ(run.out.find("X Error"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
+        EXPECT_TRUE(exists(dir.file("Alice.sav"))) << run.out;
+        EXPECT_FALSE(exists(dir.file("Alice.0"))) << run.out;
+        // the next start restores the saved game: no recovery asked, the save taken up
+        game_run back = start_again(dir);
+        EXPECT_EQ(back.screen.find("Recover?"), std::string::npos) << back.screen;
+        EXPECT_NE(back.screen.find("地下:1"), std::string::npos) << back.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << back.out;
+    }
 }
 
 TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
