@@ -1,7 +1,7 @@
 // The window presenter: the VGA picture (or the text screen in text mode) in an SDL2 window at
 // an integer scale, keys from the window into the keyboard buffer. Only lines that changed are
 // drawn again and handed to the window. Closing the window, the window taken away and the
-// display lost are each a hangup.
+// display lost are each a hangup. Waiting for a key, it sleeps on the display's connection.
 //
 // The window library is loaded only when a window is opened: a game in the terminal maps none of
 // it (nor the display libraries it brings), and a machine without it still plays in text.
@@ -29,7 +29,7 @@ sdl::window *window = nullptr;
 // The window taken away from outside or its display lost: nothing may be asked of the library
 // again (it would ask the display), and the game ends as on a hangup.
 volatile sig_atomic_t window_lost = 0;
-int display_fd = -1;        // the X display's connection, watched for the display going away
+int display_fd = -1;        // the X display's connection, which a wait for keys sleeps on
 unsigned long x_window = 0; // the window's id on the X display
 bool stopping = false;      // the window is being closed
 bool screen_taken = false;
@@ -385,6 +385,19 @@ mach_fetch take_events(const sdl::event *first = nullptr) {
     return got ? MACH_FETCH_KEYS : MACH_FETCH_INTERRUPTED;
 }
 
+// Sleeps until the display's connection has something or a hangup is noted: no timer, so a game
+// that waits for a key wakes only for what happens.
+mach_fetch wait_on_display() {
+    struct pollfd p[2] = {{display_fd, POLLIN | POLLRDHUP, 0}, {mach_hangup_wake_fd(), POLLIN, 0}};
+    if (poll(p, p[1].fd >= 0 ? 2 : 1, -1) < 0) {
+        return MACH_FETCH_INTERRUPTED; // a signal: the caller sees what it noted
+    }
+    if (display_hung_up(p[0].revents) || (p[1].revents & POLLIN)) {
+        return MACH_FETCH_INTERRUPTED;
+    }
+    return take_events();
+}
+
 mach_fetch sdl_fetch(bool block) {
     if (window_lost) {
         // asked again after the hangup was acted on: as a closed terminal, it ends the game
@@ -394,10 +407,17 @@ mach_fetch sdl_fetch(bool block) {
     if (!window) {
         return MACH_FETCH_NONE;
     }
+    // What the library has read already or finds on the connection now. Once that is taken,
+    // nothing is left unread and everything asked of the display has been sent: the wait can
+    // sleep.
     mach_fetch got = take_events();
     if (got == MACH_FETCH_KEYS || !block || mach_hangup_signal != 0 || window_lost) {
         return got;
     }
+    if (display_fd >= 0) {
+        return wait_on_display();
+    }
+    // a window system whose connection is not known here: the library's own timed wait
     sdl::event e;
     if (sdl_->wait_event_timeout(&e, 100) == 0) {
         return MACH_FETCH_INTERRUPTED;
@@ -497,7 +517,8 @@ const sdl::calls *load_library(std::string &why) {
 }
 
 // The X display library, as the window library loaded it for an X window: its errors and a
-// display that goes away are told to the handlers above, and its connection is watched.
+// display that goes away are told to the handlers above, and its connection is what a wait for
+// keys sleeps on. Without it (another window system) the wait is the library's own.
 void watch_display() {
     display_fd = -1;
     x_window = 0;

@@ -1,10 +1,13 @@
 // The window presenter under a virtual X display (Xvfb): the window shows the VGA picture at its
 // scale, a bigger window leaves nothing but the picture and black around it, closing the window,
-// the window taken away and the display lost each save the game.
+// the window taken away and the display lost each save the game, and a game waiting for a key
+// sleeps until one comes.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -480,6 +483,124 @@ TEST(SdlWindow, AWindowTakenAwayOrItsDisplayLostSavesTheGameAndTellsTheTerminal)
         EXPECT_NE(back.screen.find("地下:1"), std::string::npos) << back.screen;
         EXPECT_FALSE(exists(dir.file("Alice.sav"))) << back.out;
     }
+}
+
+// ---- the wait for a key ---------------------------------------------------------------------
+
+// The process id the window says it belongs to; 0 when it says none.
+int window_pid(Display *d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    int pid = 0;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 1) {
+            pid = int(*reinterpret_cast<unsigned long *>(data));
+        }
+        XFree(data);
+    }
+    return pid;
+}
+
+// The times the process's threads have gone to sleep of themselves: each wake-up of a wait
+// (a timer run out, something to read) is followed by one more, so while it does not change
+// the process has not woken.
+long sleeps_of(int pid) {
+    long total = 0;
+    std::string tasks = capture_output("ls /proc/" + std::to_string(pid) + "/task 2>/dev/null");
+    for (size_t at = 0, nl; (nl = tasks.find('\n', at)) != std::string::npos; at = nl + 1) {
+        std::string status = read_file("/proc/" + std::to_string(pid) + "/task/" +
+                                       tasks.substr(at, nl - at) + "/status");
+        size_t v = status.find("\nvoluntary_ctxt_switches:");
+        if (v != std::string::npos) {
+            total += std::atol(status.c_str() + v + std::strlen("\nvoluntary_ctxt_switches:"));
+        }
+    }
+    return total;
+}
+
+// The process sleeps in a wait on descriptors (the display's connection).
+bool waiting_on_descriptors(int pid) {
+    return read_file("/proc/" + std::to_string(pid) + "/wchan").find("poll") != std::string::npos;
+}
+
+// A key typed into the window, as the display hands it over.
+void type_key(Display *d, Window w, KeySym key, unsigned modifiers) {
+    XKeyEvent e{};
+    e.display = d;
+    e.window = w;
+    e.root = DefaultRootWindow(d);
+    e.time = CurrentTime;
+    e.same_screen = True;
+    e.keycode = XKeysymToKeycode(d, key);
+    e.state = modifiers;
+    e.type = KeyPress;
+    XSendEvent(d, w, True, KeyPressMask, reinterpret_cast<XEvent *>(&e));
+    e.type = KeyRelease;
+    XSendEvent(d, w, True, KeyReleaseMask, reinterpret_cast<XEvent *>(&e));
+    XFlush(d);
+}
+
+// A game waiting for a key in its window sleeps until something comes: over two seconds of
+// waiting it wakes not once, as the game in a terminal does not; the keys typed then wake it
+// and are played (here the save command and its yes).
+TEST(SdlWindow, WaitingForAKeyTheGameWakesOnlyForTheKey) {
+    test_support::virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    bool shown = false, settled = false;
+    long woken = -1;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        if (Display *d = XOpenDisplay(display.name().c_str())) {
+            XSetErrorHandler(ignore_x_errors);
+            Window w = 0;
+            int pid = 0;
+            shown = wait_until([&] {
+                w = find_window(d, DefaultRootWindow(d), "Morvane");
+                return w && map_drawn(d, w) && (pid = window_pid(d, w)) > 0;
+            });
+            XSync(d, False);
+            // once the window is shown, its last events taken and the game asleep in its wait
+            for (int i = 0; shown && i < 50 && !settled; i++) {
+                const long before = sleeps_of(pid);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                settled = waiting_on_descriptors(pid) && sleeps_of(pid) == before;
+            }
+            if (settled) {
+                const long before = sleeps_of(pid);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                woken = sleeps_of(pid) - before;
+            }
+            if (shown) {
+                for (KeySym k : {XK_Escape, XK_S, XK_y}) {
+                    type_key(d, w, k, k == XK_S ? ShiftMask : 0);
+                }
+                for (int i = 0; i < 600 && !ended; i++) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            }
+            XCloseDisplay(d);
+        }
+        display.stop(); // (a game the keys did not reach ends here)
+    });
+    game_run run = run_game(kAlice, dir.path(), env);
+    ended = true;
+    player.join();
+    ASSERT_TRUE(shown) << run.out;
+    EXPECT_TRUE(settled) << "the game never slept in its wait for a key";
+    EXPECT_EQ(woken, 0);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("また会いましょう"), std::string::npos) << run.out;
+    EXPECT_TRUE(exists(dir.file("Alice.sav"))) << run.out;
 }
 
 TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
