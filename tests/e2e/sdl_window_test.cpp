@@ -649,4 +649,49 @@ TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
     EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
 }
 
+// The text the tiles fall back to is the text game's own screen: it fits a terminal of 80x24,
+// the options menu's pages included, and with the BIOS option it has the 25 rows of the BIOS's
+// text screen, which it asks the terminal for as the text game does.
+TEST(VgaTerminal, TheTextFallenBackToHasTheTextGamesRows) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const struct {
+        const char *options;
+        const char *menu_shows;
+    } cases[] = {
+        {"video:vga", "(1/"},
+        {"video:vga,BIOS", "端末の大きさを 80x25 以上に"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options);
+        temp_game_dir dir;
+        tmux_pane s("morvane_vga_rows");
+        ASSERT_TRUE(s.started());
+        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 24").c_str());
+        write_file(dir.file("vga.cnf"),
+                   std::string("OPTIONS=") + c.options + ",pettype:none,!legacy\n");
+        write_file(dir.file("run.sh"),
+                   "cd " + dir.path() + "\nunset DISPLAY WAYLAND_DISPLAY\n" +
+                       "ZETHRUNDIR=" + dir.path() +
+                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=" + dir.file("vga.cnf") + " " +
+                       sanitizer_env() + ZETHRUN_PATH + " -n -p Valkyrie -@ -u Alice\n");
+        s.type("clear; sh " + dir.file("run.sh"));
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("tile initialization failure (8).")) << s.screen();
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
+        take_the_greeting_away(s);
+        EXPECT_EQ(s.screen().find("以上に"), std::string::npos) << s.screen();
+        s.type("O");
+        EXPECT_TRUE(s.wait_for(c.menu_shows)) << s.screen();
+        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+        s.key("Escape");
+        for (int i = 0; i < 100 && s.screen().find("どのオプション") != std::string::npos; i++) {
+            usleep(100 * 1000);
+        }
+        EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
+    }
+}
+
 } // namespace
