@@ -115,6 +115,12 @@ bool mach_script_active();
 // ---- signals --------------------------------------------------------------------------------
 
 extern volatile sig_atomic_t mach_hangup_signal;
+// Notes a hangup from wherever it is first seen (a signal handler, a display library's error
+// handler, another thread): the next key read or hangup check acts on it, and a wait for keys
+// that watches mach_hangup_wake_fd wakes up. Safe in signal handlers.
+void mach_note_hangup(int sig, mach_hangup_cause cause = MACH_HANGUP_SIGNAL);
+// Readable while a hangup is noted and not yet acted on; -1 before mach_init.
+int mach_hangup_wake_fd();
 
 // ---- presenters -----------------------------------------------------------------------------
 

@@ -72,6 +72,9 @@ mach_key next_key() {
         // The player (or a replay of a script) sees the screen as it stands at every key; a
         // frame goes out only when something changed.
         mach_present();
+        if (mach_hangup_signal != 0) {
+            continue; // the window went away as it was drawn: no key is taken from it
+        }
         // While the player cannot see the screen (a terminal too small), keys wait.
         bool hidden = mach_pres->hidden != nullptr && mach_pres->hidden();
         if (!hidden && !key_queue.empty()) {

@@ -1,4 +1,5 @@
 // Power-on, shut-down and the choice of presenter; the signals that must give the terminal back.
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -20,16 +21,31 @@ bool running = false;
 bool exit_hook_set = false;
 void (*hangup_fn)() = nullptr;
 bool hangup_fn_called = false;
+volatile sig_atomic_t hangup_cause = MACH_HANGUP_SIGNAL;
+// A byte is written here for every hangup noted, so that a wait on other descriptors (the
+// window's display) wakes up for it, whichever thread the signal was given to.
+int wake_pipe[2] = {-1, -1};
 
 void on_exit_hook() {
     mach_shutdown();
 }
 
 void on_hangup(int sig) {
-    mach_hangup_signal = sig;
+    mach_note_hangup(sig);
+}
+
+void drain_wake_pipe() {
+    char buf[64];
+    if (wake_pipe[0] >= 0) {
+        while (read(wake_pipe[0], buf, sizeof buf) > 0) {
+        }
+    }
 }
 
 void install_hangup_handlers() {
+    if (wake_pipe[0] < 0 && pipe2(wake_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        wake_pipe[0] = wake_pipe[1] = -1; // a wait then wakes only for the signal itself
+    }
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_hangup;
@@ -47,12 +63,36 @@ void mach_on_hangup(void (*fn)()) {
     hangup_fn_called = false;
 }
 
+void mach_note_hangup(int sig, mach_hangup_cause cause) {
+    const int saved_errno = errno;
+    if (cause != MACH_HANGUP_SIGNAL && hangup_cause == MACH_HANGUP_SIGNAL) {
+        hangup_cause = cause;
+    }
+    // The byte before the flag: a check on another thread that takes the flag away also takes
+    // the byte, so no byte is left to wake a wait for nothing.
+    const char byte = 1;
+    if (wake_pipe[1] >= 0 && write(wake_pipe[1], &byte, 1) < 0) {
+        // full: a wait wakes up for what is there already
+    }
+    mach_hangup_signal = sig;
+    errno = saved_errno;
+}
+
+int mach_hangup_wake_fd() {
+    return wake_pipe[0];
+}
+
+mach_hangup_cause mach_hangup_from() {
+    return static_cast<mach_hangup_cause>(hangup_cause);
+}
+
 void mach_check_hangup() {
     int sig = mach_hangup_signal;
     if (sig == 0) {
         return;
     }
     mach_hangup_signal = 0;
+    drain_wake_pipe();
     // A callback that returns on a terminal that is gone would be called on every read;
     // the second time the default ending applies.
     if (hangup_fn != nullptr && !hangup_fn_called) {
@@ -148,6 +188,8 @@ void mach_reset() {
     mach_keys_reset();
     mach_vga_reset();
     mach_hangup_signal = 0;
+    hangup_cause = MACH_HANGUP_SIGNAL;
+    drain_wake_pipe();
 }
 
 void mach_present() {

@@ -113,3 +113,8 @@ void mach_on_hangup(void (*fn)());
 // Acts on a pending hangup now (the callback, or the default ending); for loops that spend
 // turns without reading a key.
 void mach_check_hangup();
+// What the hangup came from: a closed terminal or a termination request (or a key script's
+// "hangup"), the game's window closed or taken away, or the display the window was on lost.
+// The two last are told on the terminal, which is still there.
+enum mach_hangup_cause { MACH_HANGUP_SIGNAL, MACH_HANGUP_WINDOW, MACH_HANGUP_DISPLAY };
+mach_hangup_cause mach_hangup_from();

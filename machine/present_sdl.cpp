@@ -1,10 +1,12 @@
 // The window presenter: the VGA picture (or the text screen in text mode) in an SDL2 window at
 // an integer scale, keys from the window into the keyboard buffer. Only lines that changed are
-// drawn again and handed to the window; closing the window is a hangup.
+// drawn again and handed to the window. Closing the window, the window taken away and the
+// display lost are each a hangup. Waiting for a key, it sleeps on the display's connection.
 //
 // The window library is loaded only when a window is opened: a game in the terminal maps none of
 // it (nor the display libraries it brings), and a machine without it still plays in text.
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,7 +26,12 @@ constexpr int HEIGHT = MACH_VGA_LINES;
 
 const sdl::calls *sdl_ = nullptr; // the window library's entry points, once it is loaded
 sdl::window *window = nullptr;
-bool display_gone = false; // the X server went away: nothing may be asked of it again
+// The window taken away from outside or its display lost: nothing may be asked of the library
+// again (it would ask the display), and the game ends as on a hangup.
+volatile sig_atomic_t window_lost = 0;
+int display_fd = -1;        // the X display's connection, which a wait for keys sleeps on
+unsigned long x_window = 0; // the window's id on the X display
+bool stopping = false;      // the window is being closed
 bool screen_taken = false;
 bool whole_again = true; // the next frame draws everything (a new window size, a mode change)
 int scale = 1, origin_x = 0, origin_y = 0;
@@ -104,8 +111,38 @@ void fit_window(sdl::surface *s) {
     }
 }
 
+// The window is gone (told by the display library's handlers, maybe on another thread): the
+// hangup is noted, and the game ends at its next key read or hangup check, as it does when its
+// terminal is closed.
+void lose_window(mach_hangup_cause cause) {
+    window_lost = 1;
+    mach_note_hangup(SIGHUP, cause);
+}
+
+bool window_usable() {
+    return window != nullptr && !window_lost;
+}
+
+// A display that went away is found on its connection before the library is asked anything:
+// the game then ends on the hangup's way, not inside the display library's last call.
+bool display_hung_up(short revents) {
+    if (revents & (POLLHUP | POLLERR | POLLRDHUP | POLLNVAL)) {
+        lose_window(MACH_HANGUP_DISPLAY);
+        return true;
+    }
+    return false;
+}
+
+bool display_still_there() {
+    if (display_fd < 0) {
+        return true;
+    }
+    struct pollfd p = {display_fd, POLLRDHUP, 0};
+    return poll(&p, 1, 0) <= 0 || !display_hung_up(p.revents);
+}
+
 void sdl_present() {
-    if (!window) {
+    if (!window_usable() || !display_still_there()) {
         return;
     }
     sdl::surface *s = sdl_->window_surface(window);
@@ -297,25 +334,40 @@ bool key_down(const sdl::keyboard_event &e) {
     return false;
 }
 
-// Reads the window's events; false when it is closed.
-mach_fetch take_events(bool block) {
+// Takes the events the window has had, `first` (a timed wait's) before them.
+mach_fetch take_events(const sdl::event *first = nullptr) {
     sdl::event e;
     bool got = false;
-    bool any = block ? sdl_->wait_event_timeout(&e, 100) != 0 : sdl_->poll_event(&e) != 0;
-    while (any) {
+    bool any = first != nullptr;
+    if (first != nullptr) {
+        e = *first;
+    } else {
+        any = sdl_->poll_event(&e) != 0;
+    }
+    while (any && !window_lost) {
         switch (e.type) {
         case sdl::event_quit:
-            mach_hangup_signal = SIGHUP;
+            mach_note_hangup(SIGHUP, MACH_HANGUP_WINDOW);
             return MACH_FETCH_INTERRUPTED;
         case sdl::event_window:
             if (e.window.event == sdl::window_close) {
-                mach_hangup_signal = SIGHUP;
+                mach_note_hangup(SIGHUP, MACH_HANGUP_WINDOW);
                 return MACH_FETCH_INTERRUPTED;
             }
             if (e.window.event == sdl::window_size_changed ||
                 e.window.event == sdl::window_exposed || e.window.event == sdl::window_restored) {
                 whole_again = true;
                 sdl_present();
+            }
+            break;
+        case sdl::event_system:
+            // The window destroyed from outside: the display says so, whether or not the
+            // library makes a request of it afterwards that is refused.
+            if (e.system.msg != nullptr && e.system.msg->subsystem == sdl::wm_x11 &&
+                e.system.msg->msg.x11.type == sdl::x11_destroy_notify &&
+                e.system.msg->msg.x11.window == x_window && x_window != 0) {
+                lose_window(MACH_HANGUP_WINDOW);
+                return MACH_FETCH_INTERRUPTED;
             }
             break;
         case sdl::event_key_down:
@@ -333,17 +385,50 @@ mach_fetch take_events(bool block) {
     return got ? MACH_FETCH_KEYS : MACH_FETCH_INTERRUPTED;
 }
 
+// Sleeps until the display's connection has something or a hangup is noted: no timer, so a game
+// that waits for a key wakes only for what happens.
+mach_fetch wait_on_display() {
+    struct pollfd p[2] = {{display_fd, POLLIN | POLLRDHUP, 0}, {mach_hangup_wake_fd(), POLLIN, 0}};
+    if (poll(p, p[1].fd >= 0 ? 2 : 1, -1) < 0) {
+        return MACH_FETCH_INTERRUPTED; // a signal: the caller sees what it noted
+    }
+    if (display_hung_up(p[0].revents) || (p[1].revents & POLLIN)) {
+        return MACH_FETCH_INTERRUPTED;
+    }
+    return take_events();
+}
+
 mach_fetch sdl_fetch(bool block) {
+    if (window_lost) {
+        // asked again after the hangup was acted on: as a closed terminal, it ends the game
+        mach_note_hangup(SIGHUP, MACH_HANGUP_WINDOW);
+        return MACH_FETCH_INTERRUPTED;
+    }
     if (!window) {
         return MACH_FETCH_NONE;
     }
-    return take_events(block);
+    // What the library has read already or finds on the connection now. Once that is taken,
+    // nothing is left unread and everything asked of the display has been sent: the wait can
+    // sleep.
+    mach_fetch got = take_events();
+    if (got == MACH_FETCH_KEYS || !block || mach_hangup_signal != 0 || window_lost) {
+        return got;
+    }
+    if (display_fd >= 0) {
+        return wait_on_display();
+    }
+    // a window system whose connection is not known here: the library's own timed wait
+    sdl::event e;
+    if (sdl_->wait_event_timeout(&e, 100) == 0) {
+        return MACH_FETCH_INTERRUPTED;
+    }
+    return take_events(&e);
 }
 
 void sdl_take() {
     screen_taken = true;
     whole_again = true;
-    if (window) {
+    if (window_usable()) {
         sdl_->show_window(window);
         sdl_->raise_window(window);
     }
@@ -353,15 +438,20 @@ void sdl_stop() {
     if (!sdl_) {
         return;
     }
-    if (display_gone) {
+    if (window_lost || !display_still_there()) {
+        // the library would ask the display to close what is not there any more
         window = nullptr;
+        display_fd = -1;
         return;
     }
+    stopping = true;
     if (window) {
         sdl_->destroy_window(window);
         window = nullptr;
     }
     sdl_->quit();
+    stopping = false;
+    display_fd = -1;
     screen_taken = false;
 }
 
@@ -369,15 +459,30 @@ void sdl_host_out(const char *utf8, size_t n) {
     (void)mach_write_fully(STDOUT_FILENO, utf8, n);
 }
 
-// Xlib ends the program when its display is gone; a display lost is a terminal closed: the game
-// is saved (the hangup's own ending) before that.
+// Xlib ends the program when its display is gone and this returns; a display lost is a terminal
+// closed: the game is saved (the hangup's own ending) before that. (A display found gone on its
+// connection first ends the game at its next key read instead; this is for one lost in the
+// middle of a call.)
 int on_display_lost(void *display) {
-    display_gone = true;
-    window = nullptr;
-    mach_hangup_signal = SIGHUP;
+    (void)display;
+    if (stopping) {
+        _exit(128 + SIGHUP); // lost as the window was closed: the program was ending already
+    }
+    lose_window(MACH_HANGUP_DISPLAY);
     mach_check_hangup();
     mach_shutdown();
     _exit(128 + SIGHUP);
+}
+
+// An error the library did not catch itself: the window was taken away from outside (a request
+// on it refused), or the display refuses what the window needs. Xlib's own handler would end the
+// program there and then, with nothing saved; here the game ends as on a hangup, once the call
+// returns. Nothing may be asked of the display from inside this handler.
+int on_display_error(void *display, void *error) {
+    (void)display;
+    (void)error;
+    lose_window(MACH_HANGUP_WINDOW);
+    return 0;
 }
 
 // Loads the window library and looks up its entry points, once; null (and why) when it is not
@@ -411,23 +516,42 @@ const sdl::calls *load_library(std::string &why) {
     return found ? &calls : nullptr;
 }
 
-// The X display library, as the window library loaded it for an X window: a display that goes
-// away is then told to on_display_lost.
+// The X display library, as the window library loaded it for an X window: its errors and a
+// display that goes away are told to the handlers above, and its connection is what a wait for
+// keys sleeps on. Without it (another window system) the wait is the library's own.
 void watch_display() {
+    display_fd = -1;
+    x_window = 0;
     const char *current = sdl_->current_video_driver();
     if (current == nullptr || std::strcmp(current, "x11") != 0) {
         return;
     }
-    void *x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    if (!x11) {
+    void *lib = dlopen(x11::library_name, RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) {
         return;
     }
-    using io_error_handler = int (*)(void *display);
-    if (void *at = dlsym(x11, "XSetIOErrorHandler")) {
-        auto set_handler = reinterpret_cast<io_error_handler (*)(io_error_handler)>(at);
-        set_handler(on_display_lost);
+    x11::calls x;
+    bool found = true;
+#define X11_ABI_LOOK_UP(member, name)                                                              \
+    x.member = reinterpret_cast<decltype(x.member)>(dlsym(lib, #name));                            \
+    found = found && x.member != nullptr;
+    X11_ABI_ENTRY_POINTS(X11_ABI_LOOK_UP)
+#undef X11_ABI_LOOK_UP
+    dlclose(lib); // the window library keeps it loaded
+    if (!found) {
+        return;
     }
-    dlclose(x11); // the window library keeps it loaded
+    x.set_io_error_handler(on_display_lost);
+    x.set_error_handler(on_display_error);
+    sdl::wm_info info;
+    std::memset(&info, 0, sizeof info);
+    sdl_->get_version(&info.version);
+    if (sdl_->window_wm_info(window, &info) != 0 && info.subsystem == sdl::wm_x11 &&
+        info.info.x11.display != nullptr) {
+        display_fd = x.connection_number(info.info.x11.display);
+        x_window = info.info.x11.window;
+        sdl_->event_state(sdl::event_system, sdl::event_enable);
+    }
 }
 
 } // namespace
@@ -435,6 +559,9 @@ void watch_display() {
 // Opens the window; false (and a message on standard error) when there is no display or no
 // window library.
 bool mach_sdl_open(bool quiet) {
+    if (window_lost) {
+        return false; // the game is ending: its window is not opened again
+    }
     // SDL would fall back to a window nobody sees; with no display named, there is none.
     const char *driver = std::getenv("SDL_VIDEODRIVER");
     bool chosen = driver != nullptr && *driver != '\0';
@@ -505,7 +632,7 @@ bool mach_sdl_open(bool quiet) {
 
 // The window as it shows now, written as a binary PPM of the picture's area at its scale.
 bool mach_sdl_screenshot(const char *path) {
-    if (!window || !path) {
+    if (!window_usable() || !path) {
         return false;
     }
     sdl_present();

@@ -1,8 +1,9 @@
-// The part of the window library's (SDL2's) binary interface the window presenter uses, declared
-// here so that the game builds without the library's headers and starts without the library:
-// it is loaded (dlopen) only when a window is wanted. SDL2 keeps this interface fixed across its
-// releases; tests/machine/sdl_abi_test.cpp holds every layout and value here to the library's
-// own headers wherever they are installed.
+// The part of the window library's (SDL2's) binary interface the window presenter uses, and the
+// few calls of the X display library it makes itself, declared here so that the game builds
+// without the libraries' headers and starts without them: they are loaded (dlopen) only when a
+// window is wanted. Both keep these interfaces fixed across their releases;
+// tests/machine/sdl_abi_test.cpp holds every layout and value here to the libraries' own headers
+// wherever they are installed.
 #pragma once
 
 #include <cstdint>
@@ -52,13 +53,56 @@ struct text_input_event {
     uint32_t type, timestamp, window_id;
     char text[32];
 };
+// What the window system itself told, handed on as it came (an X event, for an X window).
+struct system_message;
+struct system_event {
+    uint32_t type, timestamp;
+    system_message *msg;
+};
 union event {
     uint32_t type;
     window_event window;
     keyboard_event key;
     text_input_event text;
+    system_event system;
     uint8_t padding[56];
 };
+
+struct version {
+    uint8_t major, minor, patch;
+};
+// Where a window lives in its windowing system: for an X window, the display connection and the
+// window's id. The library fills in only the part of its windowing system.
+struct wm_info {
+    sdl::version version; // the caller's: the library fills in what that version knows
+    int32_t subsystem;
+    union {
+        struct {
+            void *display;
+            unsigned long window;
+        } x11;
+        uint8_t padding[64];
+    } info;
+};
+constexpr int32_t wm_x11 = 2;
+// The event of an X window as the display sent it: only its first words are read here.
+struct x11_event_head {
+    int32_t type;
+    unsigned long serial;
+    int32_t send_event;
+    void *display;
+    unsigned long event;  // the window told
+    unsigned long window; // the window the event is about (a destroyed one, for instance)
+};
+struct system_message {
+    sdl::version version;
+    int32_t subsystem;
+    union {
+        x11_event_head x11;
+        uint8_t padding[192]; // an X event is 24 longs
+    } msg;
+};
+constexpr int x11_destroy_notify = 17;
 
 constexpr uint32_t init_video = 0x20;
 constexpr uint32_t surface_rle = 0x2; // a surface that must be locked before its pixels are read
@@ -71,6 +115,8 @@ constexpr uint32_t event_quit = 0x100;
 constexpr uint32_t event_window = 0x200;
 constexpr uint32_t event_key_down = 0x300;
 constexpr uint32_t event_text_input = 0x303;
+constexpr uint32_t event_system = 0x201; // handed on only once asked for with event_state
+constexpr int event_enable = 1;
 constexpr uint8_t window_exposed = 3;
 constexpr uint8_t window_size_changed = 6;
 constexpr uint8_t window_restored = 9;
@@ -124,6 +170,9 @@ struct calls {
     int (*wait_event_timeout)(event *e, int ms);
     int (*poll_event)(event *e);
     void (*start_text_input)();
+    void (*get_version)(sdl::version *v);
+    int (*window_wm_info)(window *w, wm_info *info);
+    uint8_t (*event_state)(uint32_t type, int state);
 };
 
 // The name each entry point has in the library, in the order of `calls`.
@@ -151,6 +200,32 @@ struct calls {
     X(get_rgb, SDL_GetRGB)                                                                         \
     X(wait_event_timeout, SDL_WaitEventTimeout)                                                    \
     X(poll_event, SDL_PollEvent)                                                                   \
-    X(start_text_input, SDL_StartTextInput)
+    X(start_text_input, SDL_StartTextInput)                                                        \
+    X(get_version, SDL_GetVersion)                                                                 \
+    X(window_wm_info, SDL_GetWindowWMInfo)                                                         \
+    X(event_state, SDL_EventState)
 
 } // namespace sdl
+
+// The few calls of the X display library (which the window library loads for an X window) that
+// the presenter makes itself: the connection to wait on and the handlers of the display's errors.
+namespace x11 {
+
+// Xlib calls these with the display and its error record; only the display is ever read here.
+using error_handler = int (*)(void *display, void *error);
+using io_error_handler = int (*)(void *display);
+
+constexpr const char *library_name = "libX11.so.6";
+
+struct calls {
+    int (*connection_number)(void *display);
+    error_handler (*set_error_handler)(error_handler handler);
+    io_error_handler (*set_io_error_handler)(io_error_handler handler);
+};
+
+#define X11_ABI_ENTRY_POINTS(X)                                                                    \
+    X(connection_number, XConnectionNumber)                                                        \
+    X(set_error_handler, XSetErrorHandler)                                                         \
+    X(set_io_error_handler, XSetIOErrorHandler)
+
+} // namespace x11

@@ -1170,16 +1170,16 @@ void done_intr(int sig) {
 }
 
 void hangup_end() {
-    // A game that cannot be saved is lost with its terminal; its files must not stand in the
-    // way of the next game under the same name.
-    if (program_state.something_worth_saving && !program_state.gameover) {
-        (void)dosave0(false);
-    }
-    // A restore under way has put the game into its level files and checkpoint already (the
-    // save file is gone): they stay for the next start to recover.
-    if (levelfile0_held() && !program_state.restoring) {
+    const bool worth_saving = program_state.something_worth_saving && !program_state.gameover;
+    const bool saved = worth_saving && dosave0(false);
+    // A save that failed (a full disk) leaves the game in its level files and checkpoint, for
+    // the next start to recover, as a restore under way does (its save file is gone already).
+    // Only the files of a game saved, over or never begun go: they must not stand in the way of
+    // the next game under the same name.
+    if (levelfile0_held() && !program_state.restoring && (saved || !worth_saving)) {
         clearlocks();
     }
+    tell_window_hangup(worth_saving, saved);
     iflags.window_inited = 0;
     terminate(EXIT_FAILURE);
 }

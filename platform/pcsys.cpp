@@ -81,6 +81,25 @@ void check_hangup() {
     mach_check_hangup();
 }
 
+void tell_window_hangup(bool worth_saving, bool saved) {
+    const mach_hangup_cause cause = mach_hangup_from();
+    if (cause == MACH_HANGUP_SIGNAL) {
+        return;
+    }
+    char line[MSMSG_BUFSZ];
+    std::snprintf(line, sizeof line, "%s%s",
+                  cause == MACH_HANGUP_DISPLAY ? "ディスプレイとの接続が切れた"
+                                               : "ウィンドウが閉じられた",
+                  saved          ? "ので，ゲームを保存しておいた．"
+                  : worth_saving ? "が，ゲームを保存できなかった．"
+                                 : "．");
+    // what follows is read on the terminal: the screen is the text screen again (which a
+    // console write would otherwise claim back) and handed back
+    gr_finish();
+    release_console();
+    win_raw_print(line);
+}
+
 void append_slash(char *path) {
     size_t len = std::strlen(path);
     if (len == 0) {

@@ -20,5 +20,9 @@ void flushout();
 void on_hangup(void (*fn)());
 // Acts on a pending hangup now: for every loop that spends turns without reading a key.
 void check_hangup();
+// A hangup that came from the game's window (closed, taken away, or its display lost) leaves the
+// terminal the game was started from: given the console back, it is told in one line what
+// happened and whether a game there was to save was saved. Nothing is told after a signal.
+void tell_window_hangup(bool worth_saving, bool saved);
 void append_slash(char *path);
 int dosh();

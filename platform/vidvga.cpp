@@ -17,6 +17,7 @@
 #include "platform/pctiles.h"
 #include "platform/tile.h"
 #include "platform/video.h"
+#include "platform/vidtxt.h"
 #include "platform/windows.h"
 #include "platform/wintty.h"
 
@@ -337,7 +338,9 @@ void vga_SetPalette(const uint8_t *palette) {
     }
 }
 
-// Tiles cannot be shown: the reason told, the text mode kept on a screen of 80 x 25.
+// Tiles cannot be shown: the reason told, the text mode kept, on the text screen's own size (80 x
+// 24, or the rows the BIOS reports with the BIOS option), which a game in text asks of the
+// terminal in any case.
 void revert_to_text(int failure) {
     CloseTileFile(false);
     CloseTileFile(true);
@@ -349,8 +352,7 @@ void revert_to_text(int failure) {
     iflags.use_vga = 0;
     iflags.tile_view = 0;
     iflags.overview_mode = 0;
-    tc_gbl_data.cols = 80;
-    tc_gbl_data.rows = 25;
+    txt_get_scr_size();
 }
 
 void whole_map_view() {

@@ -504,6 +504,37 @@ TEST(FullDisk, TheStairsTheSaveAndTheStartAreToldAndLoseNothing) {
     }
 }
 
+// A hangup whose save finds no room, or room for only a part of it, keeps the game in its
+// checkpoint and level files, as a failed save command does: the next start with room recovers
+// it, the towel in one place. (A termination request on a terminal still there: the player
+// reads what the save says and goes on to the end.)
+TEST(FullDisk, AHangupWhoseSaveFindsNoRoomLeavesTheGameToRecover) {
+    const std::string picked = "sp\nl\nl\n,\nh\n";
+    temp_game_dir roomy;
+    run_game(kAlice, roomy.path(), towel_env(roomy), picked);
+    const long lock0 = file_size(roomy, "Alice.0"), one = file_size(roomy, "Alice.1");
+    temp_game_dir saved; // the save the hangup makes on a disk with room
+    run_game(kAlice, saved.path(), towel_env(saved), picked + "hangup\n");
+    const long save = file_size(saved, "Alice.sav");
+    ASSERT_GT(save, 1000);
+    const struct {
+        const char *what;
+        long room; // left for the save
+    } cases[] = {{"no room for the save", 10}, {"room for half of it", save / 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_game_dir dir;
+        const game_run hung =
+            on_a_small_disk(dir, 4 + lock0 + one + c.room, picked + "hangup\nsp\nsp\nsp\n");
+        EXPECT_EQ(hung.status, 1) << hung.out << hung.screen; // the hangup's ending
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << hung.out;
+        EXPECT_FALSE(exists(dir.file("Alice.sav.tmp")));
+        EXPECT_EQ(file_size(dir, "Alice.0"), lock0);
+        EXPECT_EQ(file_size(dir, "Alice.1"), one);
+        expect_towel_once(dir, 1);
+    }
+}
+
 // The ledger number of the level a checkpoint in level file 0 has the hero on.
 int checkpoint_ledger(const std::string &lock0) {
     return lock0.size() < 8 ? 0 : int(static_cast<unsigned char>(lock0[4]));

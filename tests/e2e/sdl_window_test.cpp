@@ -1,10 +1,13 @@
 // The window presenter under a virtual X display (Xvfb): the window shows the VGA picture at its
-// scale, a bigger window leaves nothing but the picture and black around it, and closing the
-// window saves the game.
+// scale, a bigger window leaves nothing but the picture and black around it, closing the window,
+// the window taken away and the display lost each save the game, and a game waiting for a key
+// sleeps until one comes.
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -360,6 +364,9 @@ TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
     struct stat st;
     EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
     EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+    EXPECT_NE(run.out.find("ウィンドウが閉じられたので，ゲームを保存しておいた．"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
@@ -394,6 +401,206 @@ TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
     struct stat st;
     EXPECT_EQ(stat(dir.file("Alice.sav").c_str(), &st), 0) << run.out;
     EXPECT_NE(stat(dir.file("Alice.0").c_str(), &st), 0) << run.out;
+}
+
+bool exists(const std::string &path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+// The game in `dir` started again with the same name, as a player starts it on the terminal.
+game_run start_again(const temp_game_dir &dir) {
+    return run_game(kAlice, dir.path(), {}, "sp\n");
+}
+
+// The window taken away from outside (destroyed, as `xdotool windowclose` does) or its display
+// lost each end the game as a closed terminal does: the game is saved, the terminal it was
+// started from is told so in one line, and the next start takes the game up where it was.
+TEST(SdlWindow, AWindowTakenAwayOrItsDisplayLostSavesTheGameAndTellsTheTerminal) {
+    struct loss {
+        const char *what;
+        bool display;     // the display goes away, not only the window
+        bool pointer_out; // the pointer (and with it the keyboard's focus) left the window first
+        const char *told;
+    };
+    const char *const window_told = "ウィンドウが閉じられたので，ゲームを保存しておいた．";
+    const loss cases[] = {
+        {"the window destroyed from outside, the pointer on it", false, false, window_told},
+        {"the window destroyed from outside, the pointer elsewhere", false, true, window_told},
+        {"the display lost", true, false,
+         "ディスプレイとの接続が切れたので，ゲームを保存しておいた．"},
+    };
+    for (const loss &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::virtual_display display;
+        if (display.name().empty()) {
+            GTEST_SKIP() << "Xvfb is not installed";
+        }
+        temp_game_dir dir;
+        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
+        auto env = window_env(display);
+        env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+        bool shown = false;
+        std::atomic<bool> ended{false};
+        std::thread outside([&] {
+            if (Display *d = XOpenDisplay(display.name().c_str())) {
+                XSetErrorHandler(ignore_x_errors);
+                Window w = 0;
+                // the game is under way once its map is drawn
+                shown = wait_until([&] {
+                    w = find_window(d, DefaultRootWindow(d), "Morvane");
+                    return w && map_drawn(d, w);
+                });
+                if (shown && c.pointer_out) {
+                    XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, 0, 0);
+                    XSync(d, False);
+                }
+                if (shown && !c.display) {
+                    XDestroyWindow(d, w);
+                    XSync(d, False);
+                    // (a game that waited on for ever is ended by its display going away, and
+                    // then tells that instead)
+                    for (int i = 0; i < 600 && !ended; i++) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    }
+                }
+                XCloseDisplay(d);
+            }
+            display.stop();
+        });
+        game_run run = run_game(kAlice, dir.path(), env);
+        ended = true;
+        outside.join();
+        ASSERT_TRUE(shown) << run.out;
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_EQ(run.out.find("X Error"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.told), std::string::npos) << run.out;
+        EXPECT_TRUE(exists(dir.file("Alice.sav"))) << run.out;
+        EXPECT_FALSE(exists(dir.file("Alice.0"))) << run.out;
+        // the next start restores the saved game: no recovery asked, the save taken up
+        game_run back = start_again(dir);
+        EXPECT_EQ(back.screen.find("Recover?"), std::string::npos) << back.screen;
+        EXPECT_NE(back.screen.find("地下:1"), std::string::npos) << back.screen;
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << back.out;
+    }
+}
+
+// ---- the wait for a key ---------------------------------------------------------------------
+
+// The process id the window says it belongs to; 0 when it says none.
+int window_pid(Display *d, Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    int pid = 0;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32 && count == 1) {
+            pid = int(*reinterpret_cast<unsigned long *>(data));
+        }
+        XFree(data);
+    }
+    return pid;
+}
+
+// The times the process's threads have gone to sleep of themselves: each wake-up of a wait
+// (a timer run out, something to read) is followed by one more, so while it does not change
+// the process has not woken.
+long sleeps_of(int pid) {
+    long total = 0;
+    std::string tasks = capture_output("ls /proc/" + std::to_string(pid) + "/task 2>/dev/null");
+    for (size_t at = 0, nl; (nl = tasks.find('\n', at)) != std::string::npos; at = nl + 1) {
+        std::string status = read_file("/proc/" + std::to_string(pid) + "/task/" +
+                                       tasks.substr(at, nl - at) + "/status");
+        size_t v = status.find("\nvoluntary_ctxt_switches:");
+        if (v != std::string::npos) {
+            total += std::atol(status.c_str() + v + std::strlen("\nvoluntary_ctxt_switches:"));
+        }
+    }
+    return total;
+}
+
+// The process sleeps in a wait on descriptors (the display's connection).
+bool waiting_on_descriptors(int pid) {
+    return read_file("/proc/" + std::to_string(pid) + "/wchan").find("poll") != std::string::npos;
+}
+
+// A key typed into the window, as the display hands it over.
+void type_key(Display *d, Window w, KeySym key, unsigned modifiers) {
+    XKeyEvent e{};
+    e.display = d;
+    e.window = w;
+    e.root = DefaultRootWindow(d);
+    e.time = CurrentTime;
+    e.same_screen = True;
+    e.keycode = XKeysymToKeycode(d, key);
+    e.state = modifiers;
+    e.type = KeyPress;
+    XSendEvent(d, w, True, KeyPressMask, reinterpret_cast<XEvent *>(&e));
+    e.type = KeyRelease;
+    XSendEvent(d, w, True, KeyReleaseMask, reinterpret_cast<XEvent *>(&e));
+    XFlush(d);
+}
+
+// A game waiting for a key in its window sleeps until something comes: over two seconds of
+// waiting it wakes not once, as the game in a terminal does not; the keys typed then wake it
+// and are played (here the save command and its yes).
+TEST(SdlWindow, WaitingForAKeyTheGameWakesOnlyForTheKey) {
+    test_support::virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    bool shown = false, settled = false;
+    long woken = -1;
+    std::atomic<bool> ended{false};
+    std::thread player([&] {
+        if (Display *d = XOpenDisplay(display.name().c_str())) {
+            XSetErrorHandler(ignore_x_errors);
+            Window w = 0;
+            int pid = 0;
+            shown = wait_until([&] {
+                w = find_window(d, DefaultRootWindow(d), "Morvane");
+                return w && map_drawn(d, w) && (pid = window_pid(d, w)) > 0;
+            });
+            XSync(d, False);
+            // once the window is shown, its last events taken and the game asleep in its wait
+            for (int i = 0; shown && i < 50 && !settled; i++) {
+                const long before = sleeps_of(pid);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                settled = waiting_on_descriptors(pid) && sleeps_of(pid) == before;
+            }
+            if (settled) {
+                const long before = sleeps_of(pid);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                woken = sleeps_of(pid) - before;
+            }
+            if (shown) {
+                for (KeySym k : {XK_Escape, XK_S, XK_y}) {
+                    type_key(d, w, k, k == XK_S ? ShiftMask : 0);
+                }
+                for (int i = 0; i < 600 && !ended; i++) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            }
+            XCloseDisplay(d);
+        }
+        display.stop(); // (a game the keys did not reach ends here)
+    });
+    game_run run = run_game(kAlice, dir.path(), env);
+    ended = true;
+    player.join();
+    ASSERT_TRUE(shown) << run.out;
+    EXPECT_TRUE(settled) << "the game never slept in its wait for a key";
+    EXPECT_EQ(woken, 0);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("また会いましょう"), std::string::npos) << run.out;
+    EXPECT_TRUE(exists(dir.file("Alice.sav"))) << run.out;
 }
 
 TEST(SdlWindow, WithNoDisplayTheGamePlaysInTheTerminal) {
@@ -440,6 +647,51 @@ TEST(VgaTerminal, WithNoWindowToOpenTheGamePlaysInText) {
     ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
     EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
     EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
+}
+
+// The text the tiles fall back to is the text game's own screen: it fits a terminal of 80x24,
+// the options menu's pages included, and with the BIOS option it has the 25 rows of the BIOS's
+// text screen, which it asks the terminal for as the text game does.
+TEST(VgaTerminal, TheTextFallenBackToHasTheTextGamesRows) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const struct {
+        const char *options;
+        const char *menu_shows;
+    } cases[] = {
+        {"video:vga", "(1/"},
+        {"video:vga,BIOS", "端末の大きさを 80x25 以上に"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options);
+        temp_game_dir dir;
+        tmux_pane s("morvane_vga_rows");
+        ASSERT_TRUE(s.started());
+        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 24").c_str());
+        write_file(dir.file("vga.cnf"),
+                   std::string("OPTIONS=") + c.options + ",pettype:none,!legacy\n");
+        write_file(dir.file("run.sh"),
+                   "cd " + dir.path() + "\nunset DISPLAY WAYLAND_DISPLAY\n" +
+                       "ZETHRUNDIR=" + dir.path() +
+                       " MORVANE_CLOCK=1704067200 MORVANEOPTIONS=" + dir.file("vga.cnf") + " " +
+                       sanitizer_env() + ZETHRUN_PATH + " -n -p Valkyrie -@ -u Alice\n");
+        s.type("clear; sh " + dir.file("run.sh"));
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("tile initialization failure (8).")) << s.screen();
+        s.key("Enter");
+        ASSERT_TRUE(s.wait_for("地下:1")) << s.screen();
+        take_the_greeting_away(s);
+        EXPECT_EQ(s.screen().find("以上に"), std::string::npos) << s.screen();
+        s.type("O");
+        EXPECT_TRUE(s.wait_for(c.menu_shows)) << s.screen();
+        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+        s.key("Escape");
+        for (int i = 0; i < 100 && s.screen().find("どのオプション") != std::string::npos; i++) {
+            usleep(100 * 1000);
+        }
+        EXPECT_TRUE(saved_with_s(s, dir, "Alice")) << s.screen();
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #if __has_include(<SDL.h>)
 #include <SDL.h>
+#include <SDL_syswm.h>
 #define HAVE_SDL_HEADERS 1
 
 namespace {
@@ -66,9 +67,28 @@ SAME_FIELD(sdl::event, window.event, SDL_Event, window.event);
 SAME_FIELD(sdl::event, key.keysym.sym, SDL_Event, key.keysym.sym);
 SAME_FIELD(sdl::event, key.keysym.mod, SDL_Event, key.keysym.mod);
 SAME_FIELD(sdl::event, text.text, SDL_Event, text.text);
+SAME_FIELD(sdl::event, system.msg, SDL_Event, syswm.msg);
+SAME_FIELD(sdl::system_message, subsystem, SDL_SysWMmsg, subsystem);
+SAME_FIELD(sdl::version, major, SDL_version, major);
+SAME_FIELD(sdl::version, patch, SDL_version, patch);
+SAME_FIELD(sdl::wm_info, version, SDL_SysWMinfo, version);
+SAME_FIELD(sdl::wm_info, subsystem, SDL_SysWMinfo, subsystem);
+#if defined(SDL_VIDEO_DRIVER_X11)
+SAME_FIELD(sdl::wm_info, info.x11.display, SDL_SysWMinfo, info.x11.display);
+SAME_FIELD(sdl::wm_info, info.x11.window, SDL_SysWMinfo, info.x11.window);
+SAME_FIELD(sdl::system_message, msg.x11.type, SDL_SysWMmsg, msg.x11.event.xdestroywindow.type);
+SAME_FIELD(sdl::system_message, msg.x11.window, SDL_SysWMmsg, msg.x11.event.xdestroywindow.window);
+SAME_FIELD(sdl::system_message, msg.x11.event, SDL_SysWMmsg, msg.x11.event.xdestroywindow.event);
+static_assert(sizeof(sdl::system_message::msg) >= sizeof(XEvent));
+static_assert(sdl::x11_destroy_notify == DestroyNotify);
+#endif
 #undef SAME_FIELD
 static_assert(sizeof(sdl::rect) == sizeof(SDL_Rect));
 static_assert(sizeof(sdl::event) == sizeof(SDL_Event));
+static_assert(sizeof(sdl::version) == sizeof(SDL_version));
+static_assert(sizeof(sdl::wm_info) == sizeof(SDL_SysWMinfo));
+static_assert(sdl::wm_x11 == SDL_SYSWM_X11);
+static_assert(sdl::event_system == SDL_SYSWMEVENT && sdl::event_enable == SDL_ENABLE);
 
 static_assert(sdl::init_video == SDL_INIT_VIDEO);
 static_assert(sdl::surface_rle == SDL_RLEACCEL);
@@ -130,6 +150,22 @@ static_assert(keys_agree(), "every key code is the library's");
 } // namespace
 #endif
 
+#if defined(HAVE_SDL_HEADERS) && __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+
+namespace {
+
+#define SAME_X11_CALL(member, name)                                                                \
+    static_assert(same_call<decltype(x11::calls::member), decltype(&name)>::value,                 \
+                  #name " is declared as the library has it");
+X11_ABI_ENTRY_POINTS(SAME_X11_CALL)
+#undef SAME_X11_CALL
+static_assert(same_call<x11::error_handler, XErrorHandler>::value);
+static_assert(same_call<x11::io_error_handler, XIOErrorHandler>::value);
+
+} // namespace
+#endif
+
 namespace {
 
 TEST(SdlInterface, TheHintIsNamedAsTheLibraryNamesIt) {
@@ -148,6 +184,18 @@ TEST(SdlInterface, TheInstalledLibraryHasEveryEntryPoint) {
     }
 #define HAS_ENTRY(member, name) EXPECT_NE(dlsym(lib, #name), nullptr) << #name;
     SDL_ABI_ENTRY_POINTS(HAS_ENTRY)
+#undef HAS_ENTRY
+    dlclose(lib);
+}
+
+// And the display library has the calls the presenter makes on an X window.
+TEST(SdlInterface, TheInstalledDisplayLibraryHasEveryEntryPoint) {
+    void *lib = dlopen(x11::library_name, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        GTEST_SKIP() << "the display library is not installed";
+    }
+#define HAS_ENTRY(member, name) EXPECT_NE(dlsym(lib, #name), nullptr) << #name;
+    X11_ABI_ENTRY_POINTS(HAS_ENTRY)
 #undef HAS_ENTRY
     dlclose(lib);
 }
