@@ -16,8 +16,6 @@ struct volley_count {
 extern volley_count m_shot;
 // The step from the thrower towards its target that linedup found.
 extern int tbx, tby;
-// The square a missile is on.
-extern int bhitpos_x, bhitpos_y;
 // The names of the breath kinds, by damage kind - 1 (the last six unused).
 extern const char *const breathwep[16];
 
