@@ -610,8 +610,11 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
             monster *m = level.monster_grid[bx][by];
             if (m && !m->buried && (flags_in & MAY_HITMON)) {
                 st->range--;
+                // a hit lays what survives it down where it struck, as a missile's would
+                bhitpos.x = static_cast<int8_t>(bx);
+                bhitpos.y = static_cast<int8_t>(by);
                 if (ohitmon(nullptr, m, st->obj, 1, false)) {
-                    st->obj = nullptr; // used up by the hit
+                    st->obj = nullptr;
                     st->stopped = true;
                 }
             } else if (bx == u.x && by == u.y && (flags_in & MAY_HITYOU)) {
