@@ -610,10 +610,13 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
             monster *m = level.monster_grid[bx][by];
             if (m && !m->buried && (flags_in & MAY_HITMON)) {
                 st->range--;
-                // a hit lays what survives it down where it struck, as a missile's would
+                // a hit lays what survives it down where it struck, as a missile's would: its
+                // flight ended away from the square it left
                 bhitpos.x = static_cast<int8_t>(bx);
                 bhitpos.y = static_cast<int8_t>(by);
+                const int32_t quantity = st->obj->quantity;
                 if (ohitmon(nullptr, m, st->obj, 1, false)) {
+                    total += quantity;
                     st->obj = nullptr;
                     st->stopped = true;
                 }
@@ -636,11 +639,12 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
     for (scatter_chain *st = head; st;) {
         scatter_chain *next = st->next;
         if (st->obj) {
+            // counted before it joins a stack there, which may free it
+            if (st->ox != sx || st->oy != sy) {
+                total += st->obj->quantity;
+            }
             place_object(st->obj, st->ox, st->oy);
             stackobj(st->obj);
-            if (st->ox != sx || st->oy != sy) {
-                total += 1;
-            }
         }
         newsym(st->ox, st->oy);
         delete st;
