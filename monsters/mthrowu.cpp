@@ -843,13 +843,22 @@ int thrwmm(monster *mtmp, monster *mdef) {
     return res;
 }
 
-namespace {
-
 int breath_kind(const attack_entry *mattk) {
     return mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
 }
 
-} // namespace
+bool breath_has_ray(int kind) {
+    return kind >= DAMAGE_MAGIC_MISSILE && kind <= DAMAGE_ACID;
+}
+
+const attack_entry *ray_breath(const species *ptr) {
+    for (const attack_entry &a : ptr->mattk) {
+        if (a.kind == ATTACK_BREATH) {
+            return a.damage == DAMAGE_RANDOM_BREATH || breath_has_ray(a.damage) ? &a : nullptr;
+        }
+    }
+    return nullptr;
+}
 
 int breamu(monster *mtmp, const attack_entry *mattk) {
     int typ = breath_kind(mattk);
@@ -867,9 +876,8 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
         return 0;
     }
     if (!mtmp->special_timer && rn2(3)) {
-        if (typ < 1 || typ > 8) {
-            impossible("Breath weapon %d used", typ - 1);
-            return 1;
+        if (!breath_has_ray(typ)) {
+            return 1; // held: nothing would come of it
         }
         if (can_see_monster(mtmp)) {
             pline("%sは%sを吐いた！", Monnam(mtmp), breathwep[typ - 1]);
@@ -888,8 +896,7 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
 
 int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
     int typ = breath_kind(mattk);
-    if (typ < 1 || typ > 8) {
-        impossible("Breath weapon %d used", typ - 1);
+    if (!breath_has_ray(typ)) {
         return 1;
     }
     if (can_see_monster(mtmp)) {
