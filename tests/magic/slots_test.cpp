@@ -8,13 +8,19 @@
 #include "monsters/monster_fixture.h"
 
 #include "core/hero.h"
+#include "display/display.h"
 #include "dungeon/mkobj.h"
 #include "hero/ball.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/do_wear.h"
 #include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/steal.h"
 #include "society/shk.h"
+#include "support/worn_slots.h"
 
 namespace {
 
@@ -156,6 +162,79 @@ TEST_F(SlotTest, TheBallOrTheChainGoingEndsThePunishment) {
         EXPECT_EQ(uball, nullptr);
         EXPECT_EQ(uchain, nullptr);
         EXPECT_EQ(level.object_list, nullptr) << "the chain went with it";
+    }
+}
+
+using move_test::told;
+using move_test::was_told;
+
+// Put on as the commands put things on: the slot first, then what the slot's item gives.
+object *put_on(int kind, uint32_t mask, int enchantment = 0) {
+    object *o = mksobj(kind, false, false);
+    o->cursed = o->blessed = 0;
+    o->enchantment = static_cast<int8_t>(enchantment);
+    o = addinv(o);
+    setworn(o, mask);
+    if (mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+        Ring_on(o);
+    } else if (mask == WORN_AMULET) {
+        Amulet_on();
+    } else if (mask == WORN_GLOVES) {
+        Gloves_on();
+    } else if (mask == WORN_EYE_COVER) {
+        setnotworn(o);
+        Blindf_on(o);
+    }
+    return o;
+}
+
+// What a worn item gave the hero, read back after it has gone.
+struct gift {
+    int strength_bonus, dexterity_bonus;
+    uint32_t strangling;
+    bool levitating, blind;
+};
+gift gifts() {
+    return {u.attr_bonus[A_STR], u.attr_bonus[A_DEX],
+            u.props[prop::strangled].intrinsic & PROP_TIMEOUT, hero_levitating(), hero_blind()};
+}
+
+// The ways a thief takes what the hero wears or holds (the theft's own first step), each of the
+// slots: the item comes off through its slot's routine, taking along what it gave.
+TEST_F(SlotTest, AThiefTakesAWornItemOffThroughItsSlotsRoutine) {
+    struct theft_case {
+        const char *what;
+        int kind;
+        uint32_t mask;
+        int enchantment;
+    };
+    const theft_case cases[] = {
+        {"a ring of gain strength", RIN_GAIN_STRENGTH, WORN_LEFT_RING, 3},
+        {"a ring of levitation", RIN_LEVITATION, WORN_RIGHT_RING, 0},
+        {"an amulet of strangulation", AMULET_OF_STRANGULATION, WORN_AMULET, 0},
+        {"gauntlets of dexterity", GAUNTLETS_OF_DEXTERITY, WORN_GLOVES, 2},
+        {"a blindfold", BLINDFOLD, WORN_EYE_COVER, 0},
+        {"a wielded dagger", DAGGER, WORN_WEAPON, 0},
+        {"the alternate weapon", DAGGER, WORN_ALTERNATE_WEAPON, 0},
+        {"quivered arrows", ARROW, WORN_QUIVER, 0},
+    };
+    const gift before = gifts();
+    for (const theft_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        object *o = put_on(c.kind, c.mask, c.enchantment);
+        ASSERT_TRUE(test_support::slots_in_step());
+        told().clear();
+        remove_worn_item(o, true);
+        EXPECT_EQ(o->worn_mask, 0);
+        EXPECT_TRUE(test_support::slots_in_step());
+        const gift after = gifts();
+        EXPECT_EQ(after.strength_bonus, before.strength_bonus);
+        EXPECT_EQ(after.dexterity_bonus, before.dexterity_bonus);
+        EXPECT_EQ(after.strangling, before.strangling);
+        EXPECT_EQ(after.levitating, before.levitating);
+        EXPECT_EQ(after.blind, before.blind);
+        EXPECT_FALSE(was_told("プログラムに障害発生"));
+        useupall(o);
     }
 }
 
