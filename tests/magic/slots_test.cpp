@@ -238,4 +238,43 @@ TEST_F(SlotTest, AThiefTakesAWornItemOffThroughItsSlotsRoutine) {
     }
 }
 
+// Lightning melts a ring wherever the hero holds it: one on a finger takes what it gave with it,
+// one only wielded, readied as the alternate weapon or quivered gave nothing to take.
+TEST_F(SlotTest, ARingMeltedByLightningLeavesItsSlotWithWhatItGaveAndNoMore) {
+    struct melt_case {
+        const char *where;
+        uint32_t mask;
+    };
+    const melt_case cases[] = {
+        {"on a finger", WORN_LEFT_RING},
+        {"wielded", WORN_WEAPON},
+        {"the alternate weapon", WORN_ALTERNATE_WEAPON},
+        {"quivered", WORN_QUIVER},
+    };
+    for (const melt_case &c : cases) {
+        SCOPED_TRACE(c.where);
+        bool melted = false;
+        for (unsigned seed = 1; seed <= 40 && !melted; seed++) {
+            object *ring = put_on(RIN_GAIN_STRENGTH, c.mask, 3);
+            const int bonus = u.attr_bonus[A_STR];
+            EXPECT_EQ(bonus, c.mask == WORN_LEFT_RING ? 3 : 0);
+            srandom(seed);
+            told().clear();
+            destroy_item(RING_CLASS, DAMAGE_SHOCK);
+            melted = was_told("塵になって消えた");
+            EXPECT_FALSE(was_told("Strange")) << "no program error";
+            EXPECT_TRUE(test_support::slots_in_step());
+            if (!melted) {
+                if (ring->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+                    Ring_gone(ring);
+                }
+                useupall(ring);
+            }
+            EXPECT_EQ(u.attr_bonus[A_STR], 0);
+            EXPECT_EQ(invent, nullptr);
+        }
+        EXPECT_TRUE(melted);
+    }
+}
+
 } // namespace
