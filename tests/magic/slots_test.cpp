@@ -277,4 +277,38 @@ TEST_F(SlotTest, ARingMeltedByLightningLeavesItsSlotWithWhatItGaveAndNoMore) {
     }
 }
 
+// A hero floating over a sink by a ring or boots crashes onto it: they come off through their
+// own routines, told as taking them off tells.
+TEST_F(SlotTest, AHeroCrashingOntoASinkTakesOffWhatFloatedHim) {
+    struct float_case {
+        const char *what;
+        int kind;
+        uint32_t mask;
+    };
+    const float_case cases[] = {
+        {"a ring", RIN_LEVITATION, WORN_LEFT_RING},
+        {"boots", LEVITATION_BOOTS, WORN_BOOTS},
+    };
+    flags.verbose = 1;
+    u.hp = u.hp_max = 500;
+    for (const float_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        level.cells[u.x][u.y].terrain = TER_ROOM;
+        object *o = put_on(c.kind, c.mask);
+        if (c.mask == WORN_BOOTS) {
+            Boots_on();
+        }
+        ASSERT_TRUE(hero_levitating());
+        level.cells[u.x][u.y].terrain = TER_SINK;
+        told().clear();
+        spoteffects(false);
+        EXPECT_TRUE(was_told("床に叩きつけられた！")) << (told().empty() ? "" : told().front());
+        EXPECT_EQ(o->worn_mask, 0);
+        EXPECT_TRUE(was_told("はずした") || was_told("脱いだ")) << "taken off as ever";
+        EXPECT_FALSE(hero_levitating());
+        EXPECT_TRUE(test_support::slots_in_step());
+        useupall(o);
+    }
+}
+
 } // namespace
