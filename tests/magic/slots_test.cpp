@@ -311,4 +311,34 @@ TEST_F(SlotTest, AHeroCrashingOntoASinkTakesOffWhatFloatedHim) {
     }
 }
 
+// A worn item that polymorphs comes off through its slot's routine and its new self goes on
+// through the new kind's: what the old kind gave goes, what the new one gives comes.
+TEST_F(SlotTest, AWornItemThatPolymorphsGivesWhatItsNewKindGivesAndNoMore) {
+    struct poly_case {
+        const char *what;
+        int kind, into;
+        uint32_t mask;
+    };
+    const poly_case cases[] = {
+        {"a ring on a finger", RIN_GAIN_STRENGTH, RIN_PROTECTION, WORN_LEFT_RING},
+        {"gauntlets", GAUNTLETS_OF_DEXTERITY, LEATHER_GLOVES, WORN_GLOVES},
+        {"an amulet", AMULET_OF_STRANGULATION, AMULET_OF_ESP, WORN_AMULET},
+    };
+    for (const poly_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        object *o = put_on(c.kind, c.mask, 3);
+        ASSERT_TRUE(test_support::slots_in_step());
+        object *now = poly_obj(o, c.into);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->kind, c.into);
+        EXPECT_EQ(static_cast<uint32_t>(now->worn_mask), c.mask) << "worn where it was";
+        EXPECT_TRUE(test_support::slots_in_step());
+        EXPECT_EQ(u.attr_bonus[A_STR], 0);
+        EXPECT_EQ(u.attr_bonus[A_DEX], 0);
+        EXPECT_EQ(u.props[prop::strangled].intrinsic & PROP_TIMEOUT, 0u);
+        remove_worn_item(now, true);
+        useupall(now);
+    }
+}
+
 } // namespace
