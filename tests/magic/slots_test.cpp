@@ -14,6 +14,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/do_wear.h"
+#include "magic/eat.h"
 #include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
@@ -339,6 +340,20 @@ TEST_F(SlotTest, AWornItemThatPolymorphsGivesWhatItsNewKindGivesAndNoMore) {
         remove_worn_item(now, true);
         useupall(now);
     }
+}
+
+// A worn ring eaten by a hero of a form that eats metal comes off the finger through its slot's
+// routine: what it gave there goes with it, whatever its magic then does inside the hero.
+TEST_F(SlotTest, AWornRingEatenTakesWhatItGaveOnTheFingerAlong) {
+    object *ring = put_on(RIN_GAIN_STRENGTH, WORN_RIGHT_RING, 3);
+    ASSERT_EQ(u.attr_bonus[A_STR], 3);
+    victual = {};
+    victual.food = ring;
+    eatspecial();
+    EXPECT_EQ(uright, nullptr);
+    EXPECT_EQ(u.attr_bonus[A_STR], 0);
+    EXPECT_TRUE(test_support::slots_in_step());
+    EXPECT_EQ(invent, nullptr) << "eaten";
 }
 
 } // namespace
