@@ -44,6 +44,9 @@ inline testing::AssertionResult slots_in_step() {
         }
     }
     for (const object *o = invent; o; o = o->next) {
+        if (o == uskin) {
+            continue; // scales merged into the skin hold the body armour's bit, not its slot
+        }
         for (const worn_slot *wp = worn_slots; wp->w_mask; wp++) {
             if ((static_cast<uint32_t>(o->worn_mask) & wp->w_mask) && *wp->w_obj != o) {
                 return testing::AssertionFailure()
