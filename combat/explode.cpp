@@ -522,6 +522,9 @@ struct scatter_chain {
 } // namespace
 
 long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
+    // the flights here set the hit position as each strikes; a flight that set this scatter off
+    // (a grenade's, a boulder's) finds its own again afterwards
+    const map_pos flight_was_at = bhitpos;
     scatter_chain *head = nullptr;
     int farthest = 0;
     long total = 0;
@@ -651,6 +654,7 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
         st = next;
     }
     newsym(sx, sy);
+    bhitpos = flight_was_at;
     return total;
 }
 

@@ -633,6 +633,19 @@ TEST_F(StrikeTest, WhatAMinesBlastFlingsAtMonstersLiesWhereItStruck) {
     }
 }
 
+TEST_F(StrikeTest, AMinesBlastLeavesTheHitPositionOfTheFlightThatSetItOff) {
+    // a grenade's or a boulder's flight reads where it struck after the blast it set off
+    for (unsigned seed = 1; seed <= 6; seed++) {
+        SCOPED_TRACE(seed);
+        trap *mine = lay_mine_among_monsters();
+        bhitpos = {14, 9};
+        srandom(seed);
+        blow_up_landmine(mine);
+        EXPECT_EQ(bhitpos.x, 14);
+        EXPECT_EQ(bhitpos.y, 9);
+    }
+}
+
 TEST_F(StrikeTest, ABoulderThatStrikesAMonsterRollsOnFromWhereItStruck) {
     // the old hit position is a pool that a boulder landing there would fill
     int strikes = 0;
