@@ -522,6 +522,9 @@ struct scatter_chain {
 } // namespace
 
 long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
+    // the flights here set the hit position as each strikes; a flight that set this scatter off
+    // (a grenade's, a boulder's) finds its own again afterwards
+    const map_pos flight_was_at = bhitpos;
     scatter_chain *head = nullptr;
     int farthest = 0;
     long total = 0;
@@ -610,8 +613,14 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
             monster *m = level.monster_grid[bx][by];
             if (m && !m->buried && (flags_in & MAY_HITMON)) {
                 st->range--;
+                // a hit lays what survives it down where it struck, as a missile's would: its
+                // flight ended away from the square it left
+                bhitpos.x = static_cast<int8_t>(bx);
+                bhitpos.y = static_cast<int8_t>(by);
+                const int32_t quantity = st->obj->quantity;
                 if (ohitmon(nullptr, m, st->obj, 1, false)) {
-                    st->obj = nullptr; // used up by the hit
+                    total += quantity;
+                    st->obj = nullptr;
                     st->stopped = true;
                 }
             } else if (bx == u.x && by == u.y && (flags_in & MAY_HITYOU)) {
@@ -633,17 +642,19 @@ long scatter(int sx, int sy, int force, unsigned flags_in, object *obj) {
     for (scatter_chain *st = head; st;) {
         scatter_chain *next = st->next;
         if (st->obj) {
+            // counted before it joins a stack there, which may free it
+            if (st->ox != sx || st->oy != sy) {
+                total += st->obj->quantity;
+            }
             place_object(st->obj, st->ox, st->oy);
             stackobj(st->obj);
-            if (st->ox != sx || st->oy != sy) {
-                total += 1;
-            }
         }
         newsym(st->ox, st->oy);
         delete st;
         st = next;
     }
     newsym(sx, sy);
+    bhitpos = flight_was_at;
     return total;
 }
 

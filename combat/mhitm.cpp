@@ -212,7 +212,7 @@ int ranged_result(monster *magr, monster *mdef, int hp_before) {
 }
 
 int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
-    int kind = mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
+    int kind = breath_kind(mattk);
     if (!linedup(mdef->x, mdef->y, magr->x, magr->y)) {
         return FIGHT_MISSED;
     }
@@ -229,9 +229,8 @@ int breamm(monster *magr, monster *mdef, const attack_entry *mattk) {
     if (magr->special_timer || !rn2(3)) {
         return FIGHT_MISSED;
     }
-    if (kind < 1 || kind > 8) {
-        impossible("Breath weapon %d used", kind - 1);
-        return FIGHT_MISSED;
+    if (!breath_has_ray(kind)) {
+        return FIGHT_MISSED; // held: nothing would come of it
     }
     int hp_before = mdef->hp;
     if (can_see_monster(magr)) {

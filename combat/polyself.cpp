@@ -49,6 +49,7 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
 #include "monsters/were.h"
 #include "persist/end.h"
 #include "platform/windows.h"
@@ -257,7 +258,7 @@ void tell_abilities() {
     auto tell = [](const char *cmd, const char *what) {
         pline("#%sコマンドで%sことができる．", cmd, what);
     };
-    if (attacktype(p, ATTACK_BREATH)) {
+    if (ray_breath(p)) {
         tell("monster", "ブレスを吐く");
     }
     if (attacktype(p, ATTACK_SPIT)) {
@@ -1079,12 +1080,12 @@ int dobreathe() {
     }
     u.energy -= cost;
     flags.status_dirty = 1;
-    const attack_entry *breath = attacktype_fordmg(youmonst.form, ATTACK_BREATH, -1);
+    const attack_entry *breath = ray_breath(youmonst.form);
     if (!breath) {
         impossible("bad breath attack?");
         return 1;
     }
-    const int kind = breath->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : breath->damage;
+    const int kind = breath_kind(breath);
     buzz(19 + kind, breath->dice, u.x, u.y, u.dx, u.dy);
     return 1;
 }

@@ -48,6 +48,7 @@
 #include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
+#include "monsters/mthrowu.h"
 #include "monsters/wizard.h"
 #include "persist/end.h"
 #include "persist/save.h"
@@ -1498,7 +1499,7 @@ int armour_weight_bonus(int weight) {
 int domonability() {
     const species &form = *hero_form();
     int n = u.species_now;
-    if (attacktype(&form, ATTACK_BREATH)) {
+    if (ray_breath(&form)) {
         return dobreathe();
     }
     if (attacktype(&form, ATTACK_SPIT)) {

@@ -1273,9 +1273,12 @@ void hatch_egg(void *arg, long timeout) {
         hatched++;
         bool dragon = mons[mnum].mlet == S_DRAGON;
         if ((yours && !silent) || (carried && dragon)) {
-            if (monster *pet = tamedog(m, nullptr); pet && carried && !dragon) {
-                pet->tameness = 20;
+            // taming may give the hatchling a new record in place of the one just made
+            if (monster *pet = tamedog(m, nullptr)) {
                 mon = pet;
+                if (carried && !dragon) {
+                    pet->tameness = 20;
+                }
             }
         }
         if (mvitals[mnum].mvflags & VITALS_EXTINCT) {

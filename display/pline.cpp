@@ -167,21 +167,25 @@ void You_hear(const char *fmt, ...) {
     if (!fmt) {
         return;
     }
-    const char *adverb = u_underwater() ? "かすかに" : u.asleep_turn ? "夢の中で" : "";
-    const int n = int(std::strlen(adverb) + std::strlen(fmt)) + 12;
-    char *b = youbuf(n);
-    const size_t size = size_t(you_buf_siz);
-    if (const char *p = std::strstr(fmt, "聞こ")) {
-        std::snprintf(b, size, "%.*s%s%s", int(p - fmt), fmt, adverb, p);
-    } else if (const char *q = std::strstr(fmt, "聞い")) {
-        std::snprintf(b, size, "あなたは%.*s%s%s", int(q - fmt), fmt, adverb, q);
-    } else {
-        std::snprintf(b, size, "あなたは%s", fmt);
-    }
+    // the words are looked for in the text as it reads, so that a heard text handed in whole
+    // (from a table of sounds) is built like one written in the format
+    char text[LINE_SIZE];
     va_list ap;
     va_start(ap, fmt);
-    vpline(b, ap);
+    vformat(text, fmt, ap);
     va_end(ap);
+    const char *adverb = u_underwater() ? "かすかに" : u.asleep_turn ? "夢の中で" : "";
+    const int n = int(std::strlen(adverb) + std::strlen(text)) + 12;
+    char *b = youbuf(n);
+    const size_t size = size_t(you_buf_siz);
+    if (const char *p = std::strstr(text, "聞こ")) {
+        std::snprintf(b, size, "%.*s%s%s", int(p - text), text, adverb, p);
+    } else if (const char *q = std::strstr(text, "聞い")) {
+        std::snprintf(b, size, "あなたは%.*s%s%s", int(q - text), text, adverb, q);
+    } else {
+        std::snprintf(b, size, "あなたは%s", text);
+    }
+    pline("%s", b);
 }
 
 void verbalize(const char *fmt, ...) {

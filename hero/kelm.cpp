@@ -37,6 +37,7 @@
 #include "hero/pickup.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
+#include "magic/do_wear.h"
 #include "magic/eat.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -1775,14 +1776,16 @@ void spoteffects(bool pick) {
         lev.extrinsic &= ~FROM_INVOKED_ARTIFACT;
         lev.intrinsic &= ~(PROP_CONTROLLED | PROP_TIMEOUT);
         lev.intrinsic |= 1;
-        if (uleft && uleft->kind == RIN_LEVITATION) {
-            setworn(nullptr, WORN_LEFT_RING);
+        // what floats the hero comes off through its own routine, as taking it off would
+        for (object *ring : {uleft, uright}) {
+            if (ring && ring->kind == RIN_LEVITATION) {
+                Ring_off(ring);
+                off_msg(ring);
+            }
         }
-        if (uright && uright->kind == RIN_LEVITATION) {
-            setworn(nullptr, WORN_RIGHT_RING);
-        }
-        if (uarmf && uarmf->kind == LEVITATION_BOOTS) {
-            setworn(nullptr, WORN_BOOTS);
+        if (object *boots = uarmf; boots && boots->kind == LEVITATION_BOOTS) {
+            Boots_off();
+            off_msg(boots);
         }
         lev.intrinsic--;
     }

@@ -14,7 +14,7 @@ struct object;
 extern const char *nomovemsg; // shown when the hero can act again; null: the default text
 extern void (*afternmv)();    // called once when a helpless stretch ends
 extern long wailmsg;          // turn of the last low-hit-point warning
-extern map_pos bhitpos;       // the square the last step aimed at
+extern map_pos bhitpos;       // the square the last step, flight, beam or ray reached
 
 // Burden levels of near_capacity.
 enum { UNENCUMBERED, SLT_ENCUMBER, MOD_ENCUMBER, HVY_ENCUMBER, EXT_ENCUMBER, OVERLOADED };

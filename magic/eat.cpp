@@ -36,6 +36,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
+#include "magic/do_wear.h"
 #include "magic/potion.h"
 #include "magic/read.h"
 #include "magic/wield.h"
@@ -2016,7 +2017,7 @@ void heal_or_hurt(int amount, bool may_raise) {
 void digest_accessory(object *obj) {
     bool ring = obj->class_code == RING_CLASS;
     if (ring && (obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING))) {
-        setworn(nullptr, obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING));
+        Ring_gone(obj); // what it gave on the finger goes with it
         if (hero_hp() <= 0) {
             return;
         }

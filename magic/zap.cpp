@@ -1206,12 +1206,13 @@ void destroy_item(int osym, int dmgtyp) {
                 potionbreathe(obj);
             }
         }
+        // a ring on a finger takes what it gave with it; a hand, the alternate slot or the quiver
+        // that holds what is destroyed only lets go of it
+        if (obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+            Ring_gone(obj);
+        }
         if (obj->worn_mask) {
-            if (obj->class_code == RING_CLASS) {
-                Ring_gone(obj);
-            } else {
-                setworn(nullptr, static_cast<uint32_t>(obj->worn_mask));
-            }
+            setnotworn(obj);
         }
         if (obj == current_wand) {
             current_wand = nullptr;

@@ -53,7 +53,6 @@ namespace {} // namespace
 
 volley_count m_shot = {0, 0, 0, false};
 int tbx = 0, tby = 0;
-int bhitpos_x = 0, bhitpos_y = 0;
 
 const char *const breathwep[16] = {"破片のブレス",
                                    "炎のブレス",
@@ -295,7 +294,7 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     if (grenade) {
         // a grenade that hit goes off; one that missed lands armed
         if (ohit) {
-            grenade_explode(obj, bhitpos_x, bhitpos_y, false, 0);
+            grenade_explode(obj, bhitpos.x, bhitpos.y, false, 0);
             return 1;
         }
         arm_bomb(obj, false);
@@ -315,12 +314,12 @@ int drop_throw(monster *thrower, object *obj, bool ohit, int x, int y) {
     const bool hellfire =
         ohit && launcher && launcher->artifact == ART_HELLFIRE && ammo_and_launcher(obj, launcher);
     if (objects_flag(obj->kind, KF_EXPLODES) || hellfire) {
-        if (pos_in_sight(bhitpos_x, bhitpos_y)) {
+        if (pos_in_sight(bhitpos.x, bhitpos.y)) {
             pline("%sは火の玉を上げて爆発した！", Doname2(obj));
         } else {
             You_hear("爆発音を聞いた．");
         }
-        explode(bhitpos_x, bhitpos_y, -11, hellfire ? d(2, 6) : d(3, 8), WEAPON_CLASS, EXPL_FIERY);
+        explode(bhitpos.x, bhitpos.y, -11, hellfire ? d(2, 6) : d(3, 8), WEAPON_CLASS, EXPL_FIERY);
         if (hellfire) {
             obfree(obj, nullptr);
             return 1;
@@ -409,7 +408,7 @@ bool hits_bars(object **objp, int x, int y, bool always_hit, int who) {
 
 int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbose) {
     bool ismimic = mtmp->appearance_kind && mtmp->appearance_kind != APPEARANCE_MONSTER;
-    bool vis = pos_in_sight(bhitpos_x, bhitpos_y);
+    bool vis = pos_in_sight(bhitpos.x, bhitpos.y);
     int tmp = 5 + find_mac(mtmp) + omon_adj(mtmp, otmp, false);
     if (tmp < rnd(20)) {
         if (!ismimic) {
@@ -420,7 +419,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
             }
         }
         if (!range) {
-            (void)drop_throw(thrower, otmp, false, bhitpos_x, bhitpos_y);
+            (void)drop_throw(thrower, otmp, false, bhitpos.x, bhitpos.y);
             return 1;
         }
         return 0;
@@ -502,7 +501,7 @@ int ohitmon(monster *thrower, monster *mtmp, object *otmp, int range, bool verbo
         mtmp->movement -= NORMAL_SPEED;
         (void)mattackm(mtmp, thrower);
     }
-    int gone = drop_throw(thrower, otmp, true, bhitpos_x, bhitpos_y);
+    int gone = drop_throw(thrower, otmp, true, bhitpos.x, bhitpos.y);
     if (!gone && range == -1) {
         obj_extract_self(otmp);
         return 0;
@@ -619,8 +618,8 @@ bool missile_hits_hero(monster *mon, object *singleobj, int range, int x, int y,
 } // namespace
 
 void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj) {
-    bhitpos_x = x;
-    bhitpos_y = y;
+    bhitpos.x = static_cast<int8_t>(x);
+    bhitpos.y = static_cast<int8_t>(y);
     object *singleobj = take_one_to_throw(mon, obj);
     singleobj->worn_mask = 0;
     bool from_launcher = mon && ammo_and_launcher(singleobj, mon->wielded);
@@ -640,16 +639,16 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
         dx = rn2(3) - 1;
         dy = rn2(3) - 1;
         if (!dx && !dy) {
-            (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+            (void)drop_throw(mon, singleobj, false, bhitpos.x, bhitpos.y);
             return;
         }
     }
-    int nx = bhitpos_x + dx, ny = bhitpos_y + dy;
+    int nx = bhitpos.x + dx, ny = bhitpos.y + dy;
     if (!isok(nx, ny) || IS_ROCK(level.cells[nx][ny].terrain) || closed_door(nx, ny) ||
         (level.cells[nx][ny].terrain == TER_IRON_BARS &&
-         hits_bars(&singleobj, bhitpos_x, bhitpos_y, false, 0))) {
+         hits_bars(&singleobj, bhitpos.x, bhitpos.y, false, 0))) {
         if (singleobj) { // unless the bars broke it
-            (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+            (void)drop_throw(mon, singleobj, false, bhitpos.x, bhitpos.y);
         }
         return;
     }
@@ -662,33 +661,33 @@ void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj)
     tmp_at(DISP_FLASH, glyph);
     int blindinc = 0;
     while (range-- > 0) {
-        bhitpos_x += dx;
-        bhitpos_y += dy;
-        monster *mtmp = level.monster_grid[bhitpos_x][bhitpos_y];
+        bhitpos.x = static_cast<int8_t>(bhitpos.x + dx);
+        bhitpos.y = static_cast<int8_t>(bhitpos.y + dy);
+        monster *mtmp = level.monster_grid[bhitpos.x][bhitpos.y];
         if (mtmp && !mtmp->buried) {
             if (ohitmon(mon, mtmp, singleobj, range, true)) {
                 break;
             }
-        } else if (bhitpos_x == u.x && bhitpos_y == u.y) {
+        } else if (bhitpos.x == u.x && bhitpos.y == u.y) {
             if (missile_hits_hero(mon, singleobj, range, x, y, &blindinc)) {
                 break;
             }
         }
-        int nx2 = bhitpos_x + dx, ny2 = bhitpos_y + dy;
+        int nx2 = bhitpos.x + dx, ny2 = bhitpos.y + dy;
         if (!range || !isok(nx2, ny2) || IS_ROCK(level.cells[nx2][ny2].terrain) ||
             closed_door(nx2, ny2) ||
             (level.cells[nx2][ny2].terrain == TER_IRON_BARS &&
-             hits_bars(&singleobj, bhitpos_x, bhitpos_y, !rn2(5), 0)) ||
-            level.cells[bhitpos_x][bhitpos_y].terrain == TER_SINK) {
+             hits_bars(&singleobj, bhitpos.x, bhitpos.y, !rn2(5), 0)) ||
+            level.cells[bhitpos.x][bhitpos.y].terrain == TER_SINK) {
             if (singleobj) {
-                (void)drop_throw(mon, singleobj, false, bhitpos_x, bhitpos_y);
+                (void)drop_throw(mon, singleobj, false, bhitpos.x, bhitpos.y);
             }
             break;
         }
-        tmp_at(bhitpos_x, bhitpos_y);
+        tmp_at(bhitpos.x, bhitpos.y);
         win_delay_output();
     }
-    tmp_at(bhitpos_x, bhitpos_y);
+    tmp_at(bhitpos.x, bhitpos.y);
     win_delay_output();
     tmp_at(DISP_END, 0);
     if (blindinc) {
@@ -844,13 +843,22 @@ int thrwmm(monster *mtmp, monster *mdef) {
     return res;
 }
 
-namespace {
-
 int breath_kind(const attack_entry *mattk) {
     return mattk->damage == DAMAGE_RANDOM_BREATH ? rnd(8) : mattk->damage;
 }
 
-} // namespace
+bool breath_has_ray(int kind) {
+    return kind >= DAMAGE_MAGIC_MISSILE && kind <= DAMAGE_ACID;
+}
+
+const attack_entry *ray_breath(const species *ptr) {
+    for (const attack_entry &a : ptr->mattk) {
+        if (a.kind == ATTACK_BREATH) {
+            return a.damage == DAMAGE_RANDOM_BREATH || breath_has_ray(a.damage) ? &a : nullptr;
+        }
+    }
+    return nullptr;
+}
 
 int breamu(monster *mtmp, const attack_entry *mattk) {
     int typ = breath_kind(mattk);
@@ -868,9 +876,8 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
         return 0;
     }
     if (!mtmp->special_timer && rn2(3)) {
-        if (typ < 1 || typ > 8) {
-            impossible("Breath weapon %d used", typ - 1);
-            return 1;
+        if (!breath_has_ray(typ)) {
+            return 1; // held: nothing would come of it
         }
         if (can_see_monster(mtmp)) {
             pline("%sは%sを吐いた！", Monnam(mtmp), breathwep[typ - 1]);
@@ -889,8 +896,7 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
 
 int breamspot(monster *mtmp, const attack_entry *mattk, int dx, int dy) {
     int typ = breath_kind(mattk);
-    if (typ < 1 || typ > 8) {
-        impossible("Breath weapon %d used", typ - 1);
+    if (!breath_has_ray(typ)) {
         return 1;
     }
     if (can_see_monster(mtmp)) {

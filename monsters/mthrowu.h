@@ -5,6 +5,7 @@ struct attack_entry;
 struct map_pos;
 struct monster;
 struct object;
+struct species;
 
 // The current volley: missiles in it, the one in flight (from 1), their kind, from a launcher.
 struct volley_count {
@@ -16,8 +17,6 @@ struct volley_count {
 extern volley_count m_shot;
 // The step from the thrower towards its target that linedup found.
 extern int tbx, tby;
-// The square a missile is on.
-extern int bhitpos_x, bhitpos_y;
 // The names of the breath kinds, by damage kind - 1 (the last six unused).
 extern const char *const breathwep[16];
 
@@ -46,6 +45,15 @@ int drop_throw(monster *thrower, object *obj, bool hit, int x, int y);
 // Iron bars at (x, y) stop the object (who: 0 a monster, 1 the hero, -1 only asking); one they
 // stop may break there, and a broken one leaves *objp null.
 bool hits_bars(object **objp, int x, int y, bool always_hit, int who);
+// The damage kind of one breath of the attack: a random breath draws one of the eight elements
+// anew each time.
+int breath_kind(const attack_entry *mattk);
+// A breath of the damage kind comes out as a ray: the eight elements that rays carry. The few
+// dragons whose breath stuns or drains levels, which no ray carries, hold their breath.
+bool breath_has_ray(int kind);
+// The species' breath attack when its breath comes out as a ray; null when it has none or holds
+// the one it has.
+const attack_entry *ray_breath(const species *ptr);
 // The monster's breath at the hero; 0 when a cancelled one only coughed.
 int breamu(monster *mon, const attack_entry *mattk);
 // A breath attack along (dx, dy), as a door-busting monster breathes.

@@ -236,31 +236,60 @@ const char *equipname(object *otmp) {
 }
 
 void remove_worn_item(object *obj, bool unchain_ball) {
+    if (donning(obj)) {
+        cancel_don();
+    }
     if (!obj->worn_mask) {
         return;
     }
+    // each slot's own routine takes the item off, so that what it gave goes with it
     if (obj->worn_mask & WORN_ANY_ARMOR) {
         if (obj == uskin) {
-            // scales merged into the skin come off only when the hero's form changes back
             impossible("Removing embedded scales?");
-            return;
+            skinback();
         }
-        // taking armour off the hero before a thief has it: the slot empties at once
-        setworn(nullptr, obj->worn_mask & WORN_ANY_ARMOR);
+        if (obj == uarm) {
+            Armor_off();
+        } else if (obj == uarmc) {
+            Cloak_off();
+        } else if (obj == uarmf) {
+            Boots_off();
+        } else if (obj == uarmg) {
+            Gloves_off();
+        } else if (obj == uarmh) {
+            Helmet_off();
+        } else if (obj == uarms) {
+            Shield_off();
+        } else if (obj == uarmu) {
+            Shirt_off();
+        } else {
+            setworn(nullptr, obj->worn_mask & WORN_ANY_ARMOR);
+        }
         find_ac();
     }
-    if (obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER)) {
-        setworn(nullptr,
-                obj->worn_mask & (WORN_AMULET | WORN_LEFT_RING | WORN_RIGHT_RING | WORN_EYE_COVER));
+    if (obj->worn_mask & WORN_AMULET) {
+        Amulet_off();
     }
-    leave_weapon_slots(obj);
-    if (obj->worn_mask & (WORN_BALL | WORN_CHAIN)) {
-        if (unchain_ball) {
-            unpunish();
-        }
+    if (obj->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+        Ring_gone(obj);
+    }
+    if (obj->worn_mask & WORN_EYE_COVER) {
+        Blindf_off(obj);
+    }
+    if (obj == uwep) {
+        uwepgone();
+    }
+    if (obj == uswapwep) {
+        uswapwepgone();
+    }
+    if (obj == uquiver) {
+        uqwepgone();
+    }
+    if ((obj->worn_mask & (WORN_BALL | WORN_CHAIN)) && unchain_ball) {
+        unpunish();
     }
     if (obj->worn_mask) {
-        setworn(nullptr, obj->worn_mask);
+        setnotworn(obj);
     }
 }
 

@@ -764,7 +764,10 @@ object_fault object_record_fault(const object *o) {
     if (o->x < 0 || o->x >= COLNO || o->y < 0 || o->y >= ROWNO) {
         return object_fault::position;
     }
-    if ((worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) ||
+    // dragon scales merged into the skin of a hero in their dragon's form keep the body armour's
+    // bit with the skin's
+    const bool skin = worn == (WORN_BODY_ARMOR | WORN_AS_SKIN) && o->place == OBJ_INVENT;
+    if (((worn & ~(WORN_ANY | WORN_BALL | WORN_CHAIN)) && !skin) ||
         (o->place != OBJ_INVENT && o->place != OBJ_MINVENT && (worn & WORN_ANY))) {
         return object_fault::worn;
     }
@@ -1270,10 +1273,17 @@ void take_damage_list(shop_damage *list, bool ghostly) {
 
 namespace {
 
-// What the pack may wear: the ball of punishment may be carried, its chain never is.
+// What the pack may wear: the ball of punishment may be carried, its chain never is; scales
+// merged into the skin carry the skin's bit with the body armour's.
 constexpr uint32_t CARRIED_WORN_BITS = WORN_ANY_ARMOR | WORN_WEAPON | WORN_QUIVER |
                                        WORN_ALTERNATE_WEAPON | WORN_AMULET | WORN_LEFT_RING |
-                                       WORN_RIGHT_RING | WORN_EYE_COVER | WORN_BALL;
+                                       WORN_RIGHT_RING | WORN_EYE_COVER | WORN_BALL | WORN_AS_SKIN;
+
+// The skin's bit of a carried object's worn mask when it stands without the body armour's or
+// with any other: a bit of no slot.
+uint32_t stray_skin_bit(uint32_t mask) {
+    return (mask & WORN_AS_SKIN) && mask != (WORN_BODY_ARMOR | WORN_AS_SKIN) ? WORN_AS_SKIN : 0;
+}
 
 const char *fault_words(object_fault f) {
     switch (f) {
@@ -1586,7 +1596,7 @@ void hold_carried_to_reader() {
     uint32_t taken = 0;
     for (object *o = invent; o; o = o->next) {
         const uint32_t mask = uint32_t(o->worn_mask);
-        const uint32_t wrong = (mask & ~CARRIED_WORN_BITS) | (mask & taken);
+        const uint32_t wrong = (mask & ~CARRIED_WORN_BITS) | (mask & taken) | stray_skin_bit(mask);
         if (wrong) {
             impossible("savegamestate: object %u (kind %d) in the pack claims worn bits %X "
                        "of no slot or of another's",
@@ -1622,7 +1632,7 @@ bool worn_masks_ok(const object *chain) {
     uint32_t taken = 0;
     for (const object *o = chain; o; o = o->next) {
         uint32_t m = uint32_t(o->worn_mask);
-        if ((m & ~CARRIED_WORN_BITS) || (m & taken)) {
+        if ((m & ~CARRIED_WORN_BITS) || (m & taken) || stray_skin_bit(m)) {
             return false;
         }
         taken |= m;

@@ -146,15 +146,16 @@ void restore_two_weapon(bool twoweap) {
     u.two_weapon = twoweap ? 1 : 0;
 }
 
-// The object back in the hero's hand, as it was before it flew.
+// The object back in the hero's hand, as it was before it flew. One split off a stack joins the
+// stack again, which may free it: the stack, still in the slot, is what is held.
 void back_in_hand(object *obj, long wep_mask, bool twoweap) {
     thrownobj = nullptr;
-    (void)addinv(obj);
+    object *held = addinv(obj);
     (void)encumber_msg();
     if (wep_mask & WORN_WEAPON) {
-        setuwep(obj);
-    } else if (wep_mask && !(obj->worn_mask & wep_mask)) {
-        setworn(obj, static_cast<uint32_t>(wep_mask));
+        setuwep(held);
+    } else if (wep_mask && !(held->worn_mask & wep_mask)) {
+        setworn(held, static_cast<uint32_t>(wep_mask));
     }
     restore_two_weapon(twoweap);
 }

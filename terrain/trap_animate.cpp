@@ -105,6 +105,9 @@ void begin_flight(flight &f, int style) {
 // A monster on the square catches the object or is struck by it; the hero is struck. True when
 // the flight ends here.
 bool strike_who_is_there(flight &f) {
+    // a hit lays the object down where it struck, or hands it back to roll on from there
+    bhitpos.x = static_cast<int8_t>(f.x);
+    bhitpos.y = static_cast<int8_t>(f.y);
     if (monster *mon = m_at(f.x, f.y)) {
         if (f.otyp == BOULDER && throws_rocks(mon->form) && rn2(3)) {
             if (can_see_monster(mon)) {

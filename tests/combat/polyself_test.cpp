@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/polyself.h"
+#include "core/cmd.h"
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/hero_fixture.h"
@@ -147,6 +148,22 @@ TEST_F(PolyselfTest, ABreathingFormTellsOfItsBreathWithVerboseOn) {
     ASSERT_TRUE(polymon(PM_RED_DRAGON));
     EXPECT_TRUE(said("#monsterコマンドでブレスを吐くことができる．"));
     EXPECT_EQ(youmonst.form, &mons[PM_RED_DRAGON]);
+}
+
+TEST_F(PolyselfTest, AFormWhoseBreathNoRayCarriesHasNoBreathToUse) {
+    flags.verbose = 1;
+    for (int pm : {PM_SHIMMERING_DRAGON, PM_DEEP_DRAGON}) {
+        SCOPED_TRACE(mons[pm].mname);
+        hero_lines().clear();
+        ASSERT_TRUE(polymon(pm));
+        EXPECT_FALSE(said("ブレスを吐く"));
+        u.energy = u.energy_max = 50;
+        hero_lines().clear();
+        EXPECT_EQ(domonability(), 0);
+        EXPECT_TRUE(said("あなたの持っている特殊能力はどれも受動的だ．"));
+        EXPECT_EQ(u.energy, 50);
+        rehumanize();
+    }
 }
 
 TEST_F(PolyselfTest, WhenTheFormsHitPointsRunOutTheHeroReturns) {

@@ -116,7 +116,12 @@ TEST_F(Messages, YouHearTakesItsAdverb) {
         toplines[0] = '\0';
         u.status_bits = c.underwater ? hero_state::underwater : 0;
         u.asleep_turn = c.asleep;
-        You_hear(c.fmt, 0); // the words are looked for in the format itself
+        You_hear(c.fmt, 0);
+        EXPECT_STREQ(c.out, toplines);
+        // a heard text handed in whole, as the tables of sounds hand theirs, reads the same
+        tty_clear_qzwindow(WIN_MESSAGE);
+        toplines[0] = '\0';
+        You_hear("%s", c.fmt);
         EXPECT_STREQ(c.out, toplines);
     }
 }

@@ -241,6 +241,45 @@ TEST(MonsterAttacks, AHeroKilledByBlowsSeesTheDeathAndTheGameEnds) {
     EXPECT_TRUE(has(after.out, "Alice-Val-Hum-Fem")) << after.out;
 }
 
+TEST(MonsterAttacks, ADragonInLineBreathesAtTheHeroOnlyTheRaysItHas) {
+    // a dragon five squares east of the hero, in line with her: a red one breathes its fire;
+    // the shimmering and the deep dragon hold their breath, which no ray carries, and fight
+    // with teeth and claws, with no program error told or logged
+    struct dragon_case {
+        const char *species;
+        bool breathes;
+    };
+    const dragon_case cases[] = {
+        {"red dragon", true}, {"shimmering dragon", false}, {"deep dragon", false}};
+    for (const dragon_case &c : cases) {
+        SCOPED_TRACE(c.species);
+        int breaths = 0;
+        for (long clock : {1704067200L, 1717000000L, 1760000000L}) {
+            SCOPED_TRACE(clock);
+            const std::string levels = std::string("level 1 quiet\nhero hp 900\nmonster 27 10 ") +
+                                       c.species +
+                                       "\n"
+                                       "\n\n\n\n\n\n\n\n"
+                                       "                    ------------\n"
+                                       "                    |..........|\n"
+                                       "                    |.<........|\n"
+                                       "                    |..........|\n"
+                                       "                    ------------\n";
+            temp_game_dir dir;
+            const game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
+                                          {laid_levels(dir, levels),
+                                           {"MORVANEOPTIONS", "pettype:none,msg_window:full"},
+                                           {"MORVANE_CLOCK", std::to_string(clock)}},
+                                          START + turns(6) + "^P\n");
+            ASSERT_EQ(run.status, 3) << run.out << run.screen;
+            breaths += has(run.screen, "ブレスを吐いた！");
+            EXPECT_FALSE(has(run.screen, "プログラムに障害発生")) << run.screen;
+            EXPECT_EQ(read_file(dir.file("paniclog")), "");
+        }
+        EXPECT_EQ(breaths > 0, c.breathes);
+    }
+}
+
 TEST(MonsterAttacksTerminal, TheHeroDiesOfBlowsAndTheGameEnds) {
     if (!have_tmux()) {
         GTEST_SKIP() << "tmux is not installed";

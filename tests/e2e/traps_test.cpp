@@ -3,11 +3,15 @@
 // teleports the Amulet forbids; the polymorph trap that changes the hero and is gone.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "e2e/save_bytes.h"
 #include "run_game.h"
 
 namespace {
@@ -301,6 +305,80 @@ TEST(Traps, ALandMineBlowsUpIntoAPitTheHeroFallsInto) {
     }
     EXPECT_GE(fell, 5);
     EXPECT_LE(slipped, 5);
+}
+
+// A land mine one step east of the square beside the up staircase (the hero's), under 300 gold
+// pieces and 20 rocks, among seven sleeping gnome lords: the blast flings the pile at them. The
+// hero has the hit points to live through it.
+const std::string mine_among_gnome_lords = "level 1 quiet\n"
+                                           "hero hp 60\n"
+                                           "trap 24 10 land mine\n"
+                                           "object 24 10 300 $ gold piece\n"
+                                           "object 24 10 20 * rock\n"
+                                           "monster 23 9 asleep gnome lord\n"
+                                           "monster 24 9 asleep gnome lord\n"
+                                           "monster 25 9 asleep gnome lord\n"
+                                           "monster 25 10 asleep gnome lord\n"
+                                           "monster 23 11 asleep gnome lord\n"
+                                           "monster 24 11 asleep gnome lord\n"
+                                           "monster 25 11 asleep gnome lord\n"
+                                           "\n\n\n\n\n\n\n\n"
+                                           "                    ---------\n"
+                                           "                    |.......|\n"
+                                           "                    |.<.....|\n"
+                                           "                    |.......|\n"
+                                           "                    ---------\n";
+
+TEST(Traps, ALandMinesPileFlungAmongMonstersIsSavedAndRestoredWhole) {
+    struct blast_case {
+        long clock;
+        bool away; // the hero goes to another level and back before the hangup
+    };
+    const blast_case cases[] = {
+        {1704067200, false}, {1704067201, false}, {1704067202, false},
+        {1704067203, false}, {1704067204, false}, {1704067205, false},
+        {1704067200, true},  {1704067203, true},  {1704067205, true},
+    };
+    int strikes = 0;
+    for (const blast_case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "clock " << c.clock << (c.away ? ", away and back" : ""));
+        // the level teleport of debug mode takes the hero away and back
+        const std::vector<std::string> args =
+            c.away ? std::vector<std::string>{"-D", "-n", "-u", "tolmen-val-hum-fem"}
+                   : std::vector<std::string>{"-n", "-u", "Alice-val-hum-fem"};
+        const std::string save = c.away ? "tolmen.sav" : "Alice.sav";
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {
+            laid_levels(dir, mine_among_gnome_lords),
+            {"MORVANEOPTIONS", "pettype:none,!autopickup,msg_window:full"},
+            {"MORVANE_CLOCK", std::to_string(c.clock)}};
+        const std::string blast = greet + "l\nl\n" + repeat_key("sp", 12);
+        const std::string away_and_back =
+            c.away ? "^V\n2\n^J\n" + repeat_key("sp", 4) + "^V\n1\n^J\n" + repeat_key("sp", 4) : "";
+        if (!c.away) {
+            // what was told of the blast
+            temp_game_dir look;
+            const game_run seen = run_game(args, look.path(),
+                                           {laid_levels(look, mine_among_gnome_lords),
+                                            {"MORVANEOPTIONS", env.at("MORVANEOPTIONS")},
+                                            {"MORVANE_CLOCK", std::to_string(c.clock)}},
+                                           blast + "^P\n");
+            ASSERT_EQ(seen.status, 3) << seen.out << seen.screen;
+            ASSERT_TRUE(has(seen.screen, "地雷の起爆スイッチを踏んだ！")) << seen.screen;
+            if (has(seen.screen, "ノームの君主に命中した")) {
+                strikes++;
+            }
+        }
+        run_game(args, dir.path(), env, blast + away_and_back + "hangup\n");
+        ASSERT_TRUE(access(dir.file(save).c_str(), F_OK) == 0) << "saved at the hangup";
+        EXPECT_EQ(e2e::resave_fault(args, dir, env, save), "");
+        const game_run on = run_game(args, dir.path(), env, "sp\nsp\n");
+        EXPECT_FALSE(has(on.screen, "壊れている")) << on.screen;
+        EXPECT_TRUE(has(on.screen, "地下:1")) << on.screen;
+        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+    }
+    EXPECT_GT(strikes, 2) << "the pile meets the monsters";
 }
 
 TEST(Traps, WithTheAmuletATeleportTrapOnlyDisorients) {

@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "e2e/save_bytes.h"
 #include "run_game.h"
 
 namespace {
@@ -138,4 +140,104 @@ TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_row(run), r.top) << run.screen;
     }
+}
+
+TEST(WieldE2e, ABoomerangCaughtAgainRejoinsTheAlternateStackAndTheGameSavesWithIt) {
+    // three boomerangs under the Valkyrie, made her alternate weapon, one of them thrown east:
+    // caught again, it is one of the three of the alternate slot once more, and the game saved
+    // then restores and saves again the same
+    std::string levels = "level 1 quiet\nobject 40 10 3 ) boomerang\n\n\n\n\n";
+    levels += "                    -----------------------------------------\n";
+    for (int row = 5; row <= 15; row++) {
+        levels +=
+            std::string("                    |") +
+            (row == 10 ? std::string(19, '.') + "<" + std::string(19, '.') : std::string(39, '.')) +
+            "|\n";
+    }
+    levels += "                    -----------------------------------------\n";
+    const std::vector<std::string> args = {"-n", "-u", "Val-val-hum-fem"};
+    int caught = 0;
+    for (long clock = 1704067200; clock < 1704067200 + 8; clock++) {
+        SCOPED_TRACE(clock);
+        // a boomerang caught again joins its stack when thrown things are not kept apart
+        auto env_of = [&](const temp_game_dir &dir) {
+            return std::map<std::string, std::string>{
+                laid_levels(dir, levels),
+                {"MORVANEOPTIONS", "pettype:none,!pickup_thrown"},
+                {"MORVANE_CLOCK", std::to_string(clock)}};
+        };
+        temp_game_dir look;
+        const game_run pack = run_game(args, look.path(), env_of(look), greeting_keys + ",\ni\n");
+        const char letter = letter_of(pack.screen, "3本のブーメラン");
+        ASSERT_NE(letter, 0) << pack.screen;
+        const std::string b(1, letter);
+        const std::string throw_one = greeting_keys + named_keys(",w" + b + "xt" + b + "l__");
+        temp_game_dir seen;
+        const game_run thrown = run_game(args, seen.path(), env_of(seen), throw_one + "i\n");
+        ASSERT_EQ(thrown.status, 3) << thrown.out << thrown.screen;
+        if (thrown.screen.find("3本のブーメラン(予備の武器") != std::string::npos) {
+            caught++;
+        }
+        EXPECT_EQ(read_file(seen.file("paniclog")), "");
+        temp_game_dir dir;
+        run_game(args, dir.path(), env_of(dir), throw_one + "x\nhangup\n");
+        EXPECT_EQ(e2e::resave_fault(args, dir, env_of(dir), "Val.sav"), "");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    }
+    EXPECT_GT(caught, 1) << "caught again on some clocks";
+}
+
+// The rows of an inventory shown on the screen that name a slot, in order.
+std::vector<std::string> slot_rows(const std::string &screen) {
+    std::vector<std::string> rows;
+    for (const std::string &row : rows_of(screen)) {
+        if (row.find(" - ") != std::string::npos && row.find("(") != std::string::npos) {
+            rows.push_back(row.substr(row.find_first_not_of(' ')));
+        }
+    }
+    return rows;
+}
+
+TEST(WieldE2e, EverySlotFilledComesBackFromASaveAndEmptiesAsBefore) {
+    // the Valkyrie puts on a ring of gain strength, an amulet and lenses, quivers her daggers
+    // and makes her spear the alternate weapon; hung up there, the game comes back with each in
+    // its slot, saves again the same, and the ring taken off takes its strength along
+    const std::string levels = stairs_room_with("object 23 11 +2 = gain strength\n"
+                                                "object 24 11 \" amulet of ESP\n"
+                                                "object 25 11 ( lenses\n");
+    const std::vector<std::string> args = {"-n", "-u", "Val-val-hum-fem"};
+    auto env_of = [&](const temp_game_dir &dir) {
+        return std::map<std::string, std::string>{laid_levels(dir, levels),
+                                                  {"MORVANEOPTIONS", "pettype:none"},
+                                                  {"MORVANE_CLOCK", "1704067200"}};
+    };
+    temp_game_dir look;
+    const game_run pack =
+        run_game(args, look.path(), env_of(look), greeting_keys + named_keys("l,l,l,i"));
+    const std::string ring(1, letter_of(pack.screen, "の指輪"));
+    const std::string amulet(1, letter_of(pack.screen, "の魔除け"));
+    const std::string lenses(1, letter_of(pack.screen, "レンズ"));
+    const std::string daggers(1, letter_of(pack.screen, "短剣"));
+    const std::string dress = greeting_keys + named_keys("l,l,l,P" + ring + "lP" + amulet + "P" +
+                                                         lenses + "Q" + daggers + "x");
+    temp_game_dir seen;
+    const game_run dressed = run_game(args, seen.path(), env_of(seen), dress + "i\n");
+    const std::vector<std::string> before = slot_rows(dressed.screen);
+    ASSERT_EQ(before.size(), 6u) << dressed.screen;
+    temp_game_dir dir;
+    run_game(args, dir.path(), env_of(dir), dress + "hangup\n");
+    EXPECT_EQ(e2e::resave_fault(args, dir, env_of(dir), "Val.sav"), "");
+    const std::string bytes = read_file(dir.file("Val.sav"));
+    auto resumed = [&](const std::string &keys) {
+        temp_game_dir again;
+        write_file(again.file("Val.sav"), bytes);
+        return run_game(args, again.path(), env_of(again), keys);
+    };
+    const game_run back = resumed("sp\nsp\ni\n");
+    EXPECT_EQ(slot_rows(back.screen), before) << back.screen;
+    const std::string worn_status = rows_of(back.screen).at(22);
+    const game_run off = resumed("sp\nsp\nR\n" + ring + "\n");
+    EXPECT_NE(rows_of(off.screen).at(22), worn_status) << "the strength it gave goes with it";
+    EXPECT_TRUE(slot_rows(off.screen).empty());
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
 }

@@ -7,6 +7,7 @@
 #include "core/rnd.h"
 #include "core/timeout.h"
 #include "dungeon/level.h"
+#include "hero/invent.h"
 #include "monsters/mondata.h"
 #include "support/level_support.h"
 #include "support/quiet_port.h"
@@ -74,6 +75,32 @@ TEST_F(EggTest, AnEggLaidOnTheFloorHatchesBesideIt) {
     EXPECT_EQ(level.monster_list->species_number, PM_NEWT);
     EXPECT_LE(distmin(level.monster_list->x, level.monster_list->y, 11, 10), 1);
     EXPECT_EQ(level.object_grid[11][10], nullptr) << "the egg is gone";
+}
+
+TEST_F(EggTest, AnEggThatHatchesTameTellsOfTheHatchlingTamed) {
+    // taming gives the hatchling a record of its own: the hero's laid egg on the floor, and a
+    // dragon's egg carried
+    struct tame_case {
+        const char *label;
+        int species;
+        bool carried;
+    };
+    const tame_case cases[] = {{"laid by the hero", PM_NEWT, false},
+                               {"a dragon's, carried", PM_BABY_RED_DRAGON, true}};
+    for (const tame_case &c : cases) {
+        SCOPED_TRACE(c.label);
+        object *egg =
+            c.carried ? addinv(mksobj(EGG, false, false)) : mksobj_at(EGG, 11, 10, false, false);
+        egg->species = c.species;
+        egg->quantity = 1;
+        egg->enchantment = c.carried ? 0 : 1;
+        hero_lines().clear();
+        hatch_egg(egg, monstermoves);
+        ASSERT_NE(level.monster_list, nullptr);
+        EXPECT_EQ(level.monster_list->next, nullptr) << "one hatchling, in one record";
+        EXPECT_GT(level.monster_list->tameness, 0);
+        test_support::free_level_contents();
+    }
 }
 
 } // namespace

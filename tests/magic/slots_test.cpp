@@ -8,13 +8,20 @@
 #include "monsters/monster_fixture.h"
 
 #include "core/hero.h"
+#include "display/display.h"
 #include "dungeon/mkobj.h"
 #include "hero/ball.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/do_wear.h"
+#include "magic/eat.h"
 #include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
+#include "monsters/steal.h"
 #include "society/shk.h"
+#include "support/worn_slots.h"
 
 namespace {
 
@@ -157,6 +164,196 @@ TEST_F(SlotTest, TheBallOrTheChainGoingEndsThePunishment) {
         EXPECT_EQ(uchain, nullptr);
         EXPECT_EQ(level.object_list, nullptr) << "the chain went with it";
     }
+}
+
+using move_test::told;
+using move_test::was_told;
+
+// Put on as the commands put things on: the slot first, then what the slot's item gives.
+object *put_on(int kind, uint32_t mask, int enchantment = 0) {
+    object *o = mksobj(kind, false, false);
+    o->cursed = o->blessed = 0;
+    o->enchantment = static_cast<int8_t>(enchantment);
+    o = addinv(o);
+    setworn(o, mask);
+    if (mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+        Ring_on(o);
+    } else if (mask == WORN_AMULET) {
+        Amulet_on();
+    } else if (mask == WORN_GLOVES) {
+        Gloves_on();
+    } else if (mask == WORN_EYE_COVER) {
+        setnotworn(o);
+        Blindf_on(o);
+    }
+    return o;
+}
+
+// What a worn item gave the hero, read back after it has gone.
+struct gift {
+    int strength_bonus, dexterity_bonus;
+    uint32_t strangling;
+    bool levitating, blind;
+};
+gift gifts() {
+    return {u.attr_bonus[A_STR], u.attr_bonus[A_DEX],
+            u.props[prop::strangled].intrinsic & PROP_TIMEOUT, hero_levitating(), hero_blind()};
+}
+
+// The ways a thief takes what the hero wears or holds (the theft's own first step), each of the
+// slots: the item comes off through its slot's routine, taking along what it gave.
+TEST_F(SlotTest, AThiefTakesAWornItemOffThroughItsSlotsRoutine) {
+    struct theft_case {
+        const char *what;
+        int kind;
+        uint32_t mask;
+        int enchantment;
+    };
+    const theft_case cases[] = {
+        {"a ring of gain strength", RIN_GAIN_STRENGTH, WORN_LEFT_RING, 3},
+        {"a ring of levitation", RIN_LEVITATION, WORN_RIGHT_RING, 0},
+        {"an amulet of strangulation", AMULET_OF_STRANGULATION, WORN_AMULET, 0},
+        {"gauntlets of dexterity", GAUNTLETS_OF_DEXTERITY, WORN_GLOVES, 2},
+        {"a blindfold", BLINDFOLD, WORN_EYE_COVER, 0},
+        {"a wielded dagger", DAGGER, WORN_WEAPON, 0},
+        {"the alternate weapon", DAGGER, WORN_ALTERNATE_WEAPON, 0},
+        {"quivered arrows", ARROW, WORN_QUIVER, 0},
+    };
+    const gift before = gifts();
+    for (const theft_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        object *o = put_on(c.kind, c.mask, c.enchantment);
+        ASSERT_TRUE(test_support::slots_in_step());
+        told().clear();
+        remove_worn_item(o, true);
+        EXPECT_EQ(o->worn_mask, 0);
+        EXPECT_TRUE(test_support::slots_in_step());
+        const gift after = gifts();
+        EXPECT_EQ(after.strength_bonus, before.strength_bonus);
+        EXPECT_EQ(after.dexterity_bonus, before.dexterity_bonus);
+        EXPECT_EQ(after.strangling, before.strangling);
+        EXPECT_EQ(after.levitating, before.levitating);
+        EXPECT_EQ(after.blind, before.blind);
+        EXPECT_FALSE(was_told("プログラムに障害発生"));
+        useupall(o);
+    }
+}
+
+// Lightning melts a ring wherever the hero holds it: one on a finger takes what it gave with it,
+// one only wielded, readied as the alternate weapon or quivered gave nothing to take.
+TEST_F(SlotTest, ARingMeltedByLightningLeavesItsSlotWithWhatItGaveAndNoMore) {
+    struct melt_case {
+        const char *where;
+        uint32_t mask;
+    };
+    const melt_case cases[] = {
+        {"on a finger", WORN_LEFT_RING},
+        {"wielded", WORN_WEAPON},
+        {"the alternate weapon", WORN_ALTERNATE_WEAPON},
+        {"quivered", WORN_QUIVER},
+    };
+    for (const melt_case &c : cases) {
+        SCOPED_TRACE(c.where);
+        bool melted = false;
+        for (unsigned seed = 1; seed <= 40 && !melted; seed++) {
+            object *ring = put_on(RIN_GAIN_STRENGTH, c.mask, 3);
+            const int bonus = u.attr_bonus[A_STR];
+            EXPECT_EQ(bonus, c.mask == WORN_LEFT_RING ? 3 : 0);
+            srandom(seed);
+            told().clear();
+            destroy_item(RING_CLASS, DAMAGE_SHOCK);
+            melted = was_told("塵になって消えた");
+            EXPECT_FALSE(was_told("Strange")) << "no program error";
+            EXPECT_TRUE(test_support::slots_in_step());
+            if (!melted) {
+                if (ring->worn_mask & (WORN_LEFT_RING | WORN_RIGHT_RING)) {
+                    Ring_gone(ring);
+                }
+                useupall(ring);
+            }
+            EXPECT_EQ(u.attr_bonus[A_STR], 0);
+            EXPECT_EQ(invent, nullptr);
+        }
+        EXPECT_TRUE(melted);
+    }
+}
+
+// A hero floating over a sink by a ring or boots crashes onto it: they come off through their
+// own routines, told as taking them off tells.
+TEST_F(SlotTest, AHeroCrashingOntoASinkTakesOffWhatFloatedHim) {
+    struct float_case {
+        const char *what;
+        int kind;
+        uint32_t mask;
+    };
+    const float_case cases[] = {
+        {"a ring", RIN_LEVITATION, WORN_LEFT_RING},
+        {"boots", LEVITATION_BOOTS, WORN_BOOTS},
+    };
+    flags.verbose = 1;
+    u.hp = u.hp_max = 500;
+    for (const float_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        level.cells[u.x][u.y].terrain = TER_ROOM;
+        object *o = put_on(c.kind, c.mask);
+        if (c.mask == WORN_BOOTS) {
+            Boots_on();
+        }
+        ASSERT_TRUE(hero_levitating());
+        level.cells[u.x][u.y].terrain = TER_SINK;
+        told().clear();
+        spoteffects(false);
+        EXPECT_TRUE(was_told("床に叩きつけられた！")) << (told().empty() ? "" : told().front());
+        EXPECT_EQ(o->worn_mask, 0);
+        EXPECT_TRUE(was_told("はずした") || was_told("脱いだ")) << "taken off as ever";
+        EXPECT_FALSE(hero_levitating());
+        EXPECT_TRUE(test_support::slots_in_step());
+        useupall(o);
+    }
+}
+
+// A worn item that polymorphs comes off through its slot's routine and its new self goes on
+// through the new kind's: what the old kind gave goes, what the new one gives comes.
+TEST_F(SlotTest, AWornItemThatPolymorphsGivesWhatItsNewKindGivesAndNoMore) {
+    struct poly_case {
+        const char *what;
+        int kind, into;
+        uint32_t mask;
+    };
+    const poly_case cases[] = {
+        {"a ring on a finger", RIN_GAIN_STRENGTH, RIN_PROTECTION, WORN_LEFT_RING},
+        {"gauntlets", GAUNTLETS_OF_DEXTERITY, LEATHER_GLOVES, WORN_GLOVES},
+        {"an amulet", AMULET_OF_STRANGULATION, AMULET_OF_ESP, WORN_AMULET},
+    };
+    for (const poly_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        object *o = put_on(c.kind, c.mask, 3);
+        ASSERT_TRUE(test_support::slots_in_step());
+        object *now = poly_obj(o, c.into);
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->kind, c.into);
+        EXPECT_EQ(static_cast<uint32_t>(now->worn_mask), c.mask) << "worn where it was";
+        EXPECT_TRUE(test_support::slots_in_step());
+        EXPECT_EQ(u.attr_bonus[A_STR], 0);
+        EXPECT_EQ(u.attr_bonus[A_DEX], 0);
+        EXPECT_EQ(u.props[prop::strangled].intrinsic & PROP_TIMEOUT, 0u);
+        remove_worn_item(now, true);
+        useupall(now);
+    }
+}
+
+// A worn ring eaten by a hero of a form that eats metal comes off the finger through its slot's
+// routine: what it gave there goes with it, whatever its magic then does inside the hero.
+TEST_F(SlotTest, AWornRingEatenTakesWhatItGaveOnTheFingerAlong) {
+    object *ring = put_on(RIN_GAIN_STRENGTH, WORN_RIGHT_RING, 3);
+    ASSERT_EQ(u.attr_bonus[A_STR], 3);
+    victual = {};
+    victual.food = ring;
+    eatspecial();
+    EXPECT_EQ(uright, nullptr);
+    EXPECT_EQ(u.attr_bonus[A_STR], 0);
+    EXPECT_TRUE(test_support::slots_in_step());
+    EXPECT_EQ(invent, nullptr) << "eaten";
 }
 
 } // namespace

@@ -170,6 +170,39 @@ TEST_F(MonFightTest, ASecondPestilenceTouchAfterOneThatHitStunsTheDefender) {
     EXPECT_LT(jackal->hp, 1000) << "the stun touch does its dice as damage";
 }
 
+TEST_F(MonFightTest, ADragonBreathesAtAMonsterInLineOnlyTheRaysItHas) {
+    struct breath_case {
+        int pm;
+        bool breathes;
+    };
+    const breath_case cases[] = {
+        {PM_RED_DRAGON, true}, {PM_SHIMMERING_DRAGON, false}, {PM_DEEP_DRAGON, false}};
+    for (const breath_case &c : cases) {
+        SCOPED_TRACE(mons[c.pm].mname);
+        int breaths = 0;
+        for (unsigned seed = 1; seed <= 20; seed++) {
+            monster *dragon = put(c.pm, 16, 8);
+            monster *target = put(PM_HILL_GIANT, 20, 8);
+            ASSERT_NE(dragon, nullptr);
+            ASSERT_NE(target, nullptr);
+            target->hp = target->hp_max = 500;
+            srandom(seed);
+            told().clear();
+            (void)mattackm(dragon, target);
+            breaths += count_told("ブレスを吐いた！");
+            EXPECT_EQ(count_told("プログラムに障害発生"), 0);
+            EXPECT_EQ(count_told("Breath weapon"), 0);
+            if (!c.breathes) {
+                EXPECT_EQ(target->hp, 500) << "nothing came out";
+            }
+            mongone(dragon);
+            mongone(target);
+            dmonsfree();
+        }
+        EXPECT_EQ(breaths > 0, c.breathes);
+    }
+}
+
 TEST_F(MonFightTest, AConflictFightAimsAtTheVictimsSquare) {
     monster *jackal = put(PM_JACKAL, 20, 5);
     monster *newt = put(PM_NEWT, 21, 6);

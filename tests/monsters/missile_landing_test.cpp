@@ -26,8 +26,7 @@ protected:
 
 TEST_F(MonsterMissileTest, ARocketBurstsWhereItLands) {
     object *rocket = mksobj(ROCKET, false, false);
-    bhitpos_x = 16;
-    bhitpos_y = 6;
+    bhitpos = {16, 6};
     EXPECT_EQ(drop_throw(nullptr, rocket, false, 16, 6), 1) << "nothing of it lands";
     EXPECT_TRUE(was_told("火の玉を上げて爆発した！"));
     EXPECT_EQ(level.object_grid[16][6], nullptr);

@@ -12,6 +12,7 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/monstr.h"
+#include "monsters/mthrowu.h"
 
 namespace {
 
@@ -769,6 +770,29 @@ std::uint64_t species_table_digest() {
         d.field(s.mcolor);
     }
     return d.value();
+}
+
+// Every breath of the table comes out as a ray of one of the eight elements (or of a random one)
+// but the two that no ray carries: the shimmering dragon's, which stuns, and the deep dragon's,
+// which drains levels. Those two are held.
+TEST(SpeciesTable, EveryBreathIsARayButTheTwoThatAreHeld) {
+    std::set<std::string> held;
+    for (int i = 0; i < NUM_SPECIES; i++) {
+        for (const attack_entry &a : mons[i].mattk) {
+            if (a.kind != ATTACK_BREATH) {
+                continue;
+            }
+            SCOPED_TRACE(mons[i].mname);
+            if (a.damage == DAMAGE_RANDOM_BREATH || breath_has_ray(a.damage)) {
+                EXPECT_EQ(ray_breath(&mons[i]), &a);
+            } else {
+                held.insert(mons[i].mname);
+                EXPECT_TRUE(a.damage == DAMAGE_STUN || a.damage == DAMAGE_LEVEL_DRAIN);
+                EXPECT_EQ(ray_breath(&mons[i]), nullptr);
+            }
+        }
+    }
+    EXPECT_EQ(held, (std::set<std::string>{"shimmering dragon", "deep dragon"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "monsters/mondata.h"
 #include "monsters/mthrowu.h"
 #include "tests/monsters/monster_fixture.h"
 
@@ -151,6 +152,30 @@ TEST_F(MissileTest, ARedDragonInLineBreathesFireButNotWhileItsBreathRecovers) {
         breathed = was_told("赤ドラゴンは炎のブレスを吐いた！");
     }
     EXPECT_TRUE(breathed);
+}
+
+TEST_F(MissileTest, ADragonWhoseBreathNoRayCarriesHoldsItWithoutAProgramError) {
+    for (int pm : {PM_SHIMMERING_DRAGON, PM_DEEP_DRAGON}) {
+        SCOPED_TRACE(mons[pm].mname);
+        monster *m = put(pm, 16, 5);
+        ASSERT_NE(m, nullptr);
+        m->believed_x = u.x;
+        m->believed_y = u.y;
+        const attack_entry *breath = attacktype_fordmg(m->form, ATTACK_BREATH, -1);
+        ASSERT_NE(breath, nullptr);
+        EXPECT_EQ(ray_breath(m->form), nullptr);
+        const int hp = u.hp;
+        told().clear();
+        for (int i = 0; i < 30; i++) {
+            m->special_timer = 0;
+            EXPECT_EQ(breamu(m, breath), 1);
+            EXPECT_EQ(breamspot(m, breath, -1, 0), 1);
+        }
+        EXPECT_TRUE(told().empty()) << told().front();
+        EXPECT_EQ(u.hp, hp);
+        mongone(m);
+    }
+    EXPECT_NE(ray_breath(&mons[PM_RED_DRAGON]), nullptr);
 }
 
 TEST_F(MissileTest, ACancelledSpitterOnlyRattles) {

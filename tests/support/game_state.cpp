@@ -206,7 +206,7 @@ void keep_all() {
     keep(force_save_hs), keep(tin), keep(victual), keep(thisplace), keep(val_for_n_or_more);
     keep(valid_menu_classes), keep(usaddle), keep(propellor), keep(spec_dbon_applies);
     keep(stealmid), keep(stealoid), keep(m_using), keep(trapx), keep(trapy);
-    keep(bhitpos_x), keep(bhitpos_y), keep(tbx), keep(tby), keep(petname_used);
+    keep(tbx), keep(tby), keep(petname_used);
     keep(stethoscope_last), keep(whetstoneinfo);
     // the help menu, whose debug line the game takes off outside debug mode
     keep_list(help_menu_items);

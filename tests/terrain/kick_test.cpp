@@ -2,6 +2,8 @@
 // gold too heavy to move, the line a hurtled hero walks, and which objects break.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "monsters/mon.h"
 #include "monsters/monster_fixture.h"
 #include "support/key_queue.h"
+#include "support/level_support.h"
 #include "terrain/dokick.h"
 #include "terrain/dothrow.h"
 
@@ -166,6 +169,59 @@ TEST_F(KickTest, GoldAboveThreeHundredPiecesDoesNotMove) {
             EXPECT_EQ(level.object_grid[15][6], nullptr) << "the gold flew on";
         }
     }
+}
+
+// A tree among sleeping gnome lords, the hit position left from a flight long ago at the map's
+// corner: the fruit kicked down that strikes a monster lies where it struck, and what is told
+// caught in the branches is what stayed on the tree.
+TEST_F(KickTest, FruitKickedDownAmongMonstersLandsOnTheMapAndTheRestStaysInTheTree) {
+    const int tx = 13, ty = 6;
+    int fell = 0, strikes = 0;
+    for (unsigned seed = 1; seed <= 60; seed++) {
+        SCOPED_TRACE(seed);
+        test_support::free_level_contents();
+        level.cells[tx][ty].terrain = TER_TREE;
+        level.cells[tx][ty].info = 0;
+        for (int dx = -1; dx <= 1; dx++) {
+            for (int dy = -1; dy <= 1; dy++) {
+                if ((dx || dy) && !(tx + dx == u.x && ty + dy == u.y)) {
+                    monster *m = makemon(&mons[PM_GNOME_LORD], tx + dx, ty + dy,
+                                         creation_flag::no_inventory | creation_flag::no_wait);
+                    ASSERT_NE(m, nullptr);
+                    m->asleep = 1;
+                }
+            }
+        }
+        u.hp = u.hp_max = 1000;
+        u.props[prop::wounded_legs] = {};
+        bhitpos = {0, 0};
+        srandom(seed);
+        told().clear();
+        queued_keys.push_back('h');
+        (void)dokick();
+        if (!was_told("木から落ちてきた！")) {
+            continue;
+        }
+        fell++;
+        if (was_told("ノームの君主に命中した")) {
+            strikes++;
+        }
+        long in_tree = 0;
+        for (object *o = level.object_list; o; o = o->next) {
+            ASSERT_TRUE(isok(o->x, o->y)) << int(o->x) << "," << int(o->y);
+            in_tree += o->x == tx && o->y == ty ? o->quantity : 0;
+        }
+        long told_caught = 0;
+        for (const std::string &line : told()) {
+            if (line.find("枝にひっかかった") != std::string::npos) {
+                told_caught = std::atol(line.c_str());
+            }
+        }
+        EXPECT_EQ(told_caught, in_tree);
+    }
+    EXPECT_GT(fell, 5);
+    EXPECT_GT(strikes, 1) << "the fruit meets the monsters";
+    test_support::free_level_contents();
 }
 
 // Records every square a line visits.

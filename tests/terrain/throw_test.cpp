@@ -18,6 +18,7 @@
 #include "monsters/monster_fixture.h"
 #include "support/key_queue.h"
 #include "support/level_support.h"
+#include "support/worn_slots.h"
 #include "terrain/dothrow.h"
 
 namespace {
@@ -103,6 +104,56 @@ int shots_fired(int launcher_kind, int fire_mode, int ammo_kind, int skill_level
     setuqwep(nullptr);
     setuwep(nullptr);
     return 40 - left;
+}
+
+// A stack of boomerangs in a weapon slot: one thrown and caught again joins the stack back, and
+// the slot keeps the stack.
+TEST_F(ThrowTest, ABoomerangCaughtAgainRejoinsItsStackInTheSlotItFlewFrom) {
+    struct slot_case {
+        const char *label;
+        void (*ready)(object *);
+        object **slot;
+    };
+    const slot_case cases[] = {
+        {"wielded", [](object *o) { setuwep(o); }, &uwep},
+        {"alternate", [](object *o) { setuswapwep(o); }, &uswapwep},
+        {"quivered", [](object *o) { setuqwep(o); }, &uquiver},
+    };
+    test_support::free_level_contents();
+    room_at(10, 3, 40, 14);
+    hero_at(25, 8);
+    see_all();
+    u.attr_base[A_DEX] = u.attr_max[A_DEX] = 25; // the catch never slips
+    for (const slot_case &c : cases) {
+        SCOPED_TRACE(c.label);
+        int caught = 0;
+        for (unsigned seed = 1; seed <= 20; seed++) {
+            object *stack = mksobj(BOOMERANG, false, false);
+            stack->quantity = 3;
+            stack->cursed = 0;
+            stack->total_weight = static_cast<uint32_t>(weight(stack));
+            stack = addinv(stack);
+            c.ready(stack);
+            srandom(seed);
+            told().clear();
+            queued_keys.push_back('l');
+            (void)throw_obj(stack, 1, 1);
+            ASSERT_TRUE(test_support::slots_in_step());
+            if (was_told("上手にブーメランを掴まえた．")) {
+                caught++;
+                EXPECT_EQ(*c.slot, stack);
+                EXPECT_EQ(stack->quantity, 3);
+            }
+            setnotworn(stack);
+            while (invent) {
+                object *o = invent;
+                freeinv(o);
+                dealloc_obj(o);
+            }
+            test_support::free_level_contents();
+        }
+        EXPECT_GT(caught, 3);
+    }
 }
 
 TEST_F(ThrowTest, TheLaunchersRateAndFireModeShapeTheVolley) {

@@ -18,6 +18,8 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "monsters/monster_fixture.h"
+#include "support/level_support.h"
 #include "terrain/dbridge.h"
 #include "terrain/dokick.h"
 #include "terrain/trap.h"
@@ -525,6 +527,145 @@ TEST_F(BoxTrapTest, AnExplodingBoxTakesEverythingOnTheSquareWithIt) {
         EXPECT_LT(u.hp, u.hp_max);
     }
     EXPECT_EQ(explosions, 3);
+}
+
+} // namespace
+
+namespace {
+
+// Flights that strike monsters on a level whose hit position is left from a flight long ago, at
+// the map's corner: what strikes lies where it struck, and the level file written then is read
+// back. The land mine lies under 300 gold pieces and 20 rocks, sleeping gnome lords on the
+// squares around it but the one west of it.
+class StrikeTest : public monster_test::MonsterTest {
+protected:
+    static constexpr int MX = 16, MY = 7;
+    monster_test::scratch_level_file file;
+
+    void SetUp() override {
+        MonsterTest::SetUp();
+        room_with_hero(10, 4, 22, 10, 12, 9);
+        file.open("flung");
+    }
+    void TearDown() override {
+        test_support::free_level_contents();
+        MonsterTest::TearDown();
+    }
+
+    trap *lay_mine_among_monsters() {
+        test_support::free_level_contents();
+        u.hp = u.hp_max = 1000;
+        trap *mine = maketrap(MX, MY, LANDMINE);
+        mkgold(300, MX, MY);
+        object *rocks = mksobj_at(ROCK, MX, MY, false, false);
+        rocks->quantity = 20;
+        rocks->total_weight = static_cast<uint32_t>(weight(rocks));
+        for (int dx = -1; dx <= 1; dx++) {
+            for (int dy = -1; dy <= 1; dy++) {
+                if ((dx || dy) && !(dx == -1 && dy == 0)) {
+                    put(PM_GNOME_LORD, MX + dx, MY + dy)->asleep = 1;
+                }
+            }
+        }
+        bhitpos = {0, 0};
+        return mine;
+    }
+
+    // Every floor object lies on the map, in the pile of its own square; the gold pieces are
+    // counted into `gold`.
+    testing::AssertionResult all_on_the_map(long &gold) {
+        gold = 0;
+        for (object *o = level.object_list; o; o = o->next) {
+            if (!isok(o->x, o->y)) {
+                return testing::AssertionFailure() << o->quantity << " of kind " << o->kind
+                                                   << " at " << int(o->x) << "," << int(o->y);
+            }
+            bool in_pile = false;
+            for (object *p = level.object_grid[o->x][o->y]; p; p = p->link.next_here) {
+                in_pile = in_pile || p == o;
+            }
+            if (!in_pile) {
+                return testing::AssertionFailure() << "kind " << o->kind << " not in its pile";
+            }
+            gold += o->kind == GOLD_PIECE ? o->quantity : 0;
+        }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(StrikeTest, WhatAMinesBlastFlingsAtMonstersLiesWhereItStruck) {
+    struct blast_case {
+        const char *label;
+        void (*set_off)(trap *mine);
+    };
+    const blast_case cases[] = {
+        {"stepped on", [](trap *mine) { blow_up_landmine(mine); }},
+        // the boulder rolls in from the west and, when it spares the mine, on into the monster
+        // east of it
+        {"a rolling boulder",
+         [](trap *) {
+             mksobj_at(BOULDER, 10, MY, false, false);
+             (void)launch_obj(BOULDER, 10, MY, 22, MY, ROLL);
+         }},
+    };
+    for (const blast_case &c : cases) {
+        SCOPED_TRACE(c.label);
+        int strikes = 0;
+        for (unsigned seed = 1; seed <= 12; seed++) {
+            SCOPED_TRACE(seed);
+            trap *mine = lay_mine_among_monsters();
+            srandom(seed);
+            told().clear();
+            c.set_off(mine);
+            if (was_told("ノームの君主に命中した")) {
+                strikes++;
+            }
+            long gold = 0;
+            ASSERT_TRUE(all_on_the_map(gold));
+            EXPECT_EQ(gold, 300) << "gold survives what it strikes";
+            EXPECT_EQ(level.object_grid[0][0], nullptr);
+            file.write();
+            ASSERT_TRUE(file.read()) << getlev_error;
+            ASSERT_TRUE(all_on_the_map(gold));
+            EXPECT_EQ(gold, 300);
+        }
+        EXPECT_GT(strikes, 3) << "the pile meets the monsters";
+    }
+}
+
+TEST_F(StrikeTest, AMinesBlastLeavesTheHitPositionOfTheFlightThatSetItOff) {
+    // a grenade's or a boulder's flight reads where it struck after the blast it set off
+    for (unsigned seed = 1; seed <= 6; seed++) {
+        SCOPED_TRACE(seed);
+        trap *mine = lay_mine_among_monsters();
+        bhitpos = {14, 9};
+        srandom(seed);
+        blow_up_landmine(mine);
+        EXPECT_EQ(bhitpos.x, 14);
+        EXPECT_EQ(bhitpos.y, 9);
+    }
+}
+
+TEST_F(StrikeTest, ABoulderThatStrikesAMonsterRollsOnFromWhereItStruck) {
+    // the old hit position is a pool that a boulder landing there would fill
+    int strikes = 0;
+    for (unsigned seed = 1; seed <= 12; seed++) {
+        SCOPED_TRACE(seed);
+        test_support::free_level_contents();
+        level.cells[12][5].terrain = TER_POOL;
+        bhitpos = {12, 5};
+        put(PM_GNOME_LORD, MX, MY);
+        mksobj_at(BOULDER, 10, MY, false, false);
+        srandom(seed);
+        told().clear();
+        EXPECT_EQ(launch_obj(BOULDER, 10, MY, 22, MY, ROLL), 1);
+        if (was_told("ノームの君主に命中した")) {
+            strikes++;
+        }
+        EXPECT_EQ(level.cells[12][5].terrain, TER_POOL);
+        EXPECT_NE(sobj_at(BOULDER, 22, MY), nullptr) << "it rolls on to the far end";
+    }
+    EXPECT_GT(strikes, 3);
 }
 
 } // namespace
