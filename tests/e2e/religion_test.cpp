@@ -257,4 +257,84 @@ TEST(ReligionE2e, TheSelfReportTellsWhetherAPrayerWouldBeSafe) {
     }
 }
 
+// Every text that names a god names one of the hero's pantheon, the one drawn for a priest: the
+// story told at the start, the attributes' list of gods, and in a laid temple of the hero's own
+// side its priest, its altar and a prayer on it. Each role is played with a temple of its side;
+// the priests on three clocks each, which draw them other pantheons.
+TEST(ReligionE2e, TheStoryTheTempleThePrayerAndTheAttributesNameOneGod) {
+    struct hero_case {
+        const char *who;  // name, role, race, gender, alignment
+        const char *side; // the temple's, as the level file words it
+        long clock;
+    };
+    const hero_case heroes[] = {
+        {"Alice-arc-hum-fem-law", "lawful", 1704067200},
+        {"Alice-bar-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-cav-dwa-fem-law", "lawful", 1704067200},
+        {"Alice-fla-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-hea-gno-fem-neu", "neutral", 1704067200},
+        {"Alice-kni-hum-mal-law", "lawful", 1704067200},
+        {"Alice-mon-hum-fem-cha", "chaotic", 1704067200},
+        {"Alice-nec-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-rog-hum-fem-cha", "chaotic", 1704067200},
+        {"Alice-ran-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-sam-hum-fem-law", "lawful", 1704067200},
+        {"Alice-tou-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-und-hum-fem-law", "lawful", 1704067200},
+        {"Alice-val-hum-fem-neu", "neutral", 1704067200},
+        {"Alice-wiz-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-yeo-hum-mal-law", "lawful", 1704067200},
+        {"Alice-pri-hum-fem-law", "lawful", 1704502745},
+        {"Alice-pri-hum-fem-neu", "neutral", 1704621530},
+        {"Alice-pri-hum-fem-cha", "chaotic", 1704558178},
+        {"Alice-pri-hum-mal-neu", "neutral", 1704534421},
+        {"Alice-pri-hum-mal-cha", "chaotic", 1704653206},
+    };
+    // the hero on the stairs without a purse, which the priest would ask for; the altar south-west
+    // of him, its priest south of him
+    const std::string temple_level = "level 1 quiet\nhero gold 0\n\n\n\n"
+                                     "        -------\n"
+                                     "        |..<..|\n"
+                                     "        |.....|\n"
+                                     "        |.....|\n"
+                                     "        -------\n";
+    for (const hero_case &h : heroes) {
+        SCOPED_TRACE(h.who);
+        const std::string levels = temple_level + "altar 10 5 " + h.side + " temple\n";
+        auto play = [&](const std::string &keys, const char *options) {
+            temp_game_dir dir;
+            return run_game({"-n", "-u", h.who}, dir.path(),
+                            {laid_levels(dir, levels),
+                             {"MORVANEOPTIONS", options},
+                             {"MORVANE_CLOCK", std::to_string(h.clock)}},
+                            keys);
+        };
+        // the god the hero was born to, from the list of gods
+        const game_run listed = play("sp\nsp\nsp\nsp\n^X\n", "legacy,pettype:none");
+        ASSERT_EQ(listed.status, 3) << listed.out << listed.screen;
+        std::string god;
+        for (const std::string &row : rows_of(listed.screen)) {
+            size_t colon = row.find(": ");
+            if (row.find("(初") != std::string::npos && colon != std::string::npos) {
+                god = row.substr(colon + 2, row.find(' ', colon + 2) - colon - 2);
+            }
+        }
+        ASSERT_FALSE(god.empty()) << listed.screen;
+        // the story, shown once the temple's greeting is read
+        const game_run story = play("sp\nsp\n", "legacy,pettype:none");
+        EXPECT_TRUE(e2e::shows(story.screen, god + "に仕える者として育てられた"));
+        // the priest looked at, talked to, the altar stood on and prayed on
+        const game_run temple = play("sp\nsp\nsp\nsp\n;\nj\n.\n#chat\n^J\nj\nb\n:\n#pray\n^J\ny\n" +
+                                         repeat_key("sp", 6) + "^P\n",
+                                     "legacy,pettype:none,msg_window:f");
+        ASSERT_EQ(temple.status, 3) << temple.out << temple.screen;
+        for (const std::string &told :
+             {god + "の", "ここには" + god + "の祭壇", "あなたは" + god + "に祈りを捧げた"}) {
+            EXPECT_TRUE(e2e::shows(temple.screen, told));
+        }
+        EXPECT_TRUE(e2e::shows(temple.screen, god + "の僧侶") ||
+                    e2e::shows(temple.screen, god + "の尼僧"));
+    }
+}
+
 } // namespace
