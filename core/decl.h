@@ -26,13 +26,13 @@ enum {
     PREFIX_COUNT
 };
 
-extern const char *hname;     // program name for the usage texts
-extern char orgdir[DIR_BUF];  // working directory at start
-extern char exepathbuf[256];  // argv[0] cut at its last '/'
-extern char kelmdir[DIR_BUF]; // the game directory
-extern char *fqn_prefix[PREFIX_COUNT];
-extern char lock[LOCK_BUF]; // initially "1lock"
-extern int kelmpid;         // game instance number in level file 0; always 1
+extern const char *hname;              // program name for the usage texts, in the game's code
+extern char orgdir[DIR_BUF];           // working directory at start, in the game's code
+extern char exepathbuf[256];           // argv[0] cut at its last '/'
+extern char kelmdir[DIR_BUF];          // the game directory, in the game's code
+extern char *fqn_prefix[PREFIX_COUNT]; // in the game's code; fqname builds the console's
+extern char lock[LOCK_BUF];            // initially "1lock"
+extern int kelmpid;                    // game instance number in level file 0; always 1
 extern char plname[PL_NSIZ];
 extern int x_maze_max, y_maze_max;
 // The name that unlocks debug mode (a setting; configuration may change it).

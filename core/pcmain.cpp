@@ -49,18 +49,11 @@
 #include "society/questpgr.h"
 #include "terrain/engrave.h"
 
-namespace {
-
-// An outside text (a setting, a directory name, an argument) as a refusal tells it: in the game's
-// code, and past what two lines of the console hold cut at a character with "..." after it, so
-// that a value of any length leaves the refusal's own words in view. A setting and a directory
-// name come in the host's UTF-8; an argument is already in the console's code.
-constexpr size_t TOLD_MAX = 160;
-enum told_from { FROM_HOST, FROM_CONSOLE };
-
-const char *told(const char *text, told_from from = FROM_HOST) {
+const char *told(const char *text, told_from from) {
     static char buf[TOLD_MAX + 4];
-    const char *internal = from == FROM_CONSOLE ? str2ic(text) : outside_told(text);
+    const char *internal = from == FROM_GAME      ? text
+                           : from == FROM_CONSOLE ? str2ic(text)
+                                                  : outside_told(text);
     std::snprintf(buf, sizeof buf, "%s", internal);
     if (std::strlen(internal) > TOLD_MAX) {
         jcut(buf, TOLD_MAX);
@@ -69,20 +62,30 @@ const char *told(const char *text, told_from from = FROM_HOST) {
     return buf;
 }
 
-// A fatal start-up refusal of a text in the game's code (error() writes the console's).
-[[noreturn]] void refuse(const char *text) {
+void refuse(const char *text) {
     error("%s", ic2str(text));
 }
 
-// Copies a directory name into kelmdir; one that does not fit is refused, since a cut name
-// would send every file of the game somewhere else.
+namespace {
+
+// Copies a directory name (in the game's code) into kelmdir; one that does not fit is refused,
+// since a cut name would send every file of the game somewhere else.
 void set_kelmdir(const char *dir) {
     if (std::strlen(dir) >= sizeof kelmdir) {
         char text[TOLD_MAX + 64];
-        std::snprintf(text, sizeof text, "Game directory name too long: %s", told(dir));
+        std::snprintf(text, sizeof text, "Game directory name too long: %s", told(dir, FROM_GAME));
         refuse(text);
     }
     std::strcpy(kelmdir, dir);
+}
+
+// A directory name the host gave (UTF-8) in the game's code, as every text of the game is held;
+// a file name is built on it in the console's code when it is used (fqname). False when some
+// character of it has no form in the console's code: no file name could reach it.
+bool host_dir_in_game_code(const char *dir, std::string &out) {
+    bool whole = true;
+    out = str2ic(outside2console(dir, &whole));
+    return whole;
 }
 
 // The directory a leading -d switch names (the first pass's rules), or null.
@@ -100,14 +103,25 @@ const char *d_switch_dir(int argc, char **argv) {
     return *dir ? dir : nullptr;
 }
 
-// Makes dir, as an absolute name, the game directory and every file prefix, and changes
-// into it. A directory that does not exist keeps its name, so that the change reports it.
+// Makes dir (as the host names it), as an absolute name, the game directory and every file
+// prefix, and changes into it. A directory that does not exist keeps its name, so that the change
+// reports it.
 void set_game_directory(const char *dir) {
-    char absolute[1024];
-    if (host_realdir(dir, absolute, sizeof absolute)) {
-        dir = absolute;
+    std::string name;
+    if (!host_dir_in_game_code(dir, name)) {
+        char text[TOLD_MAX + 32];
+        std::snprintf(text, sizeof text, "Cannot chdir to %s.", told(dir));
+        refuse(text);
     }
-    set_kelmdir(dir);
+    char absolute[1024];
+    if (host_realdir(ic2str(name.c_str()), absolute, sizeof absolute) &&
+        !host_dir_in_game_code(absolute, name)) {
+        // (a directory above it has a name no file name could reach)
+        char text[TOLD_MAX + 32];
+        std::snprintf(text, sizeof text, "Cannot chdir to %s.", told(absolute));
+        refuse(text);
+    }
+    set_kelmdir(name.c_str());
     char *prefix = static_cast<char *>(alloc(std::strlen(kelmdir) + 2));
     std::strcpy(prefix, kelmdir);
     append_slash(prefix);
@@ -355,10 +369,23 @@ void start_new_game() {
 } // namespace
 
 void pcmain(int argc, char **argv) {
-    hname = (argv[0] && argv[0][0]) ? argv[0] : "Zethrun";
+    // the program's name as the usage texts show it, in the game's code like any outside text
+    static char program_name[TOLD_MAX + 4];
+    std::snprintf(program_name, sizeof program_name, "%s",
+                  told(argv[0] && argv[0][0] ? argv[0] : "Zethrun"));
+    hname = program_name;
     choose_windows("tty");
-    if (!host_getcwd(orgdir, sizeof orgdir)) {
+    char cwd[1024];
+    std::string start_dir;
+    if (!host_getcwd(cwd, sizeof cwd)) {
         error("Zethrun: current directory path too long");
+    }
+    // a directory no file name can reach is one the program cannot go back to either
+    if (host_dir_in_game_code(cwd, start_dir)) {
+        if (start_dir.size() >= sizeof orgdir) {
+            error("Zethrun: current directory path too long");
+        }
+        std::strcpy(orgdir, start_dir.c_str());
     }
     std::signal(SIGINT, on_interrupt_exit);
     on_hangup(hangup_end);
@@ -374,12 +401,9 @@ void pcmain(int argc, char **argv) {
     }
     if (!dir && argv[0]) {
         // The binary's own directory, wherever it was started from (a relative name, a
-        // link, the search path).
-        if (std::strlen(host_exe_dir()) >= sizeof exepathbuf) {
-            set_kelmdir(host_exe_dir()); // refused as too long
-        }
-        std::strcpy(exepathbuf, host_exe_dir());
-        dir = exepathbuf;
+        // link, the search path); one too long for the game directory is refused as such.
+        std::snprintf(exepathbuf, sizeof exepathbuf, "%s", host_exe_dir());
+        dir = std::strlen(host_exe_dir()) < sizeof exepathbuf ? exepathbuf : host_exe_dir();
     }
     if (dir) {
         set_game_directory(dir);
@@ -401,8 +425,8 @@ void pcmain(int argc, char **argv) {
     if (!dlb_init()) {
         char text[TOLD_MAX + 256];
         std::snprintf(text, sizeof text, "Cannot open the data library %s%s (%s).",
-                      told(fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : ""), dlb_unopened,
-                      dlb_refusal);
+                      told(fqn_prefix[DATAPREFIX] ? fqn_prefix[DATAPREFIX] : "", FROM_GAME),
+                      dlb_unopened, dlb_refusal);
         refuse(text);
     }
 
@@ -435,34 +459,35 @@ void pcmain(int argc, char **argv) {
 }
 
 void qzusage() {
-    char second[256];
+    // (the program's name was put in the game's code at the door: the console's is written here)
+    char first[TOLD_MAX + 128];
+    std::snprintf(first, sizeof first,
+                  "\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
+                  "       or",
+                  hname);
+    char second[TOLD_MAX + 128];
     std::snprintf(second, sizeof second,
                   "\n       %s [-d dir] [-u name] [-r race] [-p profession] [-[DX]] [-n]"
                   " [-I] [-i] [-d]",
                   hname);
     if (!iflags.window_inited) {
-        raw_printf("\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
-                   "       or",
-                   hname);
+        raw_printf("%s", first);
         raw_printf("%s\n", second);
     } else {
-        char first[256];
-        std::snprintf(first, sizeof first,
-                      "\nUsage: %s [-d dir] -s [-r race] [-p profession] [maxrank] [name]...\n"
-                      "       or",
-                      hname);
-        console_write(first, std::strlen(first));
-        console_write(second, std::strlen(second));
+        for (const char *text : {first, second}) {
+            const char *console = ic2str(text);
+            console_write(console, std::strlen(console));
+        }
         console_write("\n", 1);
         flushout();
     }
 }
 
 void chdirx(const char *dir, int check_record) {
-    if (dir) {
-        if (host_chdir(dir) < 0) {
+    if (dir && *dir) {
+        if (host_chdir(ic2str(dir)) < 0) {
             char text[TOLD_MAX + 32];
-            std::snprintf(text, sizeof text, "Cannot chdir to %s.", told(dir));
+            std::snprintf(text, sizeof text, "Cannot chdir to %s.", told(dir, FROM_GAME));
             refuse(text);
         }
         chdrive(dir);

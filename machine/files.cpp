@@ -19,8 +19,8 @@
 
 // The name is decoded character by character before any separator is looked for, so the
 // second byte of a two-byte character (Shift-JIS trail bytes include 5Ch) stays inside it.
-// Host paths handed back by host_getcwd and host_exe_dir are ASCII or UTF-8 already; passing
-// them back in works as long as they are ASCII, which a game directory normally is.
+// Host paths handed back by host_getcwd, host_exe_dir and host_realdir are the host's own
+// (UTF-8): a caller puts them in the console code before it passes them back in.
 std::string host_path(const char *dosname) {
     std::string out;
     if (dosname == nullptr) {

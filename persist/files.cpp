@@ -295,14 +295,17 @@ const char *fqname(const char *basename, int kind, int buffer) {
         impossible("Invalid fqn_filename_buffer specified: %d", buffer);
         buffer = 0;
     }
-    size_t plen = strlen(fqn_prefix[kind]);
+    // the directory is held in the game's code; the name handed to the host is the console's,
+    // as the base name already is
+    const char *prefix = ic2str(fqn_prefix[kind]);
+    size_t plen = strlen(prefix);
     size_t blen = strlen(basename);
     if (plen + blen >= FQN_MAX_FILENAME) {
         impossible("fqname too long: %s + %s", fqn_prefix[kind], basename);
         return basename;
     }
     char *out = fqn_filename_buffer[buffer];
-    memmove(out, fqn_prefix[kind], plen);
+    memmove(out, prefix, plen);
     memmove(out + plen, basename, blen + 1);
     return out;
 }

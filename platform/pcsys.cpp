@@ -66,7 +66,7 @@ void zethrun_exit(int code) {
     flushout();
     enable_ctrlP();
     if (orgdir[0]) {
-        host_chdir(orgdir);
+        host_chdir(ic2str(orgdir));
         chdrive(orgdir);
     }
     mach_shutdown();

@@ -10,6 +10,7 @@
 
 #include "core/cmd.h"
 #include "core/decl.h"
+#include "core/pcmain.h"
 #include "display/jlib.h"
 #include "display/pline.h"
 #include "machine/host.h"
@@ -51,16 +52,27 @@ char ask_recover_text() {
     return answer;
 }
 
-} // namespace
+// Goes back to the directory the program was started from, as the start ends.
+void back_to_start_dir() {
+    if (orgdir[0]) {
+        host_chdir(ic2str(orgdir));
+    }
+}
 
-namespace {
+// The words of a refusal that names a level file, in the game's code: the name is the
+// console's, as it was handed to the host (static result).
+const char *naming(const char *fmt, const char *path, const char *cause = nullptr) {
+    static char text[TOLD_MAX + 160];
+    std::snprintf(text, sizeof text, fmt, told(path, FROM_CONSOLE), cause);
+    return text;
+}
 
 // Gives the start up without touching the files found: the hold goes, they stay as they are.
-[[noreturn]] void leave_files(const char *fmt, const char *text) {
+[[noreturn]] void leave_files(const char *text) {
     really_close();
     unlock_file("QZPERM");
-    host_chdir(orgdir);
-    error(fmt, text);
+    back_to_start_dir();
+    refuse(text);
 }
 
 // Holds level file 0 of the name, making it when there is none; its size in *size.
@@ -80,7 +92,7 @@ void getlock() {
     const bool was_graphics = iflags.graphics_mode != 0;
     if (!lock_file("QZPERM", LOCKPREFIX, 10)) {
         win_wait_synch();
-        host_chdir(orgdir);
+        back_to_start_dir();
         error("Quitting.");
     }
     set_levelfile_name(lock, 0);
@@ -93,15 +105,14 @@ void getlock() {
     if (fd < 0 && errno == EACCES) {
         // held: the game of that name is running now, not left over from one that ended
         unlock_file("QZPERM");
-        host_chdir(orgdir);
-        error("A game under this name is being played now (%s is in use).", path);
+        back_to_start_dir();
+        refuse(naming("A game under this name is being played now (%s is in use).", path));
     }
     if (fd < 0) {
         const int err = errno;
-        host_chdir(orgdir);
+        back_to_start_dir();
         unlock_file("QZPERM");
-        // error() writes its text to the console as it stands: the words go in the console's code
-        error("Cannot open %s (%s)", path, ic2str(file_error_cause(err)));
+        refuse(naming("Cannot open %s (%s)", path, file_error_cause(err)));
     }
     if (size > 0) {
         // a checkpoint its game was putting in place when it was killed is finished first
@@ -117,7 +128,8 @@ void getlock() {
     }
     if (fd >= 0 && size > 0 && size <= LEVELFILE0_ID_SIZE) {
         // no hero was ever checkpointed: the game never began, and its name is free again
-        raw_printf("%sは始まる前に終わったゲームのファイルなので，片付けた．", path);
+        raw_printf("%sは始まる前に終わったゲームのファイルなので，片付けた．",
+                   told(path, FROM_CONSOLE));
         win_wait_synch();
         really_close();
         clear_leftover_levelfiles();
@@ -125,8 +137,8 @@ void getlock() {
     }
     if (fd < 0) {
         unlock_file("QZPERM");
-        host_chdir(orgdir);
-        error("Cannot open %s", path);
+        back_to_start_dir();
+        refuse(naming("Cannot open %s", path));
     }
     if (size > 0) {
         char answer;
@@ -136,15 +148,16 @@ void getlock() {
             answer = ask_recover_text();
         }
         if (answer != 'y' && answer != 'Y') {
-            leave_files("%s", "");
+            leave_files("");
         }
         if (!recover_savefile()) {
-            leave_files("Couldn't recover old game. %s", recover_failure());
+            // (the file it names is the console's, as it was handed to the host)
+            leave_files(naming("Couldn't recover old game. %s", recover_failure()));
         }
         // the rebuild made a save of the files; they stay until the save is restored
         fd = hold_levelfile0(path, &size);
         if (fd < 0) {
-            leave_files("Cannot open %s", path);
+            leave_files(naming("Cannot open %s", path));
         }
     }
     unlock_file("QZPERM");

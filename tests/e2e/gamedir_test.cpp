@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/run_game.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -135,6 +136,101 @@ TEST(GameDirectory, WarningWaitReadsTheNextKeyAndTheGameGoesOn) {
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(run.out.find("Hit <Enter> to continue."), std::string::npos) << run.out;
     EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.screen;
+}
+
+// A game installed in a directory of Japanese name: the binary with its data libraries beside it.
+struct japanese_install {
+    temp_game_dir top;
+    std::string inst = top.file("遊び場");
+    japanese_install() {
+        mkdir(inst.c_str(), 0755);
+        copy_into(ZETHRUN_PATH, inst);
+        copy_into(top.file("qzshare"), inst);
+        copy_into(top.file("qzushare"), inst);
+    }
+};
+
+// A game directory of Japanese name is one like any other, however it is named and whatever the
+// console's code: the game is played there and its files are made there.
+TEST(GameDirectory, AGameDirectoryOfJapaneseNameIsPlayedThere) {
+    struct start {
+        const char *how;
+        std::vector<std::string> args;
+        std::string setting; // ZETHRUNDIR, or none: the binary's own directory
+        const char *options;
+    };
+    japanese_install g;
+    const start starts[] = {
+        {"named by the setting", {}, g.inst, "!legacy"},
+        {"named by -d", {"-d", g.inst}, "", "!legacy"},
+        {"the binary's own", {}, "", "!legacy"},
+        {"with a console of EUC-JP", {}, g.inst, "!legacy,kcode:E"},
+        {"with a console of JIS", {}, g.inst, "!legacy,kcode:J"},
+    };
+    for (const start &s : starts) {
+        SCOPED_TRACE(s.how);
+        std::vector<std::string> args = s.args;
+        args.insert(args.end(), {"-n", "-u", "花子", "-p", "Valkyrie", "-@"});
+        game_run run =
+            run_game(args, g.top.path(), {{"ZETHRUNDIR", s.setting}, {"MORVANEOPTIONS", s.options}},
+                     repeat_key(".", 3), g.top.path(), g.inst + "/zethrun");
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.screen.find("地下:1"), std::string::npos) << run.out << run.screen;
+        std::set<std::string> files = names_in(g.inst);
+        EXPECT_TRUE(files.count("花子.0")) << run.out;
+        EXPECT_TRUE(files.count("record")) << run.out;
+        unlink((g.inst + "/花子.0").c_str());
+        unlink((g.inst + "/花子.1").c_str());
+    }
+}
+
+// What the start tells of a game directory and a program of Japanese name shows them in their
+// own characters: the level file 0 that cannot be opened with the player's name after it, and
+// the program in the usage text.
+TEST(GameDirectory, AStartRefusalShowsAJapaneseDirectoryAndProgramInTheirOwnCharacters) {
+    struct row {
+        const char *what;
+        std::vector<std::string> args;
+        std::string blocked; // a directory made where level file 0 goes
+        std::string setting; // ZETHRUNDIR, or none: the binary's own directory
+        std::vector<std::string> told;
+    };
+    japanese_install g;
+    const row rows[] = {
+        {"level file 0 of a plain name",
+         {"-n", "-u", "Alice", "-p", "Valkyrie", "-@"},
+         "Alice.0",
+         "",
+         {"Cannot open " + g.inst + "/Alice.0 ("}},
+        {"level file 0 of a Japanese name",
+         {"-n", "-u", "花子", "-p", "Valkyrie", "-@"},
+         "花子.0",
+         "",
+         {"Cannot open " + g.inst + "/花子.0 ("}},
+        {"the usage text, the game directory elsewhere",
+         {"-zz"},
+         "",
+         g.top.path(),
+         {"Unknown switch: -zz", "Usage: " + g.inst + "/zethrun [-d dir]",
+          g.inst + "/zethrun [-d dir] [-u name]"}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string blocked = g.inst + "/" + r.blocked;
+        if (!r.blocked.empty()) {
+            ASSERT_EQ(mkdir(blocked.c_str(), 0755), 0);
+        }
+        game_run run = run_game(r.args, g.top.path(), {{"ZETHRUNDIR", r.setting}},
+                                repeat_key(".", 3), g.top.path(), g.inst + "/zethrun");
+        EXPECT_NE(run.status, 3) << "refused before any key\n" << run.out;
+        for (const std::string &text : r.told) {
+            // (what the console prints it wraps at 80 columns)
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, text)) << text << "\n" << run.out;
+        }
+        if (!r.blocked.empty()) {
+            rmdir(blocked.c_str());
+        }
+    }
 }
 
 } // namespace

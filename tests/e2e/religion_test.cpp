@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,118 @@ TEST(ReligionE2e, TheSelfReportTellsWhetherAPrayerWouldBeSafe) {
                                 {laid_levels(dir, room_with("hero hp 5\n")), no_pet()}, keys);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.screen.find(r.told), std::string::npos) << run.screen;
+    }
+}
+
+// Every text that names a god names one of the hero's pantheon, the one drawn for a priest: the
+// story told at the start, the attributes' list of gods, and in a laid temple its priest, its
+// altar and a prayer on it, each naming the god of the temple's side. Each role is played with a
+// temple of its own side; the priests on three clocks each, which draw them other pantheons,
+// with a temple of every side.
+TEST(ReligionE2e, TheStoryTheTempleThePrayerAndTheAttributesNameOneGod) {
+    struct hero_case {
+        const char *who;  // name, role, race, gender, alignment
+        const char *side; // the hero's, as the level file words it
+        long clock;
+    };
+    const hero_case heroes[] = {
+        {"Alice-arc-hum-fem-law", "lawful", 1704067200},
+        {"Alice-bar-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-cav-dwa-fem-law", "lawful", 1704067200},
+        {"Alice-fla-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-hea-gno-fem-neu", "neutral", 1704067200},
+        {"Alice-kni-hum-mal-law", "lawful", 1704067200},
+        {"Alice-mon-hum-fem-cha", "chaotic", 1704067200},
+        {"Alice-nec-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-rog-hum-fem-cha", "chaotic", 1704067200},
+        {"Alice-ran-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-sam-hum-fem-law", "lawful", 1704067200},
+        {"Alice-tou-hum-mal-neu", "neutral", 1704067200},
+        {"Alice-und-hum-fem-law", "lawful", 1704067200},
+        {"Alice-val-hum-fem-neu", "neutral", 1704067200},
+        {"Alice-wiz-hum-mal-cha", "chaotic", 1704067200},
+        {"Alice-yeo-hum-mal-law", "lawful", 1704067200},
+        {"Alice-pri-hum-fem-law", "lawful", 1704502745},
+        {"Alice-pri-hum-fem-neu", "neutral", 1704621530},
+        {"Alice-pri-hum-fem-cha", "chaotic", 1704558178},
+        {"Alice-pri-hum-mal-neu", "neutral", 1704534421},
+        {"Alice-pri-hum-mal-cha", "chaotic", 1704653206},
+    };
+    // each side as the level file words it, and as the list of gods labels its god
+    struct side_word {
+        const char *side;
+        const char *label; // none for the unaligned god, whom the list does not name
+    };
+    const side_word sides[] = {
+        {"lawful", "秩序"}, {"neutral", "中立"}, {"chaotic", "混沌"}, {"unaligned", nullptr}};
+    // the hero on the stairs without a purse, which the priest would ask for; the altar south-west
+    // of him, its priest south of him
+    const std::string temple_level = "level 1 quiet\nhero gold 0\n\n\n\n"
+                                     "        -------\n"
+                                     "        |..<..|\n"
+                                     "        |.....|\n"
+                                     "        |.....|\n"
+                                     "        -------\n";
+    for (const hero_case &h : heroes) {
+        SCOPED_TRACE(h.who);
+        const bool priest = std::strstr(h.who, "-pri-") != nullptr;
+        auto play = [&](const char *side, const std::string &keys, const char *options) {
+            temp_game_dir dir;
+            const std::string levels = temple_level + "altar 10 5 " + side + " temple\n";
+            return run_game({"-n", "-u", h.who}, dir.path(),
+                            {laid_levels(dir, levels),
+                             {"MORVANEOPTIONS", options},
+                             {"MORVANE_CLOCK", std::to_string(h.clock)}},
+                            keys);
+        };
+        // the gods of the hero's pantheon, and the one the hero was born to, from the list
+        const game_run listed = play(h.side, "sp\nsp\nsp\nsp\n^X\n", "legacy,pettype:none");
+        ASSERT_EQ(listed.status, 3) << listed.out << listed.screen;
+        std::map<std::string, std::string> god_of; // by the list's label
+        std::string god;
+        for (const std::string &row : rows_of(listed.screen)) {
+            for (const side_word &s : sides) {
+                const std::string label = s.label ? s.label : "";
+                size_t at = s.label ? row.find(label + " ") : std::string::npos;
+                size_t colon = row.find(": ", at == std::string::npos ? 0 : at);
+                if (at == std::string::npos || colon == std::string::npos) {
+                    continue;
+                }
+                const std::string name =
+                    row.substr(colon + 2, row.find(' ', colon + 2) - colon - 2);
+                god_of[label] = name;
+                if (row.find("(初") != std::string::npos) {
+                    god = name;
+                }
+            }
+        }
+        ASSERT_FALSE(god.empty()) << listed.screen;
+        ASSERT_EQ(god_of.size(), 3u) << listed.screen;
+        // the story, shown once the temple's greeting is read
+        const game_run story = play(h.side, "sp\nsp\n", "legacy,pettype:none");
+        EXPECT_TRUE(e2e::shows(story.screen, god + "に仕える者として育てられた"));
+        for (const side_word &s : sides) {
+            if (!priest && std::strcmp(s.side, h.side) != 0) {
+                continue;
+            }
+            SCOPED_TRACE(s.side);
+            const std::string temple_god = s.label ? god_of[s.label] : "モーロック";
+            // the priest looked at, talked to, the altar stood on and prayed on; the unaligned
+            // temple's priest is no friend of the hero, and only looked at and his altar read
+            const bool unaligned = s.label == nullptr;
+            const std::string keys = unaligned ? "sp\nsp\nsp\nsp\n;\nj\n.\nb\n:\n^P\n"
+                                               : "sp\nsp\nsp\nsp\n;\nj\n.\n#chat\n^J\nj\nb\n:\n"
+                                                 "#pray\n^J\ny\n" +
+                                                     repeat_key("sp", 6) + "^P\n";
+            const game_run temple = play(s.side, keys, "legacy,pettype:none,msg_window:f");
+            ASSERT_EQ(temple.status, 3) << temple.out << temple.screen;
+            EXPECT_TRUE(e2e::shows(temple.screen, "ここには" + temple_god + "の祭壇"));
+            EXPECT_TRUE(e2e::shows(temple.screen, temple_god + "の僧侶") ||
+                        e2e::shows(temple.screen, temple_god + "の尼僧"));
+            if (!unaligned) {
+                EXPECT_TRUE(e2e::shows(temple.screen, "あなたは" + temple_god + "に祈りを捧げた"));
+            }
+        }
     }
 }
 
