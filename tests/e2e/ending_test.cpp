@@ -73,6 +73,13 @@ struct waiting_game {
             waitpid(pid, nullptr, 0);
         }
     }
+    // Waits (bounded) until the game has written `text` to its terminal.
+    bool says(const std::string &text) const {
+        for (int i = 0; i < 1000 && read_file(out).find(text) == std::string::npos; i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return read_file(out).find(text) != std::string::npos;
+    }
     // Waits (bounded) until `path` exists.
     static bool appears(const std::string &path) {
         for (int i = 0; i < 200 && !exists(path); i++) {
@@ -100,9 +107,9 @@ const std::vector<std::string> kAlice = {"-n", "-@", "-u", "Alice"};
 void leave_killed_game(const temp_game_dir &dir) {
     waiting_game g(dir, kAlice);
     ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(g.says("--More--")) << read_file(g.out); // in play, the story told
     kill(g.pid, SIGKILL);
-    g.wait_end(1000);
+    g.wait_end(20000);
 }
 
 // After an ending, the same name starts a new game at once.
@@ -239,9 +246,9 @@ TEST(Ending, HangupAndTerminationSaveTheGameAndFreeTheName) {
         temp_game_dir dir;
         waiting_game g(dir, kAlice);
         ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(g.says("--More--")) << read_file(g.out); // in play, the story told
         kill(g.pid, sig);
-        EXPECT_NE(g.wait_end(1000), -1) << "still running a second after the signal";
+        EXPECT_NE(g.wait_end(20000), -1) << "still running after the signal";
         expect_saved_and_resumed(dir);
     }
 }
@@ -250,10 +257,10 @@ TEST(Ending, ClosedTerminalSavesTheGame) {
     temp_game_dir dir;
     waiting_game g(dir, kAlice);
     ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    close(g.keys); // the keyboard is gone
+    ASSERT_TRUE(g.says("--More--")) << read_file(g.out); // in play, the story told
+    close(g.keys);                                       // the keyboard is gone
     g.keys = -1;
-    EXPECT_NE(g.wait_end(1000), -1);
+    EXPECT_NE(g.wait_end(20000), -1);
     expect_saved_and_resumed(dir);
 }
 
@@ -395,9 +402,10 @@ TEST(Ending, InterruptAtTheRoleQuestionLeavesNoLevelFile) {
     temp_game_dir dir;
     waiting_game g(dir, {"-n", "-u", "Alice"});
     ASSERT_TRUE(waiting_game::appears(dir.file("Alice.0")));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // interrupted at the question itself, however long a busy machine takes to ask it
+    ASSERT_TRUE(g.says("[ynq]")) << read_file(g.out);
     kill(g.pid, SIGINT);
-    EXPECT_NE(g.wait_end(1000), -1);
+    EXPECT_NE(g.wait_end(20000), -1);
     EXPECT_FALSE(exists(dir.file("Alice.0")));
 }
 
