@@ -1489,6 +1489,14 @@ void useupf(object *obj, int32_t count) {
     }
 }
 
+void use_up_one(object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        useupf(obj, 1);
+    }
+}
+
 // ---- identifying the pack --------------------------------------------------------------------
 
 void identify_pack(int limit) {

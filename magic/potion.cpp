@@ -93,10 +93,8 @@ bool resists(int p, uint32_t form_bit) {
 void use_up(object *obj) {
     switch (obj->place) {
     case OBJ_FLOOR:
-        useupf(obj, 1);
-        break;
     case OBJ_INVENT:
-        useup(obj);
+        use_up_one(obj);
         break;
     case OBJ_MINVENT:
         m_useup(obj->link.carrier, obj);
@@ -576,11 +574,7 @@ void strange_feeling(object *obj, const char *txt) {
         !objects[obj->kind].called_name) {
         docall(obj);
     }
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        useupf(obj, 1);
-    }
+    use_up_one(obj);
 }
 
 bool potion_from_sink(const object *obj) {

@@ -101,12 +101,10 @@ const char *say_word() {
 
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.
 void use_up_scroll(object *scroll) {
-    if (scroll->place == OBJ_INVENT) {
-        useup(scroll);
-    } else if (scroll->place == OBJ_MINVENT && scroll->link.carrier) {
+    if (scroll->place == OBJ_MINVENT && scroll->link.carrier) {
         m_useup(scroll->link.carrier, scroll);
     } else {
-        useupf(scroll, 1);
+        use_up_one(scroll);
     }
 }
 
@@ -116,11 +114,7 @@ void use_up_known(object *scroll) {
     if (!objects_flag(kind, KF_KIND_KNOWN)) {
         more_experienced(0, 10);
     }
-    if (scroll->place == OBJ_INVENT) {
-        useup(scroll);
-    } else {
-        useupf(scroll, 1);
-    }
+    use_up_one(scroll);
     discover_object(kind, true, true);
 }
 
@@ -182,11 +176,7 @@ int read_cookie(object *cookie, bool cant_see) {
     if (!cant_see) {
         u.conduct.reads_and_writes++;
     }
-    if (cookie->place == OBJ_INVENT) {
-        useup(cookie);
-    } else {
-        useupf(cookie, 1);
-    }
+    use_up_one(cookie);
     return 1;
 }
 
