@@ -338,6 +338,14 @@ int doread() {
 
 // ---- scroll effects --------------------------------------------------------------------------
 
+void land_rock(object *o, int x, int y) {
+    if (!flooreffects(o, x, y, "落ちる")) {
+        place_object(o, x, y);
+        stackobj(o);
+        newsym(x, y);
+    }
+}
+
 namespace {
 
 int effect_identify(object *sobj, bool confused) {
@@ -469,14 +477,6 @@ object *falling_rock(bool confused) {
     }
     o->total_weight = static_cast<uint32_t>(weight(o));
     return o;
-}
-
-void land_rock(object *o, int x, int y) {
-    if (!flooreffects(o, x, y, "落ちる")) {
-        place_object(o, x, y);
-        stackobj(o);
-        newsym(x, y);
-    }
 }
 
 bool form_untouched_by_rocks(const species *p) {

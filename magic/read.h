@@ -16,6 +16,9 @@ int doread();
 // The effect of reading a scroll (or of a spell that works as one); 1 when the effect has
 // already used the scroll up.
 int seffects(object *sobj);
+// A boulder or rocks fallen from the ceiling (a scroll of earth's, whoever read it) come to
+// rest on (x, y), unless the ground there takes them first.
+void land_rock(object *o, int x, int y);
 
 // ---- charging
 // how: -1 a cursed scroll, 0 uncursed, 1 blessed.

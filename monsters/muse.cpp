@@ -40,6 +40,7 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/music.h"
+#include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
@@ -1233,14 +1234,6 @@ object *falling_stone(bool confused) {
     return o;
 }
 
-void land_stone(object *o, int x, int y) {
-    if (!flooreffects(o, x, y, "落ちる")) {
-        place_object(o, x, y);
-        stackobj(o);
-        newsym(x, y);
-    }
-}
-
 void drop_boulder_on_monster(int x, int y, bool confused) {
     object *o = falling_stone(confused);
     if (!o) {
@@ -1274,7 +1267,7 @@ void drop_boulder_on_monster(int x, int y, bool confused) {
             mondied(victim);
         }
     }
-    land_stone(o, x, y);
+    land_rock(o, x, y);
 }
 
 void drop_boulder_on_hero(bool confused) {
@@ -1297,7 +1290,7 @@ void drop_boulder_on_hero(bool confused) {
             Your("%sでは防げなかった．", xname(uarmh));
         }
     }
-    land_stone(o, u.x, u.y);
+    land_rock(o, u.x, u.y);
     if (dam) {
         losehp(dam, "大地の巻物で", 0);
     }
