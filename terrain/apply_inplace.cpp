@@ -132,11 +132,7 @@ bool listen_to_wall(int x, int y) {
     } else {
         return false;
     }
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
+    show_or_feel(x, y);
     return true;
 }
 
