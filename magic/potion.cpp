@@ -577,6 +577,14 @@ void strange_feeling(object *obj, const char *txt) {
     use_up_one(obj);
 }
 
+void feel_self_knowledgeable() {
+    You("自分自身が判るような気がした．．．");
+    win_display_qzwindow(WIN_MESSAGE, false);
+    enlightenment(0);
+    pline("その感じはなくなった．");
+    exercise(A_WIS, true);
+}
+
 bool potion_from_sink(const object *obj) {
     return obj->class_code == POTION_CLASS && obj->species != 0;
 }
@@ -960,11 +968,7 @@ void drink_enlightenment(object *otmp) {
         (void)adjattrib(A_INT, 1, 0);
         (void)adjattrib(A_WIS, 1, 0);
     }
-    You("自分自身が判るような気がした．．．");
-    win_display_qzwindow(WIN_MESSAGE, false);
-    enlightenment(0);
-    pline("その感じはなくなった．");
-    exercise(A_WIS, true);
+    feel_self_knowledgeable();
 }
 
 void drink_full_healing(object *otmp) {

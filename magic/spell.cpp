@@ -1094,11 +1094,7 @@ bool cast_spell_effect(int kind, object *pseudo, bool atme, int skill) {
         }
         break;
     case SPE_ENLIGHTEN:
-        You("自分自身が判るような気がした．．．");
-        win_display_qzwindow(WIN_MESSAGE, false);
-        enlightenment(0);
-        pline("その感じはなくなった．");
-        exercise(A_WIS, true);
+        feel_self_knowledgeable();
         break;
     case SPE_CURE_BLINDNESS:
         healup(0, 0, false, true);

@@ -2089,11 +2089,7 @@ void zapnodir(object *obj) {
         break;
     case WAN_ENLIGHTENMENT:
         learnt = true;
-        You("自分自身が判るような気がした．．．");
-        win_display_qzwindow(WIN_MESSAGE, false);
-        enlightenment(0);
-        pline("その感じはなくなった．");
-        exercise(A_WIS, true);
+        feel_self_knowledgeable();
         break;
     default:
         break;
