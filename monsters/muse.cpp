@@ -1499,11 +1499,7 @@ int mbhitm(monster *target, object *obj) {
                 pline("ボイン！");
             } else if (rnd(20) < 10 + u.ac) {
                 pline("杖はあなたに命中した！");
-                int dam = d(2, 12);
-                if (u_has(prop::half_spell_damage)) {
-                    dam = (dam + 1) / 2;
-                }
-                losehp(dam, "衝撃の杖によって", 0);
+                losehp(hero_spell_damage(d(2, 12)), "衝撃の杖によって", 0);
             } else {
                 pline("杖ははずれた．");
             }
