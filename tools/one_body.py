@@ -2,7 +2,7 @@
 """Finds short game functions that say the same thing under two names.
 
 Reads the function definitions ctags lists (one per line: name, file, start, end, signature),
-takes those whose body is at most three lines, and compares their bodies with comments and
+takes those whose body is at most ten lines, and compares their bodies with comments and
 white space folded and the parameters renamed by position. Two functions of one body are one
 rule with two homes: a change to one would leave the other behind. Pairs that are true
 coincidences are listed in tools/one_home.pairs with the reason.
@@ -13,7 +13,7 @@ Usage: one_body.py <ctags listing> <pairs file> [--all]
 import re
 import sys
 
-MAX_BODY_LINES = 3
+MAX_BODY_LINES = 10
 KEYWORDS = {
     "return", "if", "else", "for", "while", "do", "switch", "case", "default", "break",
     "continue", "true", "false", "nullptr", "const", "static", "int", "bool", "char", "long",
