@@ -338,6 +338,22 @@ int doread() {
 
 // ---- scroll effects --------------------------------------------------------------------------
 
+object *falling_rock(bool confused) {
+    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
+    if (!o) {
+        return nullptr;
+    }
+    if (confused) {
+        o->quantity = 2 + rn2(5);
+    }
+    o->total_weight = static_cast<uint32_t>(weight(o));
+    return o;
+}
+
+bool form_untouched_by_rocks(const species *p) {
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
+}
+
 void land_rock(object *o, int x, int y) {
     if (!flooreffects(o, x, y, "落ちる")) {
         place_object(o, x, y);
@@ -464,23 +480,6 @@ int effect_fire(object *sobj, bool confused) {
 // A monster's armour: helmet, by the helmet slot.
 object *monster_helmet(monster *m) {
     return which_armor(m, WORN_HELMET);
-}
-
-// A boulder, or when confused a handful of rocks, made to fall.
-object *falling_rock(bool confused) {
-    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
-    if (!o) {
-        return nullptr;
-    }
-    if (confused) {
-        o->quantity = 2 + rn2(5);
-    }
-    o->total_weight = static_cast<uint32_t>(weight(o));
-    return o;
-}
-
-bool form_untouched_by_rocks(const species *p) {
-    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
 }
 
 void drop_on_monster(object *o, int x, int y) {

@@ -82,10 +82,6 @@ bool charged(const object *obj) {
     return obj->enchantment > 0;
 }
 
-bool noncorporeal(const species *p) {
-    return p->mlet == S_GHOST;
-}
-
 bool acidic(const species *p) {
     return p->flags1 & BODY_ACIDIC;
 }
@@ -97,10 +93,6 @@ bool immobile(const species *p) {
 // Shopkeepers, guards and priests keep to their posts and their trade.
 bool keeps_post(const monster *mon) {
     return mon->is_shopkeeper || mon->is_guard || mon->is_priest;
-}
-
-bool lets_through(const species *p) {
-    return amorphous(p) || passes_walls(p) || noncorporeal(p) || unsolid(p);
 }
 
 // Gazers would blind themselves, or others could not meet their eyes.
@@ -1177,7 +1169,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         }
     }
     if (k == SCR_EARTH &&
-        (metal_helmet(mon) || mon->confused || lets_through(mon->form) || !rn2(10)) &&
+        (metal_helmet(mon) || mon->confused || form_untouched_by_rocks(mon->form) || !rn2(10)) &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 2 && mon->can_see &&
         has_eyes(mon->form) &&
         (!In_endgame(&u.level_now) || on_level(&u.level_now, &dungeon_topology.earth_level))) {
@@ -1223,24 +1215,13 @@ bool find_offensive(monster *mon) {
 
 namespace {
 
-// A boulder or rocks made to fall from the ceiling; null when none could be made.
-object *falling_stone(bool confused) {
-    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
-    if (!o) {
-        return nullptr;
-    }
-    o->quantity = confused ? 2 + rn2(5) : 1;
-    o->total_weight = static_cast<uint32_t>(weight(o));
-    return o;
-}
-
 void drop_boulder_on_monster(int x, int y, bool confused) {
-    object *o = falling_stone(confused);
+    object *o = falling_rock(confused);
     if (!o) {
         return;
     }
     monster *victim = level.monster_grid[x][y];
-    if (victim && !victim->buried && !lets_through(victim->form)) {
+    if (victim && !victim->buried && !form_untouched_by_rocks(victim->form)) {
         if (in_sight(x, y)) {
             pline("%sは%sに命中した！", doname(o), Monnam(victim));
             if (victim->invisible && !canspotmon(victim)) {
@@ -1271,14 +1252,13 @@ void drop_boulder_on_monster(int x, int y, bool confused) {
 }
 
 void drop_boulder_on_hero(bool confused) {
-    object *o = falling_stone(confused);
+    object *o = falling_rock(confused);
     if (!o) {
         return;
     }
     int dam = 0;
     const species *form = &mons[u.species_now];
-    if (!amorphous(form) && !passes_walls(form) && !hero_passes_walls() && !noncorporeal(form) &&
-        !unsolid(form)) {
+    if (!form_untouched_by_rocks(form) && !hero_passes_walls()) {
         You("%sがあなたに命中した！", doname(o));
         dam = dmgval(o, &youmonst) * o->quantity;
         if (uarmh && is_metallic(uarmh)) {
@@ -1613,7 +1593,7 @@ int rnd_offensive_item(monster *mon) {
                                   WAN_DRAINING};
     const int draw = rn2(difficulty <= 3 ? 8 : difficulty <= 6 ? 9 : 13);
     if (draw == 0) {
-        return metal_helmet(mon) || lets_through(p) ? SCR_EARTH : WAN_STRIKING;
+        return metal_helmet(mon) || form_untouched_by_rocks(p) ? SCR_EARTH : WAN_STRIKING;
     }
     return kinds[draw];
 }
