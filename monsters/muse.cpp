@@ -90,6 +90,14 @@ bool immobile(const species *p) {
     return p->mmove == 0;
 }
 
+// A monster made with nothing of these tables to carry: an animal, a mindless one, one that
+// explodes, a ghost or a Keystone Kop.
+bool takes_no_random_item(const monster *mon) {
+    const species *p = mon->form;
+    return is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
+           mon->species_number == PM_KEYSTONE_KOP;
+}
+
 // Shopkeepers, guards and priests keep to their posts and their trade.
 bool keeps_post(const monster *mon) {
     return mon->is_shopkeeper || mon->is_guard || mon->is_priest;
@@ -1071,11 +1079,10 @@ int use_defensive(monster *mon) {
 }
 
 int rnd_defensive_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     const int difficulty = monstr[mon->species_number];
     int draw = rn2(8 + (difficulty >= 4) + (difficulty > 6) + (difficulty > 8));
     if ((draw == 6 || draw == 9) && level.flags.no_teleport) {
@@ -1566,11 +1573,10 @@ int mbhitm(monster *target, object *obj) {
 }
 
 int rnd_offensive_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     const int difficulty = monstr[mon->species_number];
     if (difficulty > 7 && !rn2(35)) {
         return WAN_DEATH;
@@ -1889,11 +1895,10 @@ int use_misc(monster *mon) {
 }
 
 int rnd_misc_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     if (monstr[mon->species_number] <= 5 && !rn2(30)) {
         return !rn2(6) ? WAN_POLYMORPH : POT_POLYMORPH;
     }

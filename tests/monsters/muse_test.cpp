@@ -475,6 +475,46 @@ TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
     youmonst.form = &mons[u.species_now];
 }
 
+// None of the three item tables gives anything to an animal, a mindless monster, one that
+// explodes, a ghost or a Keystone Kop; an orc gets something from each of them.
+TEST_F(MuseTest, TheItemTablesPassOverTheMonstersThatCarryNone) {
+    struct item_table {
+        const char *what;
+        int (*draw)(monster *);
+    } tables[] = {
+        {"defensive", rnd_defensive_item},
+        {"offensive", rnd_offensive_item},
+        {"miscellaneous", rnd_misc_item},
+    };
+    struct carrier_case {
+        const char *what;
+        int pm;
+        bool carries;
+    } cases[] = {
+        {"a jackal, an animal", PM_JACKAL, false},
+        {"a kobold zombie, mindless", PM_KOBOLD_ZOMBIE, false},
+        {"a gas spore, which explodes", PM_GAS_SPORE, false},
+        {"a ghost", PM_GHOST, false},
+        {"a Keystone Kop", PM_KEYSTONE_KOP, false},
+        {"a hill orc", PM_HILL_ORC, true},
+    };
+    for (const carrier_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monster *mon = put(c.pm, 14, 6);
+        ASSERT_NE(mon, nullptr);
+        for (const item_table &t : tables) {
+            SCOPED_TRACE(t.what);
+            int given = 0;
+            for (int i = 0; i < 200; i++) {
+                given += t.draw(mon) != 0;
+            }
+            EXPECT_EQ(given > 0, c.carries) << given << " of 200 draws gave an item";
+        }
+        mongone(mon);
+        dmonsfree();
+    }
+}
+
 // Small rules of the choice and the messages.
 TEST_F(MuseTest, TheFineRulesOfChoosingAndTelling) {
     // a trap door next to it but in the hero's column is never taken
