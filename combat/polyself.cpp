@@ -1039,21 +1039,7 @@ int dogaze() {
     }
     u.energy -= 20;
     flags.status_dirty = 1;
-    You("%sを睨みつけた．．．", mon_nam(mon));
-    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
-        pline("メデューサを睨むのは全く良くない考えだ．");
-        You("石になった．．．");
-        killer_format = KILLED_BY;
-        killer = "恐ろしいメデューサの顔を故意に見つめて";
-        done(STONING);
-        return 1;
-    }
-    if (!mon->can_see || mon->asleep) {
-        pline("何も起こらなかった．");
-        return 1;
-    }
-    if (hero_invisible() && !perceives(mon->form)) {
-        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+    if (!gaze_meets(mon)) {
         return 1;
     }
     if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, ATTACK_GAZE, -1)) {
