@@ -305,8 +305,7 @@ int ask_species(const char *prompt) {
         if (buf[0] == '\033') {
             break; // an escape gives up at once
         }
-        const char *english = etrns_mon(buf);
-        int pm = name_to_mon(english ? english : buf);
+        const int pm = typed_species(buf);
         if (!valid_species(pm)) {
             pline("そんな怪物は聞いたことがない．");
         } else if (!polyok(&mons[pm]) && !own_race(&mons[pm])) {
