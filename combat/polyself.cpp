@@ -495,6 +495,15 @@ void polyman(const char *fmt, const char *arg) {
     see_monsters();
 }
 
+void lose_form_level() {
+    const int lev = hero_form()->mlevel;
+    u.hp -= lev;
+    u.hp_max -= lev;
+    if (u.hp_max < 1) {
+        u.hp_max = 1;
+    }
+}
+
 void rehumanize() {
     bool forced = u.poly_hp <= 0;
     if (forced && u_has(prop::unchanging)) {

@@ -1433,12 +1433,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
             if (u_has(prop::unchanging)) {
                 Your("魔除けはしばらく熱くなり，やがて元に戻った．");
             } else {
-                const int lev = mons[u.species_now].mlevel;
-                u.hp -= lev;
-                u.hp_max -= lev;
-                if (u.hp_max < 1) {
-                    u.hp_max = 1;
-                }
+                lose_form_level();
                 u.poly_hp = 0;
                 rehumanize();
             }
