@@ -1138,6 +1138,14 @@ void book_of_dead_glows(const char *name) {
 
 } // namespace
 
+void fire_engulfs_hero() {
+    burn_away_slime();
+    (void)burnarmor(&youmonst);
+    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+    destroy_item(POTION_CLASS, DAMAGE_FIRE);
+    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+}
+
 void destroy_item(int osym, int dmgtyp) {
     destroy_walk walk{nullptr, destroy_item_stack};
     destroy_item_stack = &walk;

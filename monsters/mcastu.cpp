@@ -624,11 +624,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
             dmg = d(8, 6);
         }
         dmg = hero_spell_damage(dmg);
-        burn_away_slime();
-        (void)burnarmor(&youmonst);
-        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-        destroy_item(POTION_CLASS, DAMAGE_FIRE);
-        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        fire_engulfs_hero();
         (void)burn_floor_paper(u.x, u.y, true, false);
         break;
     case cleric_lightning: {

@@ -116,6 +116,23 @@ TEST_F(ZapMagic, PotionsBoiledTogetherGiveOneLineAndOneDamage) {
     EXPECT_TRUE(saw_some);
 }
 
+// Fire wrapping the hero (his own wand's, a priest's pillar of fire) ends a sliming and burns
+// what burns of each class in the pack: the scrolls, the potions and the books.
+TEST_F(ZapMagic, FireWrappingTheHeroBurnsTheSlimeAndEachClassThatBurns) {
+    srandom(1);
+    u.props[prop::slimed].intrinsic = 5;
+    carry(SCR_LIGHT, 30);
+    carry(POT_BOOZE, 30);
+    carry(SPE_FORCE_BOLT, 30);
+    u.hp = u.hp_max = 1000; // the boiling potions hurt
+    fire_engulfs_hero();
+    EXPECT_EQ(u.props[prop::slimed].intrinsic, 0u);
+    for (int kind : {SCR_LIGHT, POT_BOOZE, SPE_FORCE_BOLT}) {
+        SCOPED_TRACE(kind);
+        EXPECT_LT(carried_count(kind), 30); // of thirty, some burn
+    }
+}
+
 TEST_F(ZapMagic, WhatTheElementsSpare) {
     object *lightning = carry(WAN_LIGHTNING, 1);
     object *shockres = carry(RIN_SHOCK_RESISTANCE, 1);
