@@ -2757,8 +2757,7 @@ const char *dfeature_at(int x, int y, char *buf) {
 namespace {} // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
-    return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-           touch_petrifies(obj->species);
+    return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && petrifying_corpse(obj);
 }
 
 void feel_cockatrice(object *obj, bool force) {

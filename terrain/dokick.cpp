@@ -697,8 +697,7 @@ std::optional<bool> object_out_of_kick(int x, int y) {
         Your("不器用な蹴りは外れた．");
         return true;
     }
-    if (kickobj->kind == CORPSE && touch_petrifies(kickobj->species) && !uarmf &&
-        !hero_resists_stoning()) {
+    if (petrifying_corpse(kickobj) && !uarmf && !hero_resists_stoning()) {
         You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
             corpse_xname(kickobj, true));
         if (!(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
