@@ -237,11 +237,7 @@ void hero_takes_blast(int damu, int hurt, int type, int adtyp, int olet, bool yo
     if (upolyd() ? u.poly_hp <= 0 : u.hp <= 0) {
         if (upolyd()) {
             if (u_has(prop::polymorph_control) || !rn2(3)) {
-                u.hp -= mons[u.species_now].mlevel;
-                u.hp_max -= mons[u.species_now].mlevel;
-                if (u.hp_max < 1) {
-                    u.hp_max = 1;
-                }
+                lose_form_level();
             }
             rehumanize();
         } else {

@@ -713,7 +713,7 @@ void weapon_eroded_by(mdamagem_blow &b) {
 // Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
 int mdamagem_physical(mdamagem_blow &b) {
     if (b.mattk->kind == ATTACK_WEAPON && otmp) {
-        if (otmp->kind == CORPSE && touch_petrifies(otmp->species)) {
+        if (petrifying_corpse(otmp)) {
             return defender_stoned(b);
         }
         int skill = objects[otmp->kind].skill;

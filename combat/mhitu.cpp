@@ -121,12 +121,7 @@ bool stoned_by(monster *mtmp) {
 
 // A golem form undone by what it is made of.
 void ugolemdestroy() {
-    int lev = mlevel(hero_form());
-    u.hp -= lev;
-    u.hp_max -= lev;
-    if (u.hp_max < 1) {
-        u.hp_max = 1;
-    }
+    lose_form_level();
     u.poly_hp = 0;
     flags.status_dirty = 1;
     rehumanize();
@@ -2473,12 +2468,7 @@ void mdamageu(monster *mtmp, int n) {
         take(u.poly_hp);
         if (u.poly_hp < 1) {
             if (u_has(prop::polymorph_control) || !rn2(3)) {
-                int lev = mlevel(hero_form());
-                u.hp -= lev;
-                u.hp_max -= lev;
-                if (u.hp_max < 1) {
-                    u.hp_max = 1;
-                }
+                lose_form_level();
             }
             rehumanize();
         }

@@ -305,8 +305,7 @@ int ask_species(const char *prompt) {
         if (buf[0] == '\033') {
             break; // an escape gives up at once
         }
-        const char *english = etrns_mon(buf);
-        int pm = name_to_mon(english ? english : buf);
+        const int pm = typed_species(buf);
         if (!valid_species(pm)) {
             pline("そんな怪物は聞いたことがない．");
         } else if (!polyok(&mons[pm]) && !own_race(&mons[pm])) {
@@ -494,6 +493,15 @@ void polyman(const char *fmt, const char *arg) {
         spoteffects(true);
     }
     see_monsters();
+}
+
+void lose_form_level() {
+    const int lev = hero_form()->mlevel;
+    u.hp -= lev;
+    u.hp_max -= lev;
+    if (u.hp_max < 1) {
+        u.hp_max = 1;
+    }
 }
 
 void rehumanize() {
@@ -1039,21 +1047,7 @@ int dogaze() {
     }
     u.energy -= 20;
     flags.status_dirty = 1;
-    You("%sを睨みつけた．．．", mon_nam(mon));
-    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
-        pline("メデューサを睨むのは全く良くない考えだ．");
-        You("石になった．．．");
-        killer_format = KILLED_BY;
-        killer = "恐ろしいメデューサの顔を故意に見つめて";
-        done(STONING);
-        return 1;
-    }
-    if (!mon->can_see || mon->asleep) {
-        pline("何も起こらなかった．");
-        return 1;
-    }
-    if (hero_invisible() && !perceives(mon->form)) {
-        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+    if (!gaze_meets(mon)) {
         return 1;
     }
     if (const attack_entry *gaze = attacktype_fordmg(youmonst.form, ATTACK_GAZE, -1)) {

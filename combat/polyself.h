@@ -10,6 +10,9 @@ extern species upermonst;
 
 // Returns the hero to the own form.
 void rehumanize();
+// A form lost to harm costs the hero its level off his own hit points and their maximum (which
+// stays at least 1).
+void lose_form_level();
 // A polymorph: system shock, or a new form chosen (asked for under control: forcecontrol).
 void polyself(int forcecontrol);
 // A new body of the hero's own kind: level, hit points and energy rolled again.

@@ -1651,7 +1651,7 @@ int tech_dazzle(int lev) {
 
 // A petrifying corpse in bare hands.
 void seized_corpse(object *obj) {
-    if (obj->kind != CORPSE || !touch_petrifies(obj->species) || uarmg || hero_resists_stoning()) {
+    if (!petrifying_corpse(obj) || uarmg || hero_resists_stoning()) {
         return;
     }
     if (poly_when_stoned(hero_form()) && polymon(PM_STONE_GOLEM)) {

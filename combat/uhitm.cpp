@@ -1699,27 +1699,34 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
         You("あたりを睨みつけたが外した！");
         return 0;
     }
-    You("%sを睨みつけた．．．", mon_nam(mon));
-    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
-        pline("メデューサを睨むのは全く良くない考えだ．");
-        You("石になった．．．");
-        killer_format = 1;
-        killer = "恐ろしいメデューサの顔を故意に見つめて";
-        done(STONING);
-        return 0;
-    }
-    if (!mon->can_see || mon->asleep) {
-        pline("何も起こらなかった．");
-        return 0;
-    }
-    if (hero_invisible() && !perceives(mon->form)) {
-        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+    if (!gaze_meets(mon)) {
         return 0;
     }
     return result_of(hit_notouch, damageum(mon, mattk));
 }
 
 } // namespace
+
+bool gaze_meets(monster *mon) {
+    You("%sを睨みつけた．．．", mon_nam(mon));
+    if (mon->form == &mons[PM_MEDUSA] && !mon->cancelled) {
+        pline("メデューサを睨むのは全く良くない考えだ．");
+        You("石になった．．．");
+        killer_format = KILLED_BY;
+        killer = "恐ろしいメデューサの顔を故意に見つめて";
+        done(STONING);
+        return false;
+    }
+    if (!mon->can_see || mon->asleep) {
+        pline("何も起こらなかった．");
+        return false;
+    }
+    if (hero_invisible() && !perceives(mon->form)) {
+        pline("%sはあなたの睨みに気付いていないようだ．", Monnam(mon));
+        return false;
+    }
+    return true;
+}
 
 bool hmonas(monster *mon, int tmp) {
     int sum[ATTACKS_PER_SPECIES] = {};

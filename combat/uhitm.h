@@ -54,6 +54,10 @@ bool hmonas(monster *mon, int tmp);
 // The damage kind of one attack of the hero's form: 0 nothing (a summoning instead), 1 the
 // target lives, 2 it died.
 int damageum(monster *mon, const attack_entry *mattk);
+// The hero gazes at the monster: true when the gaze takes hold; false when it does nothing
+// (the monster cannot see it, or does not see the invisible hero) or when he looked Medusa in
+// the face and was stoned.
+bool gaze_meets(monster *mon);
 // The miss message of one attack (to-hit value, roll), and the target wakes.
 void missum(monster *mon, int tmp, int roll, const attack_entry *mattk);
 // The grab slipped off the target's slippery clothing.

@@ -222,6 +222,10 @@ bool hero_half_physical_damage() {
     return u_has(prop::half_physical_damage);
 }
 
+int hero_spell_damage(int n) {
+    return u_has(prop::half_spell_damage) ? (n + 1) / 2 : n;
+}
+
 bool hero_is_grid_bug() {
     return u.species_now == PM_GRID_BUG;
 }

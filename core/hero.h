@@ -408,6 +408,9 @@ bool hero_water_walking();
 // Magical breathing, or a form that needs no air.
 bool hero_breathes_anywhere();
 bool hero_half_physical_damage();
+// What n points of a spell's harm (damage, or turns of a spell's effect) come to on the hero:
+// half, rounded up, when spells do him half damage.
+int hero_spell_damage(int n);
 // A grid bug's form moves only along the axes.
 bool hero_is_grid_bug();
 // The current form is the species of number `n`.

@@ -170,11 +170,7 @@ void find_trap(trap *t) {
     const int k = hero_hallucinating() ? rnd(TRAPNUM - 1) : t->kind;
     t->seen = 1;
     exercise(A_WIS, true);
-    if (hero_blind()) {
-        feel_location(t->tx, t->ty);
-    } else {
-        newsym(t->tx, t->ty);
-    }
+    show_or_feel(t->tx, t->ty);
     const uint32_t memory = level.cells[t->tx][t->ty].memory;
     const bool hidden = (memory & (MEM_OBJECT_MASK | MEM_UNSEEN_MONSTER)) != 0;
     if (hidden) {

@@ -572,6 +572,14 @@ void show_hero_glyph() {
     show_glyph(u.x, u.y, g);
 }
 
+void show_or_feel(int x, int y) {
+    if (hero_blind()) {
+        feel_location(x, y);
+    } else {
+        newsym(x, y);
+    }
+}
+
 void newsym(int x, int y) {
     if (in_mklev) {
         return;

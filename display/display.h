@@ -68,6 +68,8 @@ int doredraw();
 // ---- map updates
 void newsym(int x, int y);
 void feel_location(int x, int y);
+// A square that has just changed, as the hero learns of it: felt when blind, else seen.
+void show_or_feel(int x, int y);
 void show_hero_glyph();
 void display_monster(int x, int y, monster *m, int sight, int worm_tail);
 void display_warning(monster *m);

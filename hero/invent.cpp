@@ -1489,6 +1489,14 @@ void useupf(object *obj, int32_t count) {
     }
 }
 
+void use_up_one(object *obj) {
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        useupf(obj, 1);
+    }
+}
+
 // ---- identifying the pack --------------------------------------------------------------------
 
 void identify_pack(int limit) {
@@ -2749,8 +2757,7 @@ const char *dfeature_at(int x, int y, char *buf) {
 namespace {} // namespace
 
 bool will_feel_cockatrice(object *obj, bool force) {
-    return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && obj->kind == CORPSE &&
-           touch_petrifies(obj->species);
+    return (hero_blind() || force) && !uarmg && !hero_resists_stoning() && petrifying_corpse(obj);
 }
 
 void feel_cockatrice(object *obj, bool force) {

@@ -161,6 +161,8 @@ object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_
                             const char *hold_msg);
 // Uses up count items of a floor stack.
 void useupf(object *obj, int32_t count);
+// Uses up one item of a stack in the pack, or else of one where it lies (a shop bills it).
+void use_up_one(object *obj);
 // Identifies up to limit pack objects (0: all of them).
 void identify_pack(int limit);
 

@@ -697,6 +697,23 @@ object *pick_obj(object *obj) {
 
 namespace {
 
+// The stoning touch of a corpse taken in bare hands; false when the hero was stoned.
+bool survives_touching(object *obj) {
+    if (!petrifying_corpse(obj) || uarmg || hero_resists_stoning()) {
+        return true;
+    }
+    if (poly_when_stoned(&mons[u.species_now]) && polymon(PM_STONE_GOLEM)) {
+        win_display_qzwindow(WIN_MESSAGE, 0);
+        return true;
+    }
+    pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
+    char kbuf[LINE_SIZE];
+    // the corpse's cause name already ends in "の死体"
+    std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
+    instapetrify(kbuf);
+    return false;
+}
+
 // Gold of the pile: as much as the hero can still carry.
 int pickup_gold(object *obj, long count, bool from_afar) {
     const char *where = (obj->x == u.x && obj->y == u.y) ? "ここ" : "そこ";
@@ -760,19 +777,12 @@ int pickup_object(object *obj, long count, bool from_afar) {
     if (obj->class_code == COIN_CLASS) {
         return pickup_gold(obj, count, from_afar);
     }
-    if (petrifying_corpse(obj) && !uarmg && !hero_resists_stoning() && !from_afar) {
-        if (poly_when_stoned(&mons[u.species_now]) && polymon(PM_STONE_GOLEM)) {
-            win_display_qzwindow(WIN_MESSAGE, 0);
-        } else {
-            pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
-            char kbuf[LINE_SIZE];
-            // the corpse's cause name already ends in "の死体"
-            std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
-            instapetrify(kbuf);
-            return -1;
-        }
-    } else if (obj->kind == CORPSE && (obj->species == PM_DEATH || obj->species == PM_PESTILENCE ||
-                                       obj->species == PM_FAMINE)) {
+    // what is fetched from afar is not touched
+    if (!from_afar && !survives_touching(obj)) {
+        return -1;
+    }
+    if (obj->kind == CORPSE &&
+        (obj->species == PM_DEATH || obj->species == PM_PESTILENCE || obj->species == PM_FAMINE)) {
         pline("あなたが%sると突然死体が動き出した．．．", from_afar ? "獲得しようとす" : "触");
         (void)revive_corpse(obj, false);
         exercise(A_WIS, false);
@@ -1063,23 +1073,6 @@ bool too_big_for_containers(const object *obj) {
 bool is_digging_tool(const object *obj) {
     return (obj->class_code == WEAPON_CLASS || obj->class_code == TOOL_CLASS) &&
            objects[obj->kind].skill == skill::pick_axe;
-}
-
-// The stoning touch of a corpse taken in bare hands; false when the hero was stoned.
-bool survives_touching(object *obj) {
-    if (!petrifying_corpse(obj) || uarmg || hero_resists_stoning()) {
-        return true;
-    }
-    if (poly_when_stoned(&mons[u.species_now]) && polymon(PM_STONE_GOLEM)) {
-        win_display_qzwindow(WIN_MESSAGE, 0);
-        return true;
-    }
-    pline("%sに触れるのは致命的な間違いだ．", an(corpse_xname(obj, true)));
-    char kbuf[LINE_SIZE];
-    // the corpse's cause name already ends in "の死体"
-    std::snprintf(kbuf, sizeof kbuf, "%sに触れて", killer_cxname(obj, true));
-    instapetrify(kbuf);
-    return false;
 }
 
 // A monster other than a buried one on one of the nine squares around the hero.

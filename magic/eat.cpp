@@ -156,14 +156,6 @@ bool rotten_field(const object *obj) {
     return obj->erosion != 0;
 }
 
-void use_up_food(object *obj) {
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        useupf(obj, 1);
-    }
-}
-
 // The hunger state as the counter alone puts it.
 uint32_t state_of_counter(int32_t n) {
     return n > 1000 ? SATIATED : n > 150 ? NOT_HUNGRY : n > 50 ? HUNGRY : n > 0 ? WEAK : FAINTING;
@@ -806,7 +798,7 @@ int start_new_meal(object *otmp) {
             }
             if (otmp->eaten <= 1) {
                 forget_meal();
-                use_up_food(otmp);
+                use_up_one(otmp);
                 return 1;
             }
             consume_oeaten(otmp, 1);
@@ -970,7 +962,7 @@ void done_eating(bool message) {
         if (is_drained(obj)) {
             obj->in_use = 0;
         } else {
-            use_up_food(obj);
+            use_up_one(obj);
         }
     }
     forget_meal();
@@ -1521,7 +1513,7 @@ int eatcorpse(object *obj) {
             } else {
                 pline("しかし，実のところ病気になるほどのものでもないようだが．．．");
             }
-            use_up_food(obj);
+            use_up_one(obj);
             return 2;
         }
     } else if (hero_ghoul()) {
@@ -1561,7 +1553,7 @@ int eatcorpse(object *obj) {
             if (!result) {
                 pline("死体は完全に腐ってしまった．");
             }
-            use_up_food(obj);
+            use_up_one(obj);
             return 2;
         }
         if (!result) {
@@ -1988,11 +1980,7 @@ void tin_known(object *t) {
 }
 
 void tin_used_up(object *t) {
-    if (t->place == OBJ_INVENT) {
-        useup(t);
-    } else {
-        useupf(t, 1);
-    }
+    use_up_one(t);
     tin = tin_record{};
 }
 
@@ -2576,10 +2564,8 @@ void eatspecial() {
         unpunish();
         return;
     }
-    if (otmp->place == OBJ_INVENT) {
-        useup(otmp);
-    } else if (otmp->place != OBJ_FREE) {
-        useupf(otmp, 1);
+    if (otmp->place != OBJ_FREE) {
+        use_up_one(otmp);
     } else {
         dealloc_obj(otmp);
     }

@@ -93,10 +93,8 @@ bool resists(int p, uint32_t form_bit) {
 void use_up(object *obj) {
     switch (obj->place) {
     case OBJ_FLOOR:
-        useupf(obj, 1);
-        break;
     case OBJ_INVENT:
-        useup(obj);
+        use_up_one(obj);
         break;
     case OBJ_MINVENT:
         m_useup(obj->link.carrier, obj);
@@ -576,11 +574,15 @@ void strange_feeling(object *obj, const char *txt) {
         !objects[obj->kind].called_name) {
         docall(obj);
     }
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        useupf(obj, 1);
-    }
+    use_up_one(obj);
+}
+
+void feel_self_knowledgeable() {
+    You("自分自身が判るような気がした．．．");
+    win_display_qzwindow(WIN_MESSAGE, false);
+    enlightenment(0);
+    pline("その感じはなくなった．");
+    exercise(A_WIS, true);
 }
 
 bool potion_from_sink(const object *obj) {
@@ -966,11 +968,7 @@ void drink_enlightenment(object *otmp) {
         (void)adjattrib(A_INT, 1, 0);
         (void)adjattrib(A_WIS, 1, 0);
     }
-    You("自分自身が判るような気がした．．．");
-    win_display_qzwindow(WIN_MESSAGE, false);
-    enlightenment(0);
-    pline("その感じはなくなった．");
-    exercise(A_WIS, true);
+    feel_self_knowledgeable();
 }
 
 void drink_full_healing(object *otmp) {

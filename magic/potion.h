@@ -34,6 +34,9 @@ void make_sick(long xtime, const char *cause, bool talk, int type);
 void healup(int nhp, int nxtra, bool curesick, bool cureblind);
 // Ends an object's use that showed nothing; obj (used up) and txt may be null.
 void strange_feeling(object *obj, const char *txt);
+// Enlightenment, of a potion, a spell or a wand: the hero's report on himself between a feeling
+// that comes and goes, and wisdom exercised.
+void feel_self_knowledgeable();
 // The potion takes its effect on the hero; 1 when it was used.
 int dopotion(object *obj);
 // A diluted potion: its first erosion field is set.

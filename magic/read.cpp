@@ -101,12 +101,10 @@ const char *say_word() {
 
 // Uses up a scroll wherever it is: the pack, a monster's pack or the floor.
 void use_up_scroll(object *scroll) {
-    if (scroll->place == OBJ_INVENT) {
-        useup(scroll);
-    } else if (scroll->place == OBJ_MINVENT && scroll->link.carrier) {
+    if (scroll->place == OBJ_MINVENT && scroll->link.carrier) {
         m_useup(scroll->link.carrier, scroll);
     } else {
-        useupf(scroll, 1);
+        use_up_one(scroll);
     }
 }
 
@@ -116,11 +114,7 @@ void use_up_known(object *scroll) {
     if (!objects_flag(kind, KF_KIND_KNOWN)) {
         more_experienced(0, 10);
     }
-    if (scroll->place == OBJ_INVENT) {
-        useup(scroll);
-    } else {
-        useupf(scroll, 1);
-    }
+    use_up_one(scroll);
     discover_object(kind, true, true);
 }
 
@@ -182,11 +176,7 @@ int read_cookie(object *cookie, bool cant_see) {
     if (!cant_see) {
         u.conduct.reads_and_writes++;
     }
-    if (cookie->place == OBJ_INVENT) {
-        useup(cookie);
-    } else {
-        useupf(cookie, 1);
-    }
+    use_up_one(cookie);
     return 1;
 }
 
@@ -348,6 +338,30 @@ int doread() {
 
 // ---- scroll effects --------------------------------------------------------------------------
 
+object *falling_rock(bool confused) {
+    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
+    if (!o) {
+        return nullptr;
+    }
+    if (confused) {
+        o->quantity = 2 + rn2(5);
+    }
+    o->total_weight = static_cast<uint32_t>(weight(o));
+    return o;
+}
+
+bool form_untouched_by_rocks(const species *p) {
+    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
+}
+
+void land_rock(object *o, int x, int y) {
+    if (!flooreffects(o, x, y, "落ちる")) {
+        place_object(o, x, y);
+        stackobj(o);
+        newsym(x, y);
+    }
+}
+
 namespace {
 
 int effect_identify(object *sobj, bool confused) {
@@ -466,31 +480,6 @@ int effect_fire(object *sobj, bool confused) {
 // A monster's armour: helmet, by the helmet slot.
 object *monster_helmet(monster *m) {
     return which_armor(m, WORN_HELMET);
-}
-
-// A boulder, or when confused a handful of rocks, made to fall.
-object *falling_rock(bool confused) {
-    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
-    if (!o) {
-        return nullptr;
-    }
-    if (confused) {
-        o->quantity = 2 + rn2(5);
-    }
-    o->total_weight = static_cast<uint32_t>(weight(o));
-    return o;
-}
-
-void land_rock(object *o, int x, int y) {
-    if (!flooreffects(o, x, y, "落ちる")) {
-        place_object(o, x, y);
-        stackobj(o);
-        newsym(x, y);
-    }
-}
-
-bool form_untouched_by_rocks(const species *p) {
-    return (p->flags1 & (BODY_AMORPHOUS | BODY_PASSES_WALLS | BODY_UNSOLID)) || p->mlet == S_GHOST;
 }
 
 void drop_on_monster(object *o, int x, int y) {

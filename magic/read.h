@@ -3,6 +3,7 @@
 
 struct object;
 struct monster;
+struct species;
 
 // Set by a scroll's effect (or a detection) that made its kind plain to the reader.
 extern bool known;
@@ -16,6 +17,14 @@ int doread();
 // The effect of reading a scroll (or of a spell that works as one); 1 when the effect has
 // already used the scroll up.
 int seffects(object *sobj);
+// A boulder, or when confused a handful of rocks, made to fall from the ceiling (a scroll of
+// earth's, whoever read it); null when none could be made.
+object *falling_rock(bool confused);
+// A form that the falling rocks pass through, or that they cannot harm.
+bool form_untouched_by_rocks(const species *p);
+// A boulder or rocks fallen from the ceiling (a scroll of earth's, whoever read it) come to
+// rest on (x, y), unless the ground there takes them first.
+void land_rock(object *o, int x, int y);
 
 // ---- charging
 // how: -1 a cursed scroll, 0 uncursed, 1 blessed.

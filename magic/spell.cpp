@@ -101,14 +101,6 @@ const char *quoted_spell_name(int kind) {
     return buf;
 }
 
-void use_up_book(object *obj) {
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        useupf(obj, 1);
-    }
-}
-
 // The contact poison of a cursed book, met by gloves when the hero wears them.
 void poisoned_book(object *spellbook) {
     pline("この本は接触型の毒で覆われている！");
@@ -232,7 +224,7 @@ int confused_book(object *spellbook) {
             !objects[spellbook->kind].called_name) {
             docall(spellbook);
         }
-        use_up_book(spellbook);
+        use_up_one(spellbook);
         return 1;
     }
     You("%sの行を何度も何度も繰り返し読んでいることに気づいた．",
@@ -440,7 +432,7 @@ int learn() {
     discover_object(kind, true, true);
     if (book->cursed) {
         if (cursed_book(book)) {
-            use_up_book(book);
+            use_up_one(book);
             book = nullptr;
             return 0;
         }
@@ -530,7 +522,7 @@ int study_book(object *spellbook) {
                     !objects[spellbook->kind].called_name) {
                     docall(spellbook);
                 }
-                use_up_book(spellbook);
+                use_up_one(spellbook);
             } else {
                 spellbook->in_use = 0;
             }
@@ -1102,11 +1094,7 @@ bool cast_spell_effect(int kind, object *pseudo, bool atme, int skill) {
         }
         break;
     case SPE_ENLIGHTEN:
-        You("自分自身が判るような気がした．．．");
-        win_display_qzwindow(WIN_MESSAGE, false);
-        enlightenment(0);
-        pline("その感じはなくなった．");
-        exercise(A_WIS, true);
+        feel_self_knowledgeable();
         break;
     case SPE_CURE_BLINDNESS:
         healup(0, 0, false, true);

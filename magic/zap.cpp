@@ -1138,6 +1138,14 @@ void book_of_dead_glows(const char *name) {
 
 } // namespace
 
+void fire_engulfs_hero() {
+    burn_away_slime();
+    (void)burnarmor(&youmonst);
+    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
+    destroy_item(POTION_CLASS, DAMAGE_FIRE);
+    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+}
+
 void destroy_item(int osym, int dmgtyp) {
     destroy_walk walk{nullptr, destroy_item_stack};
     destroy_item_stack = &walk;
@@ -1433,12 +1441,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
             if (u_has(prop::unchanging)) {
                 Your("魔除けはしばらく熱くなり，やがて元に戻った．");
             } else {
-                const int lev = mons[u.species_now].mlevel;
-                u.hp -= lev;
-                u.hp_max -= lev;
-                if (u.hp_max < 1) {
-                    u.hp_max = 1;
-                }
+                lose_form_level();
                 u.poly_hp = 0;
                 rehumanize();
             }
@@ -2089,11 +2092,7 @@ void zapnodir(object *obj) {
         break;
     case WAN_ENLIGHTENMENT:
         learnt = true;
-        You("自分自身が判るような気がした．．．");
-        win_display_qzwindow(WIN_MESSAGE, false);
-        enlightenment(0);
-        pline("その感じはなくなった．");
-        exercise(A_WIS, true);
+        feel_self_knowledgeable();
         break;
     default:
         break;

@@ -58,6 +58,9 @@ monster *keeper_angered_by_change(object *obj, int x, int y, char *room_out, con
                                   const char *already);
 // Fire, cold or electricity reaches the hero's items of the class.
 void destroy_item(int osym, int dmgtyp);
+// Fire wrapping the hero burns a sliming away, then his armour, then the scrolls, potions and
+// books in his pack.
+void fire_engulfs_hero();
 // Fire, cold or electricity reaches the monster's items of the class; the stacks at risk.
 int destroy_mitem(monster *mon, int osym, int dmgtyp);
 // Fire that got past the carrier's armour goes on to the potions, the scrolls and the

@@ -909,6 +909,25 @@ bool fleshless(int pm) {
     return vegetarian(&mons[pm]);
 }
 
+// A figurine made flesh comes to life as a monster of its species where it lies; false when
+// none could be made.
+bool figurine_comes_alive(object *obj, int ox, int oy) {
+    monster *m = makemon(&mons[obj->species], ox, oy, 0);
+    if (!m) {
+        return false;
+    }
+    const int mx = m->x, my = m->y;
+    if (obj->place == OBJ_INVENT) {
+        useup(obj);
+    } else {
+        delobj(obj);
+    }
+    if (pos_in_sight(mx, my)) {
+        pline("人形は動きだした！");
+    }
+    return true;
+}
+
 // Stone to flesh on one object; 1 when it changed.
 int stone_to_flesh_obj(object *obj) {
     const int mat = objects_material(obj->kind);
@@ -940,16 +959,7 @@ int stone_to_flesh_obj(object *obj) {
                 break;
             }
             if (obj->kind == FIGURINE) {
-                if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
-                    const int mx = m->x, my = m->y;
-                    if (obj->place == OBJ_INVENT) {
-                        useup(obj);
-                    } else {
-                        delobj(obj);
-                    }
-                    if (pos_in_sight(mx, my)) {
-                        pline("人形は動きだした！");
-                    }
+                if (figurine_comes_alive(obj, ox, oy)) {
                     return 1;
                 }
             } else if (animate_statue(obj, ox, oy, 2, nullptr)) {
@@ -981,19 +991,9 @@ int stone_to_flesh_obj(object *obj) {
                 into = MEATBALL;
                 break;
             }
-            if (obj->species >= 0 && obj->species < NUM_SPECIES) {
-                if (monster *m = makemon(&mons[obj->species], ox, oy, 0)) {
-                    const int mx = m->x, my = m->y;
-                    if (obj->place == OBJ_INVENT) {
-                        useup(obj);
-                    } else {
-                        delobj(obj);
-                    }
-                    if (pos_in_sight(mx, my)) {
-                        pline("人形は動きだした！");
-                    }
-                    return 1;
-                }
+            if (obj->species >= 0 && obj->species < NUM_SPECIES &&
+                figurine_comes_alive(obj, ox, oy)) {
+                return 1;
             }
         }
         return 0;

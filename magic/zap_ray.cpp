@@ -522,8 +522,8 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     default:
         break;
     }
-    if (type < 0 && !(type <= -20 && type > -30) && u_has(prop::half_spell_damage) && dam) {
-        dam = (dam + 1) / 2;
+    if (type < 0 && !(type <= -20 && type > -30)) {
+        dam = hero_spell_damage(dam);
     }
     u.rise_as = type == -24 ? -3 : -1;
     if (dam) {

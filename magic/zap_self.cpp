@@ -153,11 +153,7 @@ int burn_self() {
     if (u_has(prop::slimed)) {
         pline("スライムが焼け落ちた！");
     }
-    burn_away_slime();
-    (void)burnarmor(&youmonst);
-    destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-    destroy_item(POTION_CLASS, DAMAGE_FIRE);
-    destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+    fire_engulfs_hero();
     return damage;
 }
 

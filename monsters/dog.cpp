@@ -173,6 +173,20 @@ monster *makedog() {
 
 namespace {
 
+// A copy of the monster's record with a blank pet extension after it, the name kept after that;
+// the caller puts the copy in the old record's place.
+monster *record_with_pet_extension(monster *mon) {
+    const size_t namelen = mon->name_length;
+    monster *m2 = static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
+    std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
+    std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
+    m2->extension_length = PET_EXTENSION_LEN;
+    if (namelen) {
+        std::memcpy(mon_extension(m2) + PET_EXTENSION_LEN, mon_name(mon), namelen);
+    }
+    return m2;
+}
+
 // A tame monster that fights with weapons takes one up at once.
 void arm_new_pet(monster *mtmp) {
     if (mtmp->tameness && attacktype(mtmp->form, ATTACK_WEAPON)) {
@@ -270,15 +284,8 @@ int make_pet_minion(int mndx, int alignment) {
     if (!mon) {
         return 0;
     }
-    size_t namelen = mon->name_length;
     int base = mons[mndx].extension_length;
-    monster *m2 = static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
-    std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
-    std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
-    m2->extension_length = PET_EXTENSION_LEN;
-    if (namelen) {
-        std::memcpy(mon_extension(m2) + PET_EXTENSION_LEN, mon_name(mon), namelen);
-    }
+    monster *m2 = record_with_pet_extension(mon);
     replmon(mon, m2);
     initedog(m2);
     newsym(m2->x, m2->y);
@@ -513,14 +520,7 @@ monster *tamedog(monster *mon, object *food) {
         (mndx == quest_info(SOUND_LEADER) && quest_leader_alive())) {
         return nullptr;
     }
-    size_t namelen = mon->name_length;
-    monster *m2 = static_cast<monster *>(alloc(sizeof(monster) + PET_EXTENSION_LEN + namelen));
-    std::memcpy(static_cast<void *>(m2), mon, sizeof(monster));
-    std::memset(mon_extension(m2), 0, PET_EXTENSION_LEN);
-    m2->extension_length = PET_EXTENSION_LEN;
-    if (namelen) {
-        std::memcpy(mon_extension(m2) + PET_EXTENSION_LEN, mon_name(mon), namelen);
-    }
+    monster *m2 = record_with_pet_extension(mon);
     initedog(m2);
     replmon(mon, m2);
     if (food) {

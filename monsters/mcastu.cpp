@@ -154,10 +154,7 @@ void weaken_hero(monster *mtmp) {
         You_feel("一瞬弱くなったような気がした．");
     } else {
         You("突然弱くなったような気がした．");
-        int n = mtmp->experience_level - 6;
-        if (u_has(prop::half_spell_damage)) {
-            n = (mtmp->experience_level - 5) / 2;
-        }
+        int n = hero_spell_damage(mtmp->experience_level - 6);
         // a caster too weak for the spell still takes a point
         losestr(rnd(n > 0 ? n : 1));
         if (u.hp < 1) {
@@ -175,10 +172,7 @@ void stun_hero() {
         make_stunned(1, false);
     } else {
         You(hero_stunned() ? "バランスを取ろうともがいた．" : "よろめいた．．．");
-        int n = acurr(A_DEX) <= 11 ? d(6, 4) : d(4, 4);
-        if (u_has(prop::half_spell_damage)) {
-            n = (n + 1) / 2;
-        }
+        int n = hero_spell_damage(acurr(A_DEX) <= 11 ? d(6, 4) : d(4, 4));
         make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic & PROP_TIMEOUT, n), false);
     }
 }
@@ -556,10 +550,8 @@ int castmu(monster *mtmp, const attack_entry *mattk, bool thinks_it_foundyou, bo
             return 0;
         }
     } else {
-        dmg = mattk->sides ? d(ml / 2 + mattk->dice, mattk->sides) : d(ml / 2 + 1, 6);
-        if (u_has(prop::half_spell_damage)) {
-            dmg = (dmg + 1) / 2;
-        }
+        dmg = hero_spell_damage(mattk->sides ? d(ml / 2 + mattk->dice, mattk->sides)
+                                             : d(ml / 2 + 1, 6));
     }
 
     switch (mattk->damage) {
@@ -631,14 +623,8 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         } else {
             dmg = d(8, 6);
         }
-        if (u_has(prop::half_spell_damage)) {
-            dmg = (dmg + 1) / 2;
-        }
-        burn_away_slime();
-        (void)burnarmor(&youmonst);
-        destroy_item(SCROLL_CLASS, DAMAGE_FIRE);
-        destroy_item(POTION_CLASS, DAMAGE_FIRE);
-        destroy_item(SPBOOK_CLASS, DAMAGE_FIRE);
+        dmg = hero_spell_damage(dmg);
+        fire_engulfs_hero();
         (void)burn_floor_paper(u.x, u.y, true, false);
         break;
     case cleric_lightning: {
@@ -649,7 +635,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         if (!hero_blind()) {
             You("まばゆい光で目がくらんだ！");
             make_blinded(itimeout_incr(u.props[prop::blinded].intrinsic & PROP_TIMEOUT,
-                                       u_has(prop::half_spell_damage) ? 10 : 20),
+                                       hero_spell_damage(20)),
                          false);
         }
         if (reflects) {
@@ -663,9 +649,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         } else {
             dmg = d(8, 6);
         }
-        if (u_has(prop::half_spell_damage)) {
-            dmg = (dmg + 1) / 2;
-        }
+        dmg = hero_spell_damage(dmg);
         destroy_item(WAND_CLASS, DAMAGE_SHOCK);
         destroy_item(RING_CLASS, DAMAGE_SHOCK);
         break;
@@ -681,7 +665,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
     case cleric_blind_you:
         if (!(u.props[prop::blinded].intrinsic & PROP_TIMEOUT)) {
             pline("鱗があなたの%sを覆った！", body_part(BODY_PART_EYE));
-            make_blinded(u_has(prop::half_spell_damage) ? 100 : 200, false);
+            make_blinded(hero_spell_damage(200), false);
             if (!hero_blind()) {
                 Your("%s", c_common_strings[CS_VISION_CLEARS]);
             }
@@ -701,10 +685,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
             if (multi >= 0) {
                 You("その場で動けなくなった！");
             }
-            int n = 4 + mtmp->experience_level;
-            if (u_has(prop::half_spell_damage)) {
-                n = (n + 1) / 2;
-            }
+            const int n = hero_spell_damage(4 + mtmp->experience_level);
             nomul(-n);
         }
         nomovemsg = nullptr;
@@ -716,10 +697,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
             You("一瞬めまいがした．");
         } else {
             const bool already = hero_confused();
-            int n = mtmp->experience_level;
-            if (u_has(prop::half_spell_damage)) {
-                n = (n + 1) / 2;
-            }
+            const int n = hero_spell_damage(mtmp->experience_level);
             make_confused(itimeout_incr(u.props[prop::confusion].intrinsic & PROP_TIMEOUT, n),
                           false);
             if (hero_hallucinating()) {

@@ -2491,8 +2491,7 @@ int asked_form(monster *mon) {
         if (buf[0] == '\033') {
             break;
         }
-        const char *english = etrns_mon(buf);
-        const int pm = name_to_mon(english ? english : buf);
+        const int pm = typed_species(buf);
         if (valid_species(pm)) {
             return pm;
         }

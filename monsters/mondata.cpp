@@ -14,6 +14,7 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/jlib.h"
+#include "display/jtrns.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
@@ -522,6 +523,11 @@ int monsndx(const species *ptr) {
               static_cast<int>(reinterpret_cast<std::intptr_t>(ptr) & 0x7fffffff));
     }
     return static_cast<int>(ptr - &mons[0]);
+}
+
+int typed_species(const char *typed) {
+    const char *english = etrns_mon(typed);
+    return name_to_mon(english ? english : typed);
 }
 
 int name_to_mon(const char *in_str) {

@@ -63,6 +63,8 @@ int num_horns(const species *ptr);
 // ---- identity
 int monsndx(const species *ptr);
 int name_to_mon(const char *text);
+// The species a name the player typed names, in Japanese or in English; NON_PM for none.
+int typed_species(const char *typed);
 int gender(monster *mon);
 int pronoun_gender(monster *mon);
 bool levl_follower(monster *mon);

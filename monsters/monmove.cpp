@@ -168,10 +168,8 @@ void mind_blast(monster *mon) {
                                                   : hero_telepathic_blind()
                                                       ? "潜在的なテレパシー能力"
                                                       : "精神");
-            int dmg = mon->form == &mons[PM_CTHULHU] ? 10 + rn2(10) : 4 + rn2(4);
-            if (u_has(prop::half_spell_damage)) {
-                dmg = (dmg + 1) / 2;
-            }
+            const int dmg =
+                hero_spell_damage(mon->form == &mons[PM_CTHULHU] ? 10 + rn2(10) : 4 + rn2(4));
             losehp(dmg, "精神攻撃で", KILLED_BY_AN);
         }
     }

@@ -40,6 +40,7 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/music.h"
+#include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "magic/zap.h"
@@ -81,10 +82,6 @@ bool charged(const object *obj) {
     return obj->enchantment > 0;
 }
 
-bool noncorporeal(const species *p) {
-    return p->mlet == S_GHOST;
-}
-
 bool acidic(const species *p) {
     return p->flags1 & BODY_ACIDIC;
 }
@@ -93,13 +90,17 @@ bool immobile(const species *p) {
     return p->mmove == 0;
 }
 
+// A monster made with nothing of these tables to carry: an animal, a mindless one, one that
+// explodes, a ghost or a Keystone Kop.
+bool takes_no_random_item(const monster *mon) {
+    const species *p = mon->form;
+    return is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
+           mon->species_number == PM_KEYSTONE_KOP;
+}
+
 // Shopkeepers, guards and priests keep to their posts and their trade.
 bool keeps_post(const monster *mon) {
     return mon->is_shopkeeper || mon->is_guard || mon->is_priest;
-}
-
-bool lets_through(const species *p) {
-    return amorphous(p) || passes_walls(p) || noncorporeal(p) || unsolid(p);
 }
 
 // Gazers would blind themselves, or others could not meet their eyes.
@@ -1078,11 +1079,10 @@ int use_defensive(monster *mon) {
 }
 
 int rnd_defensive_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     const int difficulty = monstr[mon->species_number];
     int draw = rn2(8 + (difficulty >= 4) + (difficulty > 6) + (difficulty > 8));
     if ((draw == 6 || draw == 9) && level.flags.no_teleport) {
@@ -1176,7 +1176,7 @@ ranked_use offensive_rank(monster *mon, object *obj, bool reflect_skip) {
         }
     }
     if (k == SCR_EARTH &&
-        (metal_helmet(mon) || mon->confused || lets_through(mon->form) || !rn2(10)) &&
+        (metal_helmet(mon) || mon->confused || form_untouched_by_rocks(mon->form) || !rn2(10)) &&
         dist2(mon->x, mon->y, mon->believed_x, mon->believed_y) <= 2 && mon->can_see &&
         has_eyes(mon->form) &&
         (!In_endgame(&u.level_now) || on_level(&u.level_now, &dungeon_topology.earth_level))) {
@@ -1222,32 +1222,13 @@ bool find_offensive(monster *mon) {
 
 namespace {
 
-// A boulder or rocks made to fall from the ceiling; null when none could be made.
-object *falling_stone(bool confused) {
-    object *o = mksobj(confused ? ROCK : BOULDER, false, false);
-    if (!o) {
-        return nullptr;
-    }
-    o->quantity = confused ? 2 + rn2(5) : 1;
-    o->total_weight = static_cast<uint32_t>(weight(o));
-    return o;
-}
-
-void land_stone(object *o, int x, int y) {
-    if (!flooreffects(o, x, y, "落ちる")) {
-        place_object(o, x, y);
-        stackobj(o);
-        newsym(x, y);
-    }
-}
-
 void drop_boulder_on_monster(int x, int y, bool confused) {
-    object *o = falling_stone(confused);
+    object *o = falling_rock(confused);
     if (!o) {
         return;
     }
     monster *victim = level.monster_grid[x][y];
-    if (victim && !victim->buried && !lets_through(victim->form)) {
+    if (victim && !victim->buried && !form_untouched_by_rocks(victim->form)) {
         if (in_sight(x, y)) {
             pline("%sは%sに命中した！", doname(o), Monnam(victim));
             if (victim->invisible && !canspotmon(victim)) {
@@ -1274,18 +1255,17 @@ void drop_boulder_on_monster(int x, int y, bool confused) {
             mondied(victim);
         }
     }
-    land_stone(o, x, y);
+    land_rock(o, x, y);
 }
 
 void drop_boulder_on_hero(bool confused) {
-    object *o = falling_stone(confused);
+    object *o = falling_rock(confused);
     if (!o) {
         return;
     }
     int dam = 0;
     const species *form = &mons[u.species_now];
-    if (!amorphous(form) && !passes_walls(form) && !hero_passes_walls() && !noncorporeal(form) &&
-        !unsolid(form)) {
+    if (!form_untouched_by_rocks(form) && !hero_passes_walls()) {
         You("%sがあなたに命中した！", doname(o));
         dam = dmgval(o, &youmonst) * o->quantity;
         if (uarmh && is_metallic(uarmh)) {
@@ -1297,7 +1277,7 @@ void drop_boulder_on_hero(bool confused) {
             Your("%sでは防げなかった．", xname(uarmh));
         }
     }
-    land_stone(o, u.x, u.y);
+    land_rock(o, u.x, u.y);
     if (dam) {
         losehp(dam, "大地の巻物で", 0);
     }
@@ -1506,11 +1486,7 @@ int mbhitm(monster *target, object *obj) {
                 pline("ボイン！");
             } else if (rnd(20) < 10 + u.ac) {
                 pline("杖はあなたに命中した！");
-                int dam = d(2, 12);
-                if (u_has(prop::half_spell_damage)) {
-                    dam = (dam + 1) / 2;
-                }
-                losehp(dam, "衝撃の杖によって", 0);
+                losehp(hero_spell_damage(d(2, 12)), "衝撃の杖によって", 0);
             } else {
                 pline("杖ははずれた．");
             }
@@ -1597,11 +1573,10 @@ int mbhitm(monster *target, object *obj) {
 }
 
 int rnd_offensive_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     const int difficulty = monstr[mon->species_number];
     if (difficulty > 7 && !rn2(35)) {
         return WAN_DEATH;
@@ -1624,7 +1599,7 @@ int rnd_offensive_item(monster *mon) {
                                   WAN_DRAINING};
     const int draw = rn2(difficulty <= 3 ? 8 : difficulty <= 6 ? 9 : 13);
     if (draw == 0) {
-        return metal_helmet(mon) || lets_through(p) ? SCR_EARTH : WAN_STRIKING;
+        return metal_helmet(mon) || form_untouched_by_rocks(p) ? SCR_EARTH : WAN_STRIKING;
     }
     return kinds[draw];
 }
@@ -1920,11 +1895,10 @@ int use_misc(monster *mon) {
 }
 
 int rnd_misc_item(monster *mon) {
-    const species *p = mon->form;
-    if (is_animal(p) || mindless(p) || attacktype(p, ATTACK_EXPLODE) || p->mlet == S_GHOST ||
-        mon->species_number == PM_KEYSTONE_KOP) {
+    if (takes_no_random_item(mon)) {
         return 0;
     }
+    const species *p = mon->form;
     if (monstr[mon->species_number] <= 5 && !rn2(30)) {
         return !rn2(6) ? WAN_POLYMORPH : POT_POLYMORPH;
     }

@@ -322,17 +322,31 @@ void set_levelfile_name(char *name, int ledger) {
 
 // ---- level files ----------------------------------------------------------------------------
 
-int create_levelfile(int ledger, char *errbuf) {
+namespace {
+
+// The full name of the ledger's level file, errbuf emptied; null with the error told in errbuf
+// when the ledger has no level file. The name is set first, so that the error names the file
+// asked for and not the one asked for before it.
+const char *levelfile_path(int ledger, char *errbuf) {
     if (errbuf) {
         *errbuf = '\0';
     }
+    set_levelfile_name(lock, ledger);
     if (!ledger_ok(ledger)) {
         errno = EINVAL;
         levelfile_error(errbuf, ledger);
+        return nullptr;
+    }
+    return fqname(lock, LEVELPREFIX, 0);
+}
+
+} // namespace
+
+int create_levelfile(int ledger, char *errbuf) {
+    const char *fq = levelfile_path(ledger, errbuf);
+    if (!fq) {
         return -1;
     }
-    set_levelfile_name(lock, ledger);
-    const char *fq = fqname(lock, LEVELPREFIX, 0);
     int fd;
     if (ledger == 0) {
         fd = open_levelfile_exclusively(fq, O_WRONLY | O_CREAT | O_TRUNC);
@@ -354,16 +368,10 @@ int create_levelfile(int ledger, char *errbuf) {
 }
 
 int open_levelfile(int ledger, char *errbuf) {
-    if (errbuf) {
-        *errbuf = '\0';
-    }
-    if (!ledger_ok(ledger)) {
-        errno = EINVAL;
-        levelfile_error(errbuf, ledger);
+    const char *fq = levelfile_path(ledger, errbuf);
+    if (!fq) {
         return -1;
     }
-    set_levelfile_name(lock, ledger);
-    const char *fq = fqname(lock, LEVELPREFIX, 0);
     int fd;
     char tmp[FQN_MAX_FILENAME + 4];
     if (ledger == 0) {

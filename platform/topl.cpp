@@ -41,20 +41,6 @@ int screen_width() {
     return ttyDisplay->cols;
 }
 
-// Copies src into dst of `size` bytes, cut so that no two-byte character is split.
-void copy_whole_chars(char *dst, size_t size, const char *src) {
-    size_t i = 0;
-    while (src[i]) {
-        size_t w = ((static_cast<unsigned char>(src[i]) & 0x80) && src[i + 1]) ? 2 : 1;
-        if (i + w > size - 1) {
-            break;
-        }
-        std::memcpy(dst + i, src + i, w);
-        i += w;
-    }
-    dst[i] = '\0';
-}
-
 void put_one(char c, int (*out)(int)) {
     tty_window_record *cw = message_window();
     const int width = screen_width();
@@ -257,7 +243,7 @@ void update_topl(const char *text) {
     const int width = screen_width();
     // Messages are at most 255 bytes; a longer text is cut at a character boundary.
     char bp[256];
-    copy_whole_chars(bp, sizeof bp, text);
+    copy_text(bp, sizeof bp, text);
     const size_t n0 = std::strlen(bp);
     const bool death = std::strncmp(bp, death_message, std::strlen(death_message)) == 0;
     const bool stopped = (cw->flags & WIN_STOP) != 0;
@@ -299,7 +285,7 @@ void update_topl(const char *text) {
             }
             std::strncat(work, "\n", sizeof work - std::strlen(work) - 1);
         }
-        copy_whole_chars(toplines, sizeof toplines, work);
+        copy_text(toplines, sizeof toplines, work);
     }
     if (death) {
         cw->flags &= ~WIN_STOP;
@@ -473,7 +459,7 @@ char tty_yn_function(const char *question, const char *choices, char def) {
     } else {
         const bool counts = std::strchr(choices, '#') != nullptr;
         char shown[128];
-        copy_whole_chars(shown, sizeof shown, choices);
+        copy_text(shown, sizeof shown, choices);
         if (char *esc = std::strchr(shown, ESC)) {
             *esc = '\0';
         }
@@ -484,7 +470,7 @@ char tty_yn_function(const char *question, const char *choices, char def) {
             std::snprintf(full, sizeof full, "%s [%s] ", question, shown);
         }
         char prompt[256];
-        copy_whole_chars(prompt, sizeof prompt, full);
+        copy_text(prompt, sizeof prompt, full);
         pline("%s", prompt);
         bool history_shown = false;
         do {

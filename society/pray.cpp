@@ -1468,14 +1468,6 @@ void offer_to_oracle(monster *oracle, object *obj) {
     }
 }
 
-void use_up_offering(object *obj) {
-    if (obj->place == OBJ_INVENT) {
-        useup(obj);
-    } else {
-        useupf(obj, 1);
-    }
-}
-
 void sacrifice_own_race(object *corpse, int altaralign) {
     if (is_demon(hero_form()) || urace.malenum == PM_WEREWOLF) {
         You("その考えは素晴しいと思った．");
@@ -1565,7 +1557,7 @@ void sacrifice_own_race(object *corpse, int altaralign) {
     } else {
         adjalign(5);
     }
-    use_up_offering(corpse);
+    use_up_one(corpse);
 }
 
 // The Amulet offered: the end of the game on the Astral Plane. 1 when the turn was used.
@@ -1584,7 +1576,7 @@ int offer_amulet(object *obj, int altaralign) {
     u.events |= EVENT_ASCENDED;
     char altar_god[LINE_SIZE];
     std::snprintf(altar_god, sizeof altar_god, "%s", a_gname());
-    use_up_offering(obj);
+    use_up_one(obj);
     You("イェンダーの魔除けを%sに献上した．．．", altar_god);
     if (altaralign != u.align_type) {
         adjalign(-99);
@@ -1918,7 +1910,7 @@ void consume_offering(object *obj) {
     } else {
         Your("献上物は%s消え去った！", u.align_type == A_LAWFUL ? "まばゆい光を放ち" : "炎を上げ");
     }
-    use_up_offering(obj);
+    use_up_one(obj);
     exercise(A_WIS, true);
 }
 

@@ -132,11 +132,7 @@ bool listen_to_wall(int x, int y) {
     } else {
         return false;
     }
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
+    show_or_feel(x, y);
     return true;
 }
 
@@ -646,18 +642,17 @@ void use_tinning_kit(object *kit) {
     if (mvitals[pm].eaten < 255) {
         mvitals[pm].eaten++;
     }
-    if (corpse->place == OBJ_INVENT) {
-        if (corpse->unpaid) {
-            verbalize("缶詰にしたのなら買ってもらうよ！");
-        }
-        useup(corpse);
-    } else if (corpse->place == OBJ_MINVENT) {
+    if (corpse->place == OBJ_MINVENT) {
         m_useup(corpse->link.carrier, corpse);
     } else {
-        if (costly_spot(corpse->x, corpse->y) && !corpse->free_of_charge) {
+        // the shop's own corpse, carried unpaid or lying on its floor, is bought by canning it
+        const bool bought = corpse->place == OBJ_INVENT
+                                ? corpse->unpaid
+                                : costly_spot(corpse->x, corpse->y) && !corpse->free_of_charge;
+        if (bought) {
             verbalize("缶詰にしたのなら買ってもらうよ！");
         }
-        useupf(corpse, 1);
+        use_up_one(corpse);
     }
     (void)hold_another_object(can, "缶詰にできたが，%sを持つことができない．", doname(can),
                               nullptr);

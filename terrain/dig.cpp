@@ -380,11 +380,7 @@ void finish_sideways(int x, int y, const char *msg, const char *dmgword) {
     if (!does_block(x, y, &cell)) {
         unblock_point(x, y);
     }
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
+    show_or_feel(x, y);
     if (msg && !digging.quiet) {
         pline("%s", msg);
     }
@@ -1221,11 +1217,7 @@ void mkcavepos(int x, int y, int dist, bool waslit, bool rockit) {
     cell.horizontal = 0;
     viz_array[y][x] = IN_SIGHT | COULD_SEE;
     cell.terrain = rockit ? TER_STONE : TER_ROOM;
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
+    show_or_feel(x, y);
 }
 
 } // namespace

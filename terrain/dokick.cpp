@@ -477,14 +477,6 @@ int kick_dumb(int x, int y, int dx, int dy) {
     return 0;
 }
 
-void show_kicked(int x, int y) {
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
-}
-
 // A form with kicks of its own kicks with each of them, as it attacks.
 void kick_as_polyform(monster *mon) {
     const int tmp = find_roll_to_hit(mon);
@@ -705,8 +697,7 @@ std::optional<bool> object_out_of_kick(int x, int y) {
         Your("不器用な蹴りは外れた．");
         return true;
     }
-    if (kickobj->kind == CORPSE && touch_petrifies(kickobj->species) && !uarmf &&
-        !hero_resists_stoning()) {
+    if (petrifying_corpse(kickobj) && !uarmf && !hero_resists_stoning()) {
         You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
             corpse_xname(kickobj, true));
         if (!(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
@@ -968,7 +959,7 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
             door.info = D_BROKEN;
         }
         door.door_warned = 0;
-        show_kicked(x, y);
+        show_or_feel(x, y);
         unblock_point(x, y);
         if (shopdoor) {
             add_damage(x, y, 400);
@@ -1001,7 +992,7 @@ int kick_secret_door(map_cell &cell, int x, int y, int dx, int dy, bool lev, int
     } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
         cell.info = D_ISOPEN;
     }
-    show_kicked(x, y);
+    show_or_feel(x, y);
     if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
         unblock_point(x, y);
     }
@@ -1016,7 +1007,7 @@ int kick_secret_corridor(map_cell &cell, int x, int y, int dx, int dy, bool lev,
     pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
     exercise(A_DEX, true);
     cell.terrain = TER_CORRIDOR;
-    show_kicked(x, y);
+    show_or_feel(x, y);
     unblock_point(x, y);
     return 1;
 }

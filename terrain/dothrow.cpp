@@ -457,7 +457,7 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
         return 0;
     }
     u_wipe_engr(2);
-    if (!uarmg && !hero_resists_stoning() && obj->kind == CORPSE && touch_petrifies(obj->species)) {
+    if (!uarmg && !hero_resists_stoning() && petrifying_corpse(obj)) {
         static char killer_buf[OBJ_NAME_BUFSZ];
         const char *name = jtrns_mon(mons[obj->species].mname);
         You("素%sで%sの死体を投げた．", body_part(BODY_PART_HAND), name);
@@ -570,16 +570,16 @@ void toss_up(object *obj, bool hitsroof) {
     if (hero_half_physical_damage()) {
         dmg = (dmg + 1) / 2;
     }
-    const bool petrifying_corpse = obj->kind == CORPSE && touch_petrifies(obj->species);
+    const bool petrifies = petrifying_corpse(obj);
     if (uarmh) {
         if (metal_helm && dmg < hero_hp()) {
             if (!artimsg) {
                 pline("幸運なことに，あなたは兜を身につけている！");
             }
-        } else if (flags.verbose && !petrifying_corpse) {
+        } else if (flags.verbose && !petrifies) {
             Your("%sでは防ぎきれなかった．", xname(uarmh));
         }
-    } else if (petrifying_corpse && !hero_resists_stoning() &&
+    } else if (petrifies && !hero_resists_stoning() &&
                !(poly_when_stoned(youmonst.form) && polymon(PM_STONE_GOLEM))) {
         killer = "初等物理により";
         killer_format = KILLED_BY;
@@ -1232,7 +1232,7 @@ int thitmonst(monster *mon, object *obj, int kind) {
     }
     if (guaranteed) {
         wakeup(mon);
-        if (obj->kind == CORPSE && touch_petrifies(obj->species) && is_animal(mon->form)) {
+        if (petrifying_corpse(obj) && is_animal(mon->form)) {
             minstapetrify(mon, true);
             if (!u_swallowed()) {
                 obj_extract_self(obj);

@@ -88,15 +88,6 @@ bool mimic_as_closed_door(int x, int y) {
     return true;
 }
 
-// After a door changed: felt by a blind hero, drawn anew otherwise.
-void show_door(int x, int y) {
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
-}
-
 } // namespace
 
 int doopen() {
@@ -165,7 +156,7 @@ int doopen() {
         } else {
             set_door_state(x, y, D_ISOPEN);
         }
-        show_door(x, y);
+        show_or_feel(x, y);
         unblock_point(x, y);
     } else {
         exercise(A_STR, true);
@@ -233,7 +224,7 @@ int doclose() {
     if (u.steed || rn2(25) < door_roll()) {
         pline("扉は閉じた．");
         set_door_state(x, y, D_CLOSED);
-        show_door(x, y);
+        show_or_feel(x, y);
         block_point(x, y);
     } else {
         exercise(A_STR, true);
@@ -1095,7 +1086,7 @@ int forcedoor() {
             watch_sees_door_broken();
         }
     }
-    show_door(x, y);
+    show_or_feel(x, y);
     exercise(A_STR, true);
     xlock.turns_used = 0;
     return 0;

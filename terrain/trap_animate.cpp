@@ -458,11 +458,7 @@ monster *activate_statue_trap(trap *t, int x, int y, bool shatter) {
         }
         statue = next;
     }
-    if (hero_blind()) {
-        feel_location(x, y);
-    } else {
-        newsym(x, y);
-    }
+    show_or_feel(x, y);
     return mon;
 }
 

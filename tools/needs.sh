@@ -12,13 +12,15 @@ NEEDS_PLAY="cmake ninja-build g++ ncurses-base"
 WANTS_PLAY="libsdl2-2.0-0 unifont"
 # To run every test: the test framework, a real terminal (tmux), a virtual display, the window
 # library and the VGA font for the window tests, the display library's headers for their client,
-# the window library's headers that its declarations are held to, and the terminfo compiler and
-# reader (tic, infocmp) the terminal's capabilities are checked against.
-NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev ncurses-bin"
-# The checks CI runs beside the tests: layout, one home for each function name and body (python),
-# the benchmarks' build and the fuzz targets (clang brings its fuzzer runtime), and valgrind,
-# which counts a benchmark's instructions where the processor gives no counter.
-NEEDS_CHECKS="clang-format universal-ctags python3 libbenchmark-dev clang valgrind"
+# the window library's headers that its declarations are held to, the terminfo compiler and
+# reader (tic, infocmp) the terminal's capabilities are checked against, and the function lister
+# and python that the body check's own test runs.
+NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev ncurses-bin universal-ctags python3"
+# The checks CI runs beside the tests: layout, one home for each function name and body (with the
+# lister and python of the tests), the benchmarks' build and the fuzz targets (clang brings its
+# fuzzer runtime), and valgrind, which counts a benchmark's instructions where the processor gives
+# no counter.
+NEEDS_CHECKS="clang-format libbenchmark-dev clang valgrind"
 
 # needs_missing PACKAGE...: the packages of the list that are not installed.
 needs_missing() {

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Finds short game functions that say the same thing under two names.
 
-Reads the function definitions ctags lists (one per line: name, file, start, end, signature),
-takes those whose body is at most three lines, and compares their bodies with comments and
-white space folded and the parameters renamed by position. Two functions of one body are one
-rule with two homes: a change to one would leave the other behind. Pairs that are true
-coincidences are listed in tools/one_home.pairs with the reason.
+Lists the functions defined in the given files with ctags (functions of a namespace or of no
+scope: member functions of records are left out), takes those whose body is at most ten lines,
+and compares their bodies with comments and white space folded and the parameters renamed by
+position. Two functions of one body are one rule with two homes: a change to one would leave
+the other behind. Pairs that are true coincidences are listed in the pairs file with the reason.
 
 Prints each group of names that share a body and exits 1 when a group is not allowed.
-Usage: one_body.py <ctags listing> <pairs file> [--all]
+Usage: one_body.py <pairs file> <source file>...
 """
 import re
+import subprocess
 import sys
 
-MAX_BODY_LINES = 3
+MAX_BODY_LINES = 10
 KEYWORDS = {
     "return", "if", "else", "for", "while", "do", "switch", "case", "default", "break",
     "continue", "true", "false", "nullptr", "const", "static", "int", "bool", "char", "long",
@@ -103,8 +104,26 @@ def says_something(tokens_text, own_name):
     return len(tokens) > 3
 
 
+def function_rows(sources):
+    """Name, file, first and last line and signature of each function the files define."""
+    command = ["ctags", "-x", "--c++-kinds=f", "--fields=+neSZ", "--language-force=C++", "-f",
+               "-", "--_xformat=%N\t%F\t%n\t%e\t%S\t%{scopeKind}"] + sources
+    try:
+        listed = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                check=True).stdout.decode("utf-8", errors="replace")
+    except (OSError, subprocess.CalledProcessError) as failure:
+        sys.exit("one_body.py: cannot list the functions with ctags: %s" % failure)
+    for row in listed.split("\n"):
+        fields = row.split("\t")
+        if len(fields) < 6 or fields[5] not in ("", "-", "namespace"):
+            continue
+        yield fields[:5]
+
+
 def main():
-    listing, pairs_file = sys.argv[1], sys.argv[2]
+    if len(sys.argv) < 2:
+        sys.exit(__doc__.strip().split("\n")[-1])
+    pairs_file, sources = sys.argv[1], sys.argv[2:]
     allowed = set()
     with open(pairs_file, encoding="utf-8") as f:
         for line in f:
@@ -113,27 +132,22 @@ def main():
                 allowed.add(frozenset(line[:2]))
     cache = {}
     groups = {}
-    with open(listing, encoding="utf-8", errors="replace") as f:
-        for row in f:
-            fields = row.rstrip("\n").split("\t")
-            if len(fields) < 5:
-                continue
-            name, path, start, end, signature = fields[:5]
-            start, end = int(start), int(end)
-            if path not in cache:
-                with open(path, encoding="utf-8", errors="replace") as src:
-                    cache[path] = src.read().split("\n")
-            body = body_of(cache[path], start, end)
-            if body is None:
-                continue
-            if len([ln for ln in body.split("\n") if ln.strip()]) > MAX_BODY_LINES:
-                continue
-            key = normalise(body, parameter_names(signature))
-            if not key or not says_something(key, name):
-                continue
-            # the arity is part of the question a function answers
-            key = "%d|%s" % (len(parameter_names(signature)), key)
-            groups.setdefault(key, {})[name] = path
+    for name, path, start, end, signature in function_rows(sources):
+        start, end = int(start), int(end)
+        if path not in cache:
+            with open(path, encoding="utf-8", errors="replace") as src:
+                cache[path] = src.read().split("\n")
+        body = body_of(cache[path], start, end)
+        if body is None:
+            continue
+        if len([ln for ln in body.split("\n") if ln.strip()]) > MAX_BODY_LINES:
+            continue
+        key = normalise(body, parameter_names(signature))
+        if not key or not says_something(key, name):
+            continue
+        # the arity is part of the question a function answers
+        key = "%d|%s" % (len(parameter_names(signature)), key)
+        groups.setdefault(key, {})[name] = path
     found = 0
     for key, members in sorted(groups.items(), key=lambda kv: sorted(kv[1])):
         if len(members) < 2:

@@ -43,10 +43,5 @@ done <<<"$twice"
 
 # the bodies of the headers' inline functions too: a copy in a header is a copy as well
 headers=$(for d in $game_dirs; do ls "$d"/*.h 2>/dev/null; done)
-listing=$(mktemp)
-trap 'rm -f "$listing"' EXIT
-ctags -x --c++-kinds=f --fields=+neSZ --language-force=C++ -f - \
-  --_xformat='%N	%F	%n	%e	%S	%{scopeKind}' $files $headers 2>/dev/null |
-  awk -F'\t' '$6 == "" || $6 == "-" || $6 == "namespace"' >"$listing"
-python3 tools/one_body.py "$listing" tools/one_home.pairs || found=1
+python3 tools/one_body.py tools/one_home.pairs $files $headers || found=1
 exit "$found"

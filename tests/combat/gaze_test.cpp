@@ -7,6 +7,7 @@
 
 #include "combat/attack.h"
 #include "combat/mhitu.h"
+#include "combat/uhitm.h"
 #include "core/hero.h"
 #include "core/timeout.h"
 #include "monsters/monster_fixture.h"
@@ -289,6 +290,49 @@ TEST_F(GazeTest, GazesOfNoEffectOnTheHeroAreQuiet) {
         EXPECT_TRUE(told().empty()) << test_support::listing(told());
         EXPECT_EQ(u.hp, 300);
     }
+}
+
+// The hero's gaze, from his form's attacks or from the gaze command, takes hold of a monster
+// that is awake, can see, and sees him; looking Medusa in the face ends the game.
+TEST_F(GazeTest, TheHerosGazeTakesHoldOnlyOfAMonsterThatMeetsIt) {
+    struct meeting_case {
+        const char *what;
+        int target;
+        bool asleep, blinded, hero_invisible;
+        bool meets;
+        const char *told;
+    } cases[] = {
+        {"an awake jackal", PM_JACKAL, false, false, false, true, nullptr},
+        {"a sleeping jackal", PM_JACKAL, true, false, false, false, "何も起こらなかった．"},
+        {"a blinded jackal", PM_JACKAL, false, true, false, false, "何も起こらなかった．"},
+        {"a jackal, the hero invisible", PM_JACKAL, false, false, true, false,
+         "ジャッカルはあなたの睨みに気付いていないようだ．"},
+        {"an imp, which sees the invisible hero", PM_IMP, false, false, true, true, nullptr},
+    };
+    for (const meeting_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        monster *mon = put(c.target, 15, 7);
+        ASSERT_NE(mon, nullptr);
+        mon->asleep = c.asleep;
+        mon->can_see = !c.blinded;
+        u.props[prop::invisible].intrinsic = c.hero_invisible ? PROP_FROM_OUTSIDE : 0;
+        EXPECT_EQ(gaze_meets(mon), c.meets);
+        EXPECT_TRUE(was_told("を睨みつけた．．．"));
+        if (c.told) {
+            EXPECT_TRUE(was_told(c.told));
+        }
+        EXPECT_EQ(told().size(), c.told ? 2u : 1u);
+        mongone(mon);
+        dmonsfree();
+    }
+    u.props[prop::invisible].intrinsic = 0;
+    monster *medusa = put(PM_MEDUSA, 15, 7);
+    ASSERT_NE(medusa, nullptr);
+    medusa->cancelled = 1;
+    EXPECT_TRUE(gaze_meets(medusa)) << "a cancelled Medusa is a monster like another";
+    medusa->cancelled = 0;
+    EXPECT_EXIT(gaze_meets(medusa), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 } // namespace

@@ -94,6 +94,33 @@ TEST_F(PolyselfTest, TheControlledQuestionTakesAnEnglishOrAJapaneseName) {
     EXPECT_TRUE(controlled_into("  red   dragon ", PM_RED_DRAGON));
 }
 
+// A form lost to harm costs its level off the hero's own hit points and their maximum, and the
+// maximum never falls below 1 however high the form's level.
+TEST_F(PolyselfTest, ALostFormCostsItsLevelOffTheHerosOwnHitPoints) {
+    struct loss_case {
+        const char *what;
+        int form;
+        int hp, hp_max;
+        int want_hp, want_max;
+    } cases[] = {
+        {"a newt, level 0", PM_NEWT, 40, 40, 40, 40},
+        {"a red dragon, level 19", PM_RED_DRAGON, 40, 50, 21, 31},
+        {"a red dragon on a hero of 10", PM_RED_DRAGON, 10, 10, -9, 1},
+    };
+    for (const loss_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(polymon(c.form));
+        u.hp = c.hp;
+        u.hp_max = c.hp_max;
+        lose_form_level();
+        EXPECT_EQ(u.hp, c.want_hp);
+        EXPECT_EQ(u.hp_max, c.want_max);
+        EXPECT_EQ(u.species_now, c.form) << "the form itself goes by its own step";
+        u.hp = u.hp_max = 40;
+        rehumanize();
+    }
+}
+
 TEST_F(PolyselfTest, AGenocidedSpeciesOnlyFeelsLikeIt) {
     mvitals[PM_NEWT].mvflags |= VITALS_GENOCIDED;
     answers = {"newt"};

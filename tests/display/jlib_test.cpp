@@ -185,6 +185,29 @@ TEST_F(JlibTest, FormattedTextIsCutBetweenCharacters) {
     }
 }
 
+// A copy is cut between characters as a formatted text is; a first byte with no second after it
+// at the end of the text is half a character, and is left out.
+TEST_F(JlibTest, CopiedTextIsCutBetweenCharactersAndLeavesAHalfCharacterOut) {
+    struct Case {
+        size_t size;
+        const char *text;
+        const char *want;
+    } cases[] = {
+        {32, "袋から", "袋から"}, // fits whole
+        {6, "袋から", "袋か"},    // one byte short of "ら"
+        {32, "袋\xb5", "袋"},     // a text cut short inside its last character
+        {32, nullptr, ""},        // no text at all
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.want);
+        char buf[64];
+        std::memset(buf, '#', sizeof buf);
+        copy_text(buf, c.size, c.text);
+        EXPECT_STREQ(buf, c.want);
+        EXPECT_EQ(buf[c.size], '#'); // nothing written past the buffer
+    }
+}
+
 TEST_F(JlibTest, IsspaceIgnoresHighBytes) {
     EXPECT_TRUE(isspace_8(' '));
     EXPECT_TRUE(isspace_8('\t'));

@@ -110,6 +110,42 @@ TEST_F(PackTest, UseupTakesOneThenTheWholeStack) {
     EXPECT_EQ(invent, nullptr);
 }
 
+// One item goes, wherever the stack is: from the pack, or from the floor where the rest stays.
+TEST_F(PackTest, UseUpOneTakesOneFromThePackOrTheFloor) {
+    struct Case {
+        const char *name;
+        bool carried;
+        int32_t quantity;
+    } cases[] = {{"a pack stack", true, 3},
+                 {"the last in the pack", true, 1},
+                 {"a floor stack", false, 3},
+                 {"the last on the floor", false, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        object *arrows = make(ARROW, c.quantity);
+        if (c.carried) {
+            arrows = addinv(arrows);
+        } else {
+            place_object(arrows, 7, 5);
+        }
+        use_up_one(arrows);
+        object *left = c.carried ? invent : level.object_grid[7][5];
+        if (c.quantity == 1) {
+            EXPECT_EQ(left, nullptr);
+            continue;
+        }
+        ASSERT_EQ(left, arrows);
+        EXPECT_EQ(left->quantity, c.quantity - 1);
+        EXPECT_EQ(left->place, c.carried ? OBJ_INVENT : OBJ_FLOOR);
+        EXPECT_EQ(c.carried ? level.object_grid[7][5] : invent, nullptr) << "nothing moved";
+        if (c.carried) {
+            useupall(left);
+        } else {
+            delobj(left);
+        }
+    }
+}
+
 TEST_F(PackTest, DelobjLeavesTheAmuletOfYendorWhereItLies) {
     object *amulet = make(AMULET_OF_YENDOR);
     place_object(amulet, 5, 5);

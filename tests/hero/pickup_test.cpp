@@ -1,5 +1,6 @@
 // Picking up: the pickup command and automatic pickup, the lift limits, gold, the knapsack's
 // 52 entries, the object menus and the touch of special objects.
+#include "combat/polyself.h"
 #include "core/cmd.h"
 #include "display/objnam.h"
 #include "hero/do.h"
@@ -248,6 +249,17 @@ TEST_F(ObjectsTest, ACockatriceCorpseInBareHandsIsTheEnd) {
     keys = {'y'};
     // the game ends as any game does, by the end of a game
     EXPECT_EXIT(dopickup(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
+// A golem that touches it becomes a stone golem instead of a statue, and takes the corpse.
+TEST_F(ObjectsTest, AGolemTouchingACockatriceCorpseBecomesAStoneGolemAndTakesIt) {
+    ASSERT_TRUE(polymon(PM_FLESH_GOLEM));
+    object *corpse = floor_obj(CORPSE);
+    corpse->species = PM_COCKATRICE;
+    keys = {'y'};
+    EXPECT_EQ(dopickup(), 1);
+    EXPECT_EQ(u.species_now, PM_STONE_GOLEM);
+    EXPECT_EQ(corpse->place, OBJ_INVENT);
 }
 
 TEST_F(ObjectsTest, APitsEdgeIsOutOfReachAndItsBottomIsNot) {

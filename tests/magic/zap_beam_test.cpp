@@ -131,6 +131,34 @@ TEST_F(ZapBeamTest, TheWandOfDeathKillsTheLivingAndStrengthensDeath) {
     EXPECT_EQ(death->hp, death->hp_max);
 }
 
+// Stone to flesh brings a figurine to life as a monster of its species, whether the figurine is
+// carried or lies on the floor, and the figurine is gone.
+TEST_F(ZapBeamTest, StoneToFleshBringsAFigurineToLifeCarriedOrOnTheFloor) {
+    object *spell = mksobj(SPE_STONE_TO_FLESH, false, false);
+    for (bool carried : {true, false}) {
+        SCOPED_TRACE(carried ? "carried" : "on the floor");
+        object *figurine = mksobj(FIGURINE, false, false);
+        figurine->species = PM_JACKAL;
+        if (carried) {
+            figurine = addinv(figurine);
+        } else {
+            place_object(figurine, 9, 7);
+        }
+        told().clear();
+        EXPECT_EQ(bhito(figurine, spell), 1);
+        monster *alive = level.monster_list;
+        ASSERT_NE(alive, nullptr);
+        EXPECT_EQ(alive->form, &mons[PM_JACKAL]);
+        EXPECT_LE(distmin(alive->x, alive->y, carried ? u.x : 9, carried ? u.y : 7), 1)
+            << "it comes to life where the figurine was";
+        EXPECT_EQ(carried ? invent : level.object_grid[9][7], nullptr);
+        EXPECT_TRUE(was_told("人形は動きだした！"));
+        mongone(alive);
+        dmonsfree();
+    }
+    obfree(spell, nullptr);
+}
+
 TEST_F(ZapBeamTest, FireBoilsAPoolAwayAndColdFreezesIt) {
     level.cells[8][7].terrain = TER_POOL;
     bool shopdamage = false;

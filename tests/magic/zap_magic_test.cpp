@@ -14,6 +14,7 @@
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "magic/potion.h"
 #include "magic/zap.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
@@ -113,6 +114,23 @@ TEST_F(ZapMagic, PotionsBoiledTogetherGiveOneLineAndOneDamage) {
     }
     EXPECT_TRUE(saw_all_three);
     EXPECT_TRUE(saw_some);
+}
+
+// Fire wrapping the hero (his own wand's, a priest's pillar of fire) ends a sliming and burns
+// what burns of each class in the pack: the scrolls, the potions and the books.
+TEST_F(ZapMagic, FireWrappingTheHeroBurnsTheSlimeAndEachClassThatBurns) {
+    srandom(1);
+    u.props[prop::slimed].intrinsic = 5;
+    carry(SCR_LIGHT, 30);
+    carry(POT_BOOZE, 30);
+    carry(SPE_FORCE_BOLT, 30);
+    u.hp = u.hp_max = 1000; // the boiling potions hurt
+    fire_engulfs_hero();
+    EXPECT_EQ(u.props[prop::slimed].intrinsic, 0u);
+    for (int kind : {SCR_LIGHT, POT_BOOZE, SPE_FORCE_BOLT}) {
+        SCOPED_TRACE(kind);
+        EXPECT_LT(carried_count(kind), 30); // of thirty, some burn
+    }
 }
 
 TEST_F(ZapMagic, WhatTheElementsSpare) {
@@ -348,6 +366,28 @@ TEST_F(ZapMagic, TheAmuletWishedForIsAnImitation) {
     ASSERT_NE(invent, nullptr);
     EXPECT_EQ(invent->kind, FAKE_AMULET_OF_YENDOR);
     EXPECT_EQ(u.conduct.wishes, 1);
+}
+
+// The wand of enlightenment and the potion show the hero's report on himself between the
+// feeling that comes and the feeling that goes; the wand is known by it.
+TEST_F(ZapMagic, EnlightenmentComesAndGoesByTheWandAndThePotion) {
+    for (int kind : {WAN_ENLIGHTENMENT, POT_ENLIGHTENMENT}) {
+        SCOPED_TRACE(obj_actual_name(kind));
+        object *source = mksobj(kind, false, false);
+        source->cursed = source->blessed = 0;
+        std::vector<std::string> lines = told_by([&] {
+            if (kind == WAN_ENLIGHTENMENT) {
+                zapnodir(source);
+            } else {
+                (void)peffects(source);
+            }
+        });
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.front(), "あなたは自分自身が判るような気がした．．．");
+        EXPECT_EQ(lines.back(), "その感じはなくなった．");
+        obfree(source, nullptr);
+    }
+    EXPECT_TRUE(objects_flag(WAN_ENLIGHTENMENT, KF_KIND_KNOWN));
 }
 
 } // namespace

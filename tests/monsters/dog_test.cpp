@@ -1,6 +1,7 @@
 // Pets: what a pet makes of food, how hunger takes its hit points and a meal gives them back,
 // the starting pet's name given once, and the followers that go down the stairs with the hero.
 #include "core/options.h"
+#include "display/getpos.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "monsters/dog.h"
@@ -226,6 +227,34 @@ TEST_F(DogTest, ADamagedPetRecordIsNoPetRecord) {
         c.spoil(*edog(m));
         EXPECT_EQ(pet_extension_ok(mon_extension(m)), c.ok);
     }
+}
+
+// Taming puts a new record with a pet's fields in the old one's place, the name kept after them;
+// a minion made a pet gets the same record with its god's alignment at its head.
+TEST_F(DogTest, TamingAndAPetMinionGetANewRecordWithThePetsFields) {
+    monster *wild = christen_monst(put(PM_JACKAL, 14, 5), "Rex");
+    ASSERT_NE(wild, nullptr);
+    wild->hp = 3;
+    monster *tame = tamedog(wild, nullptr);
+    ASSERT_NE(tame, nullptr);
+    EXPECT_EQ(level.monster_grid[14][5], tame);
+    EXPECT_EQ(tame->hp, 3) << "the rest of the record is the monster's own";
+    EXPECT_EQ(tame->extension_length, PET_EXTENSION_LEN);
+    ASSERT_NE(mon_name(tame), nullptr);
+    EXPECT_STREQ(mon_name(tame), "Rex");
+    ASSERT_NE(edog(tame), nullptr);
+    EXPECT_EQ(edog(tame)->apport, 10);
+    EXPECT_EQ(edog(tame)->hungry_time, monstermoves + 1000);
+    EXPECT_GT(tame->tameness, 0);
+
+    ASSERT_EQ(make_pet_minion(PM_ANGEL, A_CHAOTIC), 1);
+    monster *angel = level.monster_list;
+    ASSERT_EQ(angel->form, &mons[PM_ANGEL]);
+    EXPECT_EQ(angel->extension_length, PET_EXTENSION_LEN);
+    EXPECT_TRUE(angel->is_minion);
+    EXPECT_EQ(static_cast<int8_t>(mon_extension(angel)[0]), A_CHAOTIC);
+    EXPECT_EQ(angel->tameness, 10);
+    EXPECT_EQ(level.monster_grid[angel->x][angel->y], angel);
 }
 
 } // namespace

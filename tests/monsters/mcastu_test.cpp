@@ -278,6 +278,23 @@ TEST_F(MonsterCastTest, TheSpellsDoWhatTheySay) {
          [] { return hero_timeout(prop::blinded) == 100; }, 0},
         {"lightning", DAMAGE_CLERICAL, cleric_lightning, 9, [] {}, "まばゆい光で目がくらんだ！",
          [] { return hero_timeout(prop::blinded) == 20; }, -1},
+        {"confusion from a level-9 caster with half spell damage, rounded up", DAMAGE_CLERICAL,
+         cleric_confuse_you, 9,
+         [this] {
+             caster->experience_level = 9;
+             u.props[prop::half_spell_damage].extrinsic = 1;
+         },
+         "あなたは混乱した！", [] { return hero_timeout(prop::confusion) == 5; }, 0},
+        {"paralysis from a level-9 caster with half spell damage", DAMAGE_CLERICAL, cleric_paralyze,
+         9,
+         [this] {
+             caster->experience_level = 9;
+             u.props[prop::half_spell_damage].extrinsic = 1;
+         },
+         "その場で動けなくなった！", [] { return multi == -7; }, 0},
+        {"lightning with half spell damage", DAMAGE_CLERICAL, cleric_lightning, 9,
+         [] { u.props[prop::half_spell_damage].extrinsic = 1; }, "まばゆい光で目がくらんだ！",
+         [] { return hero_timeout(prop::blinded) == 10; }, -1},
         {"lightning on the shock resistant still blinds", DAMAGE_CLERICAL, cleric_lightning, 9,
          [] { u.props[prop::shock_resistance].extrinsic = 1; }, "一筋の稲妻が降り注いだ！",
          [] { return hero_timeout(prop::blinded) == 20; }, 0},

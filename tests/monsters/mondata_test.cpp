@@ -81,6 +81,21 @@ TEST_F(MonData, NameLookup) {
     EXPECT_EQ(name_to_mon(nullptr), -1);
 }
 
+// A name the player types is looked up in Japanese or in English, plurals and all.
+TEST_F(MonData, ATypedNameIsJapaneseOrEnglish) {
+    const struct typed_case {
+        const char *text;
+        int want;
+    } cases[] = {
+        {"ジャッカル", PM_JACKAL},  {"jackals", PM_JACKAL}, {"緑スライム", PM_GREEN_SLIME},
+        {"ジャッカルの巣", NON_PM}, {"xyzzy", NON_PM},
+    };
+    for (const typed_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(typed_species(c.text), c.want);
+    }
+}
+
 TEST_F(MonData, NameLookupTakesEveryRowByItsOwnName) {
     for (int i = 0; i < NUM_SPECIES; ++i) {
         SCOPED_TRACE(mons[i].mname);

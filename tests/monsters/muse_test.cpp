@@ -407,7 +407,8 @@ TEST_F(MuseTest, AStoningMonsterCuresItselfOnlyWithARealCure) {
 }
 
 // The scroll of earth: blessed spares the reader, cursed falls on the reader alone, and a
-// confused reader brings down rocks in place of boulders.
+// confused reader brings down rocks in place of boulders. A hero in a form that the rocks pass
+// through (a blob's, a xorn's, an air elemental's, a ghost's) has them land at his feet unhurt.
 TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
     struct earth_case {
         const char *what;
@@ -415,14 +416,21 @@ TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
         bool confused;
         bool on_reader, around, on_hero;
         int stone;
+        int hero_form; // the hero's own when NON_PM
     } cases[] = {
-        {"uncursed", 0, false, true, true, true, BOULDER},
-        {"blessed", 1, false, false, true, true, BOULDER},
-        {"cursed", -1, false, true, false, false, BOULDER},
-        {"uncursed, confused", 0, true, true, true, true, ROCK},
+        {"uncursed", 0, false, true, true, true, BOULDER, NON_PM},
+        {"blessed", 1, false, false, true, true, BOULDER, NON_PM},
+        {"cursed", -1, false, true, false, false, BOULDER, NON_PM},
+        {"uncursed, confused", 0, true, true, true, true, ROCK, NON_PM},
+        {"the hero a quivering blob", 0, false, true, true, true, BOULDER, PM_QUIVERING_BLOB},
+        {"the hero a xorn", 0, false, true, true, true, BOULDER, PM_XORN},
+        {"the hero an air elemental", 0, false, true, true, true, BOULDER, PM_AIR_ELEMENTAL},
+        {"the hero a ghost", 0, false, true, true, true, BOULDER, PM_GHOST},
     };
     for (const earth_case &c : cases) {
         SCOPED_TRACE(c.what);
+        u.species_now = c.hero_form == NON_PM ? u.species_natural : c.hero_form;
+        youmonst.form = &mons[u.species_now];
         u.hp = u.hp_max = 500;
         monster *mon = orc_at(13, 5, 300, 300);
         mon->confused = c.confused;
@@ -454,7 +462,7 @@ TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
             EXPECT_GE(stones_at(14, 6), 2);
             EXPECT_LE(stones_at(14, 6), 6);
         }
-        EXPECT_EQ(u.hp < 500, c.on_hero);
+        EXPECT_EQ(u.hp < 500, c.on_hero && c.hero_form == NON_PM);
         free_monster_kits();
         mongone(mon);
         dmonsfree();
@@ -462,6 +470,48 @@ TEST_F(MuseTest, AScrollOfEarthDropsItsStonesWhereItsBlessingSays) {
             obj_extract_self(o);
             dealloc_obj(o);
         }
+    }
+    u.species_now = u.species_natural;
+    youmonst.form = &mons[u.species_now];
+}
+
+// None of the three item tables gives anything to an animal, a mindless monster, one that
+// explodes, a ghost or a Keystone Kop; an orc gets something from each of them.
+TEST_F(MuseTest, TheItemTablesPassOverTheMonstersThatCarryNone) {
+    struct item_table {
+        const char *what;
+        int (*draw)(monster *);
+    } tables[] = {
+        {"defensive", rnd_defensive_item},
+        {"offensive", rnd_offensive_item},
+        {"miscellaneous", rnd_misc_item},
+    };
+    struct carrier_case {
+        const char *what;
+        int pm;
+        bool carries;
+    } cases[] = {
+        {"a jackal, an animal", PM_JACKAL, false},
+        {"a kobold zombie, mindless", PM_KOBOLD_ZOMBIE, false},
+        {"a gas spore, which explodes", PM_GAS_SPORE, false},
+        {"a ghost", PM_GHOST, false},
+        {"a Keystone Kop", PM_KEYSTONE_KOP, false},
+        {"a hill orc", PM_HILL_ORC, true},
+    };
+    for (const carrier_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monster *mon = put(c.pm, 14, 6);
+        ASSERT_NE(mon, nullptr);
+        for (const item_table &t : tables) {
+            SCOPED_TRACE(t.what);
+            int given = 0;
+            for (int i = 0; i < 200; i++) {
+                given += t.draw(mon) != 0;
+            }
+            EXPECT_EQ(given > 0, c.carries) << given << " of 200 draws gave an item";
+        }
+        mongone(mon);
+        dmonsfree();
     }
 }
 

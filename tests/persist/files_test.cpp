@@ -141,7 +141,12 @@ TEST_F(FilesTest, LevelFileFailuresSayWhichFile) {
     EXPECT_LT(open_levelfile(5, err), 0);
     EXPECT_TEXT_EQ(err, "地下5階のファイル\"bob.5\"を開けない(errno 2)．");
     EXPECT_LT(open_levelfile(5, nullptr), 0);
+    // a ledger past the table has no file: the error names the one asked for, not the last one
     EXPECT_LT(create_levelfile(MAXLINFO, err), 0);
+    const std::string past = std::to_string(MAXLINFO);
+    EXPECT_TEXT_EQ(err, "地下" + past + "階のファイル\"bob." + past + "\"を開けない(errno 22)．");
+    EXPECT_LT(open_levelfile(-1, err), 0);
+    EXPECT_TEXT_EQ(err, "地下-1階のファイル\"bob.-1\"を開けない(errno 22)．");
 }
 
 // A rewrite that dies part way (here in the unwritten-data panic) leaves the old level whole.
