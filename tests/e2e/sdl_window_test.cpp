@@ -668,7 +668,7 @@ TEST(VgaTerminal, TheTextFallenBackToHasTheTextGamesRows) {
         temp_game_dir dir;
         tmux_pane s("morvane_vga_rows");
         ASSERT_TRUE(s.started());
-        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 24").c_str());
+        s.command("resize-window", "-x 80 -y 24");
         write_file(dir.file("vga.cnf"),
                    std::string("OPTIONS=") + c.options + ",pettype:none,!legacy\n");
         write_file(dir.file("run.sh"),
@@ -685,7 +685,7 @@ TEST(VgaTerminal, TheTextFallenBackToHasTheTextGamesRows) {
         EXPECT_EQ(s.screen().find("以上に"), std::string::npos) << s.screen();
         s.type("O");
         EXPECT_TRUE(s.wait_for(c.menu_shows)) << s.screen();
-        std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+        s.command("resize-window", "-x 80 -y 25");
         s.key("Escape");
         for (int i = 0; i < 100 && s.screen().find("どのオプション") != std::string::npos; i++) {
             usleep(100 * 1000);

@@ -15,20 +15,22 @@ inline bool have_tmux() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
 }
 
-// One session, killed when the test ends. The shell starts with an empty environment, so
-// whatever the game needs is set on its command line.
+// One session on a server of its own, both ended when the test ends: sessions of tests run side
+// by side never meet on one server, which exits under a test starting its session when another
+// test's session was its last. The shell starts with an empty environment, so whatever the game
+// needs is set on its command line.
 class tmux_pane {
 public:
     // The process id keeps sessions of test runs side by side apart.
     explicit tmux_pane(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
-        std::string cmd = "tmux new-session -d -x 80 -y 25 -s " + name_ +
+        std::system((tmux() + "kill-server 2>/dev/null").c_str());
+        std::string cmd = tmux() + "new-session -d -x 80 -y 25 -s " + name_ +
                           " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
                           "LC_ALL=C.UTF-8 HOME=/tmp sh'";
         started_ = std::system(cmd.c_str()) == 0;
     }
     ~tmux_pane() {
-        std::system(("tmux kill-session -t " + name_ + " 2>/dev/null").c_str());
+        std::system((tmux() + "kill-server 2>/dev/null").c_str());
     }
     tmux_pane(const tmux_pane &) = delete;
     tmux_pane &operator=(const tmux_pane &) = delete;
@@ -36,18 +38,18 @@ public:
     bool started() const {
         return started_;
     }
-    // The session's name, for a tmux command of the test's own.
-    const std::string &name() const {
-        return name_;
+    // A tmux command of the test's own on the session: command("resize-window", "-x 80 -y 24").
+    void command(const std::string &verb, const std::string &rest) {
+        std::system((tmux() + verb + " -t " + name_ + " " + rest).c_str());
     }
     void type(const std::string &text) {
-        std::system(("tmux send-keys -t " + name_ + " -l '" + text + "'").c_str());
+        std::system((tmux() + "send-keys -t " + name_ + " -l '" + text + "'").c_str());
     }
     void key(const std::string &k) {
-        std::system(("tmux send-keys -t " + name_ + " " + k).c_str());
+        std::system((tmux() + "send-keys -t " + name_ + " " + k).c_str());
     }
     std::string screen() {
-        return capture_output("tmux capture-pane -p -t " + name_);
+        return capture_output(tmux() + "capture-pane -p -t " + name_);
     }
     // Waits a bounded number of looks, a tenth of a second apart, for `what` on the screen.
     bool wait_for(const std::string &what, int looks = 150) {
@@ -61,6 +63,9 @@ public:
     }
 
 private:
+    std::string tmux() const {
+        return "tmux -L " + name_ + " ";
+    }
     std::string name_;
     bool started_ = false;
 };

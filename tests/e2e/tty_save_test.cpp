@@ -97,7 +97,7 @@ TEST(SaveTerminal, TheSaveCommandSaysItSavesAndTakesLeave) {
     s.key("Enter");
     // everything the terminal is sent from here on, kept beside the game
     const std::string sent = dir.file("sent");
-    std::system(("tmux pipe-pane -t " + s.name() + " 'cat >> " + sent + "'").c_str());
+    s.command("pipe-pane", "'cat >> " + sent + "'");
     usleep(300 * 1000); // the pipe's reader started
     s.type("S");
     ASSERT_TRUE(s.wait_for("本当に保存する？")) << s.screen();

@@ -151,13 +151,13 @@ TEST(TtyTerminal, EscapeThenQWhileTheWindowIsTooSmallOpensTheMainMenu) {
     s.type("y");
     ASSERT_TRUE(s.wait_for("Alice")) << s.screen();
     take_the_greeting_away(s);
-    std::system(("tmux resize-window -t " + s.name() + " -x 60 -y 20").c_str());
+    s.command("resize-window", "-x 60 -y 20");
     ASSERT_TRUE(s.wait_for("端末の大きさを 80x24 以上に")) << s.screen();
     s.key("Escape");
     usleep(300 * 1000);
     s.type("q");
     usleep(300 * 1000);
-    std::system(("tmux resize-window -t " + s.name() + " -x 80 -y 25").c_str());
+    s.command("resize-window", "-x 80 -y 25");
     EXPECT_TRUE(s.wait_for("メインメニュー")) << s.screen();
     EXPECT_EQ(s.screen().find("本当に？"), std::string::npos) << s.screen();
 }
