@@ -167,11 +167,6 @@ bool read_int32(int fd, int32_t &v) {
     return true;
 }
 
-// An index of the level's grids (column 0 included, though no square of the map is there).
-bool in_grid(int x, int y) {
-    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 // The skill levels are table indexes, and the history of advances names the skills to take back
 // when levels are lost.
 bool skills_ok() {
@@ -480,7 +475,7 @@ bool restlevelstate(uint32_t stuck, uint32_t steed) {
             return false; // "Cannot find the monster usteed."
         }
         u.steed = m;
-        if (in_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
+        if (on_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
             level.monster_grid[m->x][m->y] = nullptr; // it travels with the hero
         }
     }

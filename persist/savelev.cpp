@@ -64,6 +64,10 @@ bool getlev_foreign = false;
 uint32_t game_stamp = 0;
 int n_ids_mapped = 0;
 
+bool on_grid(int x, int y) {
+    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
+}
+
 namespace {
 
 // ---- little-endian fields ---------------------------------------------------------------------
@@ -377,8 +381,7 @@ bool parked_guard(const monster *m) {
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
-    auto on_map = [](int x, int y) { return x >= 0 && x < COLNO && y >= 0 && y < ROWNO; };
-    if (m->id == 0 || !on_map(m->x, m->y)) {
+    if (m->id == 0 || !on_grid(m->x, m->y)) {
         return false;
     }
     // a monster off the map (column 0) is on its way to another level, and where it thinks the
@@ -388,11 +391,11 @@ bool monster_fields_ok(const monster *m) {
         // a guard waiting off the map for its corridor to close believes nothing of the hero
     } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
                                m->believed_y > MAXLEVEL
-                         : !on_map(m->believed_x, m->believed_y)) {
+                         : !on_grid(m->believed_x, m->believed_y)) {
         return false;
     }
     for (const auto &step : m->track) {
-        if (!on_map(step[0], step[1])) {
+        if (!on_grid(step[0], step[1])) {
             return false;
         }
     }
@@ -610,6 +613,11 @@ namespace {
 
 // ---- map cells --------------------------------------------------------------------------------
 
+// A terrain code of the table; what the display shows of any other is room floor.
+bool terrain_known(const map_cell &c) {
+    return c.terrain >= 0 && c.terrain <= TER_MAX;
+}
+
 // Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
 // its run.
 constexpr uint64_t RUN_MASK = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
@@ -657,7 +665,7 @@ bool rest_map(level_reader &rd, map_cell (*cells)[ROWNO]) {
             rd.fail("a map run of a bad length");
             return false;
         }
-        if (c.terrain < 0 || c.terrain > TER_MAX) {
+        if (!terrain_known(c)) {
             rd.fail("a map cell of an unknown terrain");
             return false;
         }
@@ -692,18 +700,13 @@ bool stairway_from_file(stairway &s, const uint8_t *in) {
     s.destination.dnum = int8_t(in[2]);
     s.destination.dlevel = int8_t(in[3]);
     s.up = int8_t(in[4]);
-    return s.x >= 0 && s.x < COLNO && s.y >= 0 && s.y < ROWNO;
+    return on_grid(s.x, s.y);
 }
 
+// Each corner of the box and of the box inside it on the grids.
 bool area_ok(const arrival_area &a) {
-    const int8_t *v = &a.low_x;
-    for (int i = 0; i < 8; i++) {
-        int limit = (i % 2 == 0) ? COLNO : ROWNO;
-        if (v[i] < 0 || v[i] >= limit) {
-            return false;
-        }
-    }
-    return true;
+    return on_grid(a.low_x, a.low_y) && on_grid(a.high_x, a.high_y) &&
+           on_grid(a.inner_low_x, a.inner_low_y) && on_grid(a.inner_high_x, a.inner_high_y);
 }
 
 // ---- chains -----------------------------------------------------------------------------------
@@ -1569,6 +1572,56 @@ void hold_traps_and_damage() {
     }
 }
 
+// The map and its fixtures as the reader takes them: a cell of a terrain the table does not know
+// becomes the room floor the display already shows there; a staircase or a door off the grids
+// is none; the corners of an arrival area are kept to the grids.
+void hold_map_and_fixtures() {
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            map_cell &c = level.cells[x][y];
+            if (!terrain_known(c)) {
+                impossible("savelev: a map cell of unknown terrain %d at (%d, %d)", int(c.terrain),
+                           x, y);
+                c.terrain = TER_ROOM;
+            }
+        }
+    }
+    const struct {
+        stairway *at;
+        const char *name;
+    } stairs[] = {{&upstair, "up stairs"},
+                  {&dnstair, "down stairs"},
+                  {&upladder, "up ladder"},
+                  {&dnladder, "down ladder"},
+                  {&sstairs, "branch stairs"}};
+    for (const auto &s : stairs) {
+        if (!on_grid(s.at->x, s.at->y)) {
+            impossible("savelev: the %s off the map at (%d, %d)", s.name, int(s.at->x),
+                       int(s.at->y));
+            *s.at = stairway{};
+        }
+    }
+    for (arrival_area *a : {&updest, &dndest}) {
+        if (!area_ok(*a)) {
+            impossible("savelev: the arrival area %s reaches off the map",
+                       a == &updest ? "from below" : "from above");
+            for (int8_t *x : {&a->low_x, &a->high_x, &a->inner_low_x, &a->inner_high_x}) {
+                *x = int8_t(std::clamp<int>(*x, 0, COLNO - 1));
+            }
+            for (int8_t *y : {&a->low_y, &a->high_y, &a->inner_low_y, &a->inner_high_y}) {
+                *y = int8_t(std::clamp<int>(*y, 0, ROWNO - 1));
+            }
+        }
+    }
+    for (int i = 0; i < DOORMAX; i++) {
+        if (!on_grid(doors[i].x, doors[i].y)) {
+            impossible("savelev: door %d off the map at (%d, %d)", i, int(doors[i].x),
+                       int(doors[i].y));
+            doors[i] = door_entry{};
+        }
+    }
+}
+
 } // namespace
 
 bool writer_holds_to_reader = true;
@@ -1577,6 +1630,7 @@ void hold_level_to_reader() {
     if (!writer_holds_to_reader) {
         return;
     }
+    hold_map_and_fixtures();
     int32_t records = 0;
     hold_monsters(records);
     hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
@@ -1908,7 +1962,7 @@ void read_map_and_fixtures(level_reader &rd, level_parts &p) {
             d.x = int8_t(door_bytes[4 * i]);
             d.y = int8_t(door_bytes[4 * i + 1]);
             d.key_artifact = int16_t(get16(door_bytes + 4 * i + 2));
-            if (d.x < 0 || d.x >= COLNO || d.y < 0 || d.y >= ROWNO) {
+            if (!on_grid(d.x, d.y)) {
                 rd.fail("a door off the map");
             }
         }

@@ -66,6 +66,10 @@ void new_game_stamp();
 // What the player is told of a level file the last getlev refused, naming it.
 const char *level_file_refusal(int ledger);
 
+// A square of the level's grids, column 0 included (no square of the map is there, but a
+// staircase, a door or an arrival area of none names it).
+bool on_grid(int x, int y);
+
 // Writes the current level, held to its reader's rules first (hold_level_to_reader).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,

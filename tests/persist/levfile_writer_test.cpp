@@ -147,6 +147,25 @@ const bad_state kBadStates[] = {
      },
      "shop damage at (35, 10)",
      [] { return level.damage_list && level.damage_list->next == nullptr; }},
+    {"a map cell of a terrain the table does not know",
+     [] { level.cells[50][10].terrain = TER_MAX + 1; }, "a map cell of unknown terrain 37",
+     [] { return level.cells[50][10].terrain == TER_ROOM; }},
+    {"a staircase off the map",
+     [] {
+         dnstair = {40, ROWNO, {0, 5}, 0};
+     },
+     "the down stairs off the map", [] { return dnstair.x == 0 && dnstair.y == 0; }},
+    {"a door off the map",
+     [] {
+         doors[3] = {COLNO + 1, 5, 0};
+     },
+     "door 3 off the map", [] { return doors[3].x == 0 && doors[3].y == 0; }},
+    {"an arrival area reaching off the map", [] { dndest = {1, 1, COLNO, ROWNO + 4, 2, 2, 3, 3}; },
+     "the arrival area from above reaches off the map",
+     [] {
+         return dndest.low_x == 1 && dndest.high_x == COLNO - 1 && dndest.high_y == ROWNO - 1 &&
+                dndest.inner_high_x == 3;
+     }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
