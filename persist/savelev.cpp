@@ -1631,6 +1631,7 @@ void hold_level_to_reader() {
         return;
     }
     hold_map_and_fixtures();
+    hold_rooms_to_reader();
     int32_t records = 0;
     hold_monsters(records);
     hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");

@@ -11,7 +11,9 @@
 #include "society/shk.h"
 #include "terrain/trap.h"
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -50,6 +52,25 @@ monster *monster_at_square(int x, int y) {
     monster *m = makemon(&mons[PM_KITTEN], x, y, creation_flag::no_inventory);
     EXPECT_NE(m, nullptr);
     return m;
+}
+
+// A room of that floor, ordinary and dark, with no doors.
+room room_at(const std::array<int8_t, 4> &floor) {
+    room r{};
+    r.low_x = floor[0];
+    r.high_x = floor[1];
+    r.low_y = floor[2];
+    r.high_y = floor[3];
+    return r;
+}
+
+// The level's rooms, with the table's end after them.
+void set_rooms(std::initializer_list<std::array<int8_t, 4>> floors) {
+    nroom = 0;
+    for (const auto &f : floors) {
+        rooms[nroom++] = room_at(f);
+    }
+    rooms[nroom].high_x = -1;
 }
 
 struct bad_state {
@@ -166,6 +187,36 @@ const bad_state kBadStates[] = {
          return dndest.low_x == 1 && dndest.high_x == COLNO - 1 && dndest.high_y == ROWNO - 1 &&
                 dndest.inner_high_x == 3;
      }},
+    {"a room whose floor runs off the map",
+     [] {
+         set_rooms({{10, COLNO + 10, 5, 8}});
+     },
+     "room 0 has bounds or indexes out of range",
+     [] { return nroom == 1 && rooms[0].low_x == 10 && rooms[0].high_x == COLNO - 1; }},
+    {"a room counting a subroom it does not have",
+     [] {
+         set_rooms({{10, 20, 5, 8}});
+         subrooms[0] = room_at({12, 13, 6, 7});
+         subrooms[1].high_x = -1;
+         nsubroom = 1;
+         rooms[0].subroom_count = 2;
+         rooms[0].subroom_list[0] = &subrooms[0];
+     },
+     "room 0 counts 2 subrooms, of which 1 can be written",
+     [] { return rooms[0].subroom_count == 1 && nsubroom == 1 && subrooms[0].low_x == 12; }},
+    {"a subroom that holds itself",
+     [] {
+         set_rooms({{10, 20, 5, 8}});
+         subrooms[0] = room_at({12, 13, 6, 7});
+         subrooms[0].subroom_count = 1;
+         subrooms[0].subroom_list[0] = &subrooms[0];
+         subrooms[1].high_x = -1;
+         nsubroom = 1;
+         rooms[0].subroom_count = 1;
+         rooms[0].subroom_list[0] = &subrooms[0];
+     },
+     "subroom 0 counts 1 subrooms, of which 0 can be written",
+     [] { return nsubroom == 1 && subrooms[0].subroom_count == 0; }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
