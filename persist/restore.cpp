@@ -318,15 +318,8 @@ bool spells_sound(const spell_slot *book) {
 // relinking one that names nothing would end the program.
 bool global_timer_owners_present() {
     for (const timer_element *t = timer_base; t; t = t->next) {
-        if (!(t->flags & TM_NEEDS_FIXUP)) {
-            continue;
-        }
-        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(t->arg));
-        if (t->kind == TIMER_OBJECT) {
-            if (!find_oid(id)) {
-                return false;
-            }
-        } else if (t->kind != TIMER_MONSTER || !find_mid(id, 7)) {
+        if ((t->flags & TM_NEEDS_FIXUP) &&
+            !game_holds_owner(t->kind, uint32_t(reinterpret_cast<uintptr_t>(t->arg)))) {
             return false;
         }
     }
@@ -421,6 +414,11 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
 }
 
 } // namespace
+
+bool game_holds_owner(int kind, uint32_t id) {
+    return kind == TIMER_OBJECT ? find_oid(id) != nullptr
+                                : kind == TIMER_MONSTER && find_mid(id, 7) != nullptr;
+}
 
 // ---- the fruit chain -----------------------------------------------------------------------
 

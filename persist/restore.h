@@ -19,6 +19,10 @@ bool restlevelstate(uint32_t stuck_id, uint32_t steed_id);
 void take_back_bc();
 // Finishes what was being used up when the game was saved.
 void inven_inuse(bool quietly);
+// Whether the game's lists (the pack, the objects and monsters on their way between levels, the
+// followers and the current level) hold the owner of a timer of that kind and id: the reader's
+// rule for a global timer's owner.
+bool game_holds_owner(int kind, uint32_t id);
 // Reads a fruit chain (it comes back reversed); *ok false and nothing returned when damaged.
 fruit_entry *loadfruitchn(int fd, bool *ok);
 

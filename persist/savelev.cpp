@@ -998,20 +998,7 @@ bool timer_owners_present(const object *const chains[3], const monster *mons_rea
         if (ghostly && !lookup_id_mapping(id, &id)) {
             return false;
         }
-        bool found = false;
-        if (t->kind == TIMER_OBJECT) {
-            for (int i = 0; i < 3 && !found; i++) {
-                found = obj_id_in(chains[i], id);
-            }
-            for (const monster *m = mons_read; m && !found; m = m->next) {
-                found = obj_id_in(m->inventory, id);
-            }
-        } else if (t->kind == TIMER_MONSTER) {
-            for (const monster *m = mons_read; m && !found; m = m->next) {
-                found = m->id == id;
-            }
-        }
-        if (!found) {
+        if (!level_holds_owner(t->kind, id, chains, mons_read)) {
             return false;
         }
     }
@@ -1042,6 +1029,29 @@ void forget_unlinked_timers_and_lights() {
 }
 
 } // namespace
+
+bool level_holds_owner(int kind, uint32_t id, const object *const chains[3],
+                       const monster *monsters) {
+    if (kind == TIMER_OBJECT) {
+        for (int i = 0; i < 3; i++) {
+            if (obj_id_in(chains[i], id)) {
+                return true;
+            }
+        }
+        for (const monster *m = monsters; m; m = m->next) {
+            if (obj_id_in(m->inventory, id)) {
+                return true;
+            }
+        }
+    } else if (kind == TIMER_MONSTER) {
+        for (const monster *m = monsters; m; m = m->next) {
+            if (m->id == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // ---- the identity map -------------------------------------------------------------------------
 
@@ -1331,9 +1341,26 @@ void use_up_unwritable(object *o, const std::vector<object *> &keep) {
     for (object *g : gone) {
         slots_forget(g);
         obj_stop_timers(g);
-        del_light_source(LS_OBJECT, g);
+        if (obj_sheds_light(g)) {
+            del_light_source(LS_OBJECT, g);
+        }
         std::free(g);
     }
+}
+
+// A monster on its way to another level whose record cannot be written, let go with what it
+// carries: no timer or light is left naming it.
+void let_go_of_migrating(monster *m) {
+    mon_stop_timers(m);
+    if (m->form && emits_light(m->form)) {
+        del_light_source(LS_MONSTER, m);
+    }
+    while (object *o = m->inventory) {
+        m->inventory = o->next;
+        o->next = nullptr;
+        use_up_unwritable(o, {});
+    }
+    free_monster_record(m);
 }
 
 // Puts right what the reader would refuse in one object of a chain whose objects lie at
@@ -1622,6 +1649,12 @@ void hold_map_and_fixtures() {
     }
 }
 
+// The owner of a timer among what the level writer writes.
+bool owner_on_this_level(int kind, uint32_t id) {
+    const object *const chains[3] = {level.object_list, level.buried_object_list, billobjs};
+    return level_holds_owner(kind, id, chains, level.monster_list);
+}
+
 } // namespace
 
 bool writer_holds_to_reader = true;
@@ -1639,6 +1672,8 @@ void hold_level_to_reader() {
     hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
     hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
     hold_traps_and_damage();
+    // last: what was used up above took its timers with it
+    hold_timers_to_reader(RANGE_LEVEL, owner_on_this_level, "savelev");
 }
 
 void hold_carried_to_reader() {
@@ -1675,12 +1710,14 @@ void hold_carried_to_reader() {
                 break;
             }
             *p = m->next;
-            free_monster_record(m);
+            let_go_of_migrating(m);
             continue;
         }
         hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
         p = &m->next;
     }
+    // last: what was used up above took its timers with it
+    hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
 }
 
 bool worn_masks_ok(const object *chain) {

@@ -88,6 +88,11 @@ enum class object_fault { none, length, kind, place, id, name, artifact, fuel, p
 object_fault object_record_fault(const object *o);
 // The same for a monster's own record: what the reader says of it when it refuses it, or null.
 const char *monster_record_fault(const monster *m);
+// Whether the objects of the three chains (floor, buried, bill; what they hold included) or the
+// monsters (with their packs) hold the owner of a timer of that kind and id: the level reader's
+// rule for a level timer's owner.
+bool level_holds_owner(int kind, uint32_t id, const object *const chains[3],
+                       const monster *monsters);
 // Whether the reader takes a trap, and a shop damage record.
 bool trap_record_ok(const trap &t);
 bool damage_record_ok(const shop_damage &d);

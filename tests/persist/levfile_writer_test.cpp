@@ -1,11 +1,13 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
+#include "core/timeout.h"
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "levfile_fixture.h"
 #include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "society/shk.h"
@@ -71,6 +73,19 @@ void set_rooms(std::initializer_list<std::array<int8_t, 4>> floors) {
         rooms[nroom++] = room_at(f);
     }
     rooms[nroom].high_x = -1;
+}
+
+// An egg that says it lies on the floor but is on none of the level's lists, and the timer that
+// is to hatch it: the level is written without the egg.
+object *stray_egg = nullptr;
+
+bool queued(int func) {
+    for (const timer_element *t = timer_base; t; t = t->next) {
+        if (t->func_index == func) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct bad_state {
@@ -217,6 +232,26 @@ const bad_state kBadStates[] = {
      },
      "subroom 0 counts 1 subrooms, of which 0 can be written",
      [] { return nsubroom == 1 && subrooms[0].subroom_count == 0; }},
+    {"a timer of an owner kind its callback is never started with",
+     [] { start_timer(50, TIMER_LEVEL, TT_HATCH_EGG, nullptr); },
+     "(hatch_egg of level 0) has a record no file holds", [] { return !queued(TT_HATCH_EGG); }},
+    {"a timer whose owner is not on the level",
+     [] {
+         stray_egg = mksobj(EGG, false, false);
+         stray_egg->place = OBJ_FLOOR;
+         stray_egg->x = 40;
+         stray_egg->y = 10;
+         start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, stray_egg);
+         on_floor(EGG, 41, 10);
+     },
+     "has an owner not written with it",
+     [] {
+         const bool dropped = !queued(TT_HATCH_EGG) && stray_egg->timer_count == 0 &&
+                              level.object_grid[41][10] != nullptr;
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return dropped;
+     }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
@@ -262,6 +297,51 @@ TEST_F(LevelWriterTest, APackWornTwiceInOneSlotIsToldAndWrittenOnce) {
         next = o->next;
         std::free(o);
     }
+}
+
+// The game state's timers held to the save reader's rule: a timer whose owner is carried by no
+// one the save holds is told and dropped, one whose owner is in the pack is kept.
+TEST_F(LevelWriterTest, ASavedTimerWhoseOwnerTheSaveDoesNotHoldIsToldAndDropped) {
+    object *carried = mksobj(EGG, false, false);
+    carried->place = OBJ_INVENT;
+    invent = carried;
+    object *lost = mksobj(EGG, false, false);
+    lost->place = OBJ_INVENT; // but in no pack
+    start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, carried);
+    start_timer(200, TIMER_OBJECT, TT_HATCH_EGG, lost);
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("savegamestate: timer"), std::string::npos) << program_errors();
+    EXPECT_NE(program_errors().find("has an owner not written with it"), std::string::npos);
+    ASSERT_NE(timer_base, nullptr);
+    EXPECT_EQ(timer_base->arg, carried);
+    EXPECT_EQ(timer_base->next, nullptr);
+    EXPECT_EQ(carried->timer_count, 1);
+    EXPECT_EQ(lost->timer_count, 0);
+    obj_stop_timers(carried);
+    std::free(carried);
+    std::free(lost);
+}
+
+// A monster on its way to another level whose record cannot be written goes with what it
+// carries and every timer naming it or its pack: none is left pointing at what was freed.
+TEST_F(LevelWriterTest, AnUnwritableMigratingMonsterTakesItsTimersAlong) {
+    monster *m = monster_at_square(30, 10);
+    level.monster_list = m->next;
+    level.monster_grid[30][10] = nullptr;
+    m->next = nullptr;
+    m->hp_max = -5;
+    object *egg = mksobj(EGG, false, false);
+    egg->place = OBJ_MINVENT;
+    egg->link.carrier = m;
+    m->inventory = egg;
+    migrating_mons = m;
+    start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, egg);
+    start_timer(100, TIMER_MONSTER, TT_UNPOLY_MON, m);
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("on its way to another level"), std::string::npos)
+        << program_errors();
+    EXPECT_EQ(migrating_mons, nullptr);
+    EXPECT_EQ(timer_base, nullptr);
 }
 
 } // namespace
