@@ -1665,6 +1665,7 @@ void hold_level_to_reader() {
     }
     hold_map_and_fixtures();
     hold_rooms_to_reader();
+    hold_engravings_to_reader();
     int32_t records = 0;
     hold_monsters(records);
     hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
@@ -2101,8 +2102,8 @@ void read_object_chains(chain_state &st, level_parts &p) {
 // Engravings: each a length and its record and text, ended by a length 0; pushed on the front
 // as read, so each save and restore turns the list round.
 void read_engravings(level_reader &rd, level_parts &p) {
-    static bool engraved[COLNO][ROWNO];
-    std::memset(engraved, 0, sizeof engraved);
+    static engraved_squares engraved;
+    std::memset(&engraved, 0, sizeof engraved);
     for (int32_t n = 0; rd.ok; n++) {
         int32_t len = 0;
         if (!rd.int32(len) || len == 0) {
@@ -2123,12 +2124,11 @@ void read_engravings(level_reader &rd, level_parts &p) {
             rd.fail(why);
             break;
         }
-        if (engraved[ep->engr_x][ep->engr_y]) {
+        if (take_engraved_square(engraved, *ep)) {
             free_engravings(ep);
             rd.fail("two engravings on one square");
             break;
         }
-        engraved[ep->engr_x][ep->engr_y] = true;
         ep->next = p.engr_read;
         p.engr_read = ep;
     }

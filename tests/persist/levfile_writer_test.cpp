@@ -11,6 +11,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "society/shk.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 #include <array>
@@ -251,6 +252,32 @@ const bad_state kBadStates[] = {
          std::free(stray_egg);
          stray_egg = nullptr;
          return dropped;
+     }},
+    {"an engraving off the map",
+     [] {
+         make_engr_at(30, 5, "abc", 0, ENGRAVE);
+         head_engr->engr_x = 0;
+     },
+     "the engraving at (0, 5): an engraving off the map", [] { return head_engr == nullptr; }},
+    {"an engraving of a kind the game does not have",
+     [] { make_engr_at(30, 5, "abc", 0, HEADSTONE + 1); }, "(30, 5): an engraving of no kind",
+     [] { return head_engr == nullptr; }},
+    {"an engraving whose text runs past its length",
+     [] {
+         make_engr_at(30, 5, "abc", 0, ENGRAVE);
+         head_engr->engr_txt[3] = 'd';
+     },
+     "(30, 5): an engraving whose text does not end", [] { return head_engr == nullptr; }},
+    {"two engravings on one square",
+     [] {
+         make_engr_at(30, 5, "first", 0, ENGRAVE);
+         make_engr_at(31, 5, "second", 0, BURN);
+         head_engr->engr_x = 30; // the newest, which is read there
+     },
+     "(30, 5): a second engraving on its square",
+     [] {
+         return head_engr && !head_engr->next && head_engr->engr_type == BURN &&
+                std::strcmp(head_engr->engr_txt, "second") == 0;
      }},
 };
 
