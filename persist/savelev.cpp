@@ -1655,6 +1655,19 @@ bool owner_on_this_level(int kind, uint32_t id) {
     return level_holds_owner(kind, id, chains, level.monster_list);
 }
 
+// A light's owner kind as a timer's, whose owners are looked for in the same lists.
+int owner_kind_of_light(int type) {
+    return type == LS_MONSTER ? TIMER_MONSTER : TIMER_OBJECT;
+}
+
+bool light_owner_on_this_level(int type, uint32_t id) {
+    return owner_on_this_level(owner_kind_of_light(type), id);
+}
+
+bool light_owner_in_game(int type, uint32_t id) {
+    return game_holds_owner(owner_kind_of_light(type), id);
+}
+
 } // namespace
 
 bool writer_holds_to_reader = true;
@@ -1675,6 +1688,7 @@ void hold_level_to_reader() {
     hold_traps_and_damage();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_LEVEL, owner_on_this_level, "savelev");
+    hold_lights_to_reader(RANGE_LEVEL, light_owner_on_this_level, "savelev");
 }
 
 void hold_carried_to_reader() {
@@ -1719,6 +1733,7 @@ void hold_carried_to_reader() {
     }
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
+    hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");
 }
 
 bool worn_masks_ok(const object *chain) {

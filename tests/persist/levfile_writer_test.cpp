@@ -1,6 +1,7 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
 #include "core/timeout.h"
+#include "display/light.h"
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -76,8 +77,8 @@ void set_rooms(std::initializer_list<std::array<int8_t, 4>> floors) {
     rooms[nroom].high_x = -1;
 }
 
-// An egg that says it lies on the floor but is on none of the level's lists, and the timer that
-// is to hatch it: the level is written without the egg.
+// An egg (or a lamp) that says it lies on the floor but is on none of the level's lists, and
+// the timer or light it owns: the level is written without it.
 object *stray_egg = nullptr;
 
 bool queued(int func) {
@@ -278,6 +279,30 @@ const bad_state kBadStates[] = {
      [] {
          return head_engr && !head_engr->next && head_engr->engr_type == BURN &&
                 std::strcmp(head_engr->engr_txt, "second") == 0;
+     }},
+    {"a light source whose owner is not on the level",
+     [] {
+         stray_egg = mksobj(OIL_LAMP, false, false);
+         stray_egg->place = OBJ_FLOOR;
+         new_light_source(40, 10, 2, LS_OBJECT, stray_egg);
+     },
+     "has an owner not written with it",
+     [] {
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return light_base == nullptr;
+     }},
+    {"a light source with no owner", [] { new_light_source(40, 10, 2, LS_OBJECT, nullptr); },
+     "the light source at (40, 10) of object 0 has no owner", [] { return light_base == nullptr; }},
+    {"a light source of a range the circle tables do not have",
+     [] {
+         new_light_source(22, 10, 2, LS_OBJECT, on_floor(OIL_LAMP, 22, 10));
+         light_base->range = MAX_LIGHT_RANGE + 5;
+     },
+     "the light source at (22, 10) of object",
+     [] {
+         return light_base && !light_base->next && light_base->range == MAX_LIGHT_RANGE &&
+                light_base->owner == level.object_grid[22][10];
      }},
 };
 
