@@ -1679,6 +1679,7 @@ void hold_level_to_reader() {
     hold_map_and_fixtures();
     hold_rooms_to_reader();
     hold_engravings_to_reader();
+    hold_regions_to_reader();
     int32_t records = 0;
     hold_monsters(records);
     hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");

@@ -5,6 +5,7 @@
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "dungeon/region.h"
 #include "hero/invent.h"
 #include "levfile_fixture.h"
 #include "magic/worn.h"
@@ -75,6 +76,14 @@ void set_rooms(std::initializer_list<std::array<int8_t, 4>> floors) {
         rooms[nroom++] = room_at(f);
     }
     rooms[nroom].high_x = -1;
+}
+
+// A plain region over (10, 5)-(12, 7), on the level's list.
+region *region_here() {
+    const region_rect r = {10, 5, 12, 7};
+    region *reg = create_region(&r, 1);
+    add_region(reg);
+    return reg;
 }
 
 // An egg (or a lamp) that says it lies on the floor but is on none of the level's lists, and
@@ -304,6 +313,23 @@ const bad_state kBadStates[] = {
          return light_base && !light_base->next && light_base->range == MAX_LIGHT_RANGE &&
                 light_base->owner == level.object_grid[22][10];
      }},
+    {"a region with a rectangle off the map",
+     [] {
+         add_rect_to_reg(region_here(), {70, 5, 90, 7});
+     },
+     "region 0 has a rectangle off the map",
+     [] {
+         return n_regions == 1 && regions[0]->rects.size() == 1 &&
+                regions[0]->bounding_box.hx == 12;
+     }},
+    {"a region whose bounds are not its rectangles'", [] { region_here()->bounding_box.lx = 2; },
+     "region 0 has bounds that are not its",
+     [] { return n_regions == 1 && regions[0]->bounding_box.lx == 10; }},
+    {"a region with a callback the table does not have",
+     [] { region_here()->inside_f = NUM_REGION_CALLBACKS + 4; }, "region 0 has an unknown callback",
+     [] { return n_regions == 1 && regions[0]->inside_f == -1; }},
+    {"a region with a broken time to live", [] { region_here()->ttl = -7; },
+     "region 0 has a bad time to live", [] { return n_regions == 0; }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
