@@ -145,7 +145,6 @@ constexpr int32_t MAX_MONSTER_EXTRA = SHOP_EXTENSION_LEN + 256;
 constexpr int MAX_CHAIN_DEPTH = 16;
 constexpr int32_t MAX_CHAIN_RECORDS = 20000;
 constexpr int32_t MAX_TRAPS = COLNO * ROWNO;
-constexpr int32_t MAX_WORM_SEGMENTS = COLNO * ROWNO;
 constexpr int WORM_SLOTS = 32;
 
 // ---- the identity map -------------------------------------------------------------------------
@@ -1687,6 +1686,8 @@ void hold_level_to_reader() {
     hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
     hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
     hold_traps_and_damage();
+    // after the monsters: a worm let go above leaves its tail without it
+    hold_worms_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_LEVEL, owner_on_this_level, "savelev");
     hold_lights_to_reader(RANGE_LEVEL, light_owner_on_this_level, "savelev");
@@ -2053,13 +2054,12 @@ void read_worms_of_level(level_reader &rd, const level_parts &p) {
     }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
         int32_t n = 0;
-        if (rd.int32(n) && (n < 0 || n > MAX_WORM_SEGMENTS)) {
+        if (rd.int32(n) && !worm_length_fits(n)) {
             rd.fail("a long worm of a bad length");
         }
         for (int32_t i = 0; rd.ok && i < n; i++) {
             int8_t pos[2];
-            if (rd.bytes(pos, 2) &&
-                (pos[0] < 0 || pos[0] >= COLNO || pos[1] < 0 || pos[1] >= ROWNO)) {
+            if (rd.bytes(pos, 2) && !on_grid(pos[0], pos[1])) {
                 rd.fail("a worm segment off the map");
             }
             read_worms.chain[w].push_back({nullptr, pos[0], pos[1]});
@@ -2069,17 +2069,15 @@ void read_worms_of_level(level_reader &rd, const level_parts &p) {
         rd.int32(read_worms.growtime[w]);
     }
     // each worm with a number has its chain, and each chain its worm
-    bool owned[WORM_SLOTS] = {};
-    for (const monster *m = p.mons_read; rd.ok && m; m = m->next) {
-        if (m->worm_number) {
-            if (owned[m->worm_number] || read_worms.chain[m->worm_number].empty()) {
-                rd.fail("a long worm without its own tail");
-            }
-            owned[m->worm_number] = true;
-        }
+    bool has_tail[WORM_SLOTS] = {}, owned[WORM_SLOTS] = {};
+    for (int w = 1; w < WORM_SLOTS; w++) {
+        has_tail[w] = !read_worms.chain[w].empty();
+    }
+    if (rd.ok && worm_without_own_tail(p.mons_read, has_tail, owned)) {
+        rd.fail("a long worm without its own tail");
     }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
-        if (!read_worms.chain[w].empty() && !owned[w]) {
+        if (has_tail[w] && !owned[w]) {
             rd.fail("a worm's tail without its worm");
         }
     }

@@ -12,6 +12,7 @@
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "monsters/worm.h"
 #include "society/shk.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
@@ -84,6 +85,27 @@ region *region_here() {
     region *reg = create_region(&r, 1);
     add_region(reg);
     return reg;
+}
+
+// A chain of tail segments on those squares, tail end first, as worm w's.
+void tail_of(int w, std::initializer_list<std::array<int8_t, 2>> squares) {
+    worm_segment **pp = &wtails[w];
+    for (const auto &sq : squares) {
+        auto *seg = static_cast<worm_segment *>(std::calloc(1, sizeof(worm_segment)));
+        seg->wx = sq[0];
+        seg->wy = sq[1];
+        *pp = seg;
+        wheads[w] = seg;
+        pp = &seg->nseg;
+    }
+}
+
+int tail_length(int w) {
+    int n = 0;
+    for (const worm_segment *seg = wtails[w]; seg; seg = seg->nseg) {
+        n++;
+    }
+    return n;
 }
 
 // An egg (or a lamp) that says it lies on the floor but is on none of the level's lists, and
@@ -330,6 +352,24 @@ const bad_state kBadStates[] = {
      [] { return n_regions == 1 && regions[0]->inside_f == -1; }},
     {"a region with a broken time to live", [] { region_here()->ttl = -7; },
      "region 0 has a bad time to live", [] { return n_regions == 0; }},
+    {"a worm whose number has no tail", [] { monster_at_square(30, 10)->worm_number = 3; },
+     "is worm 3 without its own tail",
+     [] { return level.monster_list && level.monster_list->worm_number == 0; }},
+    {"a worm's tail without its worm",
+     [] {
+         tail_of(4, {{44, 10}, {45, 10}});
+     },
+     "the tail of worm 4 has no worm", [] { return wtails[4] == nullptr; }},
+    {"a worm segment off the map",
+     [] {
+         monster_at_square(30, 10)->worm_number = 5;
+         tail_of(5, {{29, 10}, {90, 10}, {30, 10}});
+     },
+     "a segment of worm 5 lies off the map at (90, 10)",
+     [] {
+         return level.monster_list && level.monster_list->worm_number == 5 && tail_length(5) == 2 &&
+                wtails[5]->wx == 29 && wheads[5]->wx == 30;
+     }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
