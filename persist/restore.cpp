@@ -422,12 +422,20 @@ bool game_holds_owner(int kind, uint32_t id) {
 
 // ---- the fruit chain -----------------------------------------------------------------------
 
+bool fruit_record_ok(const fruit_entry &f) {
+    return f.fid > 0 && f.fid <= MAX_FRUITS && std::memchr(f.fname, '\0', sizeof f.fname);
+}
+
+bool fruit_count_fits(int n) {
+    return n <= MAX_FRUITS;
+}
+
 fruit_entry *loadfruitchn(int fd, bool *ok) {
     fruit_entry *chain = nullptr;
     *ok = false;
     for (int n = 0;; n++) {
         uint8_t rec[FRUIT_RECORD_SIZE];
-        if (!mread_whole(fd, rec, sizeof rec) || n > MAX_FRUITS) {
+        if (!mread_whole(fd, rec, sizeof rec) || !fruit_count_fits(n)) {
             freefruitchn(chain);
             return nullptr;
         }
@@ -437,7 +445,7 @@ fruit_entry *loadfruitchn(int fd, bool *ok) {
         if (f.fid == 0) {
             break;
         }
-        if (f.fid < 0 || f.fid > MAX_FRUITS || !std::memchr(f.fname, '\0', sizeof f.fname)) {
+        if (!fruit_record_ok(f)) {
             freefruitchn(chain);
             return nullptr;
         }

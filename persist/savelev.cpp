@@ -24,6 +24,7 @@
 #include "core/record_io.h"
 #include "core/timeout.h"
 #include "display/drawing.h"
+#include "display/jlib.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -1648,6 +1649,40 @@ void hold_map_and_fixtures() {
     }
 }
 
+// The fruit chain as the save writer writes it (the entries of a number below 0 are not
+// written): an entry of a number the table does not have, or beyond the count it has, is told
+// and dropped (what is named by it is named as an unknown fruit), and a name that runs past its
+// field is cut whole characters short of its end.
+void hold_fruits_to_reader() {
+    int n = 0;
+    for (fruit_entry **pp = &ffruit; *pp;) {
+        fruit_entry *f = *pp;
+        if (f->fid < 0) {
+            pp = &f->nextf;
+            continue;
+        }
+        if (!std::memchr(f->fname, '\0', sizeof f->fname)) {
+            impossible("savegamestate: the name of fruit %d runs past its field", f->fid);
+            int end = int(sizeof f->fname) - 1;
+            if (is_kanji2(f->fname, end)) {
+                end--;
+            }
+            f->fname[end] = '\0';
+        }
+        // (the end of the chain takes the place after the last)
+        if (!fruit_record_ok(*f) || !fruit_count_fits(n + 1)) {
+            impossible("savegamestate: fruit %d (%s) has %s", f->fid, f->fname,
+                       fruit_count_fits(n + 1) ? "a number the table does not have"
+                                               : "no room in the table");
+            *pp = f->nextf;
+            std::free(f);
+            continue;
+        }
+        n++;
+        pp = &f->nextf;
+    }
+}
+
 // The owner of a timer among what the level writer writes.
 bool owner_on_this_level(int kind, uint32_t id) {
     const object *const chains[3] = {level.object_list, level.buried_object_list, billobjs};
@@ -1733,6 +1768,7 @@ void hold_carried_to_reader() {
         hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
         p = &m->next;
     }
+    hold_fruits_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
     hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");

@@ -1,5 +1,6 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
+#include "core/options.h"
 #include "core/timeout.h"
 #include "display/light.h"
 #include "display/vision.h"
@@ -13,6 +14,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
+#include "persist/restore.h"
 #include "society/shk.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -438,6 +441,36 @@ TEST_F(LevelWriterTest, ASavedTimerWhoseOwnerTheSaveDoesNotHoldIsToldAndDropped)
     obj_stop_timers(carried);
     std::free(carried);
     std::free(lost);
+}
+
+// The fruit chain held to the save reader's rules: an entry of number 0 would end the chain on
+// file and one past the table would be refused; each is told and dropped, and a name that runs
+// past its field is cut, the rest written as they are.
+TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
+    auto fruit = [](int fid, const char *name, fruit_entry *next) {
+        auto *f = static_cast<fruit_entry *>(std::calloc(1, sizeof(fruit_entry)));
+        f->fid = fid;
+        std::snprintf(f->fname, sizeof f->fname, "%s", name);
+        f->nextf = next;
+        return f;
+    };
+    fruit_entry *unended = fruit(3, "", nullptr);
+    std::memset(unended->fname, 'x', sizeof unended->fname);
+    ffruit = fruit(1, "apple", fruit(0, "nothing", fruit(300, "far", fruit(2, "pear", unended))));
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("fruit 0 (nothing) has a number the table does not have"),
+              std::string::npos)
+        << program_errors();
+    EXPECT_NE(program_errors().find("fruit 300 (far)"), std::string::npos);
+    EXPECT_NE(program_errors().find("the name of fruit 3 runs past its field"), std::string::npos);
+    std::vector<int> kept;
+    for (fruit_entry *f = ffruit; f; f = f->nextf) {
+        kept.push_back(f->fid);
+        EXPECT_TRUE(fruit_record_ok(*f)) << f->fid;
+    }
+    EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
+    freefruitchn(ffruit);
+    ffruit = nullptr;
 }
 
 // A monster on its way to another level whose record cannot be written goes with what it
