@@ -154,23 +154,24 @@ uint32_t timer_owner_id(const timer_element *t) {
     return static_cast<monster *>(t->arg)->id;
 }
 
+// The timer as its record on file holds it: the pointer to an owner means nothing there, and the
+// owner's id goes in its place.
+timer_element as_written(const timer_element *t) {
+    timer_element rec = *t;
+    if ((t->kind == TIMER_OBJECT || t->kind == TIMER_MONSTER) && !(t->flags & TM_NEEDS_FIXUP)) {
+        rec.arg = id_as_pointer(timer_owner_id(t));
+        rec.flags |= TM_NEEDS_FIXUP;
+    }
+    return rec;
+}
+
 void write_timer(int fd, timer_element *t) {
     if (t->kind != TIMER_LEVEL && t->kind != TIMER_GLOBAL && t->kind != TIMER_OBJECT &&
         t->kind != TIMER_MONSTER) {
         panic("write_timer");
     }
     uint8_t rec[TIMER_RECORD_SIZE];
-    if ((t->kind == TIMER_OBJECT || t->kind == TIMER_MONSTER) && !(t->flags & TM_NEEDS_FIXUP)) {
-        // The pointer means nothing on file: the owner's id goes there for the write only.
-        void *saved = t->arg;
-        t->arg = id_as_pointer(timer_owner_id(t));
-        t->flags |= TM_NEEDS_FIXUP;
-        timer_to_record(*t, rec);
-        t->arg = saved;
-        t->flags &= static_cast<uint8_t>(~TM_NEEDS_FIXUP);
-    } else {
-        timer_to_record(*t, rec);
-    }
+    timer_to_record(as_written(t), rec);
     bwrite(fd, rec, sizeof rec);
 }
 
@@ -396,7 +397,7 @@ bool restore_timers(int fd, int range, bool ghostly, long adjust) {
         return false;
     }
     int32_t count = static_cast<int32_t>(get32(word));
-    if (count < 0 || count > MAX_TIMERS_ON_FILE) {
+    if (!timer_count_fits(count)) {
         return false;
     }
     // Everything is read and checked before anything joins the queue: a damaged block adds
@@ -412,11 +413,7 @@ bool restore_timers(int fd, int range, bool ghostly, long adjust) {
         }
         timer_element tmp;
         timer_from_record(rec, tmp);
-        bool owned = tmp.kind == TIMER_OBJECT || tmp.kind == TIMER_MONSTER;
-        ok = tmp.kind >= TIMER_LEVEL && tmp.kind < NUM_TIMER_KINDS && tmp.func_index >= 0 &&
-             tmp.func_index < NUM_TIME_FUNCS && !(tmp.flags & ~TM_NEEDS_FIXUP) &&
-             owned == ((tmp.flags & TM_NEEDS_FIXUP) != 0) &&
-             tmp.kind == callback_owner_kind[tmp.func_index];
+        ok = timer_record_ok(tmp);
         if (!ok) {
             break;
         }
@@ -452,6 +449,55 @@ bool restore_timers(int fd, int range, bool ghostly, long adjust) {
         *p = t;
     }
     return true;
+}
+
+bool timer_record_ok(const timer_element &rec) {
+    const bool owned = rec.kind == TIMER_OBJECT || rec.kind == TIMER_MONSTER;
+    return rec.kind >= TIMER_LEVEL && rec.kind < NUM_TIMER_KINDS && rec.func_index >= 0 &&
+           rec.func_index < NUM_TIME_FUNCS && !(rec.flags & ~TM_NEEDS_FIXUP) &&
+           owned == ((rec.flags & TM_NEEDS_FIXUP) != 0) &&
+           rec.kind == callback_owner_kind[rec.func_index];
+}
+
+bool timer_count_fits(int32_t n) {
+    return n >= 0 && n <= MAX_TIMERS_ON_FILE;
+}
+
+void hold_timers_to_reader(int range, bool (*owner_written)(int kind, uint32_t id),
+                           const char *where) {
+    int32_t count = 0;
+    for (timer_element **p = &timer_base; *p;) {
+        timer_element *t = *p;
+        // a kind no range takes, or an owned timer with no owner, would end the program as its
+        // range is asked: it goes with the first file written
+        const bool known = t->kind >= TIMER_LEVEL && t->kind < NUM_TIMER_KINDS &&
+                           (t->arg || (t->kind != TIMER_OBJECT && t->kind != TIMER_MONSTER));
+        if (known && timer_range(t) != range) {
+            p = &t->next;
+            continue;
+        }
+        const timer_element rec = known ? as_written(t) : *t;
+        const bool owned = rec.kind == TIMER_OBJECT || rec.kind == TIMER_MONSTER;
+        const char *why = !known || !timer_record_ok(rec) ? "a record no file holds"
+                          : owned && !owner_written(rec.kind, arg_id(rec.arg))
+                              ? "an owner not written with it"
+                          : !timer_count_fits(count + 1) ? "more timers than a file holds"
+                                                         : nullptr;
+        if (!why) {
+            count++;
+            p = &t->next;
+            continue;
+        }
+        impossible("%s: timer %u (%s of %s %u) has %s", where, unsigned(t->tid),
+                   t->func_index >= 0 && t->func_index < NUM_TIME_FUNCS
+                       ? timeout_funcs[t->func_index].name
+                       : "no callback",
+                   kind_name(t->kind), unsigned(arg_id(rec.arg)), why);
+        // dropped as a light is whose owner is gone: no cleanup runs for an owner not at hand
+        *p = t->next;
+        count_timer(t, -1);
+        std::free(t);
+    }
 }
 
 void relink_timers(bool ghostly) {

@@ -85,6 +85,16 @@ void save_timers(int fd, int mode, int range);
 bool restore_timers(int fd, int range, bool ghostly, long adjust);
 // Turns stored owner ids back into pointers after the objects and monsters are read.
 void relink_timers(bool ghostly);
+// The reader's rules, one home for the reader and the writer: a record (its owner an id, as on
+// file) whose kind, callback and flags agree; a block of no more timers than a file holds.
+bool timer_record_ok(const timer_element &rec);
+bool timer_count_fits(int32_t n);
+// Holds the timers of the range to those rules before they are written, and to the rule that
+// each owner is among what is written with them (`owner_written` says it, of an owner's kind and
+// id): a timer that breaks one is told as a program error, `where` naming the writer, and
+// dropped without its cleanup.
+void hold_timers_to_reader(int range, bool (*owner_written)(int kind, uint32_t id),
+                           const char *where);
 
 // Encodes one timer into its file layout and back (the owner as its id, as saving leaves it).
 void timer_to_record(const timer_element &t, uint8_t out[TIMER_RECORD_SIZE]);

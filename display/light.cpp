@@ -1,6 +1,7 @@
 // Light from things, the squares each lights, and the sources' file form.
 #include "display/light.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "combat/artifact.h"
@@ -309,23 +310,18 @@ bool restore_light_sources(int fd) {
             ok = false;
             break;
         }
-        int16_t range = get16_signed(rec + 6), lflags = get16_signed(rec + 8),
-                type = get16_signed(rec + 10);
-        // The range indexes the circle tables; the type and the id flag decide what the owner
-        // field is taken for.
-        ok = rec[4] < COLNO && rec[5] < ROWNO && range >= 1 && range <= MAX_LIGHT_RANGE &&
-             (type == LS_OBJECT || type == LS_MONSTER) && (lflags & LIGHT_OWNER_IS_ID) &&
-             !(lflags & ~(LIGHT_SHOWN | LIGHT_OWNER_IS_ID | LIGHT_POSITION_UNKNOWN));
+        light_source got{};
+        got.x = rec[4];
+        got.y = rec[5];
+        got.range = get16_signed(rec + 6);
+        got.flags = get16_signed(rec + 8);
+        got.type = get16_signed(rec + 10);
+        got.owner = id_as_pointer(get32(rec + 12));
+        ok = light_record_ok(got);
         if (!ok) {
             break;
         }
-        light_source *ls = new light_source{};
-        ls->x = rec[4];
-        ls->y = rec[5];
-        ls->range = range;
-        ls->flags = lflags;
-        ls->type = type;
-        ls->owner = id_as_pointer(get32(rec + 12));
+        light_source *ls = new light_source(got);
         ls->next = read_list;
         read_list = ls;
     }
@@ -347,6 +343,64 @@ bool restore_light_sources(int fd) {
         light_base = read_list;
     }
     return true;
+}
+
+bool light_record_ok(const light_source &rec) {
+    // The range indexes the circle tables; the type and the id flag decide what the owner
+    // field is taken for.
+    return rec.x < COLNO && rec.y < ROWNO && rec.range >= 1 && rec.range <= MAX_LIGHT_RANGE &&
+           (rec.type == LS_OBJECT || rec.type == LS_MONSTER) && (rec.flags & LIGHT_OWNER_IS_ID) &&
+           !(rec.flags & ~(LIGHT_SHOWN | LIGHT_OWNER_IS_ID | LIGHT_POSITION_UNKNOWN));
+}
+
+void hold_lights_to_reader(int range, bool (*owner_written)(int type, uint32_t id),
+                           const char *where) {
+    int32_t count = 0;
+    for (light_source **pp = &light_base; *pp;) {
+        light_source *ls = *pp;
+        if (ls->type == LS_TEMP) {
+            pp = &ls->next; // never written
+            continue;
+        }
+        // without an owner, or of a type no file holds, its range cannot be asked: it goes with
+        // the first file written
+        const bool known = ls->owner && (ls->type == LS_OBJECT || ls->type == LS_MONSTER);
+        if (known && source_range(ls, where, range, true) != range) {
+            pp = &ls->next;
+            continue;
+        }
+        light_source rec = *ls;
+        rec.flags = int16_t(rec.flags | LIGHT_OWNER_IS_ID);
+        const uint32_t id = !known                            ? 0
+                            : (ls->flags & LIGHT_OWNER_IS_ID) ? ls_value(ls)
+                                                              : light_owner_id(ls->type, ls->owner);
+        const char *why = !ls->owner                              ? "no owner"
+                          : !known                                ? "a type no file holds"
+                          : !owner_written(ls->type, id)          ? "an owner not written with it"
+                          : count + 1 > MAX_LIGHT_SOURCES_ON_FILE ? "more sources than a file holds"
+                                                                  : nullptr;
+        if (why) {
+            impossible("%s: the light source at (%d, %d) of %s %u has %s", where, int(ls->x),
+                       int(ls->y), ls->type == LS_MONSTER ? "monster" : "object", unsigned(id),
+                       why);
+            *pp = ls->next;
+            delete ls;
+            vision_full_recalc = 1;
+            continue;
+        }
+        if (!light_record_ok(rec)) {
+            impossible("%s: the light source at (%d, %d) of %s %u is out of range", where,
+                       int(ls->x), int(ls->y), ls->type == LS_MONSTER ? "monster" : "object",
+                       unsigned(id));
+            ls->x = uint8_t(std::min<int>(ls->x, COLNO - 1));
+            ls->y = uint8_t(std::min<int>(ls->y, ROWNO - 1));
+            ls->range = int16_t(std::clamp<int>(ls->range, 1, MAX_LIGHT_RANGE));
+            ls->flags &= int16_t(LIGHT_SHOWN | LIGHT_OWNER_IS_ID | LIGHT_POSITION_UNKNOWN);
+            vision_full_recalc = 1;
+        }
+        count++;
+        pp = &ls->next;
+    }
 }
 
 void relink_light_sources(bool ghostly) {

@@ -45,6 +45,16 @@ void save_light_sources(int fd, int mode, int range);
 bool restore_light_sources(int fd);
 void relink_light_sources(bool ghostly);
 int maybe_write_ls(int fd, int range, bool write_it);
+// The reader's rule for one source as its record holds it (the owner an id): a square of the
+// grid, a range the circle tables have, an owner kind that is written, only known flags.
+bool light_record_ok(const light_source &rec);
+// Holds the sources of the range to that rule before they are written, and to the rule that
+// each owner is among what is written with them (`owner_written` says it, of the source's type
+// and its owner's id): one with no owner, of a type no file holds, whose owner is not written
+// or beyond the count a file holds is told as a program error, `where` naming the writer, and
+// removed; one out of range is told and kept to its ranges.
+void hold_lights_to_reader(int range, bool (*owner_written)(int type, uint32_t id),
+                           const char *where);
 
 void obj_move_light_source(object *src, object *dest);
 int obj_is_burning(object *obj);

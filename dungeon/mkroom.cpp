@@ -2,8 +2,10 @@
 // play; and the room table on file.
 #include "dungeon/mkroom.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/decl.h"
 #include "core/record_io.h"
@@ -377,14 +379,7 @@ void save_room(int fd, const room &r, int depth_left) {
     }
 }
 
-bool room_record_sane(const room &r) {
-    constexpr int last_kind = RM_SHOP_BASE + NUM_SHOP_TYPES - 1;
-    return r.low_x >= 0 && r.high_x < COLNO && r.low_x <= r.high_x && r.low_y >= 0 &&
-           r.high_y < ROWNO && r.low_y <= r.high_y && r.kind >= 0 && r.kind <= last_kind &&
-           r.door_count >= 0 && r.first_door >= 0 && r.first_door <= DOORMAX &&
-           r.first_door + r.door_count <= DOORMAX && r.subroom_count >= 0 &&
-           r.subroom_count <= MAX_SUBROOMS && r.irregular <= 1;
-}
+constexpr int LAST_ROOM_KIND = RM_SHOP_BASE + NUM_SHOP_TYPES - 1;
 
 // Reads one record and its subrooms into `table` (laid out as `rooms`); subroom pointers
 // point at the live subroom slots the table will be copied into.
@@ -398,7 +393,7 @@ bool rest_room(int fd, room *table, room &r, int *nsub) {
         return false;
     }
     for (int i = 0; i < r.subroom_count; i++) {
-        if (*nsub >= MAXNROFROOMS) {
+        if (!subroom_fits(*nsub)) {
             return false;
         }
         int k = (*nsub)++;
@@ -884,7 +879,7 @@ bool rest_rooms(int fd) {
     record_reader rd{count};
     int32_t n = 0;
     rd.field(0, n);
-    if (n < 0 || n > MAXNROFROOMS) {
+    if (!room_count_fits(n)) {
         return false;
     }
     static room table[(MAXNROFROOMS + 1) * 2];
@@ -901,4 +896,88 @@ bool rest_rooms(int fd) {
     rooms[nroom].high_x = -1;
     subrooms[nsubroom].high_x = -1;
     return true;
+}
+
+bool room_record_sane(const room &r) {
+    return r.low_x >= 0 && r.high_x < COLNO && r.low_x <= r.high_x && r.low_y >= 0 &&
+           r.high_y < ROWNO && r.low_y <= r.high_y && r.kind >= 0 && r.kind <= LAST_ROOM_KIND &&
+           r.door_count >= 0 && r.first_door >= 0 && r.first_door <= DOORMAX &&
+           r.first_door + r.door_count <= DOORMAX && r.subroom_count >= 0 &&
+           r.subroom_count <= MAX_SUBROOMS && r.irregular <= 1;
+}
+
+bool room_count_fits(int32_t n) {
+    return n >= 0 && n <= MAXNROFROOMS;
+}
+
+bool subroom_fits(int subrooms_before) {
+    return subrooms_before < MAXNROFROOMS;
+}
+
+namespace {
+
+// Every field of a room kept to its range: the floor on the map and not inside out, a kind the
+// table has, its doors within the door table, no more subrooms than a room keeps.
+void clamp_room(room &r) {
+    r.low_x = int8_t(std::clamp<int>(r.low_x, 0, COLNO - 1));
+    r.high_x = int8_t(std::clamp<int>(r.high_x, r.low_x, COLNO - 1));
+    r.low_y = int8_t(std::clamp<int>(r.low_y, 0, ROWNO - 1));
+    r.high_y = int8_t(std::clamp<int>(r.high_y, r.low_y, ROWNO - 1));
+    if (r.kind < 0 || r.kind > LAST_ROOM_KIND) {
+        r.kind = RM_ORDINARY;
+    }
+    r.first_door = int8_t(std::clamp<int>(r.first_door, 0, DOORMAX));
+    r.door_count = int8_t(std::clamp<int>(r.door_count, 0, DOORMAX - r.first_door));
+    r.subroom_count = int8_t(std::clamp<int>(r.subroom_count, 0, MAX_SUBROOMS));
+    r.irregular = r.irregular ? 1 : 0;
+}
+
+// The rooms met so far in the walk of the table the writer makes, and the subrooms among them.
+struct room_walk {
+    std::vector<const room *> met;
+    int subrooms = 0;
+};
+
+// One room and the subrooms it holds, as the room writer writes them: a record out of range is
+// kept to its ranges, and a room counts only the subrooms that are there, that the table holds
+// and that are not written already (a subroom that holds its own room again is let go).
+void hold_room(room &r, const char *what, int index, room_walk &walk) {
+    if (!room_record_sane(r)) {
+        impossible("savelev: %s %d has bounds or indexes out of range", what, index);
+        clamp_room(r);
+    }
+    int kept = 0;
+    for (int i = 0; i < r.subroom_count; i++) {
+        room *sub = r.subroom_list[i];
+        r.subroom_list[i] = nullptr;
+        if (!sub || !subroom_fits(walk.subrooms) ||
+            std::find(walk.met.begin(), walk.met.end(), sub) != walk.met.end()) {
+            continue;
+        }
+        r.subroom_list[kept++] = sub;
+        walk.met.push_back(sub);
+        hold_room(*sub, "subroom", walk.subrooms++, walk);
+    }
+    if (kept != r.subroom_count) {
+        impossible("savelev: %s %d counts %d subrooms, of which %d can be written", what, index,
+                   int(r.subroom_count), kept);
+        r.subroom_count = int8_t(kept);
+    }
+}
+
+} // namespace
+
+void hold_rooms_to_reader() {
+    if (!room_count_fits(nroom)) {
+        impossible("savelev: %d rooms, more than a level holds", nroom);
+        nroom = std::clamp(nroom, 0, int(MAXNROFROOMS));
+        rooms[nroom].high_x = -1;
+    }
+    room_walk walk;
+    for (int i = 0; i < nroom; i++) {
+        walk.met.push_back(&rooms[i]);
+    }
+    for (int i = 0; i < nroom; i++) {
+        hold_room(rooms[i], "room", i, walk);
+    }
 }

@@ -73,6 +73,16 @@ room *search_special(int kind);
 void save_rooms(int fd);
 // False (and nothing changed) when the table on file is damaged.
 bool rest_rooms(int fd);
+// The reader's rules, one home for the reader and the writer: a room record whose floor, kind,
+// doors and subroom count are in range; a room table of no more rooms than a level holds; room
+// for one more subroom after so many.
+bool room_record_sane(const room &r);
+bool room_count_fits(int32_t n);
+bool subroom_fits(int subrooms_before);
+// Holds the room table to those rules before it is written: what breaks one is told as a program
+// error naming the room and kept to its range, and a room counts only the subrooms that are
+// written after it.
+void hold_rooms_to_reader();
 // The field layout of one room; exposed so the record can be checked byte for byte.
 void room_to_bytes(const room &r, uint8_t out[ROOM_RECORD_SIZE]);
 void room_from_bytes(room &r, const uint8_t in[ROOM_RECORD_SIZE]);

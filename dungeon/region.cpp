@@ -14,6 +14,7 @@
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
+#include "display/jlib.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -523,6 +524,27 @@ void write_text(int fd, const char *text) {
 constexpr int32_t MAX_REGION_ITEMS = COLNO * ROWNO;
 constexpr int32_t MAX_REGION_TEXT = 256;
 
+// A count of regions, of one region's rectangles or of its occupants that a level holds.
+bool region_items_fit(int64_t n) {
+    return n >= 0 && n <= MAX_REGION_ITEMS;
+}
+
+bool region_text_fits(int64_t len) {
+    return len >= 0 && len <= MAX_REGION_TEXT;
+}
+
+bool region_ttl_ok(int16_t ttl) {
+    return ttl >= -1;
+}
+
+bool region_flags_ok(uint8_t flags) {
+    return !(flags & ~(REG_HERO_INSIDE | REG_NOT_HEROS));
+}
+
+bool region_glyph_ok(int32_t glyph) {
+    return glyph >= 0 && glyph < MAX_GLYPH;
+}
+
 struct reading {
     region_source &in;
     bool u8(uint8_t &v) {
@@ -557,7 +579,7 @@ struct reading {
         if (!i32(len)) {
             return false;
         }
-        if (len < 0 || len > MAX_REGION_TEXT) {
+        if (!region_text_fits(len)) {
             in.fail("a region message of a bad length");
             return false;
         }
@@ -595,7 +617,7 @@ region *read_region(reading &rd) {
     region_rect box{};
     int16_t nrects = 0;
     bool ok = rd.rect(box) && rd.i16(nrects);
-    if (ok && (nrects < 0 || nrects > MAX_REGION_ITEMS)) {
+    if (ok && !region_items_fit(nrects)) {
         rd.in.fail("a region with a bad count of rectangles");
         ok = false;
     }
@@ -629,7 +651,7 @@ region *read_region(reading &rd) {
         rd.in.fail("a region attached to the hero by a bad value");
         ok = false;
     }
-    if (ok && reg->ttl < -1) {
+    if (ok && !region_ttl_ok(reg->ttl)) {
         rd.in.fail("a region with a bad time to live");
         ok = false;
     }
@@ -641,11 +663,11 @@ region *read_region(reading &rd) {
     }
     int16_t nmons = 0;
     ok = ok && rd.u8(reg->player_flags) && rd.i16(nmons);
-    if (ok && (reg->player_flags & ~(REG_HERO_INSIDE | REG_NOT_HEROS))) {
+    if (ok && !region_flags_ok(reg->player_flags)) {
         rd.in.fail("a region with unknown flags");
         ok = false;
     }
-    if (ok && (nmons < 0 || nmons > MAX_REGION_ITEMS)) {
+    if (ok && !region_items_fit(nmons)) {
         rd.in.fail("a region with a bad count of monsters");
         ok = false;
     }
@@ -657,7 +679,7 @@ region *read_region(reading &rd) {
     uint8_t visible = 0;
     ok = ok && rd.u8(visible) && rd.i32(reg->glyph) && rd.i32(reg->arg);
     reg->visible = visible != 0;
-    if (ok && (visible > 1 || reg->glyph < 0 || reg->glyph >= MAX_GLYPH)) {
+    if (ok && (visible > 1 || !region_glyph_ok(reg->glyph))) {
         rd.in.fail("a region drawn with a bad picture");
         ok = false;
     }
@@ -707,13 +729,82 @@ void save_regions(int fd, int mode) {
     }
 }
 
+void hold_regions_to_reader() {
+    if (!region_items_fit(n_regions)) {
+        impossible("savelev: %d regions, more than a level holds", n_regions);
+        while (n_regions > MAX_REGION_ITEMS) {
+            free_region(regions[--n_regions]);
+        }
+    }
+    for (int i = 0; i < n_regions; i++) {
+        region *reg = regions[i];
+        const char *why = nullptr;
+        auto fault = [&why](const char *what) { why = why ? why : what; };
+        // the rectangles on the map, no more than a level holds, and their hull the bounds
+        const std::vector<region_rect> had = reg->rects;
+        const region_rect box = reg->bounding_box;
+        reg->rects.clear();
+        reg->bounding_box = region{}.bounding_box;
+        for (const region_rect &r : had) {
+            if (!rect_on_map(r)) {
+                fault("a rectangle off the map");
+            } else if (!region_items_fit(int64_t(reg->rects.size()) + 1)) {
+                fault("more rectangles than a level holds");
+            } else {
+                add_rect_to_reg(reg, r);
+            }
+        }
+        if (!box_fits(*reg, box)) {
+            fault("bounds that are not its rectangles'");
+        }
+        for (char *msg : {reg->enter_msg, reg->leave_msg}) {
+            if (msg && !region_text_fits(int64_t(std::strlen(msg)))) {
+                fault("a message longer than a message line");
+                // cut whole characters short of the longest message
+                int n = MAX_REGION_TEXT;
+                if (is_kanji2(msg, n)) {
+                    n--;
+                }
+                msg[n] = '\0';
+            }
+        }
+        if (!region_ttl_ok(reg->ttl)) {
+            fault("a bad time to live");
+            reg->ttl = 0; // its time is out
+        }
+        for (int16_t *f : {&reg->expire_f, &reg->can_enter_f, &reg->enter_f, &reg->can_leave_f,
+                           &reg->leave_f, &reg->inside_f}) {
+            if (!callback_ok(*f)) {
+                fault("an unknown callback");
+                *f = -1;
+            }
+        }
+        if (!region_flags_ok(reg->player_flags)) {
+            fault("unknown flags");
+            reg->player_flags &= uint8_t(REG_HERO_INSIDE | REG_NOT_HEROS);
+        }
+        if (!region_items_fit(int64_t(reg->monsters.size()))) {
+            fault("more monsters than a level holds");
+            reg->monsters.resize(size_t(MAX_REGION_ITEMS));
+        }
+        if (!region_glyph_ok(reg->glyph)) {
+            fault("a picture the display does not have");
+            reg->glyph = 0;
+            reg->visible = false;
+        }
+        if (why) {
+            impossible("savelev: region %d has %s", i, why);
+        }
+    }
+}
+
 bool read_regions(region_source &in, std::vector<region *> &read, int32_t &saved_moves) {
     reading rd{in};
     int32_t count = 0;
     if (!rd.i32(saved_moves) || !rd.i32(count)) {
         return false;
     }
-    if (count < 0 || count > MAX_REGION_ITEMS) {
+    if (!region_items_fit(count)) {
         in.fail("a bad count of regions");
         return false;
     }

@@ -77,6 +77,12 @@ region *create_gas_cloud(int x, int y, int radius, int damage);
 // ---- the level file
 // Writes the regions (mode as the level writer's); with the free bit they are let go after.
 void save_regions(int fd, int mode);
+// Holds the regions the level writer writes to the reader's rules: a region whose rectangles,
+// bounds, messages, time, callbacks, flags, occupants or picture the reader would refuse is told
+// as a program error naming it and kept to its ranges (a rectangle off the map dropped, its
+// bounds its rectangles' hull, an unknown callback none, a broken time out), and a level holds
+// no more regions than it has squares.
+void hold_regions_to_reader();
 // Where the reader takes the region bytes from; `fail` names what is damaged.
 struct region_source {
     virtual bool bytes(void *buf, unsigned n) = 0;

@@ -1,5 +1,6 @@
 #include "monsters/worm.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "combat/mhitu.h"
@@ -402,5 +403,70 @@ void rest_worm(const worm_section &section) {
     }
     for (int i = 0; i < MAX_NUM_WORMS; i++) {
         wgrowtime[i] = section.growtime[i];
+    }
+}
+
+bool worm_length_fits(int64_t n) {
+    return n >= 0 && n <= COLNO * ROWNO;
+}
+
+const monster *worm_without_own_tail(const monster *list, const bool has_tail[MAX_NUM_WORMS],
+                                     bool owned[MAX_NUM_WORMS]) {
+    std::fill(owned, owned + MAX_NUM_WORMS, false);
+    for (const monster *m = list; m; m = m->next) {
+        if (!m->worm_number) {
+            continue;
+        }
+        if (owned[m->worm_number] || !has_tail[m->worm_number]) {
+            return m;
+        }
+        owned[m->worm_number] = true;
+    }
+    return nullptr;
+}
+
+void hold_worms_to_reader() {
+    bool has_tail[MAX_NUM_WORMS] = {};
+    for (int w = 1; w < MAX_NUM_WORMS; w++) {
+        worm_segment *last = nullptr;
+        int64_t n = 0;
+        for (worm_segment **pp = &wtails[w]; *pp;) {
+            worm_segment *seg = *pp;
+            if (!worm_length_fits(n + 1)) {
+                impossible("savelev: the tail of worm %d does not end", w);
+                *pp = nullptr; // what lies beyond is the chain come round again
+                break;
+            }
+            if (!on_grid(seg->wx, seg->wy)) {
+                impossible("savelev: a segment of worm %d lies off the map at (%d, %d)", w,
+                           int(seg->wx), int(seg->wy));
+                *pp = seg->nseg;
+                std::free(seg);
+                continue;
+            }
+            n++;
+            last = seg;
+            pp = &seg->nseg;
+        }
+        wheads[w] = last;
+        has_tail[w] = wtails[w] != nullptr;
+    }
+    bool owned[MAX_NUM_WORMS];
+    while (const monster *m = worm_without_own_tail(level.monster_list, has_tail, owned)) {
+        impossible("savelev: monster %u is worm %d without its own tail", unsigned(m->id),
+                   int(m->worm_number));
+        // a worm with no tail
+        const_cast<monster *>(m)->worm_number = 0;
+    }
+    for (int w = 1; w < MAX_NUM_WORMS; w++) {
+        if (has_tail[w] && !owned[w]) {
+            impossible("savelev: the tail of worm %d has no worm", w);
+            // the grid under it is not the tail's: the squares are left as they are
+            for (worm_segment *seg = wtails[w], *next; seg; seg = next) {
+                next = seg->nseg;
+                std::free(seg);
+            }
+            wtails[w] = wheads[w] = nullptr;
+        }
     }
 }

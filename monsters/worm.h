@@ -56,3 +56,15 @@ struct worm_section {
 };
 // Makes the chains of a section read whole the level's own.
 void rest_worm(const worm_section &section);
+// The reader's rules, one home for the reader and the writer: a chain of no more segments than
+// a level has squares (each segment a square of the grid); each worm number a monster of the list
+// carries is its own and has a tail (`has_tail`): the first monster that breaks the last rule, or
+// null, with `owned` marking the numbers the monsters before it took.
+bool worm_length_fits(int64_t n);
+const monster *worm_without_own_tail(const monster *list, const bool has_tail[MAX_NUM_WORMS],
+                                     bool owned[MAX_NUM_WORMS]);
+// Holds the level's chains to those rules before the level writer writes them: a chain that
+// does not end is cut, a segment off the grid dropped, a worm without its own tail loses its
+// number (a worm with no tail), and a tail without its worm is let go, each told as a program
+// error naming the worm number.
+void hold_worms_to_reader();

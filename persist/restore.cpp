@@ -167,11 +167,6 @@ bool read_int32(int fd, int32_t &v) {
     return true;
 }
 
-// An index of the level's grids (column 0 included, though no square of the map is there).
-bool in_grid(int x, int y) {
-    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
-}
-
 // The skill levels are table indexes, and the history of advances names the skills to take back
 // when levels are lost.
 bool skills_ok() {
@@ -323,15 +318,8 @@ bool spells_sound(const spell_slot *book) {
 // relinking one that names nothing would end the program.
 bool global_timer_owners_present() {
     for (const timer_element *t = timer_base; t; t = t->next) {
-        if (!(t->flags & TM_NEEDS_FIXUP)) {
-            continue;
-        }
-        uint32_t id = uint32_t(reinterpret_cast<uintptr_t>(t->arg));
-        if (t->kind == TIMER_OBJECT) {
-            if (!find_oid(id)) {
-                return false;
-            }
-        } else if (t->kind != TIMER_MONSTER || !find_mid(id, 7)) {
+        if ((t->flags & TM_NEEDS_FIXUP) &&
+            !game_holds_owner(t->kind, uint32_t(reinterpret_cast<uintptr_t>(t->arg)))) {
             return false;
         }
     }
@@ -427,14 +415,27 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
 
 } // namespace
 
+bool game_holds_owner(int kind, uint32_t id) {
+    return kind == TIMER_OBJECT ? find_oid(id) != nullptr
+                                : kind == TIMER_MONSTER && find_mid(id, 7) != nullptr;
+}
+
 // ---- the fruit chain -----------------------------------------------------------------------
+
+bool fruit_record_ok(const fruit_entry &f) {
+    return f.fid > 0 && f.fid <= MAX_FRUITS && std::memchr(f.fname, '\0', sizeof f.fname);
+}
+
+bool fruit_count_fits(int n) {
+    return n <= MAX_FRUITS;
+}
 
 fruit_entry *loadfruitchn(int fd, bool *ok) {
     fruit_entry *chain = nullptr;
     *ok = false;
     for (int n = 0;; n++) {
         uint8_t rec[FRUIT_RECORD_SIZE];
-        if (!mread_whole(fd, rec, sizeof rec) || n > MAX_FRUITS) {
+        if (!mread_whole(fd, rec, sizeof rec) || !fruit_count_fits(n)) {
             freefruitchn(chain);
             return nullptr;
         }
@@ -444,7 +445,7 @@ fruit_entry *loadfruitchn(int fd, bool *ok) {
         if (f.fid == 0) {
             break;
         }
-        if (f.fid < 0 || f.fid > MAX_FRUITS || !std::memchr(f.fname, '\0', sizeof f.fname)) {
+        if (!fruit_record_ok(f)) {
             freefruitchn(chain);
             return nullptr;
         }
@@ -480,7 +481,7 @@ bool restlevelstate(uint32_t stuck, uint32_t steed) {
             return false; // "Cannot find the monster usteed."
         }
         u.steed = m;
-        if (in_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
+        if (on_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
             level.monster_grid[m->x][m->y] = nullptr; // it travels with the hero
         }
     }

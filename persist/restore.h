@@ -19,6 +19,15 @@ bool restlevelstate(uint32_t stuck_id, uint32_t steed_id);
 void take_back_bc();
 // Finishes what was being used up when the game was saved.
 void inven_inuse(bool quietly);
+// Whether the game's lists (the pack, the objects and monsters on their way between levels, the
+// followers and the current level) hold the owner of a timer of that kind and id: the reader's
+// rule for a global timer's owner.
+bool game_holds_owner(int kind, uint32_t id);
+// The reader's rules for the fruit chain, one home for the reader and the writer: an entry of
+// a number the table has (0 ends the chain on file) and a name that ends in its field; no more
+// entries before the end than the table has numbers (`n` counts those before it).
+bool fruit_record_ok(const fruit_entry &f);
+bool fruit_count_fits(int n);
 // Reads a fruit chain (it comes back reversed); *ok false and nothing returned when damaged.
 fruit_entry *loadfruitchn(int fd, bool *ok);
 

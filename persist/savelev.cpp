@@ -24,6 +24,7 @@
 #include "core/record_io.h"
 #include "core/timeout.h"
 #include "display/drawing.h"
+#include "display/jlib.h"
 #include "display/light.h"
 #include "display/pline.h"
 #include "dungeon/dungeon.h"
@@ -63,6 +64,10 @@ uint32_t getlev_stored_game = 0;
 bool getlev_foreign = false;
 uint32_t game_stamp = 0;
 int n_ids_mapped = 0;
+
+bool on_grid(int x, int y) {
+    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
+}
 
 namespace {
 
@@ -141,7 +146,6 @@ constexpr int32_t MAX_MONSTER_EXTRA = SHOP_EXTENSION_LEN + 256;
 constexpr int MAX_CHAIN_DEPTH = 16;
 constexpr int32_t MAX_CHAIN_RECORDS = 20000;
 constexpr int32_t MAX_TRAPS = COLNO * ROWNO;
-constexpr int32_t MAX_WORM_SEGMENTS = COLNO * ROWNO;
 constexpr int WORM_SLOTS = 32;
 
 // ---- the identity map -------------------------------------------------------------------------
@@ -377,8 +381,7 @@ bool parked_guard(const monster *m) {
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
-    auto on_map = [](int x, int y) { return x >= 0 && x < COLNO && y >= 0 && y < ROWNO; };
-    if (m->id == 0 || !on_map(m->x, m->y)) {
+    if (m->id == 0 || !on_grid(m->x, m->y)) {
         return false;
     }
     // a monster off the map (column 0) is on its way to another level, and where it thinks the
@@ -388,11 +391,11 @@ bool monster_fields_ok(const monster *m) {
         // a guard waiting off the map for its corridor to close believes nothing of the hero
     } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
                                m->believed_y > MAXLEVEL
-                         : !on_map(m->believed_x, m->believed_y)) {
+                         : !on_grid(m->believed_x, m->believed_y)) {
         return false;
     }
     for (const auto &step : m->track) {
-        if (!on_map(step[0], step[1])) {
+        if (!on_grid(step[0], step[1])) {
             return false;
         }
     }
@@ -610,6 +613,11 @@ namespace {
 
 // ---- map cells --------------------------------------------------------------------------------
 
+// A terrain code of the table; what the display shows of any other is room floor.
+bool terrain_known(const map_cell &c) {
+    return c.terrain >= 0 && c.terrain <= TER_MAX;
+}
+
 // Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
 // its run.
 constexpr uint64_t RUN_MASK = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
@@ -657,7 +665,7 @@ bool rest_map(level_reader &rd, map_cell (*cells)[ROWNO]) {
             rd.fail("a map run of a bad length");
             return false;
         }
-        if (c.terrain < 0 || c.terrain > TER_MAX) {
+        if (!terrain_known(c)) {
             rd.fail("a map cell of an unknown terrain");
             return false;
         }
@@ -692,18 +700,13 @@ bool stairway_from_file(stairway &s, const uint8_t *in) {
     s.destination.dnum = int8_t(in[2]);
     s.destination.dlevel = int8_t(in[3]);
     s.up = int8_t(in[4]);
-    return s.x >= 0 && s.x < COLNO && s.y >= 0 && s.y < ROWNO;
+    return on_grid(s.x, s.y);
 }
 
+// Each corner of the box and of the box inside it on the grids.
 bool area_ok(const arrival_area &a) {
-    const int8_t *v = &a.low_x;
-    for (int i = 0; i < 8; i++) {
-        int limit = (i % 2 == 0) ? COLNO : ROWNO;
-        if (v[i] < 0 || v[i] >= limit) {
-            return false;
-        }
-    }
-    return true;
+    return on_grid(a.low_x, a.low_y) && on_grid(a.high_x, a.high_y) &&
+           on_grid(a.inner_low_x, a.inner_low_y) && on_grid(a.inner_high_x, a.inner_high_y);
 }
 
 // ---- chains -----------------------------------------------------------------------------------
@@ -995,20 +998,7 @@ bool timer_owners_present(const object *const chains[3], const monster *mons_rea
         if (ghostly && !lookup_id_mapping(id, &id)) {
             return false;
         }
-        bool found = false;
-        if (t->kind == TIMER_OBJECT) {
-            for (int i = 0; i < 3 && !found; i++) {
-                found = obj_id_in(chains[i], id);
-            }
-            for (const monster *m = mons_read; m && !found; m = m->next) {
-                found = obj_id_in(m->inventory, id);
-            }
-        } else if (t->kind == TIMER_MONSTER) {
-            for (const monster *m = mons_read; m && !found; m = m->next) {
-                found = m->id == id;
-            }
-        }
-        if (!found) {
+        if (!level_holds_owner(t->kind, id, chains, mons_read)) {
             return false;
         }
     }
@@ -1039,6 +1029,29 @@ void forget_unlinked_timers_and_lights() {
 }
 
 } // namespace
+
+bool level_holds_owner(int kind, uint32_t id, const object *const chains[3],
+                       const monster *monsters) {
+    if (kind == TIMER_OBJECT) {
+        for (int i = 0; i < 3; i++) {
+            if (obj_id_in(chains[i], id)) {
+                return true;
+            }
+        }
+        for (const monster *m = monsters; m; m = m->next) {
+            if (obj_id_in(m->inventory, id)) {
+                return true;
+            }
+        }
+    } else if (kind == TIMER_MONSTER) {
+        for (const monster *m = monsters; m; m = m->next) {
+            if (m->id == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // ---- the identity map -------------------------------------------------------------------------
 
@@ -1328,9 +1341,26 @@ void use_up_unwritable(object *o, const std::vector<object *> &keep) {
     for (object *g : gone) {
         slots_forget(g);
         obj_stop_timers(g);
-        del_light_source(LS_OBJECT, g);
+        if (obj_sheds_light(g)) {
+            del_light_source(LS_OBJECT, g);
+        }
         std::free(g);
     }
+}
+
+// A monster on its way to another level whose record cannot be written, let go with what it
+// carries: no timer or light is left naming it.
+void let_go_of_migrating(monster *m) {
+    mon_stop_timers(m);
+    if (m->form && emits_light(m->form)) {
+        del_light_source(LS_MONSTER, m);
+    }
+    while (object *o = m->inventory) {
+        m->inventory = o->next;
+        o->next = nullptr;
+        use_up_unwritable(o, {});
+    }
+    free_monster_record(m);
 }
 
 // Puts right what the reader would refuse in one object of a chain whose objects lie at
@@ -1569,6 +1599,109 @@ void hold_traps_and_damage() {
     }
 }
 
+// The map and its fixtures as the reader takes them: a cell of a terrain the table does not know
+// becomes the room floor the display already shows there; a staircase or a door off the grids
+// is none; the corners of an arrival area are kept to the grids.
+void hold_map_and_fixtures() {
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            map_cell &c = level.cells[x][y];
+            if (!terrain_known(c)) {
+                impossible("savelev: a map cell of unknown terrain %d at (%d, %d)", int(c.terrain),
+                           x, y);
+                c.terrain = TER_ROOM;
+            }
+        }
+    }
+    const struct {
+        stairway *at;
+        const char *name;
+    } stairs[] = {{&upstair, "up stairs"},
+                  {&dnstair, "down stairs"},
+                  {&upladder, "up ladder"},
+                  {&dnladder, "down ladder"},
+                  {&sstairs, "branch stairs"}};
+    for (const auto &s : stairs) {
+        if (!on_grid(s.at->x, s.at->y)) {
+            impossible("savelev: the %s off the map at (%d, %d)", s.name, int(s.at->x),
+                       int(s.at->y));
+            *s.at = stairway{};
+        }
+    }
+    for (arrival_area *a : {&updest, &dndest}) {
+        if (!area_ok(*a)) {
+            impossible("savelev: the arrival area %s reaches off the map",
+                       a == &updest ? "from below" : "from above");
+            for (int8_t *x : {&a->low_x, &a->high_x, &a->inner_low_x, &a->inner_high_x}) {
+                *x = int8_t(std::clamp<int>(*x, 0, COLNO - 1));
+            }
+            for (int8_t *y : {&a->low_y, &a->high_y, &a->inner_low_y, &a->inner_high_y}) {
+                *y = int8_t(std::clamp<int>(*y, 0, ROWNO - 1));
+            }
+        }
+    }
+    for (int i = 0; i < DOORMAX; i++) {
+        if (!on_grid(doors[i].x, doors[i].y)) {
+            impossible("savelev: door %d off the map at (%d, %d)", i, int(doors[i].x),
+                       int(doors[i].y));
+            doors[i] = door_entry{};
+        }
+    }
+}
+
+// The fruit chain as the save writer writes it (the entries of a number below 0 are not
+// written): an entry of a number the table does not have, or beyond the count it has, is told
+// and dropped (what is named by it is named as an unknown fruit), and a name that runs past its
+// field is cut whole characters short of its end.
+void hold_fruits_to_reader() {
+    int n = 0;
+    for (fruit_entry **pp = &ffruit; *pp;) {
+        fruit_entry *f = *pp;
+        if (f->fid < 0) {
+            pp = &f->nextf;
+            continue;
+        }
+        if (!std::memchr(f->fname, '\0', sizeof f->fname)) {
+            impossible("savegamestate: the name of fruit %d runs past its field", f->fid);
+            int end = int(sizeof f->fname) - 1;
+            if (is_kanji2(f->fname, end)) {
+                end--;
+            }
+            f->fname[end] = '\0';
+        }
+        // (the end of the chain takes the place after the last)
+        if (!fruit_record_ok(*f) || !fruit_count_fits(n + 1)) {
+            impossible("savegamestate: fruit %d (%s) has %s", f->fid, f->fname,
+                       fruit_count_fits(n + 1) ? "a number the table does not have"
+                                               : "no room in the table");
+            *pp = f->nextf;
+            std::free(f);
+            continue;
+        }
+        n++;
+        pp = &f->nextf;
+    }
+}
+
+// The owner of a timer among what the level writer writes.
+bool owner_on_this_level(int kind, uint32_t id) {
+    const object *const chains[3] = {level.object_list, level.buried_object_list, billobjs};
+    return level_holds_owner(kind, id, chains, level.monster_list);
+}
+
+// A light's owner kind as a timer's, whose owners are looked for in the same lists.
+int owner_kind_of_light(int type) {
+    return type == LS_MONSTER ? TIMER_MONSTER : TIMER_OBJECT;
+}
+
+bool light_owner_on_this_level(int type, uint32_t id) {
+    return owner_on_this_level(owner_kind_of_light(type), id);
+}
+
+bool light_owner_in_game(int type, uint32_t id) {
+    return game_holds_owner(owner_kind_of_light(type), id);
+}
+
 } // namespace
 
 bool writer_holds_to_reader = true;
@@ -1577,6 +1710,10 @@ void hold_level_to_reader() {
     if (!writer_holds_to_reader) {
         return;
     }
+    hold_map_and_fixtures();
+    hold_rooms_to_reader();
+    hold_engravings_to_reader();
+    hold_regions_to_reader();
     int32_t records = 0;
     hold_monsters(records);
     hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
@@ -1584,6 +1721,11 @@ void hold_level_to_reader() {
     hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
     hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
     hold_traps_and_damage();
+    // after the monsters: a worm let go above leaves its tail without it
+    hold_worms_to_reader();
+    // last: what was used up above took its timers with it
+    hold_timers_to_reader(RANGE_LEVEL, owner_on_this_level, "savelev");
+    hold_lights_to_reader(RANGE_LEVEL, light_owner_on_this_level, "savelev");
 }
 
 void hold_carried_to_reader() {
@@ -1620,12 +1762,16 @@ void hold_carried_to_reader() {
                 break;
             }
             *p = m->next;
-            free_monster_record(m);
+            let_go_of_migrating(m);
             continue;
         }
         hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
         p = &m->next;
     }
+    hold_fruits_to_reader();
+    // last: what was used up above took its timers with it
+    hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
+    hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");
 }
 
 bool worn_masks_ok(const object *chain) {
@@ -1908,7 +2054,7 @@ void read_map_and_fixtures(level_reader &rd, level_parts &p) {
             d.x = int8_t(door_bytes[4 * i]);
             d.y = int8_t(door_bytes[4 * i + 1]);
             d.key_artifact = int16_t(get16(door_bytes + 4 * i + 2));
-            if (d.x < 0 || d.x >= COLNO || d.y < 0 || d.y >= ROWNO) {
+            if (!on_grid(d.x, d.y)) {
                 rd.fail("a door off the map");
             }
         }
@@ -1944,13 +2090,12 @@ void read_worms_of_level(level_reader &rd, const level_parts &p) {
     }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
         int32_t n = 0;
-        if (rd.int32(n) && (n < 0 || n > MAX_WORM_SEGMENTS)) {
+        if (rd.int32(n) && !worm_length_fits(n)) {
             rd.fail("a long worm of a bad length");
         }
         for (int32_t i = 0; rd.ok && i < n; i++) {
             int8_t pos[2];
-            if (rd.bytes(pos, 2) &&
-                (pos[0] < 0 || pos[0] >= COLNO || pos[1] < 0 || pos[1] >= ROWNO)) {
+            if (rd.bytes(pos, 2) && !on_grid(pos[0], pos[1])) {
                 rd.fail("a worm segment off the map");
             }
             read_worms.chain[w].push_back({nullptr, pos[0], pos[1]});
@@ -1960,17 +2105,15 @@ void read_worms_of_level(level_reader &rd, const level_parts &p) {
         rd.int32(read_worms.growtime[w]);
     }
     // each worm with a number has its chain, and each chain its worm
-    bool owned[WORM_SLOTS] = {};
-    for (const monster *m = p.mons_read; rd.ok && m; m = m->next) {
-        if (m->worm_number) {
-            if (owned[m->worm_number] || read_worms.chain[m->worm_number].empty()) {
-                rd.fail("a long worm without its own tail");
-            }
-            owned[m->worm_number] = true;
-        }
+    bool has_tail[WORM_SLOTS] = {}, owned[WORM_SLOTS] = {};
+    for (int w = 1; w < WORM_SLOTS; w++) {
+        has_tail[w] = !read_worms.chain[w].empty();
+    }
+    if (rd.ok && worm_without_own_tail(p.mons_read, has_tail, owned)) {
+        rd.fail("a long worm without its own tail");
     }
     for (int w = 1; rd.ok && w < WORM_SLOTS; w++) {
-        if (!read_worms.chain[w].empty() && !owned[w]) {
+        if (has_tail[w] && !owned[w]) {
             rd.fail("a worm's tail without its worm");
         }
     }
@@ -2009,8 +2152,8 @@ void read_object_chains(chain_state &st, level_parts &p) {
 // Engravings: each a length and its record and text, ended by a length 0; pushed on the front
 // as read, so each save and restore turns the list round.
 void read_engravings(level_reader &rd, level_parts &p) {
-    static bool engraved[COLNO][ROWNO];
-    std::memset(engraved, 0, sizeof engraved);
+    static engraved_squares engraved;
+    std::memset(&engraved, 0, sizeof engraved);
     for (int32_t n = 0; rd.ok; n++) {
         int32_t len = 0;
         if (!rd.int32(len) || len == 0) {
@@ -2031,12 +2174,11 @@ void read_engravings(level_reader &rd, level_parts &p) {
             rd.fail(why);
             break;
         }
-        if (engraved[ep->engr_x][ep->engr_y]) {
+        if (take_engraved_square(engraved, *ep)) {
             free_engravings(ep);
             rd.fail("two engravings on one square");
             break;
         }
-        engraved[ep->engr_x][ep->engr_y] = true;
         ep->next = p.engr_read;
         p.engr_read = ep;
     }

@@ -66,6 +66,10 @@ void new_game_stamp();
 // What the player is told of a level file the last getlev refused, naming it.
 const char *level_file_refusal(int ledger);
 
+// A square of the level's grids, column 0 included (no square of the map is there, but a
+// staircase, a door or an arrival area of none names it).
+bool on_grid(int x, int y);
+
 // Writes the current level, held to its reader's rules first (hold_level_to_reader).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
@@ -84,6 +88,11 @@ enum class object_fault { none, length, kind, place, id, name, artifact, fuel, p
 object_fault object_record_fault(const object *o);
 // The same for a monster's own record: what the reader says of it when it refuses it, or null.
 const char *monster_record_fault(const monster *m);
+// Whether the objects of the three chains (floor, buried, bill; what they hold included) or the
+// monsters (with their packs) hold the owner of a timer of that kind and id: the level reader's
+// rule for a level timer's owner.
+bool level_holds_owner(int kind, uint32_t id, const object *const chains[3],
+                       const monster *monsters);
 // Whether the reader takes a trap, and a shop damage record.
 bool trap_record_ok(const trap &t);
 bool damage_record_ok(const shop_damage &d);

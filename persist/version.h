@@ -11,9 +11,12 @@ struct version_stamp {
 };
 static_assert(sizeof(version_stamp) == 16, "the stamp is 16 bytes on file");
 
+// The version word counts the layouts of the game's own files: a file of an older layout is of
+// another version and is refused as one, never read as damage. 0x708 is the first layout whose
+// level records and game state carry the game stamp; every file before it is 0x707 or older.
 enum : uint32_t {
-    VERSION_WORD = 0x00000707,
-    VERSION_OLDEST = 0x00000702,
+    VERSION_WORD = 0x00000708,
+    VERSION_OLDEST = 0x00000708,
     FEATURE_WORD = 0x181FEECC,
     FEATURE_IGNORED_BIT = 0x00800000,
     CONFIG_WORD1 = 0x44219264,

@@ -440,20 +440,8 @@ engraving *engr_from_file(const uint8_t head[ENGR_FILE_HEAD], const char *text, 
     engraving e{};
     record_reader r{head};
     engraving_fields(r, e);
-    if (lth < 1 || lth > ENGR_MAX_LTH || e.engr_lth != lth) {
-        *why = "an engraving of a bad length";
-        return nullptr;
-    }
-    if (e.engr_x < 1 || e.engr_x >= COLNO || e.engr_y < 0 || e.engr_y >= ROWNO) {
-        *why = "an engraving off the map";
-        return nullptr;
-    }
-    if (e.engr_type < ENGR_DUST || e.engr_type > HEADSTONE) {
-        *why = "an engraving of no kind";
-        return nullptr;
-    }
-    if (text[lth - 1] != '\0') {
-        *why = "an engraving whose text does not end";
+    *why = e.engr_lth != lth ? "an engraving of a bad length" : engraving_fault(e, text);
+    if (*why) {
         return nullptr;
     }
     engraving *ep = static_cast<engraving *>(alloc(static_cast<unsigned>(sizeof(engraving) + lth)));
@@ -468,6 +456,62 @@ engraving *engr_from_file(const uint8_t head[ENGR_FILE_HEAD], const char *text, 
         ep->engr_time = static_cast<int32_t>(moves);
     }
     return ep;
+}
+
+const char *engraving_fault(const engraving &e, const char *text) {
+    if (e.engr_lth < 1 || e.engr_lth > ENGR_MAX_LTH) {
+        return "an engraving of a bad length";
+    }
+    if (e.engr_x < 1 || e.engr_x >= COLNO || e.engr_y < 0 || e.engr_y >= ROWNO) {
+        return "an engraving off the map";
+    }
+    if (e.engr_type < ENGR_DUST || e.engr_type > HEADSTONE) {
+        return "an engraving of no kind";
+    }
+    if (text[e.engr_lth - 1] != '\0') {
+        return "an engraving whose text does not end";
+    }
+    return nullptr;
+}
+
+const engraving *take_engraved_square(engraved_squares &squares, const engraving &e) {
+    const engraving *&holder = squares.holder[e.engr_x][e.engr_y];
+    if (holder) {
+        return holder;
+    }
+    holder = &e;
+    return nullptr;
+}
+
+void hold_engravings_to_reader() {
+    // a level holds one a square: a longer list comes round to itself, and is cut before
+    // anything of it is let go
+    int walked = 0;
+    for (engraving **pp = &head_engr; *pp; pp = &(*pp)->next) {
+        if (++walked > COLNO * ROWNO) {
+            impossible("savelev: the engravings are a list that does not end");
+            *pp = nullptr;
+            break;
+        }
+    }
+    static engraved_squares squares;
+    std::memset(&squares, 0, sizeof squares);
+    for (engraving **pp = &head_engr; *pp;) {
+        engraving *ep = *pp;
+        if (!ep->engr_lth || !*ep->engr_txt) {
+            pp = &ep->next; // not written
+            continue;
+        }
+        const char *why = engraving_fault(*ep, text_start(ep));
+        if (!why && !take_engraved_square(squares, *ep)) {
+            pp = &ep->next;
+            continue;
+        }
+        impossible("savelev: the engraving at (%d, %d): %s", int(ep->engr_x), int(ep->engr_y),
+                   why ? why : "a second engraving on its square");
+        *pp = ep->next;
+        std::free(ep);
+    }
 }
 
 void free_engravings(engraving *chain) {

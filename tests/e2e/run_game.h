@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -38,20 +40,26 @@ class temp_game_dir {
 public:
     temp_game_dir() {
         path_ = test_support::make_temp_dir("e2e");
-        // a game directory holds the data libraries the build made
-        if (!path_.empty()) {
-            for (const char *lib : {"qzshare", "qzushare", "MORVANE1.tib", "MORVANEo.tib"}) {
-                std::string cmd = std::string("cp '") + MORVANE_GAMEDIR + "/" + lib + "' '" +
-                                  path_ + "/' 2>/dev/null";
-                (void)std::system(cmd.c_str());
+        // a game directory holds the data libraries the build made; copied here, not by a
+        // shell: a machine too busy to start one would leave the directory without them and the
+        // game would fail as if the test had found a fault
+        for (const char *lib : {"qzshare", "qzushare", "MORVANE1.tib", "MORVANEo.tib"}) {
+            const std::filesystem::path from = std::filesystem::path(MORVANE_GAMEDIR) / lib;
+            std::error_code ec;
+            if (!std::filesystem::exists(from, ec)) {
+                continue; // a library this build does not make
+            }
+            std::filesystem::copy_file(from, std::filesystem::path(path_) / lib,
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) {
+                ADD_FAILURE() << "cannot copy " << from << " into " << path_ << ": "
+                              << ec.message();
             }
         }
     }
     ~temp_game_dir() {
-        if (!path_.empty()) {
-            std::string cmd = "rm -rf '" + path_ + "'";
-            (void)std::system(cmd.c_str());
-        }
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
     }
     temp_game_dir(const temp_game_dir &) = delete;
     temp_game_dir &operator=(const temp_game_dir &) = delete;
@@ -201,7 +209,16 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
             }
         }
     }
-    pid_t pid = fork();
+    // a busy machine may refuse a new process for a moment; a run that never started is no
+    // game to look at, and waiting for "any child" in its place could take another's
+    pid_t pid = -1;
+    for (int tries = 0; tries < 200 && (pid = fork()) < 0 && errno == EAGAIN; tries++) {
+        usleep(50 * 1000);
+    }
+    if (pid < 0) {
+        ADD_FAILURE() << "cannot start the game: " << std::strerror(errno);
+        return run;
+    }
     if (pid == 0) {
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
             _exit(120);

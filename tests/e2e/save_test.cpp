@@ -126,6 +126,29 @@ TEST(SaveRestore, SaveAsksSavesAndTheSameNameResumesTheSameGame) {
     EXPECT_EQ(read_file(saved.file("Alice.sav")), cut);
 }
 
+// A save whose stamp is the one the build before the game stamp wrote (version 0x707) is of
+// another version: the start says so by the file's name, not that it is damaged, and keeps it.
+TEST(SaveRestore, ASaveOfThePreviousVersionIsRefusedAsSuchAndKept) {
+    temp_game_dir saved;
+    const std::map<std::string, std::string> env = {laid_levels(saved, pile_room),
+                                                    {"MORVANEOPTIONS", "time,!autopickup"}};
+    const game_run save = run_game(kAlice, saved.path(), env, kPlay + "S\ny\n");
+    ASSERT_EQ(save.status, 0) << save.out << save.screen;
+    std::string old = read_file(saved.file("Alice.sav"));
+    ASSERT_GE(old.size(), 4u);
+    old.replace(0, 4, std::string("\x07\x07\x00\x00", 4));
+    write_file(saved.file("Alice.sav"), old);
+    // the new game that follows is greeted, and the message history holds what came before
+    std::map<std::string, std::string> history = env;
+    history["MORVANEOPTIONS"] = "time,!autopickup,msg_window:full";
+    const game_run refused = run_game(kAlice, saved.path(), history, "sp\nsp\nsp\n^P\n");
+    EXPECT_TRUE(test_support::holds_wrapped(refused.screen, "Version mismatch for file \"" +
+                                                                saved.file("Alice.sav") + "\"."))
+        << refused.screen;
+    EXPECT_EQ(refused.screen.find("壊れている"), std::string::npos) << refused.screen;
+    EXPECT_EQ(read_file(saved.file("Alice.sav")), old);
+}
+
 // A level whose stairs down lead onto a cockatrice corpse, and that level.
 const char *const corpse_below = "level 1 quiet\n"
                                  "\n\n\n\n\n\n\n\n"

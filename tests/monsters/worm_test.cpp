@@ -293,7 +293,10 @@ TEST_F(WormFileTest, AChainWithoutItsWormOrAWormWithoutItsChainIsRefused) {
         } else {
             w->worm_number = 0; // its chain stays behind, owned by no one
         }
+        // written as it lies: the game's writer would put it right
+        writer_holds_to_reader = false;
         write_level();
+        writer_holds_to_reader = true;
         EXPECT_FALSE(read_level());
         EXPECT_NE(getlev_error[0], '\0');
         for (int i = 1; i < MAX_NUM_WORMS; i++) {

@@ -807,7 +807,7 @@ TEST_F(LevelFileOwnersTest, ATimerWhoseOwnerIsMissingIsRefused) {
     object *stray = new_obj(7, WEAPON_CLASS);
     stray->place = OBJ_FLOOR;
     start_timer(10, TIMER_OBJECT, TT_BURN_OBJECT, stray);
-    std::string bytes = write_level(SAVE_WRITE);
+    std::string bytes = write_level(SAVE_WRITE, true);
     clear_timers();
     std::free(stray);
     clear_level();

@@ -1,18 +1,29 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
+#include "core/options.h"
+#include "core/timeout.h"
+#include "display/light.h"
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "dungeon/region.h"
 #include "hero/invent.h"
 #include "levfile_fixture.h"
 #include "magic/worn.h"
+#include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "monsters/worm.h"
+#include "persist/restore.h"
 #include "society/shk.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +61,67 @@ monster *monster_at_square(int x, int y) {
     monster *m = makemon(&mons[PM_KITTEN], x, y, creation_flag::no_inventory);
     EXPECT_NE(m, nullptr);
     return m;
+}
+
+// A room of that floor, ordinary and dark, with no doors.
+room room_at(const std::array<int8_t, 4> &floor) {
+    room r{};
+    r.low_x = floor[0];
+    r.high_x = floor[1];
+    r.low_y = floor[2];
+    r.high_y = floor[3];
+    return r;
+}
+
+// The level's rooms, with the table's end after them.
+void set_rooms(std::initializer_list<std::array<int8_t, 4>> floors) {
+    nroom = 0;
+    for (const auto &f : floors) {
+        rooms[nroom++] = room_at(f);
+    }
+    rooms[nroom].high_x = -1;
+}
+
+// A plain region over (10, 5)-(12, 7), on the level's list.
+region *region_here() {
+    const region_rect r = {10, 5, 12, 7};
+    region *reg = create_region(&r, 1);
+    add_region(reg);
+    return reg;
+}
+
+// A chain of tail segments on those squares, tail end first, as worm w's.
+void tail_of(int w, std::initializer_list<std::array<int8_t, 2>> squares) {
+    worm_segment **pp = &wtails[w];
+    for (const auto &sq : squares) {
+        auto *seg = static_cast<worm_segment *>(std::calloc(1, sizeof(worm_segment)));
+        seg->wx = sq[0];
+        seg->wy = sq[1];
+        *pp = seg;
+        wheads[w] = seg;
+        pp = &seg->nseg;
+    }
+}
+
+int tail_length(int w) {
+    int n = 0;
+    for (const worm_segment *seg = wtails[w]; seg; seg = seg->nseg) {
+        n++;
+    }
+    return n;
+}
+
+// An egg (or a lamp) that says it lies on the floor but is on none of the level's lists, and
+// the timer or light it owns: the level is written without it.
+object *stray_egg = nullptr;
+
+bool queued(int func) {
+    for (const timer_element *t = timer_base; t; t = t->next) {
+        if (t->func_index == func) {
+            return true;
+        }
+    }
+    return false;
 }
 
 struct bad_state {
@@ -147,6 +219,160 @@ const bad_state kBadStates[] = {
      },
      "shop damage at (35, 10)",
      [] { return level.damage_list && level.damage_list->next == nullptr; }},
+    {"a map cell of a terrain the table does not know",
+     [] { level.cells[50][10].terrain = TER_MAX + 1; }, "a map cell of unknown terrain 37",
+     [] { return level.cells[50][10].terrain == TER_ROOM; }},
+    {"a staircase off the map",
+     [] {
+         dnstair = {40, ROWNO, {0, 5}, 0};
+     },
+     "the down stairs off the map", [] { return dnstair.x == 0 && dnstair.y == 0; }},
+    {"a door off the map",
+     [] {
+         doors[3] = {COLNO + 1, 5, 0};
+     },
+     "door 3 off the map", [] { return doors[3].x == 0 && doors[3].y == 0; }},
+    {"an arrival area reaching off the map", [] { dndest = {1, 1, COLNO, ROWNO + 4, 2, 2, 3, 3}; },
+     "the arrival area from above reaches off the map",
+     [] {
+         return dndest.low_x == 1 && dndest.high_x == COLNO - 1 && dndest.high_y == ROWNO - 1 &&
+                dndest.inner_high_x == 3;
+     }},
+    {"a room whose floor runs off the map",
+     [] {
+         set_rooms({{10, COLNO + 10, 5, 8}});
+     },
+     "room 0 has bounds or indexes out of range",
+     [] { return nroom == 1 && rooms[0].low_x == 10 && rooms[0].high_x == COLNO - 1; }},
+    {"a room counting a subroom it does not have",
+     [] {
+         set_rooms({{10, 20, 5, 8}});
+         subrooms[0] = room_at({12, 13, 6, 7});
+         subrooms[1].high_x = -1;
+         nsubroom = 1;
+         rooms[0].subroom_count = 2;
+         rooms[0].subroom_list[0] = &subrooms[0];
+     },
+     "room 0 counts 2 subrooms, of which 1 can be written",
+     [] { return rooms[0].subroom_count == 1 && nsubroom == 1 && subrooms[0].low_x == 12; }},
+    {"a subroom that holds itself",
+     [] {
+         set_rooms({{10, 20, 5, 8}});
+         subrooms[0] = room_at({12, 13, 6, 7});
+         subrooms[0].subroom_count = 1;
+         subrooms[0].subroom_list[0] = &subrooms[0];
+         subrooms[1].high_x = -1;
+         nsubroom = 1;
+         rooms[0].subroom_count = 1;
+         rooms[0].subroom_list[0] = &subrooms[0];
+     },
+     "subroom 0 counts 1 subrooms, of which 0 can be written",
+     [] { return nsubroom == 1 && subrooms[0].subroom_count == 0; }},
+    {"a timer of an owner kind its callback is never started with",
+     [] { start_timer(50, TIMER_LEVEL, TT_HATCH_EGG, nullptr); },
+     "(hatch_egg of level 0) has a record no file holds", [] { return !queued(TT_HATCH_EGG); }},
+    {"a timer whose owner is not on the level",
+     [] {
+         stray_egg = mksobj(EGG, false, false);
+         stray_egg->place = OBJ_FLOOR;
+         stray_egg->x = 40;
+         stray_egg->y = 10;
+         start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, stray_egg);
+         on_floor(EGG, 41, 10);
+     },
+     "has an owner not written with it",
+     [] {
+         const bool dropped = !queued(TT_HATCH_EGG) && stray_egg->timer_count == 0 &&
+                              level.object_grid[41][10] != nullptr;
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return dropped;
+     }},
+    {"an engraving off the map",
+     [] {
+         make_engr_at(30, 5, "abc", 0, ENGRAVE);
+         head_engr->engr_x = 0;
+     },
+     "the engraving at (0, 5): an engraving off the map", [] { return head_engr == nullptr; }},
+    {"an engraving of a kind the game does not have",
+     [] { make_engr_at(30, 5, "abc", 0, HEADSTONE + 1); }, "(30, 5): an engraving of no kind",
+     [] { return head_engr == nullptr; }},
+    {"an engraving whose text runs past its length",
+     [] {
+         make_engr_at(30, 5, "abc", 0, ENGRAVE);
+         head_engr->engr_txt[3] = 'd';
+     },
+     "(30, 5): an engraving whose text does not end", [] { return head_engr == nullptr; }},
+    {"two engravings on one square",
+     [] {
+         make_engr_at(30, 5, "first", 0, ENGRAVE);
+         make_engr_at(31, 5, "second", 0, BURN);
+         head_engr->engr_x = 30; // the newest, which is read there
+     },
+     "(30, 5): a second engraving on its square",
+     [] {
+         return head_engr && !head_engr->next && head_engr->engr_type == BURN &&
+                std::strcmp(head_engr->engr_txt, "second") == 0;
+     }},
+    {"a light source whose owner is not on the level",
+     [] {
+         stray_egg = mksobj(OIL_LAMP, false, false);
+         stray_egg->place = OBJ_FLOOR;
+         new_light_source(40, 10, 2, LS_OBJECT, stray_egg);
+     },
+     "has an owner not written with it",
+     [] {
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return light_base == nullptr;
+     }},
+    {"a light source with no owner", [] { new_light_source(40, 10, 2, LS_OBJECT, nullptr); },
+     "the light source at (40, 10) of object 0 has no owner", [] { return light_base == nullptr; }},
+    {"a light source of a range the circle tables do not have",
+     [] {
+         new_light_source(22, 10, 2, LS_OBJECT, on_floor(OIL_LAMP, 22, 10));
+         light_base->range = MAX_LIGHT_RANGE + 5;
+     },
+     "the light source at (22, 10) of object",
+     [] {
+         return light_base && !light_base->next && light_base->range == MAX_LIGHT_RANGE &&
+                light_base->owner == level.object_grid[22][10];
+     }},
+    {"a region with a rectangle off the map",
+     [] {
+         add_rect_to_reg(region_here(), {70, 5, 90, 7});
+     },
+     "region 0 has a rectangle off the map",
+     [] {
+         return n_regions == 1 && regions[0]->rects.size() == 1 &&
+                regions[0]->bounding_box.hx == 12;
+     }},
+    {"a region whose bounds are not its rectangles'", [] { region_here()->bounding_box.lx = 2; },
+     "region 0 has bounds that are not its",
+     [] { return n_regions == 1 && regions[0]->bounding_box.lx == 10; }},
+    {"a region with a callback the table does not have",
+     [] { region_here()->inside_f = NUM_REGION_CALLBACKS + 4; }, "region 0 has an unknown callback",
+     [] { return n_regions == 1 && regions[0]->inside_f == -1; }},
+    {"a region with a broken time to live", [] { region_here()->ttl = -7; },
+     "region 0 has a bad time to live", [] { return n_regions == 0; }},
+    {"a worm whose number has no tail", [] { monster_at_square(30, 10)->worm_number = 3; },
+     "is worm 3 without its own tail",
+     [] { return level.monster_list && level.monster_list->worm_number == 0; }},
+    {"a worm's tail without its worm",
+     [] {
+         tail_of(4, {{44, 10}, {45, 10}});
+     },
+     "the tail of worm 4 has no worm", [] { return wtails[4] == nullptr; }},
+    {"a worm segment off the map",
+     [] {
+         monster_at_square(30, 10)->worm_number = 5;
+         tail_of(5, {{29, 10}, {90, 10}, {30, 10}});
+     },
+     "a segment of worm 5 lies off the map at (90, 10)",
+     [] {
+         return level.monster_list && level.monster_list->worm_number == 5 && tail_length(5) == 2 &&
+                wtails[5]->wx == 29 && wheads[5]->wx == 30;
+     }},
 };
 
 TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
@@ -192,6 +418,81 @@ TEST_F(LevelWriterTest, APackWornTwiceInOneSlotIsToldAndWrittenOnce) {
         next = o->next;
         std::free(o);
     }
+}
+
+// The game state's timers held to the save reader's rule: a timer whose owner is carried by no
+// one the save holds is told and dropped, one whose owner is in the pack is kept.
+TEST_F(LevelWriterTest, ASavedTimerWhoseOwnerTheSaveDoesNotHoldIsToldAndDropped) {
+    object *carried = mksobj(EGG, false, false);
+    carried->place = OBJ_INVENT;
+    invent = carried;
+    object *lost = mksobj(EGG, false, false);
+    lost->place = OBJ_INVENT; // but in no pack
+    start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, carried);
+    start_timer(200, TIMER_OBJECT, TT_HATCH_EGG, lost);
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("savegamestate: timer"), std::string::npos) << program_errors();
+    EXPECT_NE(program_errors().find("has an owner not written with it"), std::string::npos);
+    ASSERT_NE(timer_base, nullptr);
+    EXPECT_EQ(timer_base->arg, carried);
+    EXPECT_EQ(timer_base->next, nullptr);
+    EXPECT_EQ(carried->timer_count, 1);
+    EXPECT_EQ(lost->timer_count, 0);
+    obj_stop_timers(carried);
+    std::free(carried);
+    std::free(lost);
+}
+
+// The fruit chain held to the save reader's rules: an entry of number 0 would end the chain on
+// file and one past the table would be refused; each is told and dropped, and a name that runs
+// past its field is cut, the rest written as they are.
+TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
+    auto fruit = [](int fid, const char *name, fruit_entry *next) {
+        auto *f = static_cast<fruit_entry *>(std::calloc(1, sizeof(fruit_entry)));
+        f->fid = fid;
+        std::snprintf(f->fname, sizeof f->fname, "%s", name);
+        f->nextf = next;
+        return f;
+    };
+    fruit_entry *unended = fruit(3, "", nullptr);
+    std::memset(unended->fname, 'x', sizeof unended->fname);
+    ffruit = fruit(1, "apple", fruit(0, "nothing", fruit(300, "far", fruit(2, "pear", unended))));
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("fruit 0 (nothing) has a number the table does not have"),
+              std::string::npos)
+        << program_errors();
+    EXPECT_NE(program_errors().find("fruit 300 (far)"), std::string::npos);
+    EXPECT_NE(program_errors().find("the name of fruit 3 runs past its field"), std::string::npos);
+    std::vector<int> kept;
+    for (fruit_entry *f = ffruit; f; f = f->nextf) {
+        kept.push_back(f->fid);
+        EXPECT_TRUE(fruit_record_ok(*f)) << f->fid;
+    }
+    EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
+    freefruitchn(ffruit);
+    ffruit = nullptr;
+}
+
+// A monster on its way to another level whose record cannot be written goes with what it
+// carries and every timer naming it or its pack: none is left pointing at what was freed.
+TEST_F(LevelWriterTest, AnUnwritableMigratingMonsterTakesItsTimersAlong) {
+    monster *m = monster_at_square(30, 10);
+    level.monster_list = m->next;
+    level.monster_grid[30][10] = nullptr;
+    m->next = nullptr;
+    m->hp_max = -5;
+    object *egg = mksobj(EGG, false, false);
+    egg->place = OBJ_MINVENT;
+    egg->link.carrier = m;
+    m->inventory = egg;
+    migrating_mons = m;
+    start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, egg);
+    start_timer(100, TIMER_MONSTER, TT_UNPOLY_MON, m);
+    hold_carried_to_reader();
+    EXPECT_NE(program_errors().find("on its way to another level"), std::string::npos)
+        << program_errors();
+    EXPECT_EQ(migrating_mons, nullptr);
+    EXPECT_EQ(timer_base, nullptr);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(VersionTest, StampIsWrittenRawThenTheRestIsCoded) {
     bflush(fd);
     bufoff();
     close(fd);
-    const std::string expect = std::string("\x07\x07\x00\x00\xCC\xEE\x1F\x18"
+    const std::string expect = std::string("\x08\x07\x00\x00\xCC\xEE\x1F\x18"
                                            "\x64\x92\x21\x44\xEC\xD5\x89\xB0",
                                            16) +
                                std::string("\x00\x02", 2);
@@ -57,15 +57,20 @@ TEST_F(VersionTest, AcceptsOnlyItsOwnRangeAndConfiguration) {
     const version_stamp me = version_data;
     const Case cases[] = {
         {"own stamp", me, nullptr},
-        {"oldest accepted", {0x702, me.feature_word, me.config_word1, me.config_word2}, nullptr},
+        {"oldest accepted",
+         {VERSION_OLDEST, me.feature_word, me.config_word1, me.config_word2},
+         nullptr},
         {"feature bit 23 is ignored",
          {me.version_word, me.feature_word ^ 0x00800000u, me.config_word1, me.config_word2},
          nullptr},
         {"too old",
-         {0x701, me.feature_word, me.config_word1, me.config_word2},
+         {VERSION_OLDEST - 1, me.feature_word, me.config_word1, me.config_word2},
+         "Version mismatch for file \"f\"."},
+        {"the layout before the game stamp",
+         {0x707, me.feature_word, me.config_word1, me.config_word2},
          "Version mismatch for file \"f\"."},
         {"too new",
-         {0x708, me.feature_word, me.config_word1, me.config_word2},
+         {VERSION_WORD + 1, me.feature_word, me.config_word1, me.config_word2},
          "Version mismatch for file \"f\"."},
         {"other feature bit",
          {me.version_word, me.feature_word ^ 0x1u, me.config_word1, me.config_word2},
@@ -77,7 +82,7 @@ TEST_F(VersionTest, AcceptsOnlyItsOwnRangeAndConfiguration) {
          {me.version_word, me.feature_word, me.config_word1, 0},
          "Configuration incompatibility for file \"f\"."},
         {"both wrong: only the first message",
-         {0x708, 0, 0, 0},
+         {VERSION_WORD + 1, 0, 0, 0},
          "Version mismatch for file \"f\"."},
     };
     for (const auto &c : cases) {
@@ -145,6 +150,19 @@ TEST_F(VersionTest, RefusedSaveFileIsKept) {
     EXPECT_EQ(mread(fd, buf, 3), 0);
     EXPECT_EQ(std::string(buf, 3), std::string("\x41\x00\x00", 3));
     close(fd);
+}
+
+// A save of the build before the game stamp (its stamp as that build wrote it) is of another
+// version: it is told as such, not as damage, and kept for the build that can read it.
+TEST_F(VersionTest, ASaveOfTheLayoutBeforeTheGameStampIsRefusedAsAnotherVersionAndKept) {
+    const version_stamp previous = {0x707, FEATURE_WORD, CONFIG_WORD1, CONFIG_WORD2};
+    snprintf(plname, sizeof plname, "%s", "ivy");
+    const std::string old_save = stamp_bytes(previous) + std::string("\x41\x00\x01", 3);
+    write_file("ivy.sav", old_save);
+    EXPECT_EQ(restore_saved_game(), -1);
+    EXPECT_EQ(read_file("ivy.sav"), old_save);
+    EXPECT_EQ(raw_prints(),
+              std::vector<std::string>{"Version mismatch for file \"" + path("ivy.sav") + "\"."});
 }
 
 TEST_F(VersionTest, FeatureNoticeNumbers) {
