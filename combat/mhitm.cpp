@@ -525,7 +525,7 @@ void disturbed(monster *mdef) {
     mdef->strategy &= ~STRAT_WAITFORU;
 }
 
-// The defender dies of the damage (step 6 of the damage rules): the result bits.
+// The defender dies of mdamagem's damage, and what it was may change its killer: the result bits.
 int defender_killed(monster *magr, monster *mdef, int adtyp) {
     if (magr->hero_kill_credit) {
         mon_xkilled(mdef, "", adtyp);

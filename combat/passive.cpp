@@ -64,7 +64,7 @@ bool hits_with_hands(int attack_kind) {
            attack_kind == ATTACK_WEAPON || attack_kind == ATTACK_SPELLCASTING;
 }
 
-// Whether the hero's strike touched the petrifying defender (step 3 of passive).
+// Whether the hero's strike touched a petrifying defender, for passive's stoning.
 bool exposed_to_touch(int hitbits, int attack_kind) {
     const uint32_t slot =
         attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);

@@ -566,7 +566,7 @@ void elemental_fist(monster *mon, hit_state &st) {
     st.hittxt = true;
 }
 
-// The bare-handed blow (step 4 of hmon).
+// The bare-handed blow of hmon: martial arts, gloves or silver rings, and the techniques.
 void bare_hands(monster *mon, hit_state &st) {
     const species *ptr = mon->form;
     if (urole.malenum == PM_MONK && !upolyd()) {
@@ -1548,7 +1548,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     return result;
 }
 
-// The touching attacks' roll and hit text (step 5 of the sequence).
+// A claw, bite, kick, sting, butt, touch or tentacle of hmonas: its roll, a seduction, its text.
 int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
     dieroll = rnd(20);
     if (!(dieroll < tmp || u_swallowed())) {
