@@ -894,7 +894,7 @@ int spec_abon(object *otmp, monster *mon) {
     return a && a->attk.dice && spec_applies(a, mon) ? a->attk.dice : 0;
 }
 
-int spec_dbon(object *otmp, monster *mon, int tmp) {
+int spec_dbon(object *otmp, monster *mon, int dmg) {
     const artifact_record *a = row_of(otmp);
     if (!a || (a->attk.damage == DAMAGE_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
         spec_dbon_applies = false;
@@ -911,7 +911,7 @@ int spec_dbon(object *otmp, monster *mon, int tmp) {
     if (otmp->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow) {
         return 0;
     }
-    return tmp < 1 ? 1 : tmp;
+    return dmg < 1 ? 1 : dmg;
 }
 
 // ---- special hits -------------------------------------------------------------------------------

@@ -277,7 +277,7 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 // The responses that act even when the defender died: acid, draining and magic missiles; true
 // when the attacker takes the damage at once.
 bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
-                             bool seen, int &tmp) {
+                             bool seen, int &dmg) {
     switch (pa.damage) {
     case DAMAGE_ACID:
         if (mhit && rn2(2)) {
@@ -288,10 +288,10 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
                 if (seen) {
                     pline("%sは影響を受けない．", Monnam(magr));
                 }
-                tmp = 0;
+                dmg = 0;
             }
         } else {
-            tmp = 0;
+            dmg = 0;
         }
         return true;
     case DAMAGE_DISENCHANT:
@@ -322,11 +322,11 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
 
 // A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
 // meets it and does not reflect it, anything else by touch. As passivemm.
-int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
-    tmp = std::min(tmp, 127);
+int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int turns) {
+    turns = std::min(turns, 127);
     if (monsndx(mdef->form) == PM_FLOATING_EYE) {
         if (!rn2(4)) {
-            tmp = 127;
+            turns = 127;
         }
         if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
             (perceives(magr->form) || !mdef->invisible)) {
@@ -339,7 +339,7 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
                 pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
             magr->can_move = 0;
-            magr->frozen_timer = static_cast<uint8_t>(tmp);
+            magr->frozen_timer = static_cast<uint8_t>(turns);
             return mdead | mhit;
         }
         return FIGHT_HIT;
@@ -348,42 +348,42 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
         pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
     }
     magr->can_move = 0;
-    magr->frozen_timer = static_cast<uint8_t>(tmp);
+    magr->frozen_timer = static_cast<uint8_t>(turns);
     return mdead | mhit;
 }
 
 // The defender's cold chills the attacker and heals the defender, which may split; the
 // damage left.
-int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
+int cold_response(monster *magr, monster *mdef, bool seen, int dmg) {
     if (magr->intrinsics & RESIST_COLD) {
         if (seen) {
             pline("%sはひんやりした．", Monnam(magr));
-            golemeffects(magr, DAMAGE_COLD, tmp);
+            golemeffects(magr, DAMAGE_COLD, dmg);
         }
         return 0;
     }
     if (seen) {
         pline("%sは突然凍りづけになった！", Monnam(magr));
     }
-    mdef->hp += tmp / 2;
+    mdef->hp += dmg / 2;
     if (mdef->hp_max < mdef->hp) {
         mdef->hp_max = mdef->hp;
     }
     if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
         (void)split_mon(mdef, magr);
     }
-    return tmp;
+    return dmg;
 }
 
 // The responses of a living defender, which answer two times in three: the damage left for
 // the attacker, or passivemm's result when the response settled it.
 std::optional<int> living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
-                                    int mdead, bool seen, int &tmp) {
+                                    int mdead, bool seen, int &dmg) {
     switch (pa.damage) {
     case DAMAGE_PARALYSIS:
-        return paralysing_response(magr, mdef, mhit, mdead, seen, tmp);
+        return paralysing_response(magr, mdef, mhit, mdead, seen, dmg);
     case DAMAGE_COLD:
-        tmp = cold_response(magr, mdef, seen, tmp);
+        dmg = cold_response(magr, mdef, seen, dmg);
         break;
     case DAMAGE_STUN:
         if (!magr->stunned) {
@@ -392,15 +392,15 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
                 pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
             }
         }
-        tmp = 0;
+        dmg = 0;
         break;
     case DAMAGE_FIRE:
         if (magr->intrinsics & RESIST_FIRE) {
             if (seen) {
                 pline("%sは暖かくなった．", Monnam(magr));
-                golemeffects(magr, DAMAGE_FIRE, tmp);
+                golemeffects(magr, DAMAGE_FIRE, dmg);
             }
-            tmp = 0;
+            dmg = 0;
             break;
         }
         if (seen) {
@@ -411,9 +411,9 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
                 pline("%sはピリピリしている．", Monnam(magr));
-                golemeffects(magr, DAMAGE_SHOCK, tmp);
+                golemeffects(magr, DAMAGE_SHOCK, dmg);
             }
-            tmp = 0;
+            dmg = 0;
             break;
         }
         if (seen) {
@@ -421,7 +421,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         }
         break;
     default:
-        tmp = 0;
+        dmg = 0;
         break;
     }
     return std::nullopt;
@@ -439,9 +439,9 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         }
     }
     const attack_entry &pa = mddat->mattk[i];
-    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
+    int dmg = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
     bool seen = can_see_monster(magr);
-    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, tmp)) {
+    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, dmg)) {
         if (mdead || mdef->cancelled) {
             return mdead | mhit;
         }
@@ -449,11 +449,11 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         if (!rn2(3)) {
             return mdead | mhit;
         }
-        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, tmp)) {
+        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, dmg)) {
             return *settled;
         }
     }
-    magr->hp -= tmp;
+    magr->hp -= dmg;
     if (magr->hp > 0) {
         return mdead | mhit;
     }
@@ -607,7 +607,7 @@ struct mdamagem_blow {
     const attack_entry *mattk;
     const species *pa;
     const species *pd;
-    int tmp;
+    int dmg;
     int needs;
     int has;
     bool cannot_harm;
@@ -647,11 +647,11 @@ int defender_stoned(mdamagem_blow &b) {
     }
     if (poly_when_stoned(b.pd)) {
         mon_to_stone(b.mdef);
-        b.tmp = 0;
+        b.dmg = 0;
         return FIGHT_MISSED;
     }
     if (resists_stoning(b.mdef)) {
-        b.tmp = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
+        b.dmg = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
         return BLOW_GOES_ON;
     }
     return turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED;
@@ -666,9 +666,9 @@ void torch_burns(mdamagem_blow &b) {
               water ? "の一部" : "", water ? "蒸発させた" : "燃やした");
     }
     burn_faster(otmp, 1);
-    b.tmp++;
+    b.dmg++;
     if (b.mdef->intrinsics & RESIST_COLD) {
-        b.tmp += rnd(3);
+        b.dmg += rnd(3);
     }
     if (!rn2(2) && burnarmor(b.mdef)) {
         fire_reaches_carried(b.mdef);
@@ -727,17 +727,17 @@ int mdamagem_physical(mdamagem_blow &b) {
             ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
              (skill == skill::polearms || skill == skill::lance));
         if (monsndx(b.pd) == PM_SHADE) {
-            b.tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
+            b.dmg = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
         } else if (wrong_way) {
-            b.tmp = rnd(2);
+            b.dmg = rnd(2);
         } else {
-            b.tmp += dmgval(otmp, b.mdef);
+            b.dmg += dmgval(otmp, b.mdef);
         }
         if (otmp->kind == TORCH && otmp->lit && !(b.mdef->intrinsics & RESIST_FIRE)) {
             torch_burns(b);
         }
         if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(b.pd)) {
-            b.tmp += 8;
+            b.dmg += 8;
             if (vis) {
                 pline("銀が%sを焦がした！", mon_nam(b.mdef));
             }
@@ -759,15 +759,15 @@ int mdamagem_physical(mdamagem_blow &b) {
             if (vis) {
                 pline("%sは%sに杭を打ち込んだ．", attacker, mon_nam(b.mdef));
             }
-            b.tmp += rnd(6) + (otmp->artifact == ART_STAKE_OF_VAN_HELSING ? 2 : 0);
+            b.dmg += rnd(6) + (otmp->artifact == ART_STAKE_OF_VAN_HELSING ? 2 : 0);
         }
         if (otmp->artifact) {
-            (void)artifact_hit(b.magr, b.mdef, otmp, &b.tmp, dieroll);
+            (void)artifact_hit(b.magr, b.mdef, otmp, &b.dmg, dieroll);
             if (b.mdef->hp <= 0) { // a bane's cancelling ended it
                 return defender_died(b);
             }
         }
-        if (b.tmp == 0) {
+        if (b.dmg == 0) {
             return FIGHT_MISSED;
         }
         weapon_eroded_by(b);
@@ -776,9 +776,9 @@ int mdamagem_physical(mdamagem_blow &b) {
             return BLOW_GOES_ON;
         }
         if (b.mattk->kind == ATTACK_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
-            b.tmp = 0;
+            b.dmg = 0;
         } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
-            b.tmp = std::min(b.tmp, b.mdef->hp - 1);
+            b.dmg = std::min(b.dmg, b.mdef->hp - 1);
         }
     }
     return BLOW_GOES_ON;
@@ -789,7 +789,7 @@ int mdamagem_fire(mdamagem_blow &b) {
         return BLOW_GOES_ON;
     }
     if (b.cancelled) {
-        b.tmp = 0;
+        b.dmg = 0;
         return FIGHT_MISSED;
     }
     if (vis) {
@@ -809,17 +809,17 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         return defender_died(b);
     }
-    b.tmp += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
-    b.tmp += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
     if (b.mdef->intrinsics & RESIST_FIRE) {
         if (vis) {
             pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_FIRE, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_FIRE, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
     return BLOW_GOES_ON;
 }
 
@@ -838,10 +838,10 @@ int mdamagem_cold(mdamagem_blow &b) {
             pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_COLD, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_COLD, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
+    b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
     return BLOW_GOES_ON;
 }
 
@@ -855,16 +855,16 @@ int mdamagem_shock(mdamagem_blow &b) {
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
     }
-    b.tmp += destroy_mitem(b.mdef, WAND_CLASS, DAMAGE_SHOCK);
+    b.dmg += destroy_mitem(b.mdef, WAND_CLASS, DAMAGE_SHOCK);
     if (b.mdef->intrinsics & RESIST_SHOCK) {
         if (vis) {
             pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_SHOCK, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_SHOCK, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
+    b.dmg += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
     return BLOW_GOES_ON;
 }
 
@@ -874,7 +874,7 @@ int mdamagem_sleep(mdamagem_blow &b) {
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
-        b.tmp = 0;
+        b.dmg = 0;
         if (sleep_monst(b.magr, rnd(10), -1) && vis) {
             pline("%sは眠り込んだ．", Monnam(b.magr));
         }
@@ -899,7 +899,7 @@ int mdamagem_death(mdamagem_blow &b) {
             pline("%sは集中して睨みつけた！", Monnam(b.magr));
         }
         if (mon_reflects(b.mdef, nullptr)) {
-            b.tmp = 0;
+            b.dmg = 0;
             if (vis) {
                 shieldeff(b.mdef->x, b.mdef->y);
                 (void)mon_reflects(b.mdef, "しかしそれは%sの%sで反射した！");
@@ -932,7 +932,7 @@ int mdamagem_death(mdamagem_blow &b) {
             pline("%sは一瞬震えた．．．", Monnam(b.mdef));
         }
     } else {
-        b.tmp = b.mdef->hp;
+        b.dmg = b.mdef->hp;
     }
     return BLOW_GOES_ON;
 }
@@ -953,12 +953,12 @@ int mdamagem_str_poison(mdamagem_blow &b) {
             pline("%sは毒の影響を受けない．", Monnam(b.mdef));
         }
     } else if (rn2(10)) {
-        b.tmp += rn2(10) + 6;
+        b.dmg += rn2(10) + 6;
     } else {
         if (vis) {
             pline("毒は致死量だった．．．");
         }
-        b.tmp = b.mdef->hp;
+        b.dmg = b.mdef->hp;
     }
     return BLOW_GOES_ON;
 }
@@ -974,7 +974,7 @@ int mdamagem_acid(mdamagem_blow &b) {
         if (vis) {
             pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(b.mdef));
         }
-        b.tmp = 0;
+        b.dmg = 0;
     } else if (vis) {
         pline("%sは酸につつまれた！", Monnam(b.mdef));
         pline("%sは焼かれた！", Monnam(b.mdef));
@@ -1061,7 +1061,7 @@ int mdamagem_sticking(mdamagem_blow &b) {
 }
 
 int mdamagem_gold_theft(mdamagem_blow &b) {
-    b.tmp = 0;
+    b.dmg = 0;
     if (!b.magr->cancelled && b.mdef->gold > 0) {
         b.magr->gold += b.mdef->gold;
         b.mdef->gold = 0;
@@ -1091,7 +1091,7 @@ int mdamagem_teleport(mdamagem_blow &b) {
     if (b.cancelled) {
         return BLOW_GOES_ON;
     }
-    if (b.tmp < b.mdef->hp && !tele_restrict(b.mdef)) {
+    if (b.dmg < b.mdef->hp && !tele_restrict(b.mdef)) {
         disturbed(b.mdef);
         (void)rloc(b.mdef, false);
         if (vis && !canspotmon(b.mdef) && b.mdef != u.steed) {
@@ -1174,13 +1174,13 @@ int mdamagem_level_drain(mdamagem_blow &b) {
         dog_hungry_later(b.magr, b.pd->cnutrit / 20 + 1);
     }
     if (rn2(2) && !resists_drli(b.mdef)) {
-        b.tmp = d(2, 6);
+        b.dmg = d(2, 6);
         if (vis) {
             pline("%sは突然弱くなったように見えた！", Monnam(b.mdef));
         }
-        b.mdef->hp_max -= b.tmp;
+        b.mdef->hp_max -= b.dmg;
         if (b.mdef->experience_level == 0) {
-            b.tmp = b.mdef->hp;
+            b.dmg = b.mdef->hp;
         } else {
             b.mdef->experience_level--;
         }
@@ -1262,12 +1262,12 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
             }
             return BLOW_GOES_ON;
         }
-        b.tmp += rnd(10);
+        b.dmg += rnd(10);
         if (pet_extension *e = b.magr->tameness ? edog(b.magr) : nullptr) {
             e->hungry_time += rnd(60);
             b.magr->confused = 0;
         }
-        if (b.tmp >= b.mdef->hp && vis) {
+        if (b.dmg >= b.mdef->hp && vis) {
             pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(b.mdef)));
         }
     } else {
@@ -1301,7 +1301,7 @@ int mdamagem_digestion(mdamagem_blow &b) {
     if (flags.verbose && hero_can_hear()) {
         verbalize("げっぷ！");
     }
-    b.tmp = b.mdef->hp;
+    b.dmg = b.mdef->hp;
     if (object *amulet = mlifesaver(b.mdef)) {
         m_useup(b.mdef, amulet);
     }
@@ -1369,7 +1369,7 @@ int mdamagem_stoning(mdamagem_blow &b) {
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
-        b.tmp = 0;
+        b.dmg = 0;
         if (poly_when_stoned(b.pa)) {
             mon_to_stone(b.magr);
             return BLOW_GOES_ON;
@@ -1397,12 +1397,12 @@ int mdamagem_sliming(mdamagem_blow &b) {
         (void)stop_timer(TT_UNPOLY_MON, b.mdef);
     }
     disturbed(b.mdef);
-    b.tmp = 0;
+    b.dmg = 0;
     return FIGHT_MISSED;
 }
 
 int mdamagem_polymorph(mdamagem_blow &b) {
-    if (b.magr->cancelled || b.tmp >= b.mdef->hp) {
+    if (b.magr->cancelled || b.dmg >= b.mdef->hp) {
         return BLOW_GOES_ON;
     }
     if (resists_magm(b.mdef)) {
@@ -1422,7 +1422,7 @@ int mdamagem_polymorph(mdamagem_blow &b) {
 // Magic missiles, disintegration, disease, pestilence, famine, spellcasting and the theft of
 // the Amulet do nothing to another monster.
 int mdamagem_other(mdamagem_blow &b) {
-    b.tmp = 0;
+    b.dmg = 0;
     return FIGHT_MISSED;
 }
 
@@ -1489,7 +1489,7 @@ bool monster_blow_on_monster_has_part(int kind) {
 int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     const species *pa = magr->form;
     const species *pd = mdef->form;
-    int tmp = d(mattk->dice, mattk->sides);
+    int dmg = d(mattk->dice, mattk->sides);
 
     // touching a petrifier with a bare part of the body
     if (touch_petrifies(pd) && !resists_stoning(magr)) {
@@ -1527,14 +1527,14 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool cannot_harm = needs > has;
     bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
 
-    mdamagem_blow b{magr, mdef, mattk, pa, pd, tmp, needs, has, cannot_harm, cancelled};
+    mdamagem_blow b{magr, mdef, mattk, pa, pd, dmg, needs, has, cannot_harm, cancelled};
     int ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
-    tmp = b.tmp;
+    dmg = b.dmg;
     if (ended != BLOW_GOES_ON) {
         return ended;
     }
 
-    if (tmp == 0) {
+    if (dmg == 0) {
         return FIGHT_MISSED;
     }
     if (cannot_harm) {
@@ -1544,9 +1544,9 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         return FIGHT_HIT;
     }
     if (magr->tameness && tech_inuse(TECH_PRIMAL_ROAR)) {
-        tmp *= 2;
+        dmg *= 2;
     }
-    mdef->hp -= tmp;
+    mdef->hp -= dmg;
     if (mdef->hp > 0) {
         return FIGHT_HIT;
     }
@@ -1621,9 +1621,9 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 // The to-hit number against the defender, which wakes when it was easy to hit; a defender
 // hidden under objects is found.
 int to_hit_number(monster *magr, monster *mdef) {
-    int tmp = find_mac(mdef) + magr->experience_level;
+    int to_hit = find_mac(mdef) + magr->experience_level;
     if (!mdef->can_move || mdef->asleep || mdef->confused) {
-        tmp += 4;
+        to_hit += 4;
         mdef->asleep = 0;
     }
     if (mdef->hidden) {
@@ -1638,9 +1638,9 @@ int to_hit_number(monster *magr, monster *mdef) {
         }
     }
     if (is_elf(magr->form) && is_orc(mdef->form)) {
-        tmp++;
+        to_hit++;
     }
-    return tmp;
+    return to_hit;
 }
 
 // One attack of the round: its result, whether it struck, whether the defender's passive
@@ -1654,7 +1654,7 @@ struct one_blow {
 
 // The attacker takes up a hand-to-hand weapon if it needs one, and swings what it wields;
 // false when the wielding took its turn.
-bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
+bool wield_and_swing(monster *magr, monster *mdef, int &to_hit) {
     if (magr->weapon_check == 1 || !magr->wielded) {
         magr->weapon_check = 3;
         if (mon_wield_item(magr)) {
@@ -1672,14 +1672,14 @@ bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
                 pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp), mon_nam(mdef));
             }
         }
-        tmp += hitval(otmp, mdef);
+        to_hit += hitval(otmp, mdef);
     }
     return true;
 }
 
 // A melee blow, with or without a weapon: a petrifying defender is not touched by a sane
 // armed attacker, and iron divides a pudding.
-void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &tmp,
+void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &to_hit,
                 one_blow &blow) {
     if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
         blow.round_over = true;
@@ -1692,7 +1692,7 @@ void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, 
         return;
     }
     dieroll = rnd(20 + i);
-    blow.strike = tmp > dieroll;
+    blow.strike = to_hit > dieroll;
     if (blow.strike) {
         blow.result = hitmm(magr, mdef, mattk);
         int dn = monsndx(mdef->form);
@@ -1703,11 +1703,11 @@ void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, 
             }
         }
     } else {
-        missmm(magr, mdef, tmp, dieroll, mattk);
+        missmm(magr, mdef, to_hit, dieroll, mattk);
     }
     // the weapon's bonus is for this attack only
     if (otmp) {
-        tmp -= hitval(otmp, mdef);
+        to_hit -= hitval(otmp, mdef);
     }
 }
 
@@ -1753,7 +1753,7 @@ void curse_at(monster *magr, monster *mdef) {
 
 // One attack entry of the round against the defender, by its kind.
 one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, int i,
-                     const int res[ATTACKS_PER_SPECIES], bool range, int &tmp) {
+                     const int res[ATTACKS_PER_SPECIES], bool range, int &to_hit) {
     one_blow blow;
     switch (mattk->kind) {
     case ATTACK_WEAPON:
@@ -1762,11 +1762,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
             blow.strike = (blow.result & FIGHT_HIT) != 0;
             break;
         }
-        if (!wield_and_swing(magr, mdef, tmp)) {
+        if (!wield_and_swing(magr, mdef, to_hit)) {
             blow.round_over = true;
             break;
         }
-        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        melee_blow(magr, mdef, mattk, i, to_hit, blow);
         break;
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1775,7 +1775,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
     case ATTACK_TOUCH:
     case ATTACK_STING:
     case ATTACK_TENTACLE:
-        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        melee_blow(magr, mdef, mattk, i, to_hit, blow);
         break;
     case ATTACK_HUG:
         blow.passive_ok = true;
@@ -1813,11 +1813,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
             break;
         }
         dieroll = rnd(20 + i);
-        blow.strike = dieroll < tmp;
+        blow.strike = dieroll < to_hit;
         if (blow.strike) {
             blow.result = gulpmm(magr, mdef, mattk);
         } else {
-            missmm(magr, mdef, tmp, dieroll, mattk);
+            missmm(magr, mdef, to_hit, dieroll, mattk);
         }
         break;
     default:
@@ -1837,7 +1837,7 @@ int mattackm(monster *magr, monster *mdef) {
         return FIGHT_MISSED;
     }
     bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
-    int tmp = to_hit_number(magr, mdef);
+    int to_hit = to_hit_number(magr, mdef);
     // seen after the hidden defender was found
     vis = pos_in_sight(magr->x, magr->y) && pos_in_sight(mdef->x, mdef->y) &&
           (canspotmon(magr) || canspotmon(mdef));
@@ -1850,7 +1850,7 @@ int mattackm(monster *magr, monster *mdef) {
         attack_entry spare{};
         const attack_entry *mattk = getmattk(pa, i, res, &spare);
         otmp = nullptr;
-        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, tmp);
+        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, to_hit);
         if (blow.round_over) {
             return FIGHT_MISSED;
         }

@@ -431,7 +431,7 @@ int swallow_hero(monster *mtmp) {
 
 // Fire, cold or shock inside the engulfer, half the time and never from a cancelled one; the
 // damage left.
-int elements_inside(monster *mtmp, int kind, int tmp) {
+int elements_inside(monster *mtmp, int kind, int dmg) {
     if (mtmp->cancelled || !rn2(2)) {
         return 0;
     }
@@ -439,8 +439,8 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_fire()) {
             shieldeff(u.x, u.y);
             You_feel("ポカポカした．");
-            ugolemeffects(DAMAGE_FIRE, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_FIRE, dmg);
+            dmg = 0;
         } else {
             You("燃えてカラカラになった！");
         }
@@ -449,8 +449,8 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_cold()) {
             shieldeff(u.x, u.y);
             You_feel("ひんやりした．");
-            ugolemeffects(DAMAGE_COLD, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_COLD, dmg);
+            dmg = 0;
         } else {
             You("凍死しそうだ！");
         }
@@ -459,18 +459,18 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_shock()) {
             shieldeff(u.x, u.y);
             You("傷つかないようだ．");
-            ugolemeffects(DAMAGE_SHOCK, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_SHOCK, dmg);
+            dmg = 0;
         }
     }
-    return tmp;
+    return dmg;
 }
 
 // The engulfer's acid burns the hero and corrodes the iron and copper carried; the damage left.
-int acid_inside(monster *mtmp, int tmp) {
+int acid_inside(monster *mtmp, int dmg) {
     if (hero_resists_acid()) {
         You("無害とおぼしき粘つくもので覆われた．");
-        tmp = 0;
+        dmg = 0;
     } else {
         if (hero_hallucinating()) {
             pline("げげん！あなたはぬるぬるだ！");
@@ -487,33 +487,33 @@ int acid_inside(monster *mtmp, int tmp) {
             (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
         }
     }
-    return tmp;
+    return dmg;
 }
 
 // The engulfer digests the hero, and all of the hero once the swallow time is out.
-int digesting_hero(monster *mtmp, int tmp) {
+int digesting_hero(monster *mtmp, int dmg) {
     if (u_has(prop::slow_digestion)) {
         u.swallow_time = 0;
         return 0;
     }
     if (u.swallow_time == 0) {
         pline("%sはあなたを完全に消化した！", Monnam(mtmp));
-        tmp = u.hp;
+        dmg = u.hp;
         if (hero_half_physical_damage()) {
-            tmp *= 2;
+            dmg *= 2;
         }
-        return tmp;
+        return dmg;
     }
     pline("%sはあなたを%s消化している！", Monnam(mtmp),
           u.swallow_time == 2   ? "徹底的に"
           : u.swallow_time == 1 ? "完全に"
                                 : "");
     exercise(A_STR, false);
-    return tmp;
+    return dmg;
 }
 
 // What the swallowed hero suffers by the damage kind of the engulfing; the damage it does.
-int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
+int engulfed_damage(monster *mtmp, const attack_entry *mattk, int dmg) {
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
@@ -523,24 +523,24 @@ int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
                                         : hero_amphibious()        ? "安らぎを感じた．"
                                                             : "息をするのがやっとだ！");
             if (hero_amphibious() && !flaming(f)) {
-                tmp = 0;
+                dmg = 0;
             }
         } else {
             You("瓦礫で痛めつけられた！");
             exercise(A_STR, false);
         }
-        return tmp;
+        return dmg;
     case DAMAGE_FIRE:
     case DAMAGE_COLD:
     case DAMAGE_SHOCK:
-        return elements_inside(mtmp, mattk->damage, tmp);
+        return elements_inside(mtmp, mattk->damage, dmg);
     case DAMAGE_ACID:
-        return acid_inside(mtmp, tmp);
+        return acid_inside(mtmp, dmg);
     case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
                 You_cant("何も見えない！");
-                make_blinded(tmp, false);
+                make_blinded(dmg, false);
                 if (!hero_blind()) {
                     Your("%s", c_common_strings[CS_VISION_CLEARS]);
                 }
@@ -552,9 +552,9 @@ int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
         }
         return 0;
     case DAMAGE_DIGESTION:
-        return digesting_hero(mtmp, tmp);
+        return digesting_hero(mtmp, dmg);
     case DAMAGE_DISEASE:
-        return diseasemu(mtmp->form) ? tmp : 0;
+        return diseasemu(mtmp->form) ? dmg : 0;
     default:
         return 0;
     }
@@ -579,7 +579,7 @@ void expel_when_done(monster *mtmp) {
 
 int gulpmu(monster *mtmp, const attack_entry *mattk) {
     // the dice are rolled before anything can refuse the swallowing
-    int tmp = d(mattk->dice, mattk->sides);
+    int dmg = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
         int refused = swallow_hero(mtmp);
         if (refused >= 0) {
@@ -593,12 +593,12 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     if (u.swallow_time > 0) {
         u.swallow_time--;
     }
-    tmp = engulfed_damage(mtmp, mattk, tmp);
+    dmg = engulfed_damage(mtmp, mattk, dmg);
     if (hero_half_physical_damage()) {
-        tmp = (tmp + 1) / 2;
+        dmg = (dmg + 1) / 2;
     }
-    mdamageu(mtmp, tmp);
-    if (tmp) {
+    mdamageu(mtmp, dmg);
+    if (dmg) {
         stop_occupation();
     }
     expel_when_done(mtmp);
@@ -704,15 +704,15 @@ constexpr int answer_takes_damage = 0; // the attacker takes the damage
 constexpr int answer_goes_on = -1;     // the hero's present form answers as well
 
 // The old form's acid splashes half the time and may eat the attacker's armour and weapon.
-void acid_answer(monster *mtmp, int &tmp) {
+void acid_answer(monster *mtmp, int &dmg) {
     if (!rn2(2)) {
         pline("%sはあなたの酸をくらった！", Monnam(mtmp));
         if (resists_acid(mtmp)) {
             pline("%sは影響を受けない．", Monnam(mtmp));
-            tmp = 0;
+            dmg = 0;
         }
     } else {
-        tmp = 0;
+        dmg = 0;
     }
     if (!rn2(30)) {
         object *arm = some_armor(mtmp);
@@ -749,10 +749,10 @@ int stoning_answer(monster *mtmp, const attack_entry *mattk) {
 
 // What the old form does whether or not the hero still has it.
 int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
-                    int &tmp) {
+                    int &dmg) {
     switch (oldu_mattk->damage) {
     case DAMAGE_ACID:
-        acid_answer(mtmp, tmp);
+        acid_answer(mtmp, dmg);
         return answer_takes_damage;
     case DAMAGE_PETRIFICATION:
         return stoning_answer(mtmp, mattk);
@@ -767,15 +767,15 @@ int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_
 }
 
 // The present form's cold chills the attacker and feeds the hero, who may split.
-int cold_answer(monster *mtmp, int tmp) {
+int cold_answer(monster *mtmp, int dmg) {
     if (mon_resists(mtmp, RESIST_COLD)) {
         shieldeff(mtmp->x, mtmp->y);
         pline("%sはひんやりした．", Monnam(mtmp));
-        golemeffects(mtmp, DAMAGE_COLD, tmp);
+        golemeffects(mtmp, DAMAGE_COLD, dmg);
         return 1;
     }
     pline("%sは突然凍りづけになった！", Monnam(mtmp));
-    u.poly_hp += tmp / 2;
+    u.poly_hp += dmg / 2;
     if (u.poly_hp_max < u.poly_hp) {
         u.poly_hp_max = u.poly_hp;
     }
@@ -787,13 +787,13 @@ int cold_answer(monster *mtmp, int tmp) {
 
 // A floating eye's gaze freezes an attacker that sees it; any other paralysing form freezes
 // it by touch.
-int paralysis_answer(monster *mtmp, int tmp) {
-    if (tmp > 127) {
-        tmp = 127;
+int paralysis_answer(monster *mtmp, int turns) {
+    if (turns > 127) {
+        turns = 127;
     }
     if (hero_form_is(PM_FLOATING_EYE)) {
         if (!rn2(4)) {
-            tmp = 127;
+            turns = 127;
         }
         if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
             (perceives(mtmp->form) || !hero_invisible())) {
@@ -805,7 +805,7 @@ int paralysis_answer(monster *mtmp, int tmp) {
             } else {
                 pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
                 mtmp->can_move = 0;
-                mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+                mtmp->frozen_timer = static_cast<uint8_t>(turns);
                 return 3;
             }
         }
@@ -813,12 +813,12 @@ int paralysis_answer(monster *mtmp, int tmp) {
     }
     pline("%sは動けない．", Monnam(mtmp));
     mtmp->can_move = 0;
-    mtmp->frozen_timer = static_cast<uint8_t>(tmp);
+    mtmp->frozen_timer = static_cast<uint8_t>(turns);
     return 3;
 }
 
 // The hero's present form answers two times in three, by its own entry's damage kind.
-int present_form_answer(monster *mtmp, int tmp) {
+int present_form_answer(monster *mtmp, int dmg) {
     const attack_entry *now = answering_entry(hero_form());
     if (!now) {
         return 1;
@@ -838,18 +838,18 @@ int present_form_answer(monster *mtmp, int tmp) {
         if (mon_resists(mtmp, RESIST_FIRE)) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sは暖かくなった．", Monnam(mtmp));
-            golemeffects(mtmp, DAMAGE_FIRE, tmp);
+            golemeffects(mtmp, DAMAGE_FIRE, dmg);
             return 1;
         }
         pline("%sは突然熱くなった！", Monnam(mtmp));
         return answer_takes_damage;
     case DAMAGE_COLD:
-        return cold_answer(mtmp, tmp);
+        return cold_answer(mtmp, dmg);
     case DAMAGE_SHOCK:
         if (mon_resists(mtmp, RESIST_SHOCK)) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sはちょっとピリピリした．", Monnam(mtmp));
-            golemeffects(mtmp, DAMAGE_SHOCK, tmp);
+            golemeffects(mtmp, DAMAGE_SHOCK, dmg);
             return 1;
         }
         pline("%sは電気ショックをうけた！", Monnam(mtmp));
@@ -861,18 +861,18 @@ int present_form_answer(monster *mtmp, int tmp) {
         }
         return 1;
     case DAMAGE_PARALYSIS:
-        return paralysis_answer(mtmp, tmp);
+        return paralysis_answer(mtmp, dmg);
     default:
         return 1;
     }
 }
 
 // The attacker loses the damage and may die of it.
-int attacker_takes_damage(monster *mtmp, int tmp) {
-    if (tmp <= 0) {
+int attacker_takes_damage(monster *mtmp, int dmg) {
+    if (dmg <= 0) {
         return 1;
     }
-    mtmp->hp -= tmp;
+    mtmp->hp -= dmg;
     if (mtmp->hp <= 0) {
         pline("%sは死んだ！", Monnam(mtmp));
         xkilled(mtmp, 0);
@@ -886,26 +886,26 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     if (!oldu_mattk) {
         return 1;
     }
-    int tmp;
+    int dmg;
     if (oldu_mattk->dice) {
-        tmp = d(oldu_mattk->dice, oldu_mattk->sides);
+        dmg = d(oldu_mattk->dice, oldu_mattk->sides);
     } else if (oldu_mattk->sides) {
-        tmp = d(mlevel(olduasmon) + 1, oldu_mattk->sides);
+        dmg = d(mlevel(olduasmon) + 1, oldu_mattk->sides);
     } else {
-        tmp = 0;
+        dmg = 0;
     }
     // the old form answers first, the present one only while the hero still has a form
-    int answer = old_form_answer(oldu_mattk, mtmp, mattk, tmp);
+    int answer = old_form_answer(oldu_mattk, mtmp, mattk, dmg);
     if (answer == answer_goes_on) {
         if (!upolyd()) {
             return 1;
         }
-        answer = present_form_answer(mtmp, tmp);
+        answer = present_form_answer(mtmp, dmg);
     }
     if (answer != answer_takes_damage) {
         return answer;
     }
-    return attacker_takes_damage(mtmp, tmp);
+    return attacker_takes_damage(mtmp, dmg);
 }
 
 // The monster's weapon is told as it swings.
@@ -964,18 +964,18 @@ int attack_steed_instead(monster *mtmp) {
 
 // The one to-hit value of the round: the hero's armour, the monster's level and its view.
 int to_hit_value(monster *mtmp) {
-    int tmp = u.ac >= 0 ? u.ac : -rnd(-u.ac);
-    tmp += 10 + mtmp->experience_level;
+    int to_hit = u.ac >= 0 ? u.ac : -rnd(-u.ac);
+    to_hit += 10 + mtmp->experience_level;
     if (multi < 0) {
-        tmp += 4;
+        to_hit += 4;
     }
     if ((hero_invisible() && !perceives(mtmp->form)) || !mtmp->can_see) {
-        tmp -= 2;
+        to_hit -= 2;
     }
     if (mtmp->trapped) {
-        tmp -= 2;
+        to_hit -= 2;
     }
-    return tmp <= 0 ? 1 : tmp;
+    return to_hit <= 0 ? 1 : to_hit;
 }
 
 // A demon or a lycanthrope next to the hero may call for help before it strikes; the form
@@ -1008,7 +1008,7 @@ void spare_praying_hero(monster *mtmp, const attack_aim &aim) {
 
 // A claw, bite, kick, butt, touch, sting or tentacle; a wielding monster keeps its hands off a
 // hero whose touch petrifies.
-int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                     const attack_aim &aim) {
     if (aim.range2 || !(!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
                         !touch_petrifies(hero_form()))) {
@@ -1019,29 +1019,29 @@ int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
         return 0;
     }
     int roll = rnd(20 + i);
-    if (tmp > roll) {
+    if (to_hit > roll) {
         if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
             return hitmu(mtmp, mattk);
         }
     } else {
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     }
     return 0;
 }
 
 // The engulfing attack: a swallowed hero is taken at once, else it must hit or it lunges.
-int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                      const attack_aim &aim) {
     if (aim.range2) {
         return 0;
     }
     if (aim.foundyou) {
         int roll = u_swallowed() ? 0 : rnd(20 + i);
-        if (u_swallowed() || tmp > roll) {
+        if (u_swallowed() || to_hit > roll) {
             flush_screen(1);
             return gulpmu(mtmp, mattk);
         }
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     } else if (is_animal(mtmp->form)) {
         pline("%sは息を吸いこんた！", Monnam(mtmp));
     } else if (aim.youseeit) {
@@ -1053,7 +1053,8 @@ int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
 }
 
 // The weapon attack: a volley from afar, else the monster wields what it needs and swings.
-int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const attack_aim &aim) {
+int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
+                 const attack_aim &aim) {
     if (aim.range2) {
         if (!blue_on_blue(mtmp)) {
             thrwmu(mtmp);
@@ -1073,16 +1074,16 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const
     // the weapon's to-hit bonus counts for this attack only
     object *otmp = mtmp->wielded;
     if (otmp) {
-        tmp += hitval(otmp, &youmonst);
+        to_hit += hitval(otmp, &youmonst);
         mswings(mtmp, otmp);
     }
     mon_currwep = otmp;
     int result = 0;
     int roll = mhitu_dieroll = rnd(20 + i);
-    if (tmp > roll) {
+    if (to_hit > roll) {
         result = hitmu(mtmp, mattk);
     } else {
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     }
     mon_currwep = nullptr;
     return result;
@@ -1090,7 +1091,7 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const
 
 // One entry of the monster's attacks, by its kind; the result as hitmu's.
 int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES],
-               int tmp, const attack_aim &aim) {
+               int to_hit, const attack_aim &aim) {
     switch (mattk->kind) {
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1099,7 +1100,7 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
     case ATTACK_TOUCH:
     case ATTACK_STING:
     case ATTACK_TENTACLE:
-        return touching_attack(mtmp, mattk, i, tmp, aim);
+        return touching_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_HUG:
         if ((!aim.range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
             return hitmu(mtmp, mattk);
@@ -1110,13 +1111,13 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
     case ATTACK_EXPLODE:
         return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : 0;
     case ATTACK_ENGULF:
-        return engulfing_attack(mtmp, mattk, i, tmp, aim);
+        return engulfing_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_BREATH:
         return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : 0;
     case ATTACK_SPIT:
         return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : 0;
     case ATTACK_WEAPON:
-        return armed_attack(mtmp, mattk, i, tmp, aim);
+        return armed_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_SPELLCASTING:
         if (aim.range2) {
             return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : 0;
@@ -1133,7 +1134,7 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
 }
 
 // Every entry of the monster's attacks in turn; 1 when the monster died meanwhile.
-int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &aim) {
+int attack_loop(monster *mtmp, const species *mdat, int to_hit, const attack_aim &aim) {
     attack_entry alt_attk{};
     int sum[ATTACKS_PER_SPECIES] = {};
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
@@ -1142,7 +1143,7 @@ int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &a
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
-        sum[i] = one_attack(mtmp, mattk, i, sum, tmp, aim);
+        sum[i] = one_attack(mtmp, mattk, i, sum, to_hit, aim);
         status_now();
         // a blow may wake a sleeping hero before it is too late
         if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
@@ -1201,7 +1202,7 @@ int mattacku(monster *mtmp) {
     }
 
     // the roll must come under this; its draw comes before any call for help
-    const int tmp = to_hit_value(mtmp);
+    const int to_hit = to_hit_value(mtmp);
 
     if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
         pos_in_sight(mtmp->x, mtmp->y)) {
@@ -1222,7 +1223,7 @@ int mattacku(monster *mtmp) {
             return used == 1;
         }
     }
-    return attack_loop(mtmp, mdat, tmp, aim);
+    return attack_loop(mtmp, mdat, to_hit, aim);
 }
 
 void expels(monster *mtmp, species *mdat, bool message) {

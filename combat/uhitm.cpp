@@ -1445,22 +1445,22 @@ const char *fury_cry(int n) {
 }
 
 // One weapon attack with the hand given; the result bits.
-int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool secondary, int tx,
+int weapon_attack(monster *mon, const attack_entry *mattk, int to_hit, bool secondary, int tx,
                   int ty) {
     object *weapon = secondary ? uswapwep : uwep;
-    int tohit = tmp;
+    int hand_to_hit = to_hit;
     if (weapon) {
-        tohit += hitval(weapon, mon) - (secondary ? 2 : 0);
+        hand_to_hit += hitval(weapon, mon) - (secondary ? 2 : 0);
     }
     int roll = rnd(20);
-    bool hit = roll < tohit;
+    bool hit = roll < hand_to_hit;
     if (hit) {
         exercise(A_DEX, true);
     } else if (u_swallowed()) {
         hit = true;
     }
     rolls[secondary ? 1 : 0] = roll;
-    rolls[secondary ? 3 : 2] = tohit;
+    rolls[secondary ? 3 : 2] = hand_to_hit;
     if (hit && mattk->damage == DAMAGE_SLEEP) {
         barehanded_hit = weapon == nullptr;
     }
@@ -1472,7 +1472,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
         }
     }
     if (!hit) {
-        missum(mon, tohit, roll, mattk);
+        missum(mon, hand_to_hit, roll, mattk);
         return 0;
     }
     notonhead = mon->x != u.x + u.dx || mon->y != u.y + u.dy;
@@ -1549,10 +1549,10 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
 }
 
 // A claw, bite, kick, sting, butt, touch or tentacle of hmonas: its roll, a seduction, its text.
-int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
+int touch_attack(monster *mon, const attack_entry *mattk, int to_hit) {
     dieroll = rnd(20);
-    if (!(dieroll < tmp || u_swallowed())) {
-        missum(mon, tmp, dieroll, mattk);
+    if (!(dieroll < to_hit || u_swallowed())) {
+        missum(mon, to_hit, dieroll, mattk);
         return 0;
     }
     if (!u_swallowed()) {
@@ -1617,10 +1617,10 @@ int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[ATT
     return result_of(hit_touch, damageum(mon, mattk));
 }
 
-int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
+int engulf_attack(monster *mon, const attack_entry *mattk, int i, int to_hit) {
     dieroll = rnd(20 + i);
-    if (dieroll >= tmp) {
-        missum(mon, tmp, dieroll, mattk);
+    if (dieroll >= to_hit) {
+        missum(mon, to_hit, dieroll, mattk);
         return 0;
     }
     wakeup(mon);
@@ -1721,7 +1721,7 @@ int gaze_attack(monster *mon, const attack_entry *mattk) {
 
 } // namespace
 
-bool hmonas(monster *mon, int tmp) {
+bool hmonas(monster *mon, int to_hit) {
     int sum[ATTACKS_PER_SPECIES] = {};
     int total = 0;
     bool use_secondary = false;
@@ -1762,16 +1762,16 @@ bool hmonas(monster *mon, int tmp) {
             if (holds_weapon() && touch_petrifies_or_medusa(mon->form)) {
                 break; // no roll, but the passive defence answers
             }
-            sum[i] = touch_attack(mon, mattk, tmp);
+            sum[i] = touch_attack(mon, mattk, to_hit);
             break;
         case ATTACK_KICK:
-            sum[i] = touch_attack(mon, mattk, tmp);
+            sum[i] = touch_attack(mon, mattk, to_hit);
             break;
         case ATTACK_HUG:
             sum[i] = hug_attack(mon, mattk, i, sum);
             break;
         case ATTACK_ENGULF:
-            sum[i] = engulf_attack(mon, mattk, i, tmp);
+            sum[i] = engulf_attack(mon, mattk, i, to_hit);
             break;
         case ATTACK_EXPLODE:
             sum[i] = explode_attack(mon, mattk);
@@ -1813,7 +1813,7 @@ bool hmonas(monster *mon, int tmp) {
             object *hand = secondary ? uswapwep : uwep;
             // an empty hand does not touch what petrifies while the other holds a weapon
             if (!(holds_weapon() && !hand && touch_petrifies_or_medusa(mon->form))) {
-                sum[i] = weapon_attack(mon, mattk, tmp, secondary, tx, ty);
+                sum[i] = weapon_attack(mon, mattk, to_hit, secondary, tx, ty);
             }
         }
         if (hit_flag == -1) {
@@ -2609,11 +2609,11 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
 // ---- misses, grabs, armour and engulfing -------------------------------------------------------
 
-void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
-    const bool nearmiss = tmp == roll;
+void missum(monster *mon, int to_hit, int roll, const attack_entry *mattk) {
+    const bool nearmiss = to_hit == roll;
     object *blocker = nullptr;
-    if (tmp < roll) {
-        int total = tmp;
+    if (to_hit < roll) {
+        int total = to_hit;
         for (object *o = mon->inventory; o; o = o->next) {
             if (static_cast<uint32_t>(o->worn_mask) & mon->worn_mask) {
                 int base = objects[o->kind].bonus1;

@@ -311,29 +311,29 @@ int element_on_monster(monster *mon, int type, int nd, bool &resisted) {
 
 // The knight's doubling comes before the spell's bonus, and both before the saving throw
 // halves what they made.
-int finish_ray_damage(monster *mon, int type, int tmp) {
+int finish_ray_damage(monster *mon, int type, int dmg) {
     const int abstype = std::abs(type) % 10;
     const bool spellcaster =
         (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
     if (spellcaster && type > 0) {
         if (quest_artifact_knight()) {
-            tmp *= 2;
+            dmg *= 2;
         }
         if (abstype == 0 || abstype == 1 || abstype == 2 || abstype == 5) {
-            tmp += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
+            dmg += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
         }
     }
-    if (tmp > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
-        tmp /= 2;
+    if (dmg > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
+        dmg /= 2;
     }
-    if (tmp < 0) {
-        tmp = 0;
+    if (dmg < 0) {
+        dmg = 0;
     }
-    mon->hp -= tmp;
+    mon->hp -= dmg;
     if (mon->hp > 0) {
-        showdmg(tmp);
+        showdmg(dmg);
     }
-    return tmp;
+    return dmg;
 }
 
 } // namespace

@@ -441,9 +441,9 @@ bool moves_instead_of_attacking(monster *mon, const species *mdat, int nearby, i
            (!mon->can_see && !rn2(4)) || mon->peaceful;
 }
 
-// Undirected spells, then the move; its result is left in tmp, and the distances to the hero are
-// taken again from where the monster now stands.
-int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int &nearby,
+// Undirected spells, then the move; its result is left in `moved`, and the distances to the hero
+// are taken again from where the monster now stands.
+int move_instead(monster *mon, const species *mdat, int &moved, int &inrange, int &nearby,
                  int &scared) {
     if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
         for (const attack_entry &a : mdat->mattk) {
@@ -455,9 +455,9 @@ int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int 
             }
         }
     }
-    tmp = m_move(mon, 0);
+    moved = m_move(mon, 0);
     distfleeck(mon, &inrange, &nearby, &scared);
-    switch (tmp) {
+    switch (moved) {
     case 0:
     case 3:
         if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
@@ -487,10 +487,10 @@ int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int 
 }
 
 // The attack on the hero, a long worm's tail, quest talk and curses.
-int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nearby, int scared) {
+int attack_hero(monster *mon, const species *mdat, int moved, int inrange, int nearby, int scared) {
     if (!mon->peaceful ||
         (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
-        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
+        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && moved != 3) {
             if (mattacku(mon)) {
                 return 1;
             }
@@ -506,7 +506,7 @@ int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nea
         !mon->invisible && !rn2(5)) {
         cuss(mon);
     }
-    return tmp == 2;
+    return moved == 2;
 }
 
 } // namespace
@@ -516,7 +516,7 @@ int dochug(monster *mon) {
     // every phase knows the monster by the form it had when its turn began
     const species *mdat = mon->form;
     int inrange = 0, nearby = 0, scared = 0;
-    int tmp = 0;
+    int moved = 0;
     if (stays_inert(mon)) {
         return 0;
     }
@@ -544,11 +544,11 @@ int dochug(monster *mon) {
         return 0;
     }
     if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
-        if (int r = move_instead(mon, mdat, tmp, inrange, nearby, scared); r != TURN_GOES_ON) {
+        if (int r = move_instead(mon, mdat, moved, inrange, nearby, scared); r != TURN_GOES_ON) {
             return r;
         }
     }
-    return attack_hero(mon, mdat, tmp, inrange, nearby, scared);
+    return attack_hero(mon, mdat, moved, inrange, nearby, scared);
 }
 
 // ---- small tests of movement ------------------------------------------------------------------
