@@ -543,9 +543,32 @@ bool hero_form_reflects() {
     }
 }
 
-// A monster on the ray's square takes it; false when the ray ends there.
-bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spell_type,
-                      monster *caster, int sx, int sy, int &dx, int &dy, int &range) {
+// One ray in flight: what it is, where it is, and what it leaves behind it.
+struct ray_flight {
+    int type;
+    int nd;
+    int abstype;
+    const char *fltxt;
+    int spell_type;
+    bool fireball;
+    bool blast;
+    bool lights;
+    monster *caster;
+    int sx, sy;
+    int dx, dy;
+    int lsx = 0, lsy = 0;
+    int range = 0;
+    int light_count = 0;
+    bool shopdamage = false;
+};
+
+// A monster on the ray's square takes it; it may turn the ray back or shorten it. False when the
+// ray ends there.
+bool ray_hits_monster(monster *mon, ray_flight &r) {
+    const int type = r.type, nd = r.nd, spell_type = r.spell_type, sx = r.sx, sy = r.sy;
+    const char *fltxt = r.fltxt;
+    monster *caster = r.caster;
+    int &dx = r.dx, &dy = r.dy, &range = r.range;
     const int abstype = std::abs(type) % 10;
     if (type >= 0) {
         mon->strategy &= ~STRAT_WAITFORU;
@@ -659,25 +682,6 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
     return true;
 }
 
-// One ray in flight: what it is, where it is, and what it leaves behind it.
-struct ray_flight {
-    int type;
-    int nd;
-    int abstype;
-    const char *fltxt;
-    int spell_type;
-    bool fireball;
-    bool blast;
-    bool lights;
-    monster *caster;
-    int sx, sy;
-    int dx, dy;
-    int lsx = 0, lsy = 0;
-    int range = 0;
-    int light_count = 0;
-    bool shopdamage = false;
-};
-
 void turn_ray_display(const ray_flight &r) {
     if (!r.blast) {
         tmp_at(DISP_CHANGE, zapdir_to_glyph(r.dx, r.dy, r.abstype));
@@ -777,8 +781,7 @@ void ray_hits_hero(ray_flight &r) {
 bool ray_meets_hero(ray_flight &r) {
     nomul(0);
     if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
-        if (!ray_hits_monster(u.steed, r.type, r.nd, r.fltxt, r.spell_type, r.caster, r.sx, r.sy,
-                              r.dx, r.dy, r.range)) {
+        if (!ray_hits_monster(u.steed, r)) {
             return false;
         }
     } else if (zap_hit(u.ac, 0)) {
@@ -861,8 +864,7 @@ ray_next ray_step(ray_flight &r, int steps) {
         r.range += zap_over_floor(r.sx, r.sy, r.type, &r.shopdamage);
     }
     if (mon) {
-        if (r.fireball || !ray_hits_monster(mon, r.type, r.nd, r.fltxt, r.spell_type, r.caster,
-                                            r.sx, r.sy, r.dx, r.dy, r.range)) {
+        if (r.fireball || !ray_hits_monster(mon, r)) {
             return ray_next::end;
         }
     } else if (r.sx == u.x && r.sy == u.y && r.range >= 0) {

@@ -654,6 +654,21 @@ int pet_fights(monster *mtmp, monster *mtmp2, int nx, int ny) {
     return 0;
 }
 
+// One call's record of a pet's move: the pet and its extension (null when not in use), its
+// distance from the hero, how it goes at its goal, where it stands and the candidate squares.
+struct pet_move {
+    monster *pet;
+    pet_extension *e;
+    int after;
+    int udist;
+    bool whistled;
+    int appr;
+    int omx, omy;
+    map_pos poss[9];
+    long info[9];
+    int cnt;
+};
+
 // The square a pet chooses to step to, and what it finds there.
 struct pet_step {
     int x, y;               // the pet's own square when it stays
@@ -665,8 +680,12 @@ struct pet_step {
 // Weighs the candidates against the goal: food it would eat ends the search, a cursed object
 // or its own recent track turns it away mostly; a monster on a square it attacks ends its move
 // (the return is then dog_move's, 0 or 2; -1 otherwise).
-int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool whistled, int appr,
-                    const map_pos *poss, const long *info, int cnt, pet_step &step) {
+int choose_pet_step(const pet_move &m, pet_step &step) {
+    monster *mtmp = m.pet;
+    pet_extension *e = m.e;
+    const map_pos *poss = m.poss;
+    const long *info = m.info;
+    const int cnt = m.cnt, udist = m.udist, appr = m.appr;
     int uncursedcnt = uncursed_squares(mtmp, poss, info, cnt);
     int step_dist = dist2(step.x, step.y, gx, gy);
     int chcnt = 0;
@@ -684,7 +703,7 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
             if (leaves_alone(mtmp, mtmp2)) {
                 continue;
             }
-            return after ? 0 : pet_fights(mtmp, mtmp2, nx, ny);
+            return m.after ? 0 : pet_fights(mtmp, mtmp2, nx, ny);
         }
         if (info[i] & ALLOW_TRAPS) {
             if (mtmp->leashed) {
@@ -739,7 +758,7 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
         int ndist = dist2(nx, ny, gx, gy);
         int j = (ndist - step_dist) * appr;
         if ((j == 0 && !rn2(++chcnt)) || j < 0 ||
-            (j > 0 && !whistled && ((step.index < 0 && !rn2(3)) || !rn2(12)))) {
+            (j > 0 && !m.whistled && ((step.index < 0 && !rn2(3)) || !rn2(12)))) {
             step.x = nx;
             step.y = ny;
             step_dist = ndist;
@@ -754,8 +773,10 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
 
 // The pet takes the chosen step: onto the hero (an attack, which snaps a leash), or onto the
 // square, noting its track and eating what drew it there.
-int take_pet_step(monster *mtmp, const pet_step &step, const long *info, int omx, int omy) {
-    if (info[step.index] & ALLOW_U) {
+int take_pet_step(const pet_move &m, const pet_step &step) {
+    monster *mtmp = m.pet;
+    const int omx = m.omx, omy = m.omy;
+    if (m.info[step.index] & ALLOW_U) {
         if (mtmp->leashed) {
             pline("%sは紐を切って自由になった！", Monnam(mtmp));
             m_unleash(mtmp, false);
@@ -858,18 +879,16 @@ int dog_move(monster *mtmp, int after) {
     if (!pet_allow_flags(mtmp, allowflags)) {
         return 2;
     }
-    map_pos poss[9];
-    long info[9];
-    int cnt = mfndpos(mtmp, poss, info, allowflags);
+    pet_move m{mtmp, e, after, udist, whistled, appr, omx, omy, {}, {}, 0};
+    m.cnt = mfndpos(mtmp, m.poss, m.info, allowflags);
     pet_step step;
     step.x = omx;
     step.y = omy;
-    if (int r = choose_pet_step(mtmp, e, after, udist, whistled, appr, poss, info, cnt, step);
-        r >= 0) {
+    if (int r = choose_pet_step(m, step); r >= 0) {
         return r;
     }
     if (step.x != omx || step.y != omy) {
-        return take_pet_step(mtmp, step, info, omx, omy);
+        return take_pet_step(m, step);
     }
     if (mtmp->leashed && udist > 4) {
         pull_on_leash(mtmp, omx, omy);
