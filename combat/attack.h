@@ -96,9 +96,21 @@ static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file 
 // Six attack records per species row.
 constexpr int ATTACKS_PER_SPECIES = 6;
 
-// What a damage kind's part of a blow gives back when the blow goes on to its damage; any other
-// value is what the blow as a whole gives back.
-constexpr int BLOW_GOES_ON = -1;
+// Where a blow goes after its damage kind's part: on to the blow's damage, or it stops there.
+enum class blow_next { goes_on, stops };
+
+// What a damage kind's part of a blow answers: where the blow goes, and what the blow as a whole
+// gives back when it stops there.
+struct blow_part_end {
+    blow_next next;
+    int result = 0;
+};
+
+constexpr blow_part_end blow_goes_on{blow_next::goes_on};
+
+constexpr blow_part_end blow_ends(int result) {
+    return {blow_next::stops, result};
+}
 
 // Every damage kind, so that a table keyed by kind can be checked for a row of each.
 #define DAMAGE_KIND_LISTED(name, number) name,
@@ -109,13 +121,13 @@ static_assert(sizeof damage_kinds / sizeof damage_kinds[0] == 49);
 // One damage kind's part of a blow, for the table a kind of blow looks its kinds up in.
 template <class Blow> struct damage_part {
     int kind;
-    int (*part)(Blow &);
+    blow_part_end (*part)(Blow &);
 };
 
 // Runs the part of the table's row for the damage kind, or `other` for a kind the table lacks.
 template <class Blow, std::size_t N>
-int run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
-                    int (*other)(Blow &)) {
+blow_part_end run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
+                              blow_part_end (*other)(Blow &)) {
     for (const damage_part<Blow> &row : parts) {
         if (row.kind == kind) {
             return row.part(blow);

@@ -641,20 +641,20 @@ int attacker_stoned(monster *magr) {
 }
 
 // The defender turns to stone, by a stoning blow or a petrifier's corpse swung at it.
-int defender_stoned(mdamagem_blow &b) {
+blow_part_end defender_stoned(mdamagem_blow &b) {
     if (munstone(b.mdef, false)) {
-        return b.mdef->hp > 0 ? FIGHT_MISSED : defender_died(b);
+        return blow_ends(b.mdef->hp > 0 ? FIGHT_MISSED : defender_died(b));
     }
     if (poly_when_stoned(b.pd)) {
         mon_to_stone(b.mdef);
         b.dmg = 0;
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (resists_stoning(b.mdef)) {
         b.dmg = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
-    return turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED;
+    return blow_ends(turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED);
 }
 
 // A lit torch swung at a defender that fire harms.
@@ -711,7 +711,7 @@ void weapon_eroded_by(mdamagem_blow &b) {
 }
 
 // Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
-int mdamagem_physical(mdamagem_blow &b) {
+blow_part_end mdamagem_physical(mdamagem_blow &b) {
     if (b.mattk->kind == ATTACK_WEAPON && otmp) {
         if (otmp->kind == CORPSE && touch_petrifies(otmp->species)) {
             return defender_stoned(b);
@@ -752,9 +752,9 @@ int mdamagem_physical(mdamagem_blow &b) {
                 }
                 mondead(b.mdef);
                 if (b.mdef->hp > 0) {
-                    return FIGHT_MISSED;
+                    return blow_ends(FIGHT_MISSED);
                 }
-                return defender_died(b);
+                return blow_ends(defender_died(b));
             }
             if (vis) {
                 pline("%sは%sに杭を打ち込んだ．", attacker, mon_nam(b.mdef));
@@ -764,16 +764,16 @@ int mdamagem_physical(mdamagem_blow &b) {
         if (otmp->artifact) {
             (void)artifact_hit(b.magr, b.mdef, otmp, &b.dmg, dieroll);
             if (b.mdef->hp <= 0) { // a bane's cancelling ended it
-                return defender_died(b);
+                return blow_ends(defender_died(b));
             }
         }
         if (b.dmg == 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         weapon_eroded_by(b);
     } else {
         if (b.cannot_harm) {
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (b.mattk->kind == ATTACK_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
             b.dmg = 0;
@@ -781,16 +781,16 @@ int mdamagem_physical(mdamagem_blow &b) {
             b.dmg = std::min(b.dmg, b.mdef->hp - 1);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_fire(mdamagem_blow &b) {
+blow_part_end mdamagem_fire(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
         b.dmg = 0;
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは%s！", Monnam(b.mdef), on_fire(b.pd, b.mattk));
@@ -802,12 +802,12 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             pline("%sよ，安らかに燃えん事を．", mon_nam(b.mdef));
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     b.dmg += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
     b.dmg += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
@@ -820,15 +820,15 @@ int mdamagem_fire(mdamagem_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_cold(mdamagem_blow &b) {
+blow_part_end mdamagem_cold(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは氷で覆われた！", Monnam(b.mdef));
@@ -842,15 +842,15 @@ int mdamagem_cold(mdamagem_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_shock(mdamagem_blow &b) {
+blow_part_end mdamagem_shock(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
@@ -865,12 +865,12 @@ int mdamagem_shock(mdamagem_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_sleep(mdamagem_blow &b) {
+blow_part_end mdamagem_sleep(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
@@ -878,7 +878,7 @@ int mdamagem_sleep(mdamagem_blow &b) {
         if (sleep_monst(b.magr, rnd(10), -1) && vis) {
             pline("%sは眠り込んだ．", Monnam(b.magr));
         }
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.mdef->asleep && sleep_monst(b.mdef, rnd(10), -1)) {
         if (vis) {
@@ -887,12 +887,12 @@ int mdamagem_sleep(mdamagem_blow &b) {
         disturbed(b.mdef);
         slept_monst(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_death(mdamagem_blow &b) {
+blow_part_end mdamagem_death(mdamagem_blow &b) {
     if (rn2(16)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE) {
         if (vis) {
@@ -908,19 +908,19 @@ int mdamagem_death(mdamagem_blow &b) {
                 if (vis) {
                     pline("%sは一瞬震えた．．．", Monnam(b.magr));
                 }
-                return BLOW_GOES_ON;
+                return blow_goes_on;
             }
             if (vis) {
                 pline("%sは死んだ！", Monnam(b.magr));
             }
             mondied(b.magr);
             if (b.magr->hp > 0) {
-                return FIGHT_MISSED;
+                return blow_ends(FIGHT_MISSED);
             }
             if (b.magr->tameness && !vis) {
                 You(brief_feeling, "とても悲しい");
             }
-            return FIGHT_ATTACKER_DIED;
+            return blow_ends(FIGHT_ATTACKER_DIED);
         }
     }
     if (is_undead(b.pd)) {
@@ -934,13 +934,13 @@ int mdamagem_death(mdamagem_blow &b) {
     } else {
         b.dmg = b.mdef->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int mdamagem_str_poison(mdamagem_blow &b) {
+blow_part_end mdamagem_str_poison(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled || rn2(8)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (vis) {
         pline("%sの%sは毒されている！", Monnam(b.magr),
@@ -960,15 +960,15 @@ int mdamagem_str_poison(mdamagem_blow &b) {
         }
         b.dmg = b.mdef->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_acid(mdamagem_blow &b) {
+blow_part_end mdamagem_acid(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (b.mdef->intrinsics & RESIST_ACID) {
         if (vis) {
@@ -985,12 +985,12 @@ int mdamagem_acid(mdamagem_blow &b) {
     if (!rn2(6)) {
         erode_obj(b.mdef->wielded, true, true);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_blinding(mdamagem_blow &b) {
+blow_part_end mdamagem_blinding(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (can_blnd(b.magr, b.mdef, b.mattk->kind, nullptr)) {
         if (vis && b.mdef->can_see) {
@@ -1001,12 +1001,12 @@ int mdamagem_blinding(mdamagem_blow &b) {
         b.mdef->can_see = 0;
         disturbed(b.mdef);
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_stun(mdamagem_blow &b) {
+blow_part_end mdamagem_stun(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (can_see_monster(b.mdef)) {
         pline("%sはすこし%s．", Monnam(b.mdef), stagger(b.pd, "よろめいた"));
@@ -1015,9 +1015,9 @@ int mdamagem_stun(mdamagem_blow &b) {
     return mdamagem_physical(b);
 }
 
-int mdamagem_slow(mdamagem_blow &b) {
+blow_part_end mdamagem_slow(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->speed != 1) {
         unsigned before = b.mdef->speed;
@@ -1027,12 +1027,12 @@ int mdamagem_slow(mdamagem_blow &b) {
             pline("%sは動作がのろくなった．", Monnam(b.mdef));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_paralysis(mdamagem_blow &b) {
+blow_part_end mdamagem_paralysis(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->can_move) {
         if (vis) {
@@ -1042,25 +1042,25 @@ int mdamagem_paralysis(mdamagem_blow &b) {
         b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_leg_wounding(mdamagem_blow &b) {
+blow_part_end mdamagem_leg_wounding(mdamagem_blow &b) {
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     return mdamagem_physical(b);
 }
 
 // Also the part of DAMAGE_WRAP.
-int mdamagem_sticking(mdamagem_blow &b) {
+blow_part_end mdamagem_sticking(mdamagem_blow &b) {
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_gold_theft(mdamagem_blow &b) {
+blow_part_end mdamagem_gold_theft(mdamagem_blow &b) {
     b.dmg = 0;
     if (!b.magr->cancelled && b.mdef->gold > 0) {
         b.magr->gold += b.mdef->gold;
@@ -1076,20 +1076,20 @@ int mdamagem_gold_theft(mdamagem_blow &b) {
             }
         }
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
-int mdamagem_item_theft(mdamagem_blow &b) {
+blow_part_end mdamagem_item_theft(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
-    return steal_from_monster(b.magr, b.mdef);
+    return blow_ends(steal_from_monster(b.magr, b.mdef));
 }
 
-int mdamagem_teleport(mdamagem_blow &b) {
+blow_part_end mdamagem_teleport(mdamagem_blow &b) {
     if (b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.dmg < b.mdef->hp && !tele_restrict(b.mdef)) {
         disturbed(b.mdef);
@@ -1098,12 +1098,12 @@ int mdamagem_teleport(mdamagem_blow &b) {
             pline("%sは突然消えた！", mon_nam(b.mdef));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_confusion(mdamagem_blow &b) {
+blow_part_end mdamagem_confusion(mdamagem_blow &b) {
     if (b.cannot_harm || b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.mdef->confused && !b.magr->special_timer) {
         if (vis) {
@@ -1112,10 +1112,10 @@ int mdamagem_confusion(mdamagem_blow &b) {
         b.mdef->confused = 1;
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_hallucination(mdamagem_blow &b) {
+blow_part_end mdamagem_hallucination(mdamagem_blow &b) {
     if (!b.magr->cancelled && !(b.pa->flags1 & BODY_NO_EYES) && b.mdef->can_see) {
         if (vis) {
             pline("%sは%s混乱しているように見える．", Monnam(b.mdef),
@@ -1124,14 +1124,14 @@ int mdamagem_hallucination(mdamagem_blow &b) {
         b.mdef->confused = 1;
         disturbed(b.mdef);
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_calming(mdamagem_blow &b) {
+blow_part_end mdamagem_calming(mdamagem_blow &b) {
     int n = monsndx(b.pd);
     if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) ||
         (b.pd->geno & BIRTH_UNIQUE)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->tameness || b.mdef->tameness) {
         if (vis) {
@@ -1143,12 +1143,12 @@ int mdamagem_calming(mdamagem_blow &b) {
         b.mdef->peaceful = 1;
         b.mdef->tameness = 0;
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_tickling(mdamagem_blow &b) {
+blow_part_end mdamagem_tickling(mdamagem_blow &b) {
     if (b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->can_move) {
         if (vis) {
@@ -1158,16 +1158,16 @@ int mdamagem_tickling(mdamagem_blow &b) {
         b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_disenchant(mdamagem_blow &b) {
-    return BLOW_GOES_ON;
+blow_part_end mdamagem_disenchant(mdamagem_blow &b) {
+    return blow_goes_on;
 }
 
-int mdamagem_level_drain(mdamagem_blow &b) {
+blow_part_end mdamagem_level_drain(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->tameness && !b.magr->is_minion && is_vampire(b.pa) &&
         b.mattk->kind == ATTACK_BITE && has_blood(b.pd) && (!is_undead(b.pd) || is_vampire(b.pd))) {
@@ -1185,12 +1185,12 @@ int mdamagem_level_drain(mdamagem_blow &b) {
             b.mdef->experience_level--;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_energy_drain(mdamagem_blow &b) {
+blow_part_end mdamagem_energy_drain(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (resists_magm(b.mdef)) {
         if (vis) {
@@ -1204,13 +1204,13 @@ int mdamagem_energy_drain(mdamagem_blow &b) {
             b.mdef->energy_max -= drain;
         }
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Also the part of DAMAGE_ROT.
-int mdamagem_rust(mdamagem_blow &b) {
+blow_part_end mdamagem_rust(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     int n = monsndx(b.pd);
     bool falls = b.mattk->damage == DAMAGE_RUST ? n == PM_IRON_GOLEM
@@ -1221,37 +1221,37 @@ int mdamagem_rust(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
                                                  : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     hurtmarmor(b.mdef, b.mattk->damage);
     disturbed(b.mdef);
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_corrosion(mdamagem_blow &b) {
+blow_part_end mdamagem_corrosion(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtmarmor(b.mdef, DAMAGE_CORROSION);
     disturbed(b.mdef);
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_brain_eating(mdamagem_blow &b) {
+blow_part_end mdamagem_brain_eating(mdamagem_blow &b) {
     if (!notonhead && !(b.pd->flags1 & BODY_NO_HEAD)) {
         if ((b.mdef->worn_mask & WORN_HELMET) && rn2(8)) {
             if (vis) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
                       mon_nam(b.magr));
             }
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (vis) {
             pline("%sの脳は食べられた！", Monnam(b.mdef));
@@ -1260,7 +1260,7 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
             if (vis) {
                 pline("%sは気づいていない．", Monnam(b.mdef));
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         b.dmg += rnd(10);
         if (pet_extension *e = b.magr->tameness ? edog(b.magr) : nullptr) {
@@ -1274,12 +1274,12 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
         if (vis) {
             pline("%sは傷ついたようには見えない．", Monnam(b.mdef));
         }
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_digestion(mdamagem_blow &b) {
+blow_part_end mdamagem_digestion(mdamagem_blow &b) {
     int n = monsndx(b.pd);
     if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
         if (vis) {
@@ -1291,12 +1291,12 @@ int mdamagem_digestion(mdamagem_blow &b) {
         }
         mondied(b.magr);
         if (b.magr->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.magr->tameness && !vis) {
             You(brief_feeling, "不安な");
         }
-        return FIGHT_ATTACKER_DIED;
+        return blow_ends(FIGHT_ATTACKER_DIED);
     }
     if (flags.verbose && hero_can_hear()) {
         verbalize("げっぷ！");
@@ -1321,18 +1321,18 @@ int mdamagem_digestion(mdamagem_blow &b) {
             b.magr->eating_timer = (b.magr->eating_timer + 3) / 4;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_curse(mdamagem_blow &b) {
+blow_part_end mdamagem_curse(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (monsndx(b.pa) == PM_GREMLIN && !night()) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->cancelled || rn2(10)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     b.mdef->cancelled = 1;
     disturbed(b.mdef);
@@ -1346,12 +1346,12 @@ int mdamagem_curse(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             You(brief_feeling, "奇妙に悲しい");
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     if (hero_can_hear()) {
         if (vis) {
@@ -1360,36 +1360,36 @@ int mdamagem_curse(mdamagem_blow &b) {
             You_hear("笑い声を聞いた．");
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_stoning(mdamagem_blow &b) {
+blow_part_end mdamagem_stoning(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
         b.dmg = 0;
         if (poly_when_stoned(b.pa)) {
             mon_to_stone(b.magr);
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (!resists_stoning(b.magr)) {
-            return attacker_stoned(b.magr);
+            return blow_ends(attacker_stoned(b.magr));
         }
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     return defender_stoned(b);
 }
 
-int mdamagem_sliming(mdamagem_blow &b) {
+blow_part_end mdamagem_sliming(mdamagem_blow &b) {
     if (b.cancelled || rn2(4)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     const int n = monsndx(b.pd);
     if (n == PM_FIRE_VORTEX || n == PM_FLAMING_SPHERE || n == PM_FIRE_ELEMENTAL ||
         n == PM_SALAMANDER || n == PM_GREEN_SLIME) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (newcham(b.mdef, &mons[PM_GREEN_SLIME], false, vis)) {
         // a slime stays a slime: there is no form to go back to
@@ -1398,32 +1398,32 @@ int mdamagem_sliming(mdamagem_blow &b) {
     }
     disturbed(b.mdef);
     b.dmg = 0;
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_polymorph(mdamagem_blow &b) {
+blow_part_end mdamagem_polymorph(mdamagem_blow &b) {
     if (b.magr->cancelled || b.dmg >= b.mdef->hp) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (resists_magm(b.mdef)) {
         if (vis) {
             shieldeff(b.mdef->x, b.mdef->y);
         }
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (mon_poly(b.mdef, false, "%sは奇形な変化をしはじめた！") < 0 || b.mdef->hp <= 0) {
         // the change was more than its body could bear: it is dead already
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     b.pd = b.mdef->form;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Magic missiles, disintegration, disease, pestilence, famine, spellcasting and the theft of
 // the Amulet do nothing to another monster.
-int mdamagem_other(mdamagem_blow &b) {
+blow_part_end mdamagem_other(mdamagem_blow &b) {
     b.dmg = 0;
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Each damage kind's part of the blow, in the order of the kinds.
@@ -1528,10 +1528,10 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
 
     mdamagem_blow b{magr, mdef, mattk, pa, pd, dmg, needs, has, cannot_harm, cancelled};
-    int ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
+    const blow_part_end ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
     dmg = b.dmg;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
     if (dmg == 0) {

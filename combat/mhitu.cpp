@@ -181,6 +181,14 @@ void urustm(monster *mon, object *obj) {
 
 // ---- the attack that went where the hero is not
 
+// How a phase of a monster's attack on the hero ends: the attack goes on to its next phase, or it
+// is over, with the attacker alive (mattacku's 0) or dead (its 1).
+enum class attack_end { goes_on, over, attacker_died };
+
+int attack_result(attack_end end) {
+    return end == attack_end::attacker_died ? 1 : 0;
+}
+
 bool blue_on_blue(monster *mtmp) {
     if (mtmp->confused || u_has(prop::conflict) || mtmp->fleeing || mindless(mtmp->form)) {
         return false;
@@ -209,8 +217,8 @@ bool blue_on_blue(monster *mtmp) {
     return false;
 }
 
-// "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
-int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
+// "Wait!" The hero, hidden or disguised, is found out; the attack is then over, else it goes on.
+attack_end hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
     const species *form = hero_form();
     if ((u.status_bits & hero_state::hidden) && !range2 && foundyou && !u_swallowed()) {
         u.status_bits &= ~hero_state::hidden;
@@ -235,10 +243,10 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                       jtrns_mon(form->mname));
                 killed(mtmp);
                 newsym(u.x, u.y);
-                return mtmp->hp > 0 ? 0 : 1;
+                return mtmp->hp > 0 ? attack_end::over : attack_end::attacker_died;
             }
             if (form->mlet != S_PIERCER) {
-                return 0; // trappers do not strike
+                return attack_end::over; // trappers do not strike
             }
             object *helm = which_armor(mtmp, WORN_HELMET);
             if (helm && is_metallic(helm)) {
@@ -279,7 +287,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
             }
             newsym(u.x, u.y);
         }
-        return 0;
+        return attack_end::over;
     }
     if (form->mlet == S_MIMIC && youmonst.appearance_kind && !range2 && foundyou &&
         !u_swallowed()) {
@@ -293,7 +301,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
         youmonst.appearance_kind = 0;
         youmonst.appearance = 0;
         newsym(u.x, u.y);
-        return 0;
+        return attack_end::over;
     }
     if (youmonst.appearance_kind == 2 && !range2 && foundyou && !u_swallowed()) {
         if (!youseeit) {
@@ -310,9 +318,9 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                           upolyd() ? jtrns_mon(form->mname) : "自分自身");
             unmul(buf);
         }
-        return 0;
+        return attack_end::over;
     }
-    return -1;
+    return attack_end::goes_on;
 }
 
 // A lycanthrope changes form and calls its kind.
@@ -374,15 +382,19 @@ void set_swallow_time(monster *mtmp) {
     u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
 }
 
+// How the engulfer's taking the hero in ends: the hero is swallowed and the engulfing goes on, or
+// it is over, the hero left outside (gulpmu's 0) or the engulfer dead (its 2).
+enum class swallow_end { goes_on, refused, engulfer_died };
+
 // The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
-// steed, the trap and the leashes; -1 when the hero is swallowed, else gulpmu's result.
-int swallow_hero(monster *mtmp) {
+// steed, the trap and the leashes.
+swallow_end swallow_hero(monster *mtmp) {
     trap *t = t_at(u.x, u.y);
     if (hero_form()->msize >= SIZE_HUGE) {
-        return 0;
+        return swallow_end::refused;
     }
     if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
-        return 0;
+        return swallow_end::refused;
     }
     if (uball) {
         unplacebc();
@@ -414,7 +426,7 @@ int swallow_hero(monster *mtmp) {
     }
     if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         minstapetrify(mtmp, true);
-        return mtmp->hp > 0 ? 0 : 2;
+        return mtmp->hp > 0 ? swallow_end::refused : swallow_end::engulfer_died;
     }
     win_display_qzwindow(WIN_MESSAGE, false);
     vision_recalc(2);
@@ -426,7 +438,7 @@ int swallow_hero(monster *mtmp) {
     for (object *o = invent; o; o = o->next) {
         (void)snuff_lit(o);
     }
-    return -1;
+    return swallow_end::goes_on;
 }
 
 // Fire, cold or shock inside the engulfer, half the time and never from a cancelled one; the
@@ -581,9 +593,8 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     // the dice are rolled before anything can refuse the swallowing
     int dmg = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
-        int refused = swallow_hero(mtmp);
-        if (refused >= 0) {
-            return refused;
+        if (swallow_end end = swallow_hero(mtmp); end != swallow_end::goes_on) {
+            return end == swallow_end::engulfer_died ? 2 : 0;
         }
     }
     if (mtmp != u.holder) {
@@ -699,9 +710,14 @@ const attack_entry *answering_entry(const species *form) {
     return nullptr;
 }
 
-// What a step of the form's answer leaves to do when it does not end passiveum with a result.
-constexpr int answer_takes_damage = 0; // the attacker takes the damage
-constexpr int answer_goes_on = -1;     // the hero's present form answers as well
+// How a step of the form's answer ends: the hero's present form answers as well, the attacker
+// takes the damage, or passiveum is over with the attacker spared the damage (its 1), dead (2) or
+// frozen (3).
+enum class answer_end { goes_on, takes_damage, spared, died, frozen };
+
+int answer_result(answer_end end) {
+    return end == answer_end::died ? 2 : end == answer_end::frozen ? 3 : 1;
+}
 
 // The old form's acid splashes half the time and may eat the attacker's armour and weapon.
 void acid_answer(monster *mtmp, int &dmg) {
@@ -726,7 +742,7 @@ void acid_answer(monster *mtmp, int &dmg) {
 }
 
 // The old form's touch petrifies an attacker that its worn things do not protect.
-int stoning_answer(monster *mtmp, const attack_entry *mattk) {
+answer_end stoning_answer(monster *mtmp, const attack_entry *mattk) {
     long protector = attk_protection(mattk->kind);
     long wornitems = static_cast<long>(mtmp->worn_mask);
     // a wielded weapon counts as gloves
@@ -737,42 +753,42 @@ int stoning_answer(monster *mtmp, const attack_entry *mattk) {
         (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
         if (poly_when_stoned(mtmp->form)) {
             mon_to_stone(mtmp);
-            return 1;
+            return answer_end::spared;
         }
         pline("%sは石になった！", Monnam(mtmp));
         // killed by the hero with stoning
         xkilled(mtmp, 0);
-        return mtmp->hp > 0 ? 1 : 2;
+        return mtmp->hp > 0 ? answer_end::spared : answer_end::died;
     }
-    return 1;
+    return answer_end::spared;
 }
 
 // What the old form does whether or not the hero still has it.
-int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
-                    int &dmg) {
+answer_end old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
+                           int &dmg) {
     switch (oldu_mattk->damage) {
     case DAMAGE_ACID:
         acid_answer(mtmp, dmg);
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_PETRIFICATION:
         return stoning_answer(mtmp, mattk);
     case DAMAGE_DISENCHANT:
         if (mon_currwep) {
             (void)drain_item(mon_currwep);
         }
-        return 1;
+        return answer_end::spared;
     default:
-        return answer_goes_on;
+        return answer_end::goes_on;
     }
 }
 
 // The present form's cold chills the attacker and feeds the hero, who may split.
-int cold_answer(monster *mtmp, int dmg) {
+answer_end cold_answer(monster *mtmp, int dmg) {
     if (mon_resists(mtmp, RESIST_COLD)) {
         shieldeff(mtmp->x, mtmp->y);
         pline("%sはひんやりした．", Monnam(mtmp));
         golemeffects(mtmp, DAMAGE_COLD, dmg);
-        return 1;
+        return answer_end::spared;
     }
     pline("%sは突然凍りづけになった！", Monnam(mtmp));
     u.poly_hp += dmg / 2;
@@ -782,12 +798,12 @@ int cold_answer(monster *mtmp, int dmg) {
     if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
         (void)split_mon(&youmonst, mtmp);
     }
-    return answer_takes_damage;
+    return answer_end::takes_damage;
 }
 
 // A floating eye's gaze freezes an attacker that sees it; any other paralysing form freezes
 // it by touch.
-int paralysis_answer(monster *mtmp, int turns) {
+answer_end paralysis_answer(monster *mtmp, int turns) {
     if (turns > 127) {
         turns = 127;
     }
@@ -806,25 +822,25 @@ int paralysis_answer(monster *mtmp, int turns) {
                 pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
                 mtmp->can_move = 0;
                 mtmp->frozen_timer = static_cast<uint8_t>(turns);
-                return 3;
+                return answer_end::frozen;
             }
         }
-        return 1;
+        return answer_end::spared;
     }
     pline("%sは動けない．", Monnam(mtmp));
     mtmp->can_move = 0;
     mtmp->frozen_timer = static_cast<uint8_t>(turns);
-    return 3;
+    return answer_end::frozen;
 }
 
 // The hero's present form answers two times in three, by its own entry's damage kind.
-int present_form_answer(monster *mtmp, int dmg) {
+answer_end present_form_answer(monster *mtmp, int dmg) {
     const attack_entry *now = answering_entry(hero_form());
     if (!now) {
-        return 1;
+        return answer_end::spared;
     }
     if (!rn2(3)) {
-        return 1;
+        return answer_end::spared;
     }
     switch (now->damage) {
     case DAMAGE_PHYSICAL:
@@ -833,16 +849,16 @@ int present_form_answer(monster *mtmp, int dmg) {
             // the explosion is the end of the form
             rehumanize();
         }
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_FIRE:
         if (mon_resists(mtmp, RESIST_FIRE)) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sは暖かくなった．", Monnam(mtmp));
             golemeffects(mtmp, DAMAGE_FIRE, dmg);
-            return 1;
+            return answer_end::spared;
         }
         pline("%sは突然熱くなった！", Monnam(mtmp));
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_COLD:
         return cold_answer(mtmp, dmg);
     case DAMAGE_SHOCK:
@@ -850,20 +866,20 @@ int present_form_answer(monster *mtmp, int dmg) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sはちょっとピリピリした．", Monnam(mtmp));
             golemeffects(mtmp, DAMAGE_SHOCK, dmg);
-            return 1;
+            return answer_end::spared;
         }
         pline("%sは電気ショックをうけた！", Monnam(mtmp));
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_STUN:
         if (!mtmp->stunned) {
             mtmp->stunned = 1;
             pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
         }
-        return 1;
+        return answer_end::spared;
     case DAMAGE_PARALYSIS:
         return paralysis_answer(mtmp, dmg);
     default:
-        return 1;
+        return answer_end::spared;
     }
 }
 
@@ -895,15 +911,15 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
         dmg = 0;
     }
     // the old form answers first, the present one only while the hero still has a form
-    int answer = old_form_answer(oldu_mattk, mtmp, mattk, dmg);
-    if (answer == answer_goes_on) {
+    answer_end answer = old_form_answer(oldu_mattk, mtmp, mattk, dmg);
+    if (answer == answer_end::goes_on) {
         if (!upolyd()) {
             return 1;
         }
         answer = present_form_answer(mtmp, dmg);
     }
-    if (answer != answer_takes_damage) {
-        return answer;
+    if (answer != answer_end::takes_damage) {
+        return answer_result(answer);
     }
     return attacker_takes_damage(mtmp, dmg);
 }
@@ -946,20 +962,21 @@ struct attack_aim {
     bool youseeit;
 };
 
-// A monster next to a riding hero may go for the steed instead, and the steed strikes back;
-// -1 when it does not, else mattacku's result.
-int attack_steed_instead(monster *mtmp) {
+// A monster next to a riding hero may go for the steed instead, and the steed strikes back; the
+// attack on the hero goes on when it does not.
+attack_end attack_steed_instead(monster *mtmp) {
     if (!((is_orc(mtmp->form) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2)) {
-        return -1;
+        return attack_end::goes_on;
     }
     int j = mattackm(mtmp, u.steed);
     if (j & FIGHT_ATTACKER_DIED) {
-        return 1;
+        return attack_end::attacker_died;
     }
     if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
-        return 0;
+        return attack_end::over;
     }
-    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
+    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? attack_end::attacker_died
+                                                           : attack_end::over;
 }
 
 // The one to-hit value of the round: the hero's armour, the monster's level and its view.
@@ -1190,15 +1207,14 @@ int mattacku(monster *mtmp) {
         if (mtmp == u.steed) {
             return 0;
         }
-        int steed_fight = attack_steed_instead(mtmp);
-        if (steed_fight >= 0) {
-            return steed_fight;
+        if (attack_end end = attack_steed_instead(mtmp); end != attack_end::goes_on) {
+            return attack_result(end);
         }
     }
 
-    int found = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
-    if (found >= 0) {
-        return found;
+    if (attack_end end = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
+        end != attack_end::goes_on) {
+        return attack_result(end);
     }
 
     // the roll must come under this; its draw comes before any call for help
@@ -1299,7 +1315,7 @@ struct hitmu_blow {
     bool permdmg;
 };
 
-int hitmu_physical(hitmu_blow &b) {
+blow_part_end hitmu_physical(hitmu_blow &b) {
     if (b.mattk->kind == ATTACK_HUG && !sticks(hero_form())) {
         if (!u.holder && rn2(2)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
@@ -1329,9 +1345,9 @@ int hitmu_physical(hitmu_blow &b) {
             b.dmg = 1;
             pline("%sは%sの死体で攻撃した．", Monnam(b.mtmp), jtrns_mon(mons[otmp->species].mname));
             if (stoned_by(b.mtmp)) {
-                return 1;
+                return blow_ends(1);
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (otmp->kind == TORCH && otmp->lit && !hero_resists_fire()) {
             b.dmg++;
@@ -1390,7 +1406,7 @@ int hitmu_physical(hitmu_blow &b) {
             burn_faster(otmp, 1);
         }
         if (!b.dmg) {
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (upolyd() && (hero_form_is(PM_BROWN_PUDDING) || hero_form_is(PM_BLACK_PUDDING)) &&
             objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
@@ -1408,26 +1424,26 @@ int hitmu_physical(hitmu_blow &b) {
             if (cloneu()) {
                 pline("%sの攻撃によってあなたは分裂した！", mon_nam(b.mtmp));
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         urustm(b.mtmp, otmp);
     } else if (b.mattk->kind != ATTACK_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
         hitmsg(b.mtmp, b.mattk);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_fire(hitmu_blow &b) {
+blow_part_end hitmu_fire(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     pline("あなたは%s！", on_fire(hero_form(), b.mattk));
     if (hero_form_is(PM_STRAW_GOLEM) || hero_form_is(PM_PAPER_GOLEM)) {
         You("焦げた！");
         rehumanize();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_resists_fire()) {
         pline("火はぜんぜん熱くない！");
@@ -1435,20 +1451,20 @@ int hitmu_fire(hitmu_blow &b) {
     } else if (hero_form_is(PM_WAX_GOLEM)) {
         You("燃え上がった！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     expose_items(b.mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
     expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
     expose_items(b.mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
     burn_away_slime();
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_cold(hitmu_blow &b) {
+blow_part_end hitmu_cold(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     You("氷で覆われた！");
     if (hero_resists_cold()) {
@@ -1456,10 +1472,10 @@ int hitmu_cold(hitmu_blow &b) {
         b.dmg = 0;
     }
     expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sleep(hitmu_blow &b) {
+blow_part_end hitmu_sleep(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(5) && !hero_resists_sleep()) {
         fall_asleep(-rnd(10), true);
@@ -1469,14 +1485,14 @@ int hitmu_sleep(hitmu_blow &b) {
             You("%sに眠らされた！", mon_nam(b.mtmp));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_shock(hitmu_blow &b) {
+blow_part_end hitmu_shock(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     You("電撃をくらった！");
     if (hero_resists_shock()) {
@@ -1485,11 +1501,11 @@ int hitmu_shock(hitmu_blow &b) {
     }
     expose_items(b.mtmp, 20, WAND_CLASS, DAMAGE_SHOCK);
     expose_items(b.mtmp, 20, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int hitmu_str_poison(hitmu_blow &b) {
+blow_part_end hitmu_str_poison(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(8)) {
         char buf[LINE_SIZE];
@@ -1499,10 +1515,10 @@ int hitmu_str_poison(hitmu_blow &b) {
                                                           : A_CON;
         poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_acid(hitmu_blow &b) {
+blow_part_end hitmu_acid(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled || rn2(3)) {
         b.dmg = 0;
@@ -1513,10 +1529,10 @@ int hitmu_acid(hitmu_blow &b) {
         You("酸で覆われた！身体が灼ける！！");
         exercise(A_STR, false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_blinding(hitmu_blow &b) {
+blow_part_end hitmu_blinding(hitmu_blow &b) {
     if (can_blnd(b.mtmp, &youmonst, b.mattk->kind, nullptr)) {
         if (!hero_blind()) {
             You("%sの攻撃で目が見えなくなった！", mon_nam(b.mtmp));
@@ -1527,35 +1543,35 @@ int hitmu_blinding(hitmu_blow &b) {
         }
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_stun(hitmu_blow &b) {
+blow_part_end hitmu_stun(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4)) {
         make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic, b.dmg), true);
         b.dmg /= 2;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_slow(hitmu_blow &b) {
+blow_part_end hitmu_slow(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
         u_slow_down();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_paralysis(hitmu_blow &b) {
+blow_part_end hitmu_paralysis(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(3)) {
         hold_still(b.mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_level_drain(hitmu_blow &b) {
+blow_part_end hitmu_level_drain(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     const species *f = hero_form();
     const bool bloodless = !has_blood(f) || (is_undead(f) && !is_vampire(f));
@@ -1568,19 +1584,19 @@ int hitmu_level_drain(hitmu_blow &b) {
     if (b.uncancelled && !rn2(3) && !hero_resists_drain()) {
         losexp("生命力を吸収されて", false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_energy_drain(hitmu_blow &b) {
+blow_part_end hitmu_energy_drain(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4)) {
         drain_en(b.dmg);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_leg_wounding(hitmu_blow &b) {
+blow_part_end hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
     const char *leg = body_part(BODY_PART_LEG);
@@ -1600,7 +1616,7 @@ int hitmu_leg_wounding(hitmu_blow &b) {
             } else {
                 pline("%sはあなたの%sの靴をひっかいた！", Monnam(b.mtmp), sidestr);
                 b.dmg = 0;
-                return BLOW_GOES_ON;
+                return blow_goes_on;
             }
         } else {
             pline("%sはあなたの%s%sをちくりと刺した！", Monnam(b.mtmp), sidestr, leg);
@@ -1610,10 +1626,10 @@ int hitmu_leg_wounding(hitmu_blow &b) {
         exercise(A_STR, false);
         exercise(A_DEX, false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_petrification(hitmu_blow &b) {
+blow_part_end hitmu_petrification(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!rn2(3)) {
         if (b.mtmp->cancelled) {
@@ -1626,32 +1642,32 @@ int hitmu_petrification(hitmu_blow &b) {
             }
             if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
                 if (stoned_by(b.mtmp)) {
-                    return 1;
+                    return blow_ends(1);
                 }
             }
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sticking(hitmu_blow &b) {
+blow_part_end hitmu_sticking(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !u.holder && !sticks(hero_form())) {
         u.holder = b.mtmp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_gold_theft(hitmu_blow &b) {
+blow_part_end hitmu_gold_theft(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mdat->mlet != hero_form()->mlet && !b.mtmp->cancelled) {
         stealgold(b.mtmp);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_CHARM_THEFT.
-int hitmu_item_theft(hitmu_blow &b) {
+blow_part_end hitmu_item_theft(hitmu_blow &b) {
     const bool animal = is_animal(b.mdat);
     if (!animal &&
         (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
@@ -1661,7 +1677,7 @@ int hitmu_item_theft(hitmu_blow &b) {
         if (!tele_restrict(b.mtmp)) {
             (void)rloc(b.mtmp, false);
         }
-        return 3;
+        return blow_ends(3);
     }
     if (b.mtmp->cancelled) {
         if (!animal) {
@@ -1676,12 +1692,12 @@ int hitmu_item_theft(hitmu_blow &b) {
                 if (!tele_restrict(b.mtmp)) {
                     (void)rloc(b.mtmp, false);
                 }
-                return 3;
+                return blow_ends(3);
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         hitmsg(b.mtmp, b.mattk);
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (animal) {
         hitmsg(b.mtmp, b.mattk);
@@ -1690,7 +1706,7 @@ int hitmu_item_theft(hitmu_blow &b) {
     buf[0] = '\0';
     switch (steal(b.mtmp, buf)) {
     case -1:
-        return 2;
+        return blow_ends(2);
     case 0:
         break;
     default:
@@ -1702,12 +1718,12 @@ int hitmu_item_theft(hitmu_blow &b) {
                   locomotion(b.mdat, "走って"));
         }
         monflee(b.mtmp, 0, false, false);
-        return 3;
+        return blow_ends(3);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_teleport(hitmu_blow &b) {
+blow_part_end hitmu_teleport(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         if (flags.verbose) {
@@ -1715,24 +1731,24 @@ int hitmu_teleport(hitmu_blow &b) {
         }
         tele();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_rust(hitmu_blow &b) {
+blow_part_end hitmu_rust(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_form_is(PM_IRON_GOLEM)) {
         You("錆びついた！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtarmor(DAMAGE_RUST);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_confusion(hitmu_blow &b) {
+blow_part_end hitmu_confusion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4) && !b.mtmp->special_timer) {
         b.mtmp->special_timer = rn2(6) + b.dmg;
@@ -1744,13 +1760,13 @@ int hitmu_confusion(hitmu_blow &b) {
         make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, b.dmg), false);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_healing(hitmu_blow &b) {
+blow_part_end hitmu_healing(hitmu_blow &b) {
     if (b.mtmp->cancelled) {
         hitmsg(b.mtmp, b.mattk);
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf) {
         bool goaway = false;
@@ -1793,14 +1809,14 @@ int hitmu_healing(hitmu_blow &b) {
         flags.status_dirty = 1;
         if (goaway) {
             mongone(b.mtmp);
-            return 2;
+            return blow_ends(2);
         }
         if (!rn2(33)) {
             if (!tele_restrict(b.mtmp)) {
                 (void)rloc(b.mtmp, false);
             }
             monflee(b.mtmp, d(3, 6), true, false);
-            return 3;
+            return blow_ends(3);
         }
         b.dmg = 0;
     } else if (urole.malenum == PM_HEALER) {
@@ -1811,10 +1827,10 @@ int hitmu_healing(hitmu_blow &b) {
     } else {
         hitmsg(b.mtmp, b.mattk);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_wrap(hitmu_blow &b) {
+blow_part_end hitmu_wrap(hitmu_blow &b) {
     if ((!b.mtmp->cancelled || u.holder == b.mtmp) && !sticks(hero_form())) {
         if (!u.holder && !rn2(10)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
@@ -1849,10 +1865,10 @@ int hitmu_wrap(hitmu_blow &b) {
     } else {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_lycanthropy(hitmu_blow &b) {
+blow_part_end hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
         !u_has(prop::protection_from_shape_changers) &&
@@ -1862,21 +1878,21 @@ int hitmu_lycanthropy(hitmu_blow &b) {
         u.were_species = monsndx(b.mdat);
         upermonst.flags2 |= NATURE_LYCANTHROPE;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_brain_eating(hitmu_blow &b) {
+blow_part_end hitmu_brain_eating(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (defends(DAMAGE_BRAIN_EATING, uwep) || !has_head(hero_form())) {
         You("傷ついていないようだ．");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (u_slip_free(b.mtmp, b.mattk)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (uarmh && rn2(8)) {
         Your("兜が頭への攻撃を防いだ．");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mtmp->tameness && !b.mtmp->is_minion) {
         dog_hungry_later(b.mtmp, rnd(60));
@@ -1916,45 +1932,45 @@ int hitmu_brain_eating(hitmu_blow &b) {
     forget_levels(25);
     forget_objects(25);
     exercise(A_WIS, false);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_disease(hitmu_blow &b) {
+blow_part_end hitmu_disease(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!diseasemu(b.mdat) || u_invulnerable()) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_rot(hitmu_blow &b) {
+blow_part_end hitmu_rot(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_form_is(PM_LEATHER_GOLEM) || hero_form_is(PM_WOOD_GOLEM)) {
         You("腐った！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtarmor(DAMAGE_ROT);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_seduction(hitmu_blow &b) {
+blow_part_end hitmu_seduction(hitmu_blow &b) {
     if (could_seduce(b.mtmp, &youmonst, b.mattk) == 1 && !b.mtmp->cancelled) {
         if (doseduce(b.mtmp)) {
-            return 3;
+            return blow_ends(3);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_death(hitmu_blow &b) {
+blow_part_end hitmu_death(hitmu_blow &b) {
     pline("%sは死の腕をのばした．", Monnam(b.mtmp));
     if (is_undead(hero_form())) {
         pline("今のは死の宣告だったのかな？");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     switch (rn2(20)) {
     case 19:
@@ -1984,31 +2000,31 @@ int hitmu_death(hitmu_blow &b) {
         b.dmg = 0;
         break;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_pestilence(hitmu_blow &b) {
+blow_part_end hitmu_pestilence(hitmu_blow &b) {
     pline("%sは腕をのばした，あなたは悪寒を感じた．", Monnam(b.mtmp));
     (void)diseasemu(b.mdat);
     if (u_invulnerable()) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_famine(hitmu_blow &b) {
+blow_part_end hitmu_famine(hitmu_blow &b) {
     pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(b.mtmp));
     exercise(A_CON, false);
     if (!is_fainted()) {
         morehungry(rn2(40) + 40);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sliming(hitmu_blow &b) {
+blow_part_end hitmu_sliming(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (flaming(hero_form())) {
         pline("スライムは焼け落ちた！");
@@ -2025,18 +2041,18 @@ int hitmu_sliming(hitmu_blow &b) {
         delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(b.mtmp));
         flags.status_dirty = 1;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_calming(hitmu_blow &b) {
+blow_part_end hitmu_calming(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         docalm();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_disenchant(hitmu_blow &b) {
+blow_part_end hitmu_disenchant(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         object *obj = some_armor(&youmonst);
@@ -2044,10 +2060,10 @@ int hitmu_disenchant(hitmu_blow &b) {
             Your("%sから魔力が消えた．", xname(obj));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_polymorph(hitmu_blow &b) {
+blow_part_end hitmu_polymorph(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !u_has(prop::unchanging) && !hero_magic_resistant()) {
         if (flags.verbose) {
@@ -2055,39 +2071,39 @@ int hitmu_polymorph(hitmu_blow &b) {
         }
         polyself(0);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_corrosion(hitmu_blow &b) {
+blow_part_end hitmu_corrosion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled) {
         hurtarmor(DAMAGE_CORROSION);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_tickling(hitmu_blow &b) {
+blow_part_end hitmu_tickling(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(3)) {
         hold_still(b.mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
                    "容赦なく%sにくすぐられた！", true);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_amulet_theft(hitmu_blow &b) {
+blow_part_end hitmu_amulet_theft(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if ((u.carried_specials & (UC_AMULET | UC_BELL | UC_BOOK | UC_MENORAH | UC_QUESTART)) &&
         !rn2(20)) {
         stealamulet(b.mtmp);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_curse(hitmu_blow &b) {
+blow_part_end hitmu_curse(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if ((b.mtmp->species_number == PM_GREMLIN && !night()) || b.mtmp->cancelled || rn2(10)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (flags.sound) {
         if (hero_blind()) {
@@ -2099,17 +2115,17 @@ int hitmu_curse(hitmu_blow &b) {
     if (hero_form_is(PM_CLAY_GOLEM)) {
         pline("いくつかの文字があなたの頭から消えた！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     attrcurse();
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_other(hitmu_blow &b) {
+blow_part_end hitmu_other(hitmu_blow &b) {
     // magic missile, disintegration, digestion, hallucination and the unused kinds do
     // nothing in a blow
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
@@ -2203,11 +2219,11 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     int res;
 
     hitmu_blow b{mtmp, mattk, mdat, uncancelled, dmg, permdmg};
-    int ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
+    const blow_part_end ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
     dmg = b.dmg;
     permdmg = b.permdmg;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
     if (u.hp < 1) {

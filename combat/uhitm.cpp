@@ -2084,15 +2084,15 @@ struct damageum_blow {
 };
 
 // Also the part of DAMAGE_LEG_WOUNDING, DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
-int damageum_physical(damageum_blow &b) {
+blow_part_end damageum_physical(damageum_blow &b) {
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_fire(damageum_blow &b) {
+blow_part_end damageum_fire(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは%s！", Monnam(b.mon), on_fire(b.ptr, b.mattk));
@@ -2103,14 +2103,14 @@ int damageum_fire(damageum_blow &b) {
         }
         xkilled(b.mon, 2);
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.ptr == &mons[PM_WAX_GOLEM]) {
         if (b.seen) {
             pline("%sはバラバラに崩れた！", Monnam(b.mon));
         }
         xkilled(b.mon, 3);
-        return 2;
+        return blow_ends(2);
     }
     b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, DAMAGE_FIRE);
     b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, DAMAGE_FIRE);
@@ -2123,13 +2123,13 @@ int damageum_fire(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_FIRE);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_cold(damageum_blow &b) {
+blow_part_end damageum_cold(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは氷で覆われた！", Monnam(b.mon));
@@ -2143,10 +2143,10 @@ int damageum_cold(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sleep(damageum_blow &b) {
+blow_part_end damageum_sleep(damageum_blow &b) {
     if (b.mattk->kind == ATTACK_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
         if (hero_resists_sleep() || hero_free_action()) {
@@ -2162,7 +2162,7 @@ int damageum_sleep(damageum_blow &b) {
             }
         }
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.negated && !b.mon->asleep) {
         if (b.mattk->kind == ATTACK_WEAPON && !barehanded_hit) {
@@ -2178,13 +2178,13 @@ int damageum_sleep(damageum_blow &b) {
     } else {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_shock(damageum_blow &b) {
+blow_part_end damageum_shock(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは電撃をくらった！", Monnam(b.mon));
@@ -2199,11 +2199,11 @@ int damageum_shock(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int damageum_str_poison(damageum_blow &b) {
+blow_part_end damageum_str_poison(damageum_blow &b) {
     if (!b.negated && !rn2(8)) {
         Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
         if (b.r & RESIST_POISON) {
@@ -2215,17 +2215,17 @@ int damageum_str_poison(damageum_blow &b) {
             b.dmg += rn2(10) + 6;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_acid(damageum_blow &b) {
+blow_part_end damageum_acid(damageum_blow &b) {
     if (b.r & RESIST_ACID) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_blinding(damageum_blow &b) {
+blow_part_end damageum_blinding(damageum_blow &b) {
     if (can_blnd(&youmonst, b.mon, b.mattk->kind, nullptr)) {
         if (b.seen && b.mon->can_see) {
             pline("%sは目が見えなくなった．", Monnam(b.mon));
@@ -2234,19 +2234,19 @@ int damageum_blinding(damageum_blow &b) {
         b.mon->blind_timer = static_cast<uint8_t>(std::min(127, b.mon->blind_timer + b.dmg));
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_stun(damageum_blow &b) {
+blow_part_end damageum_stun(damageum_blow &b) {
     if (b.seen) {
         pline("%sは一瞬%s．", Monnam(b.mon), stagger(b.ptr, "よろめいた"));
     }
     b.mon->stunned = 1;
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_slow(damageum_blow &b) {
+blow_part_end damageum_slow(damageum_blow &b) {
     if (!b.negated && b.mon->speed != 1) {
         unsigned old = b.mon->speed;
         mon_adjust_speed(b.mon, -1, nullptr);
@@ -2254,10 +2254,10 @@ int damageum_slow(damageum_blow &b) {
             pline("%sはのろくなった．", Monnam(b.mon));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_paralysis(damageum_blow &b) {
+blow_part_end damageum_paralysis(damageum_blow &b) {
     if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
         if (b.seen) {
             pline("%sは動けなくなった！", Monnam(b.mon));
@@ -2265,53 +2265,53 @@ int damageum_paralysis(damageum_blow &b) {
         b.mon->can_move = 0;
         b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_level_drain(damageum_blow &b) {
+blow_part_end damageum_level_drain(damageum_blow &b) {
     level_drain(b.mon, b.mattk, b.negated, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_energy_drain(damageum_blow &b) {
+blow_part_end damageum_energy_drain(damageum_blow &b) {
     if (!resists_magm(b.mon)) {
         mon_drain_en(b.mon, b.mon->experience_level ? rnd(b.mon->experience_level) + 1 : 1);
     } else if (b.seen) {
         shieldeff(b.mon->x, b.mon->y);
         pline("%sは影響を受けない．", Monnam(b.mon));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_petrification(damageum_blow &b) {
+blow_part_end damageum_petrification(damageum_blow &b) {
     if (!munstone(b.mon, true)) {
         minstapetrify(b.mon, true);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sticking(damageum_blow &b) {
+blow_part_end damageum_sticking(damageum_blow &b) {
     if (!b.negated && !sticks(b.ptr)) {
         hold_hero(b.mon);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_gold_theft(damageum_blow &b) {
+blow_part_end damageum_gold_theft(damageum_blow &b) {
     steal_gold(b.mon);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
-int damageum_item_theft(damageum_blow &b) {
+blow_part_end damageum_item_theft(damageum_blow &b) {
     steal_it(b.mon, b.mattk);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_teleport(damageum_blow &b) {
+blow_part_end damageum_teleport(damageum_blow &b) {
     if (b.dmg < 1) {
         b.dmg = 1;
     }
@@ -2323,10 +2323,10 @@ int damageum_teleport(damageum_blow &b) {
             pline("%sは突然消えた！", name);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_rust(damageum_blow &b) {
+blow_part_end damageum_rust(damageum_blow &b) {
     if (b.ptr == &mons[PM_IRON_GOLEM]) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
@@ -2334,10 +2334,10 @@ int damageum_rust(damageum_blow &b) {
         hurtmarmor(b.mon, DAMAGE_RUST);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_confusion(damageum_blow &b) {
+blow_part_end damageum_confusion(damageum_blow &b) {
     if (!b.mon->confused) {
         if (sees(b.mon)) {
             pline("%sは混乱したようだ．", Monnam(b.mon));
@@ -2346,20 +2346,20 @@ int damageum_confusion(damageum_blow &b) {
         pline("%sはますます混乱した．", Monnam(b.mon));
     }
     b.mon->confused = 1;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_wrap(damageum_blow &b) {
+blow_part_end damageum_wrap(damageum_blow &b) {
     wrap_around(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_brain_eating(damageum_blow &b) {
+blow_part_end damageum_brain_eating(damageum_blow &b) {
     eat_brain(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_rot(damageum_blow &b) {
+blow_part_end damageum_rot(damageum_blow &b) {
     if (b.ptr == &mons[PM_WOOD_GOLEM] || b.ptr == &mons[PM_LEATHER_GOLEM]) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
@@ -2367,12 +2367,12 @@ int damageum_rot(damageum_blow &b) {
         hurtmarmor(b.mon, DAMAGE_ROT);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_death(damageum_blow &b) {
+blow_part_end damageum_death(damageum_blow &b) {
     if (rn2(16)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE) {
         You("%sのいる方向を見た！", mon_nam(b.mon));
@@ -2388,7 +2388,7 @@ int damageum_death(damageum_blow &b) {
                 You("一瞬震えた．．．");
             }
             b.dmg = 0;
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
     }
     if (is_undead(b.ptr)) {
@@ -2402,10 +2402,10 @@ int damageum_death(damageum_blow &b) {
     } else {
         b.dmg = b.mon->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sliming(damageum_blow &b) {
+blow_part_end damageum_sliming(damageum_blow &b) {
     if (!b.negated && !rn2(4) && b.ptr != &mons[PM_FIRE_VORTEX] &&
         b.ptr != &mons[PM_FLAMING_SPHERE] && b.ptr != &mons[PM_FIRE_ELEMENTAL] &&
         b.ptr != &mons[PM_SALAMANDER] && b.ptr != &mons[PM_GREEN_SLIME]) {
@@ -2413,10 +2413,10 @@ int damageum_sliming(damageum_blow &b) {
         (void)newcham(b.mon, &mons[PM_GREEN_SLIME], false, b.seen);
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_calming(damageum_blow &b) {
+blow_part_end damageum_calming(damageum_blow &b) {
     if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
         !(b.ptr->geno & BIRTH_UNIQUE)) {
         You("%sを落ちつかせた．", mon_nam(b.mon));
@@ -2424,14 +2424,14 @@ int damageum_calming(damageum_blow &b) {
         b.mon->tameness = 0;
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_disenchant(damageum_blow &b) {
-    return BLOW_GOES_ON;
+blow_part_end damageum_disenchant(damageum_blow &b) {
+    return blow_goes_on;
 }
 
-int damageum_polymorph(damageum_blow &b) {
+blow_part_end damageum_polymorph(damageum_blow &b) {
     if (b.dmg < b.mon->hp) {
         if (resists_magm(b.mon)) {
             shieldeff(b.mon->x, b.mon->y);
@@ -2439,16 +2439,16 @@ int damageum_polymorph(damageum_blow &b) {
             b.dmg = 0;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_corrosion(damageum_blow &b) {
+blow_part_end damageum_corrosion(damageum_blow &b) {
     hurtmarmor(b.mon, DAMAGE_CORROSION);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_tickling(damageum_blow &b) {
+blow_part_end damageum_tickling(damageum_blow &b) {
     if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
         if (b.seen) {
             You("容赦なく%sをくすぐった！", mon_nam(b.mon));
@@ -2456,10 +2456,10 @@ int damageum_tickling(damageum_blow &b) {
         b.mon->can_move = 0;
         b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_curse(damageum_blow &b) {
+blow_part_end damageum_curse(damageum_blow &b) {
     if (night() && !rn2(10) && !b.mon->cancelled) {
         if (b.ptr == &mons[PM_CLAY_GOLEM]) {
             if (b.seen) {
@@ -2472,12 +2472,12 @@ int damageum_curse(damageum_blow &b) {
         }
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_other(damageum_blow &b) {
+blow_part_end damageum_other(damageum_blow &b) {
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
@@ -2569,10 +2569,10 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     const bool seen = !hero_blind();
     damageum_blow b{mon, mattk, ptr, dmg, negated, hits_as, r, no_effect, seen};
-    int ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
+    const blow_part_end ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
     dmg = b.dmg;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
     mon->strategy &= ~STRAT_WAITFORU;
