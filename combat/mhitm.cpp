@@ -1679,17 +1679,17 @@ bool wield_and_swing(monster *magr, monster *mdef, int &to_hit) {
 
 // A melee blow, with or without a weapon: a petrifying defender is not touched by a sane
 // armed attacker, and iron divides a pudding.
-void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &to_hit,
-                one_blow &blow) {
+one_blow melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &to_hit) {
+    one_blow blow;
     if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
         blow.round_over = true;
-        return;
+        return blow;
     }
     blow.passive_ok = true;
     if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
         mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
         blow.passive_ok = false;
-        return;
+        return blow;
     }
     dieroll = rnd(20 + i);
     blow.strike = to_hit > dieroll;
@@ -1709,10 +1709,12 @@ void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, 
     if (otmp) {
         to_hit -= hitval(otmp, mdef);
     }
+    return blow;
 }
 
 // The attacker explodes at the defender and dies of it (unless its life is saved).
-void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blow &blow) {
+one_blow explode_at(monster *magr, monster *mdef, const attack_entry *mattk) {
+    one_blow blow;
     if (pos_in_sight(magr->x, magr->y)) {
         pline("%sは爆発した！", Monnam(magr));
     } else {
@@ -1736,6 +1738,7 @@ void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blo
     } else if (magr->tameness && !magr->summoned) {
         You(brief_feeling, "憂うつな");
     }
+    return blow;
 }
 
 // A spellcaster's curse at another monster is only words.
@@ -1766,7 +1769,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
             blow.round_over = true;
             break;
         }
-        melee_blow(magr, mdef, mattk, i, to_hit, blow);
+        blow = melee_blow(magr, mdef, mattk, i, to_hit);
         break;
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1775,7 +1778,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
     case ATTACK_TOUCH:
     case ATTACK_STING:
     case ATTACK_TENTACLE:
-        melee_blow(magr, mdef, mattk, i, to_hit, blow);
+        blow = melee_blow(magr, mdef, mattk, i, to_hit);
         break;
     case ATTACK_HUG:
         blow.passive_ok = true;
@@ -1786,7 +1789,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
         break;
     case ATTACK_EXPLODE:
         if (!magr->cancelled) {
-            explode_at(magr, mdef, mattk, blow);
+            blow = explode_at(magr, mdef, mattk);
         }
         break;
     case ATTACK_BREATH:

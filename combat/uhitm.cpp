@@ -458,20 +458,19 @@ int form_hits_as() {
 
 namespace {
 
+// A mounted hero's lance charge: none, a joust, or a joust that breaks the lance.
+enum class joust_kind { none, joust, breaks_lance };
+
 // The state of one call of hmon.
 struct hit_state {
     int dmg = 0;
     bool hittxt = false;
     bool get_dmg_bonus = true;
     bool ispoisoned = false;
-    bool needpoismsg = false;
-    bool poiskilled = false;
     bool silvermsg = false;
     bool silverobj = false;
-    int jousting = 0;
+    joust_kind jousting = joust_kind::none;
     bool burning = false;
-    bool destroyed = false;
-    bool staked = false; // a stake through a vampire's heart
     bool already_killed = false;
     bool unarmed = false;
     bool valid_weapon_attack = false;
@@ -897,11 +896,11 @@ void backstab_or_shatter(monster *mon, object *obj, hit_state &st) {
 }
 
 // A mounted hero's lance may joust; a rare joust breaks the lance.
-void check_joust(monster *mon, object *obj, int how, hit_state &st) {
-    if (!(u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
+joust_kind check_joust(monster *mon, object *obj, int how, int dmg) {
+    if (!(u.steed && how == HMON_MELEE && dmg > 0 && kind_skill(obj) == skill::lance &&
           mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
           (obj == uwep || (u.two_weapon && obj == uswapwep)))) {
-        return;
+        return joust_kind::none;
     }
     int rating = skill_level(skill::lance);
     if (u.two_weapon) {
@@ -911,13 +910,13 @@ void check_joust(monster *mon, object *obj, int how, hit_state &st) {
         rating = skill::unskilled;
     }
     int r = rn2(5);
-    if (rating > r) {
-        st.jousting = 1;
-        if (r == 0 && rnl(50) == 49 && !unsolid(mon->form) && !obj_resists(obj, 0, 100)) {
-            st.jousting = -1;
-        }
-        st.valid_weapon_attack = true;
+    if (rating <= r) {
+        return joust_kind::none;
     }
+    if (r == 0 && rnl(50) == 49 && !unsolid(mon->form) && !obj_resists(obj, 0, 100)) {
+        return joust_kind::breaks_lance;
+    }
+    return joust_kind::joust;
 }
 
 // Fired ammunition takes its launcher's artifact bonus and the archery of some roles and races.
@@ -961,7 +960,10 @@ branch_end proper_weapon_hit(monster *mon, object *obj, int how, object *launche
         st.silvermsg = true;
         st.silverobj = true;
     }
-    check_joust(mon, obj, how, st);
+    st.jousting = check_joust(mon, obj, how, st.dmg);
+    if (st.jousting != joust_kind::none) {
+        st.valid_weapon_attack = true;
+    }
     if (how != HMON_MELEE && ammo_and_launcher(obj, launcher)) {
         archery_bonus(mon, obj, launcher, st);
     }
@@ -1002,8 +1004,12 @@ branch_end weapon_hit(monster *mon, object *obj, int how, object *launcher, hit_
     return proper_weapon_hit(mon, obj, how, launcher, st);
 }
 
+// What the poison on a weapon does: nothing to a resistant monster, kills it outright, or adds
+// to the blow's damage.
+enum class poison_end { none, resisted, deadly, hurts };
+
 // The poison on a weapon: the hero's conscience, the poison wearing off, and what it does.
-void poisoned_blow(monster *mon, object *obj, hit_state &st) {
+poison_end poisoned_blow(monster *mon, object *obj, hit_state &st) {
     int nopoison = std::max(2, 10 - static_cast<int>(obj->total_weight) / 10);
     if (urole.malenum == PM_SAMURAI) {
         You("恥ずべきことに毒の武器を使用した！");
@@ -1017,15 +1023,16 @@ void poisoned_blow(monster *mon, object *obj, hit_state &st) {
         Your("%sにはもう毒が塗られていない．", xname(obj));
     }
     if (mon->intrinsics & RESIST_POISON) {
-        st.needpoismsg = true;
-    } else if (!rn2(10)) {
-        st.poiskilled = true;
-    } else {
-        st.dmg += rnd(6);
+        return poison_end::resisted;
     }
+    if (!rn2(10)) {
+        return poison_end::deadly;
+    }
+    st.dmg += rnd(6);
+    return poison_end::hurts;
 }
 
-// The bonuses every blow may get: strength and rings, techniques, skill, poison.
+// The bonuses every blow may get: strength and rings, techniques, skill.
 void common_bonuses(monster *mon, object *obj, int how, object *launcher, hit_state &st) {
     if (st.get_dmg_bonus && st.dmg > 0) {
         st.dmg += u.damage_bonus;
@@ -1053,9 +1060,6 @@ void common_bonuses(monster *mon, object *obj, int how, object *launcher, hit_st
             skill = skill::two_weapon_combat;
         }
         use_skill(skill, 1);
-    }
-    if (st.ispoisoned) {
-        poisoned_blow(mon, obj, st);
     }
 }
 
@@ -1095,7 +1099,7 @@ void staggering_text(monster *mon) {
 void joust(monster *mon, object *&obj, hit_state &st) {
     st.dmg += obj == uwep ? d(2, 10) : d(2, 2);
     You("%sに突撃した%s", mon_nam(mon), exclam_or_stop(mon, st.dmg));
-    if (st.jousting < 0) {
+    if (st.jousting == joust_kind::breaks_lance) {
         Your("%sは衝撃で砕け散った！", xname(obj));
         if (u.two_weapon) {
             untwoweapon();
@@ -1129,13 +1133,14 @@ void blow_without_effect(monster *mon, hit_state &st) {
     }
 }
 
-// A wooden stake in a vampire: a slayer may drive it through the heart.
-void stake_vampire(monster *mon, object *obj, hit_state &st) {
+// A wooden stake in a vampire: a slayer may drive it through the heart; true when it did.
+bool stake_vampire(monster *mon, object *obj, hit_state &st) {
+    bool through_heart = false;
     if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
         obj->artifact == ART_STAKE_OF_VAN_HELSING) {
         if (!rn2(10)) {
             You("%sの心臓に杭を突き刺した．", mon_nam(mon));
-            st.staked = true;
+            through_heart = true;
         } else {
             You("%sに杭を打ち込んだ．", mon_nam(mon));
             st.dmg += rnd(6) + 2;
@@ -1145,6 +1150,7 @@ void stake_vampire(monster *mon, object *obj, hit_state &st) {
         st.dmg += rnd(6);
     }
     st.hittxt = true;
+    return through_heart;
 }
 
 // The monk's bare, robed blow on an adjacent monster: a great blow or a staggering one.
@@ -1170,8 +1176,9 @@ void monk_blows(monster *mon, hit_state &st) {
     }
 }
 
-// The damage is taken; a hurt pet runs from the hero; a pudding divides under iron.
-void take_damage(monster *mon, object *obj, int how, hit_state &st) {
+// The damage is taken; a hurt pet runs from the hero; a pudding divides under iron. True when
+// the monster is left with no hit points.
+bool take_damage(monster *mon, object *obj, int how, const hit_state &st) {
     const species *ptr = mon->form;
     if (!st.already_killed) {
         mon->hp -= st.dmg;
@@ -1179,9 +1186,7 @@ void take_damage(monster *mon, object *obj, int how, hit_state &st) {
     if (mon->hp > mon->hp_max) {
         mon->hp = mon->hp_max;
     }
-    if (mon->hp <= 0) {
-        st.destroyed = true;
-    }
+    const bool destroyed = mon->hp <= 0;
     if (mon->tameness && !(mon->fleeing && !mon->flee_timer) && st.dmg > 0) {
         abuse_dog(mon);
         monflee(mon, 10 * rnd(st.dmg), false, false);
@@ -1194,12 +1199,13 @@ void take_damage(monster *mon, object *obj, int how, hit_state &st) {
             pline("あなたの攻撃で%sは分裂した！", Monnam(mon));
         }
     }
+    return destroyed;
 }
 
 // The plain hit text, when nothing else told of the hit; a kill is told only within a volley.
-void hit_message(monster *mon, object *obj, int how, const hit_state &st) {
-    if (st.hittxt || (st.destroyed && !(how != HMON_MELEE && m_shot.count > 1 && obj &&
-                                        m_shot.kind == obj->kind))) {
+void hit_message(monster *mon, object *obj, int how, const hit_state &st, bool destroyed) {
+    if (st.hittxt || (destroyed && !(how != HMON_MELEE && m_shot.count > 1 && obj &&
+                                     m_shot.kind == obj->kind))) {
         return;
     }
     if (how != HMON_MELEE && obj) {
@@ -1286,9 +1292,10 @@ void confusing_touch(monster *mon) {
     }
 }
 
-// The monster dies of the stake or its wounds, or lives to feel the after-effects; true alive.
-bool death_or_after_effects(monster *mon, int how, const hit_state &st) {
-    if (st.staked) {
+// The monster dies of the stake through its heart or of its wounds, or lives to feel the
+// after-effects; true alive.
+bool death_or_after_effects(monster *mon, int how, const hit_state &st, bool staked) {
+    if (staked) {
         if (pos_in_sight(mon->x, mon->y)) {
             pline("%sの肉体が蒸発した！", Monnam(mon));
         }
@@ -1349,9 +1356,10 @@ bool hmon(monster *mon, object *obj, int how) {
     }
 
     common_bonuses(mon, obj, how, launcher, st);
+    const poison_end poison = st.ispoisoned ? poisoned_blow(mon, obj, st) : poison_end::none;
     damage_floors(mon, st);
     // the joust and the staggering blow come after the floors: a knock-back needs the final blow
-    if (st.jousting) {
+    if (st.jousting != joust_kind::none) {
         joust(mon, obj, st);
     } else if (staggering_blow(mon, obj, how, st)) {
         staggering_text(mon);
@@ -1361,26 +1369,25 @@ bool hmon(monster *mon, object *obj, int how) {
     if (st.no_effect && st.dmg) {
         blow_without_effect(mon, st);
     }
-    if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
-        stake_vampire(mon, obj, st);
-    }
+    const bool staked =
+        obj && obj->kind == WOODEN_STAKE && is_vampire(ptr) && stake_vampire(mon, obj, st);
     if (urole.malenum == PM_MONK && how == HMON_MELEE && !upolyd() && !uwep && robed_or_bare() &&
         dist2(u.x, u.y, mon->x, mon->y) <= 2 && !obj) {
         monk_blows(mon, st);
     }
-    take_damage(mon, obj, how, st);
+    const bool destroyed = take_damage(mon, obj, how, st);
     // the texts follow the damage, so that they know whether the monster died
-    hit_message(mon, obj, how, st);
+    hit_message(mon, obj, how, st, destroyed);
     if (st.burning && obj) {
         burning_torch(mon, obj);
     }
     if (st.silvermsg) {
         silver_burns(mon, st);
     }
-    if (st.needpoismsg) {
+    if (poison == poison_end::resisted) {
         pline("毒は%sに効かなかったようだ．", mon_nam(mon));
     }
-    if (st.poiskilled) {
+    if (poison == poison_end::deadly) {
         pline("毒は致死量だった．．．");
         if (!st.already_killed) {
             xkilled(mon, 0);
@@ -1388,7 +1395,7 @@ bool hmon(monster *mon, object *obj, int how) {
         hmon_tail(mon, anger_guards);
         return false;
     }
-    bool alive = death_or_after_effects(mon, how, st);
+    bool alive = death_or_after_effects(mon, how, st, staked);
     hmon_tail(mon, anger_guards);
     return alive;
 }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
@@ -581,10 +582,10 @@ bool betrayed(monster *mtmp) {
 
 namespace {
 
-// What a pet may move onto, into `allowflags`; false when a god's servant left rather than be
-// set on the hero.
-bool pet_allow_flags(monster *mtmp, long &allowflags) {
-    allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
+// What a pet may move onto, as the candidate squares' flag word; none when a god's servant left
+// rather than be set on the hero.
+std::optional<long> pet_allow_flags(monster *mtmp) {
+    long allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
     if (passes_walls(mtmp->form)) {
         allowflags |= ALLOW_ROCK | ALLOW_WALL;
     }
@@ -608,7 +609,7 @@ bool pet_allow_flags(monster *mtmp, long &allowflags) {
                     (void)mk_roamer(&mons[PM_ANGEL], u.align_type, mm.x, mm.y, false);
                 }
             }
-            return false;
+            return std::nullopt;
         }
         allowflags |= ALLOW_U;
     }
@@ -631,7 +632,7 @@ bool pet_allow_flags(monster *mtmp, long &allowflags) {
     if (tunnels(mtmp->form)) {
         allowflags |= ALLOW_DIG;
     }
-    return true;
+    return allowflags;
 }
 
 // The candidate squares without a cursed object (blessed, for a demon or undead) that the pet
@@ -890,12 +891,12 @@ int dog_move(monster *mtmp, int after) {
         return 0;
     }
 
-    long allowflags = 0;
-    if (!pet_allow_flags(mtmp, allowflags)) {
+    const std::optional<long> allowflags = pet_allow_flags(mtmp);
+    if (!allowflags) {
         return 2;
     }
     pet_move m{mtmp, e, after, udist, whistled, approach_of(course), omx, omy, {}, {}, 0};
-    m.cnt = mfndpos(mtmp, m.poss, m.info, allowflags);
+    m.cnt = mfndpos(mtmp, m.poss, m.info, *allowflags);
     pet_step step;
     step.x = omx;
     step.y = omy;

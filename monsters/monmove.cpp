@@ -447,10 +447,16 @@ bool moves_instead_of_attacking(monster *mon, const species *mdat, int nearby, i
            (!mon->can_see && !rn2(4)) || mon->peaceful;
 }
 
-// Undirected spells, then the move; its result is left in `moved`, and the distances to the hero
-// are taken again from where the monster now stands.
-turn_end move_instead(monster *mon, const species *mdat, int &moved, int &inrange, int &nearby,
-                      int &scared) {
+// What moving instead of attacking came to: where the turn goes, and the move's result.
+struct moved_instead {
+    turn_end end;
+    int moved;
+};
+
+// Undirected spells, then the move; the distances to the hero are taken again from where the
+// monster now stands.
+moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int &nearby,
+                           int &scared) {
     if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
         for (const attack_entry &a : mdat->mattk) {
             if (a.kind == ATTACK_SPELLCASTING &&
@@ -461,13 +467,13 @@ turn_end move_instead(monster *mon, const species *mdat, int &moved, int &inrang
             }
         }
     }
-    moved = m_move(mon, 0);
+    const int moved = m_move(mon, 0);
     distfleeck(mon, &inrange, &nearby, &scared);
     switch (moved) {
     case 0:
     case 3:
         if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
-            return turn_end::monster_gone;
+            return {turn_end::monster_gone, moved};
         }
         if (hero_hallucinating()) {
             newsym(mon->x, mon->y);
@@ -475,21 +481,21 @@ turn_end move_instead(monster *mon, const species *mdat, int &moved, int &inrang
         break;
     case 1:
         if (mon->asleep || !mon->can_move) {
-            return turn_end::over;
+            return {turn_end::over, moved};
         }
         if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
             break;
         }
         if (u_swallowed() && mon == u.holder) {
-            return mattacku(mon) ? turn_end::monster_gone : turn_end::over;
+            return {mattacku(mon) ? turn_end::monster_gone : turn_end::over, moved};
         }
-        return turn_end::over;
+        return {turn_end::over, moved};
     case 2:
-        return turn_end::monster_gone;
+        return {turn_end::monster_gone, moved};
     default:
         break;
     }
-    return turn_end::goes_on;
+    return {turn_end::goes_on, moved};
 }
 
 // The attack on the hero, a long worm's tail, quest talk and curses.
@@ -550,10 +556,11 @@ int dochug(monster *mon) {
         return 0;
     }
     if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
-        if (turn_end end = move_instead(mon, mdat, moved, inrange, nearby, scared);
-            end != turn_end::goes_on) {
-            return turn_result(end);
+        const moved_instead m = move_instead(mon, mdat, inrange, nearby, scared);
+        if (m.end != turn_end::goes_on) {
+            return turn_result(m.end);
         }
+        moved = m.moved;
     }
     return attack_hero(mon, mdat, moved, inrange, nearby, scared);
 }
@@ -1310,9 +1317,12 @@ bool arrive(move_record &st) {
     return false;
 }
 
-// Eating and picking up what lies on the square it ends on, which makes the move's result 3 when
-// it picked something up; true when it died of what it ate.
-bool eat_and_pick_up(move_record &st, int &mmoved) {
+// What the monster did with what lies on the square it ends on: nothing to tell, picked
+// something up (which makes the move's result 3), or died of what it ate.
+enum class meal_end { nothing, picked_up, died };
+
+// Eating and picking up what lies on the square it ends on.
+meal_end eat_and_pick_up(move_record &st) {
     monster *mon = st.mon;
     const species *ptr = st.ptr;
     appetites &like = st.like;
@@ -1320,20 +1330,20 @@ bool eat_and_pick_up(move_record &st, int &mmoved) {
         compute_appetites(mon, like);
     }
     if (metallivorous(ptr) && meatmetal(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
     if (g_at(mon->x, mon->y) && like.gold) {
         mpickgold(mon);
     }
     if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
         meatobj(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
     if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
+    bool picked = false;
     if (!*in_rooms(mon->x, mon->y, RM_SHOP_BASE) || !rn2(25)) {
-        bool picked = false;
         if (like.objs) {
             picked |= mpickstuff(mon, practical);
         }
@@ -1349,9 +1359,6 @@ bool eat_and_pick_up(move_record &st, int &mmoved) {
         if (like.items) {
             picked |= mpickstuff(mon, nullptr);
         }
-        if (picked) {
-            mmoved = 3;
-        }
     }
     if (mon->invisible) {
         newsym(mon->x, mon->y);
@@ -1359,7 +1366,7 @@ bool eat_and_pick_up(move_record &st, int &mmoved) {
             see_wsegs(mon);
         }
     }
-    return false;
+    return picked ? meal_end::picked_up : meal_end::nothing;
 }
 
 // A hider under objects or an eel in water takes cover again.
@@ -1382,8 +1389,14 @@ int after_the_move(move_record &st, int mmoved) {
         if (mmoved == 1 && arrive(st)) {
             return 2;
         }
-        if (level.object_grid[mon->x][mon->y] && mon->can_move && eat_and_pick_up(st, mmoved)) {
-            return 2;
+        if (level.object_grid[mon->x][mon->y] && mon->can_move) {
+            const meal_end meal = eat_and_pick_up(st);
+            if (meal == meal_end::died) {
+                return 2;
+            }
+            if (meal == meal_end::picked_up) {
+                mmoved = 3;
+            }
         }
         take_cover(mon, st.ptr);
         if (mon->is_shopkeeper) {

@@ -525,14 +525,16 @@ void kick_as_polyform(monster *mon) {
     }
 }
 
-// The kick falls short before it lands: a floating miss, too little enchantment, or a load
-// that spoils it; true when so. Otherwise whether it goes in clumsy.
-bool kick_falls_short(monster *mon, bool &clumsy) {
+// How a kick goes in: it falls short before it lands (a floating miss, too little enchantment,
+// or a load that spoils it), or it goes in clumsy, or cleanly.
+enum class kick_start { falls_short, clumsy, clean };
+
+kick_start how_kick_goes_in(monster *mon) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
         (void)passive(mon, 0, 1, ATTACK_KICK);
-        return true;
+        return kick_start::falls_short;
     }
     int kick_ench;
     if (urole.malenum == PM_MONK && !upolyd()) {
@@ -543,8 +545,9 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
     if (needed_enchantment(mon) > kick_ench && !upolyd()) {
         Your("攻撃は%sにダメージを与えなかったようだ．", mon_nam(mon));
         (void)passive(mon, 0, 1, ATTACK_KICK);
-        return true;
+        return kick_start::falls_short;
     }
+    bool clumsy = false;
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
     if (spare < 3 * cap / 10) {
         const int k = spare < cap / 10 ? 2 : spare < cap / 5 ? 3 : 4;
@@ -552,7 +555,7 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
             if (!(martial() && !rn2(2))) {
                 Your("不器用な蹴りでダメージを与えられなかった．");
                 (void)passive(mon, 0, 1, ATTACK_KICK);
-                return true;
+                return kick_start::falls_short;
             }
         } else {
             clumsy = spare < cap / 10 || !rn2(spare < cap / 5 ? 2 : 3);
@@ -563,7 +566,7 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
     } else if (uarm && objects_flag(uarm->kind, KF_BULKY) && acurr(A_DEX) < rnd(25)) {
         clumsy = true;
     }
-    return false;
+    return clumsy ? kick_start::clumsy : kick_start::clean;
 }
 
 // A nimble monster that sees the kick coming blocks it with its hands or steps aside; true
@@ -689,10 +692,11 @@ bool kick_monster(monster *mon, const kick_aim &k) {
         kick_as_polyform(mon);
         return true;
     }
-    bool clumsy = false;
-    if (kick_falls_short(mon, clumsy)) {
+    const kick_start start = how_kick_goes_in(mon);
+    if (start == kick_start::falls_short) {
         return true;
     }
+    const bool clumsy = start == kick_start::clumsy;
     You("%sを蹴った．", mon_nam(mon));
     if (!kick_blocked_or_dodged(mon, k, clumsy)) {
         kick_lands(mon, k, clumsy);
@@ -736,9 +740,16 @@ std::optional<bool> object_out_of_kick(const kick_aim &k) {
     return std::nullopt;
 }
 
+// How far a kicked object may go, and whether it slides there over ice or grease.
+struct kick_reach {
+    int range;
+    bool slide;
+};
+
 // How far the kicked object may go: by strength and its weight, farther for a martial artist
 // and over ice or grease, shorter out of water, one square against rock beyond.
-int kick_range(const kick_aim &k, bool trained, bool isgold, bool &slide) {
+kick_reach kick_range(const kick_aim &k, bool trained, bool isgold) {
+    bool slide = false;
     const int x = k.x, y = k.y;
     int wt = static_cast<int>(kickobj->total_weight);
     if (kickobj->quantity > 1 && !isgold) {
@@ -767,7 +778,7 @@ int kick_range(const kick_aim &k, bool trained, bool isgold, bool &slide) {
     if (!isok(bx, by) || IS_ROCK(level.cells[bx][by].terrain) || closed_door(bx, by)) {
         range = 1;
     }
-    return range;
+    return {range, slide};
 }
 
 // An object stuck in rock or a closed door is kicked loose to the hero's feet, or stays.
@@ -906,8 +917,7 @@ bool kick_object(const kick_aim &k) {
     }
     const bool trained = martial();
     const bool isgold = kickobj->class_code == COIN_CLASS;
-    bool slide = false;
-    const int range = kick_range(k, trained, isgold, slide);
+    const auto [range, slide] = kick_range(k, trained, isgold);
     monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
     if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
         return kick_loose_from_rock(k, shkp != nullptr, trained);
