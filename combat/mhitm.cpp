@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -376,12 +375,12 @@ int cold_response(monster *magr, monster *mdef, bool seen, int dmg) {
 }
 
 // The responses of a living defender, which answer two times in three: the damage left for
-// the attacker, or passivemm's result when the response settled it.
-std::optional<int> living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
-                                    int mdead, bool seen, int &dmg) {
+// the attacker goes on to be taken, or the response settled it with passivemm's result.
+blow_part_end living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                               int mdead, bool seen, int &dmg) {
     switch (pa.damage) {
     case DAMAGE_PARALYSIS:
-        return paralysing_response(magr, mdef, mhit, mdead, seen, dmg);
+        return blow_ends(paralysing_response(magr, mdef, mhit, mdead, seen, dmg));
     case DAMAGE_COLD:
         dmg = cold_response(magr, mdef, seen, dmg);
         break;
@@ -424,7 +423,7 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         dmg = 0;
         break;
     }
-    return std::nullopt;
+    return blow_goes_on;
 }
 
 int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
@@ -449,8 +448,9 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         if (!rn2(3)) {
             return mdead | mhit;
         }
-        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, dmg)) {
-            return *settled;
+        if (blow_part_end settled = living_responses(magr, mdef, pa, mhit, mdead, seen, dmg);
+            settled.next == blow_next::stops) {
+            return settled.result;
         }
     }
     magr->hp -= dmg;

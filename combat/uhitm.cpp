@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -2839,10 +2838,10 @@ int digest_whole(monster *mon) {
     return 2;
 }
 
-// What the engulfing does by its damage kind, changing the damage; a result when it decided
-// the call (a victim digested whole), else none.
-std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
-                                    int &dmg) {
+// What the engulfing does by its damage kind, changing the damage: it goes on to the damage, or
+// it decided the call with its result (a victim digested whole).
+blow_part_end engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
+                               int &dmg) {
     const species *ptr = mon->form;
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
@@ -2883,14 +2882,14 @@ std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, boo
     case DAMAGE_DIGESTION:
         // a Rider is fatal even to a slow digestion
         if (!slow_digestion || is_rider(ptr)) {
-            return digest_whole(mon);
+            return blow_ends(digest_whole(mon));
         }
         dmg = 0;
         break;
     default:
         break;
     }
-    return std::nullopt;
+    return blow_goes_on;
 }
 
 } // namespace
@@ -2914,8 +2913,9 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     show_swallowing(mon);
     const bool slow_digestion = u_has(prop::slow_digestion);
-    if (std::optional<int> decided = engulfing_damage(mon, mattk, slow_digestion, dmg)) {
-        return *decided;
+    if (blow_part_end decided = engulfing_damage(mon, mattk, slow_digestion, dmg);
+        decided.next == blow_next::stops) {
+        return decided.result;
     }
     end_engulf();
     mon->hp -= dmg;

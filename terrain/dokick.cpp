@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -704,9 +703,12 @@ bool kick_monster(monster *mon, const kick_aim &k) {
     return true;
 }
 
+// Whether a kick at an object goes on, or is over with the turn spent on it.
+enum class kick_next { goes_on, over };
+
 // What keeps the kick from the object: a pit or web it lies in, or a fumbled kick; a bare foot
-// on a cockatrice corpse is told here and goes on. Nothing when the kick reaches it.
-std::optional<bool> object_out_of_kick(const kick_aim &k) {
+// on a cockatrice corpse is told here and goes on. The kick goes on when it reaches it.
+kick_next object_out_of_kick(const kick_aim &k) {
     if (trap *t = t_at(k.x, k.y);
         t &&
         (((t->kind == PIT || t->kind == SPIKED_PIT) && !hero_passes_walls()) || t->kind == WEB)) {
@@ -718,11 +720,11 @@ std::optional<bool> object_out_of_kick(const kick_aim &k) {
             : t->kind == WEB     ? "くもの巣の中の"
                                  : "穴の底にある",
             "何か");
-        return true;
+        return kick_next::over;
     }
     if (hero_fumbling() && !rn2(3)) {
         Your("不器用な蹴りは外れた．");
-        return true;
+        return kick_next::over;
     }
     if (kickobj->kind == CORPSE && touch_petrifies(kickobj->species) && !uarmf &&
         !hero_resists_stoning()) {
@@ -737,7 +739,7 @@ std::optional<bool> object_out_of_kick(const kick_aim &k) {
             done(STONING);
         }
     }
-    return std::nullopt;
+    return kick_next::goes_on;
 }
 
 // How far a kicked object may go, and whether it slides there over ice or grease.
@@ -813,9 +815,9 @@ bool kick_loose_from_rock(const kick_aim &k, bool costly, bool trained) {
     return true;
 }
 
-// A box kicked: its contents take the blow, and its lock may break or its lid fly open.
-// Nothing when the box goes on to fly.
-std::optional<bool> kick_a_box(int range, bool trained) {
+// A box kicked: its contents take the blow, and its lock may break or its lid fly open. The
+// kick goes on when the box goes on to fly.
+kick_next kick_a_box(int range, bool trained) {
     object *box = kickobj;
     if (range < 2) {
         pline("ガン！");
@@ -829,19 +831,19 @@ std::optional<bool> kick_a_box(int range, bool trained) {
             if (box->trapped) {
                 (void)chest_trap(box, BODY_PART_LEG, false);
             }
-            return true;
+            return kick_next::over;
         }
     } else if (!rn2(3) || (trained && !rn2(2))) {
         pline("蓋がばたんと開き，閉じた．");
         if (box->trapped) {
             (void)chest_trap(box, BODY_PART_LEG, false);
         }
-        return true;
+        return kick_next::over;
     }
     if (range < 2) {
-        return true;
+        return kick_next::over;
     }
-    return std::nullopt;
+    return kick_next::goes_on;
 }
 
 // The kicked object flies its range, hits what it meets, and lands; a shop's goods that leave
@@ -912,8 +914,8 @@ bool kick_object(const kick_aim &k) {
     if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
         return false;
     }
-    if (std::optional<bool> missed = object_out_of_kick(k)) {
-        return *missed;
+    if (object_out_of_kick(k) == kick_next::over) {
+        return true;
     }
     const bool trained = martial();
     const bool isgold = kickobj->class_code == COIN_CLASS;
@@ -924,8 +926,8 @@ bool kick_object(const kick_aim &k) {
     }
     const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
     if (is_box) {
-        if (std::optional<bool> done_with = kick_a_box(range, trained)) {
-            return *done_with;
+        if (kick_a_box(range, trained) == kick_next::over) {
+            return true;
         }
     }
     if (hero_breaks(kickobj, x, y, false)) {
