@@ -894,7 +894,7 @@ int spec_abon(object *otmp, monster *mon) {
     return a && a->attk.dice && spec_applies(a, mon) ? a->attk.dice : 0;
 }
 
-int spec_dbon(object *otmp, monster *mon, int tmp) {
+int spec_dbon(object *otmp, monster *mon, int dmg) {
     const artifact_record *a = row_of(otmp);
     if (!a || (a->attk.damage == DAMAGE_PHYSICAL && !a->attk.dice && !a->attk.sides)) {
         spec_dbon_applies = false;
@@ -911,7 +911,7 @@ int spec_dbon(object *otmp, monster *mon, int tmp) {
     if (otmp->class_code == WEAPON_CLASS && s >= skill::bow && s <= skill::crossbow) {
         return 0;
     }
-    return tmp < 1 ? 1 : tmp;
+    return dmg < 1 ? 1 : dmg;
 }
 
 // ---- special hits -------------------------------------------------------------------------------
@@ -1178,14 +1178,17 @@ bool behead_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vi
     return true;
 }
 
-// A life-draining blade; -1 when the defender resists (the bane cases come next), else the
-// result as artifact_hit gives it.
-int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
-              const char *hittee) {
+// How a life-draining blade's hit ends: the defender resists and the hit goes on to the bane
+// cases, or the drain ends it, told (artifact_hit's true) or unseen.
+enum class drain_end { goes_on, told, untold };
+
+// A life-draining blade drains the defender's level.
+drain_end drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
+                    const char *hittee) {
     const bool stormbringer = otmp->artifact == ART_STORMBRINGER;
     if (mdef == &youmonst) {
         if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
-            return -1;
+            return drain_end::goes_on;
         }
         const int hp_max_before = u.hp_max;
         if (hero_blind()) {
@@ -1199,10 +1202,10 @@ int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
         if (magr && magr != &youmonst && magr->hp < magr->hp_max) {
             magr->hp = std::min(magr->hp + (hp_max_before - u.hp_max) / 2, magr->hp_max);
         }
-        return 1;
+        return drain_end::told;
     }
     if (resists_drli(mdef)) {
-        return -1;
+        return drain_end::goes_on;
     }
     if (vis) {
         if (stormbringer) {
@@ -1226,7 +1229,7 @@ int drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, bool vis,
             }
         }
     }
-    return vis ? 1 : 0;
+    return vis ? drain_end::told : drain_end::untold;
 }
 
 // One chance in `odds` that the blade's element reaches the victim's things of the class.
@@ -1380,9 +1383,9 @@ bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int d
         }
     }
     if (spec_ability(otmp, POWER_LIFE_DRAIN)) {
-        const int drained = drain_hit(magr, mdef, otmp, dmgptr, vis, hittee);
-        if (drained >= 0) {
-            return drained != 0;
+        if (drain_end end = drain_hit(magr, mdef, otmp, dmgptr, vis, hittee);
+            end != drain_end::goes_on) {
+            return end == drain_end::told;
         }
     }
     if (is_bane(otmp->artifact) && dieroll <= 3) {

@@ -206,10 +206,10 @@ void set_artifact_intrinsic(object *obj, bool on, long mask);
 // The artifact's special hit on mdef (either may be youmonst); true when it did something
 // and said so. *dmgptr may grow.
 bool artifact_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, int dieroll);
-// The artifact's to-hit and damage bonuses against the monster (tmp: the damage so far);
+// The artifact's to-hit and damage bonuses against the monster (dmg: the damage so far);
 // spec_dbon sets spec_dbon_applies.
 int spec_abon(object *obj, monster *mon);
-int spec_dbon(object *obj, monster *mon, int tmp);
+int spec_dbon(object *obj, monster *mon, int dmg);
 // Whether the creature may hold the artifact (false: it was refused, with its effects).
 bool touch_artifact(object *obj, monster *who);
 

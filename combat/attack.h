@@ -26,58 +26,63 @@ enum : std::uint8_t {
     ATTACK_SPELLCASTING = 255
 };
 
-// What a blow does (the second byte of an attack record).
-enum : std::uint8_t {
-    DAMAGE_PHYSICAL = 0,
-    DAMAGE_MAGIC_MISSILE = 1,
-    DAMAGE_FIRE = 2,
-    DAMAGE_COLD = 3,
-    DAMAGE_SLEEP = 4,
-    DAMAGE_DISINTEGRATION = 5,
-    DAMAGE_SHOCK = 6,
-    DAMAGE_STR_POISON = 7,
-    DAMAGE_ACID = 8,
-    DAMAGE_BLINDING = 11,
-    DAMAGE_STUN = 12,
-    DAMAGE_SLOW = 13,
-    DAMAGE_PARALYSIS = 14,
-    DAMAGE_LEVEL_DRAIN = 15,
-    DAMAGE_ENERGY_DRAIN = 16,
-    DAMAGE_LEG_WOUNDING = 17,
-    DAMAGE_PETRIFICATION = 18,
-    DAMAGE_STICKING = 19,
-    DAMAGE_GOLD_THEFT = 20,
-    DAMAGE_ITEM_THEFT = 21,
-    DAMAGE_CHARM_THEFT = 22,
-    DAMAGE_TELEPORT = 23,
-    DAMAGE_RUST = 24,
-    DAMAGE_CONFUSION = 25,
-    DAMAGE_DIGESTION = 26,
-    DAMAGE_HEALING = 27,
-    DAMAGE_WRAP = 28,
-    DAMAGE_LYCANTHROPY = 29,
-    DAMAGE_DEX_POISON = 30,
-    DAMAGE_CON_POISON = 31,
-    DAMAGE_BRAIN_EATING = 32,
-    DAMAGE_DISEASE = 33,
-    DAMAGE_ROT = 34,
-    DAMAGE_SEDUCTION = 35,
-    DAMAGE_HALLUCINATION = 36,
-    DAMAGE_DEATH = 37,
-    DAMAGE_PESTILENCE = 38,
-    DAMAGE_FAMINE = 39,
-    DAMAGE_SLIMING = 40,
-    DAMAGE_CALMING = 41,
-    DAMAGE_DISENCHANT = 42,
-    DAMAGE_POLYMORPH = 43,
-    DAMAGE_CORROSION = 44,
-    DAMAGE_TICKLING = 45,
-    DAMAGE_CLERICAL = 240,      // casts clerical spells
-    DAMAGE_MAGE = 241,          // casts mage spells
-    DAMAGE_RANDOM_BREATH = 242, // a breath of a random elemental kind, drawn anew each time
-    DAMAGE_AMULET_THEFT = 252,
-    DAMAGE_CURSE = 253 // takes away an intrinsic
-};
+// What a blow does (the second byte of an attack record): every damage kind with its number,
+// written once. The enumeration and the list of kinds below are both made from it, so that no
+// kind can be missing from the list that tables keyed by kind are checked against.
+#define DAMAGE_KIND_LIST(X)                                                                        \
+    X(DAMAGE_PHYSICAL, 0)                                                                          \
+    X(DAMAGE_MAGIC_MISSILE, 1)                                                                     \
+    X(DAMAGE_FIRE, 2)                                                                              \
+    X(DAMAGE_COLD, 3)                                                                              \
+    X(DAMAGE_SLEEP, 4)                                                                             \
+    X(DAMAGE_DISINTEGRATION, 5)                                                                    \
+    X(DAMAGE_SHOCK, 6)                                                                             \
+    X(DAMAGE_STR_POISON, 7)                                                                        \
+    X(DAMAGE_ACID, 8)                                                                              \
+    X(DAMAGE_BLINDING, 11)                                                                         \
+    X(DAMAGE_STUN, 12)                                                                             \
+    X(DAMAGE_SLOW, 13)                                                                             \
+    X(DAMAGE_PARALYSIS, 14)                                                                        \
+    X(DAMAGE_LEVEL_DRAIN, 15)                                                                      \
+    X(DAMAGE_ENERGY_DRAIN, 16)                                                                     \
+    X(DAMAGE_LEG_WOUNDING, 17)                                                                     \
+    X(DAMAGE_PETRIFICATION, 18)                                                                    \
+    X(DAMAGE_STICKING, 19)                                                                         \
+    X(DAMAGE_GOLD_THEFT, 20)                                                                       \
+    X(DAMAGE_ITEM_THEFT, 21)                                                                       \
+    X(DAMAGE_CHARM_THEFT, 22)                                                                      \
+    X(DAMAGE_TELEPORT, 23)                                                                         \
+    X(DAMAGE_RUST, 24)                                                                             \
+    X(DAMAGE_CONFUSION, 25)                                                                        \
+    X(DAMAGE_DIGESTION, 26)                                                                        \
+    X(DAMAGE_HEALING, 27)                                                                          \
+    X(DAMAGE_WRAP, 28)                                                                             \
+    X(DAMAGE_LYCANTHROPY, 29)                                                                      \
+    X(DAMAGE_DEX_POISON, 30)                                                                       \
+    X(DAMAGE_CON_POISON, 31)                                                                       \
+    X(DAMAGE_BRAIN_EATING, 32)                                                                     \
+    X(DAMAGE_DISEASE, 33)                                                                          \
+    X(DAMAGE_ROT, 34)                                                                              \
+    X(DAMAGE_SEDUCTION, 35)                                                                        \
+    X(DAMAGE_HALLUCINATION, 36)                                                                    \
+    X(DAMAGE_DEATH, 37)                                                                            \
+    X(DAMAGE_PESTILENCE, 38)                                                                       \
+    X(DAMAGE_FAMINE, 39)                                                                           \
+    X(DAMAGE_SLIMING, 40)                                                                          \
+    X(DAMAGE_CALMING, 41)                                                                          \
+    X(DAMAGE_DISENCHANT, 42)                                                                       \
+    X(DAMAGE_POLYMORPH, 43)                                                                        \
+    X(DAMAGE_CORROSION, 44)                                                                        \
+    X(DAMAGE_TICKLING, 45)                                                                         \
+    X(DAMAGE_CLERICAL, 240)      /* casts clerical spells */                                       \
+    X(DAMAGE_MAGE, 241)          /* casts mage spells */                                           \
+    X(DAMAGE_RANDOM_BREATH, 242) /* a breath of a random elemental kind, drawn anew each time */   \
+    X(DAMAGE_AMULET_THEFT, 252)                                                                    \
+    X(DAMAGE_CURSE, 253) /* takes away an intrinsic */
+
+#define DAMAGE_KIND_ENUMERATOR(name, number) name = number,
+enum : std::uint8_t { DAMAGE_KIND_LIST(DAMAGE_KIND_ENUMERATOR) };
+#undef DAMAGE_KIND_ENUMERATOR
 
 // One attack: kind, damage kind, and the dice of its damage (dice d sides).
 struct attack_entry {
@@ -91,37 +96,38 @@ static_assert(sizeof(attack_entry) == 4, "attack records are four bytes on file 
 // Six attack records per species row.
 constexpr int ATTACKS_PER_SPECIES = 6;
 
-// What a damage kind's part of a blow gives back when the blow goes on to its damage; any other
-// value is what the blow as a whole gives back.
-constexpr int BLOW_GOES_ON = -1;
+// Where a blow goes after its damage kind's part: on to the blow's damage, or it stops there.
+enum class blow_next { goes_on, stops };
+
+// What a damage kind's part of a blow answers: where the blow goes, and what the blow as a whole
+// gives back when it stops there.
+struct blow_part_end {
+    blow_next next;
+    int result = 0;
+};
+
+constexpr blow_part_end blow_goes_on{blow_next::goes_on};
+
+constexpr blow_part_end blow_ends(int result) {
+    return {blow_next::stops, result};
+}
 
 // Every damage kind, so that a table keyed by kind can be checked for a row of each.
-constexpr int damage_kinds[] = {
-    DAMAGE_PHYSICAL,      DAMAGE_MAGIC_MISSILE,  DAMAGE_FIRE,          DAMAGE_COLD,
-    DAMAGE_SLEEP,         DAMAGE_DISINTEGRATION, DAMAGE_SHOCK,         DAMAGE_STR_POISON,
-    DAMAGE_ACID,          DAMAGE_BLINDING,       DAMAGE_STUN,          DAMAGE_SLOW,
-    DAMAGE_PARALYSIS,     DAMAGE_LEVEL_DRAIN,    DAMAGE_ENERGY_DRAIN,  DAMAGE_LEG_WOUNDING,
-    DAMAGE_PETRIFICATION, DAMAGE_STICKING,       DAMAGE_GOLD_THEFT,    DAMAGE_ITEM_THEFT,
-    DAMAGE_CHARM_THEFT,   DAMAGE_TELEPORT,       DAMAGE_RUST,          DAMAGE_CONFUSION,
-    DAMAGE_DIGESTION,     DAMAGE_HEALING,        DAMAGE_WRAP,          DAMAGE_LYCANTHROPY,
-    DAMAGE_DEX_POISON,    DAMAGE_CON_POISON,     DAMAGE_BRAIN_EATING,  DAMAGE_DISEASE,
-    DAMAGE_ROT,           DAMAGE_SEDUCTION,      DAMAGE_HALLUCINATION, DAMAGE_DEATH,
-    DAMAGE_PESTILENCE,    DAMAGE_FAMINE,         DAMAGE_SLIMING,       DAMAGE_CALMING,
-    DAMAGE_DISENCHANT,    DAMAGE_POLYMORPH,      DAMAGE_CORROSION,     DAMAGE_TICKLING,
-    DAMAGE_CLERICAL,      DAMAGE_MAGE,           DAMAGE_RANDOM_BREATH, DAMAGE_AMULET_THEFT,
-    DAMAGE_CURSE};
+#define DAMAGE_KIND_LISTED(name, number) name,
+constexpr int damage_kinds[] = {DAMAGE_KIND_LIST(DAMAGE_KIND_LISTED)};
+#undef DAMAGE_KIND_LISTED
 static_assert(sizeof damage_kinds / sizeof damage_kinds[0] == 49);
 
 // One damage kind's part of a blow, for the table a kind of blow looks its kinds up in.
 template <class Blow> struct damage_part {
     int kind;
-    int (*part)(Blow &);
+    blow_part_end (*part)(Blow &);
 };
 
 // Runs the part of the table's row for the damage kind, or `other` for a kind the table lacks.
 template <class Blow, std::size_t N>
-int run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
-                    int (*other)(Blow &)) {
+blow_part_end run_damage_part(const damage_part<Blow> (&parts)[N], int kind, Blow &blow,
+                              blow_part_end (*other)(Blow &)) {
     for (const damage_part<Blow> &row : parts) {
         if (row.kind == kind) {
             return row.part(blow);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -277,7 +276,7 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 // The responses that act even when the defender died: acid, draining and magic missiles; true
 // when the attacker takes the damage at once.
 bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
-                             bool seen, int &tmp) {
+                             bool seen, int &dmg) {
     switch (pa.damage) {
     case DAMAGE_ACID:
         if (mhit && rn2(2)) {
@@ -288,10 +287,10 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
                 if (seen) {
                     pline("%sは影響を受けない．", Monnam(magr));
                 }
-                tmp = 0;
+                dmg = 0;
             }
         } else {
-            tmp = 0;
+            dmg = 0;
         }
         return true;
     case DAMAGE_DISENCHANT:
@@ -322,11 +321,11 @@ bool responses_even_in_death(monster *magr, monster *mdef, const attack_entry &p
 
 // A paralysing defender freezes the attacker: a floating eye by its gaze, if the attacker
 // meets it and does not reflect it, anything else by touch. As passivemm.
-int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int tmp) {
-    tmp = std::min(tmp, 127);
+int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool seen, int turns) {
+    turns = std::min(turns, 127);
     if (monsndx(mdef->form) == PM_FLOATING_EYE) {
         if (!rn2(4)) {
-            tmp = 127;
+            turns = 127;
         }
         if (magr->can_see && !(magr->form->flags1 & BODY_NO_EYES) && mdef->can_see &&
             (perceives(magr->form) || !mdef->invisible)) {
@@ -339,7 +338,7 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
                 pline("%sは%sのにらみで動けなくなった！", Monnam(magr), s_suffix(mon_nam(mdef)));
             }
             magr->can_move = 0;
-            magr->frozen_timer = static_cast<uint8_t>(tmp);
+            magr->frozen_timer = static_cast<uint8_t>(turns);
             return mdead | mhit;
         }
         return FIGHT_HIT;
@@ -348,42 +347,42 @@ int paralysing_response(monster *magr, monster *mdef, bool mhit, int mdead, bool
         pline("%sは%sによって動けなくなった．", Monnam(magr), mon_nam(mdef));
     }
     magr->can_move = 0;
-    magr->frozen_timer = static_cast<uint8_t>(tmp);
+    magr->frozen_timer = static_cast<uint8_t>(turns);
     return mdead | mhit;
 }
 
 // The defender's cold chills the attacker and heals the defender, which may split; the
 // damage left.
-int cold_response(monster *magr, monster *mdef, bool seen, int tmp) {
+int cold_response(monster *magr, monster *mdef, bool seen, int dmg) {
     if (magr->intrinsics & RESIST_COLD) {
         if (seen) {
             pline("%sはひんやりした．", Monnam(magr));
-            golemeffects(magr, DAMAGE_COLD, tmp);
+            golemeffects(magr, DAMAGE_COLD, dmg);
         }
         return 0;
     }
     if (seen) {
         pline("%sは突然凍りづけになった！", Monnam(magr));
     }
-    mdef->hp += tmp / 2;
+    mdef->hp += dmg / 2;
     if (mdef->hp_max < mdef->hp) {
         mdef->hp_max = mdef->hp;
     }
     if (mdef->hp_max > (mdef->experience_level + 1) * 8) {
         (void)split_mon(mdef, magr);
     }
-    return tmp;
+    return dmg;
 }
 
 // The responses of a living defender, which answer two times in three: the damage left for
-// the attacker, or passivemm's result when the response settled it.
-std::optional<int> living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
-                                    int mdead, bool seen, int &tmp) {
+// the attacker goes on to be taken, or the response settled it with passivemm's result.
+blow_part_end living_responses(monster *magr, monster *mdef, const attack_entry &pa, bool mhit,
+                               int mdead, bool seen, int &dmg) {
     switch (pa.damage) {
     case DAMAGE_PARALYSIS:
-        return paralysing_response(magr, mdef, mhit, mdead, seen, tmp);
+        return blow_ends(paralysing_response(magr, mdef, mhit, mdead, seen, dmg));
     case DAMAGE_COLD:
-        tmp = cold_response(magr, mdef, seen, tmp);
+        dmg = cold_response(magr, mdef, seen, dmg);
         break;
     case DAMAGE_STUN:
         if (!magr->stunned) {
@@ -392,15 +391,15 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
                 pline("%sは%s．．．", Monnam(magr), stagger(magr->form, "よろめいた"));
             }
         }
-        tmp = 0;
+        dmg = 0;
         break;
     case DAMAGE_FIRE:
         if (magr->intrinsics & RESIST_FIRE) {
             if (seen) {
                 pline("%sは暖かくなった．", Monnam(magr));
-                golemeffects(magr, DAMAGE_FIRE, tmp);
+                golemeffects(magr, DAMAGE_FIRE, dmg);
             }
-            tmp = 0;
+            dmg = 0;
             break;
         }
         if (seen) {
@@ -411,9 +410,9 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         if (magr->intrinsics & RESIST_SHOCK) {
             if (seen) {
                 pline("%sはピリピリしている．", Monnam(magr));
-                golemeffects(magr, DAMAGE_SHOCK, tmp);
+                golemeffects(magr, DAMAGE_SHOCK, dmg);
             }
-            tmp = 0;
+            dmg = 0;
             break;
         }
         if (seen) {
@@ -421,10 +420,10 @@ std::optional<int> living_responses(monster *magr, monster *mdef, const attack_e
         }
         break;
     default:
-        tmp = 0;
+        dmg = 0;
         break;
     }
-    return std::nullopt;
+    return blow_goes_on;
 }
 
 int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
@@ -439,9 +438,9 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         }
     }
     const attack_entry &pa = mddat->mattk[i];
-    int tmp = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
+    int dmg = pa.dice ? d(pa.dice, pa.sides) : pa.sides ? d(mddat->mlevel + 1, pa.sides) : 0;
     bool seen = can_see_monster(magr);
-    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, tmp)) {
+    if (!responses_even_in_death(magr, mdef, pa, mhit, seen, dmg)) {
         if (mdead || mdef->cancelled) {
             return mdead | mhit;
         }
@@ -449,11 +448,12 @@ int passivemm(monster *magr, monster *mdef, bool mhit, int mdead) {
         if (!rn2(3)) {
             return mdead | mhit;
         }
-        if (std::optional<int> settled = living_responses(magr, mdef, pa, mhit, mdead, seen, tmp)) {
-            return *settled;
+        if (blow_part_end settled = living_responses(magr, mdef, pa, mhit, mdead, seen, dmg);
+            settled.next == blow_next::stops) {
+            return settled.result;
         }
     }
-    magr->hp -= tmp;
+    magr->hp -= dmg;
     if (magr->hp > 0) {
         return mdead | mhit;
     }
@@ -525,7 +525,7 @@ void disturbed(monster *mdef) {
     mdef->strategy &= ~STRAT_WAITFORU;
 }
 
-// The defender dies of the damage (step 6 of the damage rules): the result bits.
+// The defender dies of mdamagem's damage, and what it was may change its killer: the result bits.
 int defender_killed(monster *magr, monster *mdef, int adtyp) {
     if (magr->hero_kill_credit) {
         mon_xkilled(mdef, "", adtyp);
@@ -607,7 +607,7 @@ struct mdamagem_blow {
     const attack_entry *mattk;
     const species *pa;
     const species *pd;
-    int tmp;
+    int dmg;
     int needs;
     int has;
     bool cannot_harm;
@@ -641,20 +641,20 @@ int attacker_stoned(monster *magr) {
 }
 
 // The defender turns to stone, by a stoning blow or a petrifier's corpse swung at it.
-int defender_stoned(mdamagem_blow &b) {
+blow_part_end defender_stoned(mdamagem_blow &b) {
     if (munstone(b.mdef, false)) {
-        return b.mdef->hp > 0 ? FIGHT_MISSED : defender_died(b);
+        return blow_ends(b.mdef->hp > 0 ? FIGHT_MISSED : defender_died(b));
     }
     if (poly_when_stoned(b.pd)) {
         mon_to_stone(b.mdef);
-        b.tmp = 0;
-        return FIGHT_MISSED;
+        b.dmg = 0;
+        return blow_ends(FIGHT_MISSED);
     }
     if (resists_stoning(b.mdef)) {
-        b.tmp = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
-        return BLOW_GOES_ON;
+        b.dmg = b.mattk->damage == DAMAGE_PETRIFICATION ? 0 : 1;
+        return blow_goes_on;
     }
-    return turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED;
+    return blow_ends(turned_to_stone(b.mdef) ? defender_died(b) : FIGHT_MISSED);
 }
 
 // A lit torch swung at a defender that fire harms.
@@ -666,9 +666,9 @@ void torch_burns(mdamagem_blow &b) {
               water ? "の一部" : "", water ? "蒸発させた" : "燃やした");
     }
     burn_faster(otmp, 1);
-    b.tmp++;
+    b.dmg++;
     if (b.mdef->intrinsics & RESIST_COLD) {
-        b.tmp += rnd(3);
+        b.dmg += rnd(3);
     }
     if (!rn2(2) && burnarmor(b.mdef)) {
         fire_reaches_carried(b.mdef);
@@ -711,7 +711,7 @@ void weapon_eroded_by(mdamagem_blow &b) {
 }
 
 // Also the part of DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
-int mdamagem_physical(mdamagem_blow &b) {
+blow_part_end mdamagem_physical(mdamagem_blow &b) {
     if (b.mattk->kind == ATTACK_WEAPON && otmp) {
         if (petrifying_corpse(otmp)) {
             return defender_stoned(b);
@@ -727,17 +727,17 @@ int mdamagem_physical(mdamagem_blow &b) {
             ((otmp->class_code == WEAPON_CLASS || otmp->class_code == TOOL_CLASS) &&
              (skill == skill::polearms || skill == skill::lance));
         if (monsndx(b.pd) == PM_SHADE) {
-            b.tmp = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
+            b.dmg = otmp->kind == SILVER_ARROW ? rnd(2) : 0;
         } else if (wrong_way) {
-            b.tmp = rnd(2);
+            b.dmg = rnd(2);
         } else {
-            b.tmp += dmgval(otmp, b.mdef);
+            b.dmg += dmgval(otmp, b.mdef);
         }
         if (otmp->kind == TORCH && otmp->lit && !(b.mdef->intrinsics & RESIST_FIRE)) {
             torch_burns(b);
         }
         if (objects_material(otmp->kind) == MAT_SILVER && hates_silver(b.pd)) {
-            b.tmp += 8;
+            b.dmg += 8;
             if (vis) {
                 pline("銀が%sを焦がした！", mon_nam(b.mdef));
             }
@@ -752,45 +752,45 @@ int mdamagem_physical(mdamagem_blow &b) {
                 }
                 mondead(b.mdef);
                 if (b.mdef->hp > 0) {
-                    return FIGHT_MISSED;
+                    return blow_ends(FIGHT_MISSED);
                 }
-                return defender_died(b);
+                return blow_ends(defender_died(b));
             }
             if (vis) {
                 pline("%sは%sに杭を打ち込んだ．", attacker, mon_nam(b.mdef));
             }
-            b.tmp += rnd(6) + (otmp->artifact == ART_STAKE_OF_VAN_HELSING ? 2 : 0);
+            b.dmg += rnd(6) + (otmp->artifact == ART_STAKE_OF_VAN_HELSING ? 2 : 0);
         }
         if (otmp->artifact) {
-            (void)artifact_hit(b.magr, b.mdef, otmp, &b.tmp, dieroll);
+            (void)artifact_hit(b.magr, b.mdef, otmp, &b.dmg, dieroll);
             if (b.mdef->hp <= 0) { // a bane's cancelling ended it
-                return defender_died(b);
+                return blow_ends(defender_died(b));
             }
         }
-        if (b.tmp == 0) {
-            return FIGHT_MISSED;
+        if (b.dmg == 0) {
+            return blow_ends(FIGHT_MISSED);
         }
         weapon_eroded_by(b);
     } else {
         if (b.cannot_harm) {
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (b.mattk->kind == ATTACK_KICK && (b.pd->flags1 & BODY_THICK_HIDE)) {
-            b.tmp = 0;
+            b.dmg = 0;
         } else if (monsndx(b.pa) == PM_PURPLE_WORM && monsndx(b.pd) == PM_SHRIEKER) {
-            b.tmp = std::min(b.tmp, b.mdef->hp - 1);
+            b.dmg = std::min(b.dmg, b.mdef->hp - 1);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_fire(mdamagem_blow &b) {
+blow_part_end mdamagem_fire(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
-        b.tmp = 0;
-        return FIGHT_MISSED;
+        b.dmg = 0;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは%s！", Monnam(b.mdef), on_fire(b.pd, b.mattk));
@@ -802,33 +802,33 @@ int mdamagem_fire(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             pline("%sよ，安らかに燃えん事を．", mon_nam(b.mdef));
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
-    b.tmp += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
-    b.tmp += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mdef, SCROLL_CLASS, DAMAGE_FIRE);
+    b.dmg += destroy_mitem(b.mdef, SPBOOK_CLASS, DAMAGE_FIRE);
     if (b.mdef->intrinsics & RESIST_FIRE) {
         if (vis) {
             pline("%sは炎で燃えないようだ！", Monnam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_FIRE, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_FIRE, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
-    return BLOW_GOES_ON;
+    b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_FIRE);
+    return blow_goes_on;
 }
 
-int mdamagem_cold(mdamagem_blow &b) {
+blow_part_end mdamagem_cold(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは氷で覆われた！", Monnam(b.mdef));
@@ -838,47 +838,47 @@ int mdamagem_cold(mdamagem_blow &b) {
             pline("氷は%sを凍らせることができないようだ！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_COLD, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_COLD, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    b.dmg += destroy_mitem(b.mdef, POTION_CLASS, DAMAGE_COLD);
+    return blow_goes_on;
 }
 
-int mdamagem_shock(mdamagem_blow &b) {
+blow_part_end mdamagem_shock(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (vis) {
         pline("%sは衝撃をくらった！", Monnam(b.mdef));
     }
-    b.tmp += destroy_mitem(b.mdef, WAND_CLASS, DAMAGE_SHOCK);
+    b.dmg += destroy_mitem(b.mdef, WAND_CLASS, DAMAGE_SHOCK);
     if (b.mdef->intrinsics & RESIST_SHOCK) {
         if (vis) {
             pline("衝撃は%sに影響を与えない！", mon_nam(b.mdef));
         }
         shieldeff(b.mdef->x, b.mdef->y);
-        golemeffects(b.mdef, DAMAGE_SHOCK, b.tmp);
-        b.tmp = 0;
+        golemeffects(b.mdef, DAMAGE_SHOCK, b.dmg);
+        b.dmg = 0;
     }
-    b.tmp += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    b.dmg += destroy_mitem(b.mdef, RING_CLASS, DAMAGE_SHOCK);
+    return blow_goes_on;
 }
 
-int mdamagem_sleep(mdamagem_blow &b) {
+blow_part_end mdamagem_sleep(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
-        b.tmp = 0;
+        b.dmg = 0;
         if (sleep_monst(b.magr, rnd(10), -1) && vis) {
             pline("%sは眠り込んだ．", Monnam(b.magr));
         }
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.mdef->asleep && sleep_monst(b.mdef, rnd(10), -1)) {
         if (vis) {
@@ -887,19 +887,19 @@ int mdamagem_sleep(mdamagem_blow &b) {
         disturbed(b.mdef);
         slept_monst(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_death(mdamagem_blow &b) {
+blow_part_end mdamagem_death(mdamagem_blow &b) {
     if (rn2(16)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE) {
         if (vis) {
             pline("%sは集中して睨みつけた！", Monnam(b.magr));
         }
         if (mon_reflects(b.mdef, nullptr)) {
-            b.tmp = 0;
+            b.dmg = 0;
             if (vis) {
                 shieldeff(b.mdef->x, b.mdef->y);
                 (void)mon_reflects(b.mdef, "しかしそれは%sの%sで反射した！");
@@ -908,19 +908,19 @@ int mdamagem_death(mdamagem_blow &b) {
                 if (vis) {
                     pline("%sは一瞬震えた．．．", Monnam(b.magr));
                 }
-                return BLOW_GOES_ON;
+                return blow_goes_on;
             }
             if (vis) {
                 pline("%sは死んだ！", Monnam(b.magr));
             }
             mondied(b.magr);
             if (b.magr->hp > 0) {
-                return FIGHT_MISSED;
+                return blow_ends(FIGHT_MISSED);
             }
             if (b.magr->tameness && !vis) {
                 You(brief_feeling, "とても悲しい");
             }
-            return FIGHT_ATTACKER_DIED;
+            return blow_ends(FIGHT_ATTACKER_DIED);
         }
     }
     if (is_undead(b.pd)) {
@@ -932,15 +932,15 @@ int mdamagem_death(mdamagem_blow &b) {
             pline("%sは一瞬震えた．．．", Monnam(b.mdef));
         }
     } else {
-        b.tmp = b.mdef->hp;
+        b.dmg = b.mdef->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int mdamagem_str_poison(mdamagem_blow &b) {
+blow_part_end mdamagem_str_poison(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled || rn2(8)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (vis) {
         pline("%sの%sは毒されている！", Monnam(b.magr),
@@ -953,28 +953,28 @@ int mdamagem_str_poison(mdamagem_blow &b) {
             pline("%sは毒の影響を受けない．", Monnam(b.mdef));
         }
     } else if (rn2(10)) {
-        b.tmp += rn2(10) + 6;
+        b.dmg += rn2(10) + 6;
     } else {
         if (vis) {
             pline("毒は致死量だった．．．");
         }
-        b.tmp = b.mdef->hp;
+        b.dmg = b.mdef->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_acid(mdamagem_blow &b) {
+blow_part_end mdamagem_acid(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     if (b.mdef->intrinsics & RESIST_ACID) {
         if (vis) {
             pline("%sは酸につつまれた．しかしなんともないようだ．", Monnam(b.mdef));
         }
-        b.tmp = 0;
+        b.dmg = 0;
     } else if (vis) {
         pline("%sは酸につつまれた！", Monnam(b.mdef));
         pline("%sは焼かれた！", Monnam(b.mdef));
@@ -985,12 +985,12 @@ int mdamagem_acid(mdamagem_blow &b) {
     if (!rn2(6)) {
         erode_obj(b.mdef->wielded, true, true);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_blinding(mdamagem_blow &b) {
+blow_part_end mdamagem_blinding(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (can_blnd(b.magr, b.mdef, b.mattk->kind, nullptr)) {
         if (vis && b.mdef->can_see) {
@@ -1001,12 +1001,12 @@ int mdamagem_blinding(mdamagem_blow &b) {
         b.mdef->can_see = 0;
         disturbed(b.mdef);
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_stun(mdamagem_blow &b) {
+blow_part_end mdamagem_stun(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (can_see_monster(b.mdef)) {
         pline("%sはすこし%s．", Monnam(b.mdef), stagger(b.pd, "よろめいた"));
@@ -1015,9 +1015,9 @@ int mdamagem_stun(mdamagem_blow &b) {
     return mdamagem_physical(b);
 }
 
-int mdamagem_slow(mdamagem_blow &b) {
+blow_part_end mdamagem_slow(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->speed != 1) {
         unsigned before = b.mdef->speed;
@@ -1027,12 +1027,12 @@ int mdamagem_slow(mdamagem_blow &b) {
             pline("%sは動作がのろくなった．", Monnam(b.mdef));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_paralysis(mdamagem_blow &b) {
+blow_part_end mdamagem_paralysis(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->can_move) {
         if (vis) {
@@ -1042,26 +1042,26 @@ int mdamagem_paralysis(mdamagem_blow &b) {
         b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_leg_wounding(mdamagem_blow &b) {
+blow_part_end mdamagem_leg_wounding(mdamagem_blow &b) {
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     return mdamagem_physical(b);
 }
 
 // Also the part of DAMAGE_WRAP.
-int mdamagem_sticking(mdamagem_blow &b) {
+blow_part_end mdamagem_sticking(mdamagem_blow &b) {
     if (b.cancelled) {
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_gold_theft(mdamagem_blow &b) {
-    b.tmp = 0;
+blow_part_end mdamagem_gold_theft(mdamagem_blow &b) {
+    b.dmg = 0;
     if (!b.magr->cancelled && b.mdef->gold > 0) {
         b.magr->gold += b.mdef->gold;
         b.mdef->gold = 0;
@@ -1076,34 +1076,34 @@ int mdamagem_gold_theft(mdamagem_blow &b) {
             }
         }
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
-int mdamagem_item_theft(mdamagem_blow &b) {
+blow_part_end mdamagem_item_theft(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
-    return steal_from_monster(b.magr, b.mdef);
+    return blow_ends(steal_from_monster(b.magr, b.mdef));
 }
 
-int mdamagem_teleport(mdamagem_blow &b) {
+blow_part_end mdamagem_teleport(mdamagem_blow &b) {
     if (b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
-    if (b.tmp < b.mdef->hp && !tele_restrict(b.mdef)) {
+    if (b.dmg < b.mdef->hp && !tele_restrict(b.mdef)) {
         disturbed(b.mdef);
         (void)rloc(b.mdef, false);
         if (vis && !canspotmon(b.mdef) && b.mdef != u.steed) {
             pline("%sは突然消えた！", mon_nam(b.mdef));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_confusion(mdamagem_blow &b) {
+blow_part_end mdamagem_confusion(mdamagem_blow &b) {
     if (b.cannot_harm || b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.mdef->confused && !b.magr->special_timer) {
         if (vis) {
@@ -1112,10 +1112,10 @@ int mdamagem_confusion(mdamagem_blow &b) {
         b.mdef->confused = 1;
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_hallucination(mdamagem_blow &b) {
+blow_part_end mdamagem_hallucination(mdamagem_blow &b) {
     if (!b.magr->cancelled && !(b.pa->flags1 & BODY_NO_EYES) && b.mdef->can_see) {
         if (vis) {
             pline("%sは%s混乱しているように見える．", Monnam(b.mdef),
@@ -1124,14 +1124,14 @@ int mdamagem_hallucination(mdamagem_blow &b) {
         b.mdef->confused = 1;
         disturbed(b.mdef);
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_calming(mdamagem_blow &b) {
+blow_part_end mdamagem_calming(mdamagem_blow &b) {
     int n = monsndx(b.pd);
     if (b.mdef->is_arch_enemy || n == PM_MEDUSA || is_covetous(b.pd) ||
         (b.pd->geno & BIRTH_UNIQUE)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->tameness || b.mdef->tameness) {
         if (vis) {
@@ -1143,12 +1143,12 @@ int mdamagem_calming(mdamagem_blow &b) {
         b.mdef->peaceful = 1;
         b.mdef->tameness = 0;
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_tickling(mdamagem_blow &b) {
+blow_part_end mdamagem_tickling(mdamagem_blow &b) {
     if (b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mdef->can_move) {
         if (vis) {
@@ -1158,39 +1158,39 @@ int mdamagem_tickling(mdamagem_blow &b) {
         b.mdef->frozen_timer = static_cast<uint8_t>(rnd(10));
         disturbed(b.mdef);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_disenchant(mdamagem_blow &b) {
-    return BLOW_GOES_ON;
+blow_part_end mdamagem_disenchant(mdamagem_blow &b) {
+    return blow_goes_on;
 }
 
-int mdamagem_level_drain(mdamagem_blow &b) {
+blow_part_end mdamagem_level_drain(mdamagem_blow &b) {
     if (b.cannot_harm || b.cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->tameness && !b.magr->is_minion && is_vampire(b.pa) &&
         b.mattk->kind == ATTACK_BITE && has_blood(b.pd) && (!is_undead(b.pd) || is_vampire(b.pd))) {
         dog_hungry_later(b.magr, b.pd->cnutrit / 20 + 1);
     }
     if (rn2(2) && !resists_drli(b.mdef)) {
-        b.tmp = d(2, 6);
+        b.dmg = d(2, 6);
         if (vis) {
             pline("%sは突然弱くなったように見えた！", Monnam(b.mdef));
         }
-        b.mdef->hp_max -= b.tmp;
+        b.mdef->hp_max -= b.dmg;
         if (b.mdef->experience_level == 0) {
-            b.tmp = b.mdef->hp;
+            b.dmg = b.mdef->hp;
         } else {
             b.mdef->experience_level--;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_energy_drain(mdamagem_blow &b) {
+blow_part_end mdamagem_energy_drain(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (resists_magm(b.mdef)) {
         if (vis) {
@@ -1204,13 +1204,13 @@ int mdamagem_energy_drain(mdamagem_blow &b) {
             b.mdef->energy_max -= drain;
         }
     }
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Also the part of DAMAGE_ROT.
-int mdamagem_rust(mdamagem_blow &b) {
+blow_part_end mdamagem_rust(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     int n = monsndx(b.pd);
     bool falls = b.mattk->damage == DAMAGE_RUST ? n == PM_IRON_GOLEM
@@ -1221,37 +1221,37 @@ int mdamagem_rust(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             pline(b.mattk->damage == DAMAGE_RUST ? "%sよ，安らかに錆びん事を．"
                                                  : "%sよ，安らかに腐らん事を．",
                   mon_nam(b.mdef));
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     hurtmarmor(b.mdef, b.mattk->damage);
     disturbed(b.mdef);
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_corrosion(mdamagem_blow &b) {
+blow_part_end mdamagem_corrosion(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtmarmor(b.mdef, DAMAGE_CORROSION);
     disturbed(b.mdef);
-    return FIGHT_MISSED;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_brain_eating(mdamagem_blow &b) {
+blow_part_end mdamagem_brain_eating(mdamagem_blow &b) {
     if (!notonhead && !(b.pd->flags1 & BODY_NO_HEAD)) {
         if ((b.mdef->worn_mask & WORN_HELMET) && rn2(8)) {
             if (vis) {
                 pline("%sの兜は%sの頭への攻撃を防いだ．", s_suffix(Monnam(b.mdef)),
                       mon_nam(b.magr));
             }
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (vis) {
             pline("%sの脳は食べられた！", Monnam(b.mdef));
@@ -1260,26 +1260,26 @@ int mdamagem_brain_eating(mdamagem_blow &b) {
             if (vis) {
                 pline("%sは気づいていない．", Monnam(b.mdef));
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
-        b.tmp += rnd(10);
+        b.dmg += rnd(10);
         if (pet_extension *e = b.magr->tameness ? edog(b.magr) : nullptr) {
             e->hungry_time += rnd(60);
             b.magr->confused = 0;
         }
-        if (b.tmp >= b.mdef->hp && vis) {
+        if (b.dmg >= b.mdef->hp && vis) {
             pline("%sの最期の思考が薄れてゆき，消えた．．．", s_suffix(Monnam(b.mdef)));
         }
     } else {
         if (vis) {
             pline("%sは傷ついたようには見えない．", Monnam(b.mdef));
         }
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_digestion(mdamagem_blow &b) {
+blow_part_end mdamagem_digestion(mdamagem_blow &b) {
     int n = monsndx(b.pd);
     if (n == PM_DEATH || n == PM_PESTILENCE || n == PM_FAMINE) {
         if (vis) {
@@ -1291,17 +1291,17 @@ int mdamagem_digestion(mdamagem_blow &b) {
         }
         mondied(b.magr);
         if (b.magr->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.magr->tameness && !vis) {
             You(brief_feeling, "不安な");
         }
-        return FIGHT_ATTACKER_DIED;
+        return blow_ends(FIGHT_ATTACKER_DIED);
     }
     if (flags.verbose && hero_can_hear()) {
         verbalize("げっぷ！");
     }
-    b.tmp = b.mdef->hp;
+    b.dmg = b.mdef->hp;
     if (object *amulet = mlifesaver(b.mdef)) {
         m_useup(b.mdef, amulet);
     }
@@ -1321,18 +1321,18 @@ int mdamagem_digestion(mdamagem_blow &b) {
             b.magr->eating_timer = (b.magr->eating_timer + 3) / 4;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_curse(mdamagem_blow &b) {
+blow_part_end mdamagem_curse(mdamagem_blow &b) {
     if (b.cannot_harm) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (monsndx(b.pa) == PM_GREMLIN && !night()) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.magr->cancelled || rn2(10)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     b.mdef->cancelled = 1;
     disturbed(b.mdef);
@@ -1346,12 +1346,12 @@ int mdamagem_curse(mdamagem_blow &b) {
         }
         mondied(b.mdef);
         if (b.mdef->hp > 0) {
-            return FIGHT_MISSED;
+            return blow_ends(FIGHT_MISSED);
         }
         if (b.mdef->tameness && !vis) {
             You(brief_feeling, "奇妙に悲しい");
         }
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     if (hero_can_hear()) {
         if (vis) {
@@ -1360,36 +1360,36 @@ int mdamagem_curse(mdamagem_blow &b) {
             You_hear("笑い声を聞いた．");
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int mdamagem_stoning(mdamagem_blow &b) {
+blow_part_end mdamagem_stoning(mdamagem_blow &b) {
     if (b.magr->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE &&
         mon_reflects(b.mdef, vis ? "しかしそれは%sの%sで反射した！" : nullptr)) {
-        b.tmp = 0;
+        b.dmg = 0;
         if (poly_when_stoned(b.pa)) {
             mon_to_stone(b.magr);
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (!resists_stoning(b.magr)) {
-            return attacker_stoned(b.magr);
+            return blow_ends(attacker_stoned(b.magr));
         }
-        return FIGHT_MISSED;
+        return blow_ends(FIGHT_MISSED);
     }
     return defender_stoned(b);
 }
 
-int mdamagem_sliming(mdamagem_blow &b) {
+blow_part_end mdamagem_sliming(mdamagem_blow &b) {
     if (b.cancelled || rn2(4)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     const int n = monsndx(b.pd);
     if (n == PM_FIRE_VORTEX || n == PM_FLAMING_SPHERE || n == PM_FIRE_ELEMENTAL ||
         n == PM_SALAMANDER || n == PM_GREEN_SLIME) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (newcham(b.mdef, &mons[PM_GREEN_SLIME], false, vis)) {
         // a slime stays a slime: there is no form to go back to
@@ -1397,33 +1397,33 @@ int mdamagem_sliming(mdamagem_blow &b) {
         (void)stop_timer(TT_UNPOLY_MON, b.mdef);
     }
     disturbed(b.mdef);
-    b.tmp = 0;
-    return FIGHT_MISSED;
+    b.dmg = 0;
+    return blow_ends(FIGHT_MISSED);
 }
 
-int mdamagem_polymorph(mdamagem_blow &b) {
-    if (b.magr->cancelled || b.tmp >= b.mdef->hp) {
-        return BLOW_GOES_ON;
+blow_part_end mdamagem_polymorph(mdamagem_blow &b) {
+    if (b.magr->cancelled || b.dmg >= b.mdef->hp) {
+        return blow_goes_on;
     }
     if (resists_magm(b.mdef)) {
         if (vis) {
             shieldeff(b.mdef->x, b.mdef->y);
         }
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (mon_poly(b.mdef, false, "%sは奇形な変化をしはじめた！") < 0 || b.mdef->hp <= 0) {
         // the change was more than its body could bear: it is dead already
-        return defender_died(b);
+        return blow_ends(defender_died(b));
     }
     b.pd = b.mdef->form;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Magic missiles, disintegration, disease, pestilence, famine, spellcasting and the theft of
 // the Amulet do nothing to another monster.
-int mdamagem_other(mdamagem_blow &b) {
-    b.tmp = 0;
-    return FIGHT_MISSED;
+blow_part_end mdamagem_other(mdamagem_blow &b) {
+    b.dmg = 0;
+    return blow_ends(FIGHT_MISSED);
 }
 
 // Each damage kind's part of the blow, in the order of the kinds.
@@ -1489,7 +1489,7 @@ bool monster_blow_on_monster_has_part(int kind) {
 int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     const species *pa = magr->form;
     const species *pd = mdef->form;
-    int tmp = d(mattk->dice, mattk->sides);
+    int dmg = d(mattk->dice, mattk->sides);
 
     // touching a petrifier with a bare part of the body
     if (touch_petrifies(pd) && !resists_stoning(magr)) {
@@ -1527,14 +1527,14 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
     bool cannot_harm = needs > has;
     bool cancelled = magr->cancelled || (rn2(3) < magic_negation(mdef) && rn2(50));
 
-    mdamagem_blow b{magr, mdef, mattk, pa, pd, tmp, needs, has, cannot_harm, cancelled};
-    int ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
-    tmp = b.tmp;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    mdamagem_blow b{magr, mdef, mattk, pa, pd, dmg, needs, has, cannot_harm, cancelled};
+    const blow_part_end ended = run_damage_part(mdamagem_parts, mattk->damage, b, mdamagem_other);
+    dmg = b.dmg;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
-    if (tmp == 0) {
+    if (dmg == 0) {
         return FIGHT_MISSED;
     }
     if (cannot_harm) {
@@ -1544,9 +1544,9 @@ int mdamagem(monster *magr, monster *mdef, const attack_entry *mattk) {
         return FIGHT_HIT;
     }
     if (magr->tameness && tech_inuse(TECH_PRIMAL_ROAR)) {
-        tmp *= 2;
+        dmg *= 2;
     }
-    mdef->hp -= tmp;
+    mdef->hp -= dmg;
     if (mdef->hp > 0) {
         return FIGHT_HIT;
     }
@@ -1621,9 +1621,9 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
 // The to-hit number against the defender, which wakes when it was easy to hit; a defender
 // hidden under objects is found.
 int to_hit_number(monster *magr, monster *mdef) {
-    int tmp = find_mac(mdef) + magr->experience_level;
+    int to_hit = find_mac(mdef) + magr->experience_level;
     if (!mdef->can_move || mdef->asleep || mdef->confused) {
-        tmp += 4;
+        to_hit += 4;
         mdef->asleep = 0;
     }
     if (mdef->hidden) {
@@ -1638,9 +1638,9 @@ int to_hit_number(monster *magr, monster *mdef) {
         }
     }
     if (is_elf(magr->form) && is_orc(mdef->form)) {
-        tmp++;
+        to_hit++;
     }
-    return tmp;
+    return to_hit;
 }
 
 // One attack of the round: its result, whether it struck, whether the defender's passive
@@ -1654,7 +1654,7 @@ struct one_blow {
 
 // The attacker takes up a hand-to-hand weapon if it needs one, and swings what it wields;
 // false when the wielding took its turn.
-bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
+bool wield_and_swing(monster *magr, monster *mdef, int &to_hit) {
     if (magr->weapon_check == 1 || !magr->wielded) {
         magr->weapon_check = 3;
         if (mon_wield_item(magr)) {
@@ -1672,27 +1672,27 @@ bool wield_and_swing(monster *magr, monster *mdef, int &tmp) {
                 pline("%sは%sを振りまわし%sを攻撃した．", Monnam(magr), xname(otmp), mon_nam(mdef));
             }
         }
-        tmp += hitval(otmp, mdef);
+        to_hit += hitval(otmp, mdef);
     }
     return true;
 }
 
 // A melee blow, with or without a weapon: a petrifying defender is not touched by a sane
 // armed attacker, and iron divides a pudding.
-void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &tmp,
-                one_blow &blow) {
+one_blow melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, int &to_hit) {
+    one_blow blow;
     if (distmin(magr->x, magr->y, mdef->x, mdef->y) > 1) {
         blow.round_over = true;
-        return;
+        return blow;
     }
     blow.passive_ok = true;
     if (!magr->confused && !u_has(prop::conflict) && magr->wielded &&
         mattk->kind != ATTACK_WEAPON && touch_petrifies(mdef->form)) {
         blow.passive_ok = false;
-        return;
+        return blow;
     }
     dieroll = rnd(20 + i);
-    blow.strike = tmp > dieroll;
+    blow.strike = to_hit > dieroll;
     if (blow.strike) {
         blow.result = hitmm(magr, mdef, mattk);
         int dn = monsndx(mdef->form);
@@ -1703,16 +1703,18 @@ void melee_blow(monster *magr, monster *mdef, const attack_entry *mattk, int i, 
             }
         }
     } else {
-        missmm(magr, mdef, tmp, dieroll, mattk);
+        missmm(magr, mdef, to_hit, dieroll, mattk);
     }
     // the weapon's bonus is for this attack only
     if (otmp) {
-        tmp -= hitval(otmp, mdef);
+        to_hit -= hitval(otmp, mdef);
     }
+    return blow;
 }
 
 // The attacker explodes at the defender and dies of it (unless its life is saved).
-void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blow &blow) {
+one_blow explode_at(monster *magr, monster *mdef, const attack_entry *mattk) {
+    one_blow blow;
     if (pos_in_sight(magr->x, magr->y)) {
         pline("%sは爆発した！", Monnam(magr));
     } else {
@@ -1736,6 +1738,7 @@ void explode_at(monster *magr, monster *mdef, const attack_entry *mattk, one_blo
     } else if (magr->tameness && !magr->summoned) {
         You(brief_feeling, "憂うつな");
     }
+    return blow;
 }
 
 // A spellcaster's curse at another monster is only words.
@@ -1753,7 +1756,7 @@ void curse_at(monster *magr, monster *mdef) {
 
 // One attack entry of the round against the defender, by its kind.
 one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, int i,
-                     const int res[ATTACKS_PER_SPECIES], bool range, int &tmp) {
+                     const int res[ATTACKS_PER_SPECIES], bool range, int &to_hit) {
     one_blow blow;
     switch (mattk->kind) {
     case ATTACK_WEAPON:
@@ -1762,11 +1765,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
             blow.strike = (blow.result & FIGHT_HIT) != 0;
             break;
         }
-        if (!wield_and_swing(magr, mdef, tmp)) {
+        if (!wield_and_swing(magr, mdef, to_hit)) {
             blow.round_over = true;
             break;
         }
-        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        blow = melee_blow(magr, mdef, mattk, i, to_hit);
         break;
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1775,7 +1778,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
     case ATTACK_TOUCH:
     case ATTACK_STING:
     case ATTACK_TENTACLE:
-        melee_blow(magr, mdef, mattk, i, tmp, blow);
+        blow = melee_blow(magr, mdef, mattk, i, to_hit);
         break;
     case ATTACK_HUG:
         blow.passive_ok = true;
@@ -1786,7 +1789,7 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
         break;
     case ATTACK_EXPLODE:
         if (!magr->cancelled) {
-            explode_at(magr, mdef, mattk, blow);
+            blow = explode_at(magr, mdef, mattk);
         }
         break;
     case ATTACK_BREATH:
@@ -1813,11 +1816,11 @@ one_blow attack_once(monster *magr, monster *mdef, const attack_entry *mattk, in
             break;
         }
         dieroll = rnd(20 + i);
-        blow.strike = dieroll < tmp;
+        blow.strike = dieroll < to_hit;
         if (blow.strike) {
             blow.result = gulpmm(magr, mdef, mattk);
         } else {
-            missmm(magr, mdef, tmp, dieroll, mattk);
+            missmm(magr, mdef, to_hit, dieroll, mattk);
         }
         break;
     default:
@@ -1837,7 +1840,7 @@ int mattackm(monster *magr, monster *mdef) {
         return FIGHT_MISSED;
     }
     bool range = !magr->tameness && !monnear(magr, mdef->x, mdef->y);
-    int tmp = to_hit_number(magr, mdef);
+    int to_hit = to_hit_number(magr, mdef);
     // seen after the hidden defender was found
     vis = pos_in_sight(magr->x, magr->y) && pos_in_sight(mdef->x, mdef->y) &&
           (canspotmon(magr) || canspotmon(mdef));
@@ -1850,7 +1853,7 @@ int mattackm(monster *magr, monster *mdef) {
         attack_entry spare{};
         const attack_entry *mattk = getmattk(pa, i, res, &spare);
         otmp = nullptr;
-        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, tmp);
+        one_blow blow = attack_once(magr, mdef, mattk, i, res, range, to_hit);
         if (blow.round_over) {
             return FIGHT_MISSED;
         }

@@ -176,6 +176,14 @@ void urustm(monster *mon, object *obj) {
 
 // ---- the attack that went where the hero is not
 
+// How a phase of a monster's attack on the hero ends: the attack goes on to its next phase, or it
+// is over, with the attacker alive (mattacku's 0) or dead (its 1).
+enum class attack_end { goes_on, over, attacker_died };
+
+int attack_result(attack_end end) {
+    return end == attack_end::attacker_died ? 1 : 0;
+}
+
 bool blue_on_blue(monster *mtmp) {
     if (mtmp->confused || u_has(prop::conflict) || mtmp->fleeing || mindless(mtmp->form)) {
         return false;
@@ -204,8 +212,8 @@ bool blue_on_blue(monster *mtmp) {
     return false;
 }
 
-// "Wait!" The hero, hidden or disguised, is found out; true when that was the whole move.
-int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
+// "Wait!" The hero, hidden or disguised, is found out; the attack is then over, else it goes on.
+attack_end hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
     const species *form = hero_form();
     if ((u.status_bits & hero_state::hidden) && !range2 && foundyou && !u_swallowed()) {
         u.status_bits &= ~hero_state::hidden;
@@ -230,10 +238,10 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                       jtrns_mon(form->mname));
                 killed(mtmp);
                 newsym(u.x, u.y);
-                return mtmp->hp > 0 ? 0 : 1;
+                return mtmp->hp > 0 ? attack_end::over : attack_end::attacker_died;
             }
             if (form->mlet != S_PIERCER) {
-                return 0; // trappers do not strike
+                return attack_end::over; // trappers do not strike
             }
             object *helm = which_armor(mtmp, WORN_HELMET);
             if (helm && is_metallic(helm)) {
@@ -274,7 +282,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
             }
             newsym(u.x, u.y);
         }
-        return 0;
+        return attack_end::over;
     }
     if (form->mlet == S_MIMIC && youmonst.appearance_kind && !range2 && foundyou &&
         !u_swallowed()) {
@@ -288,7 +296,7 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
         youmonst.appearance_kind = 0;
         youmonst.appearance = 0;
         newsym(u.x, u.y);
-        return 0;
+        return attack_end::over;
     }
     if (youmonst.appearance_kind == 2 && !range2 && foundyou && !u_swallowed()) {
         if (!youseeit) {
@@ -305,9 +313,9 @@ int hero_found(monster *mtmp, bool youseeit, bool range2, bool foundyou) {
                           upolyd() ? jtrns_mon(form->mname) : "自分自身");
             unmul(buf);
         }
-        return 0;
+        return attack_end::over;
     }
-    return -1;
+    return attack_end::goes_on;
 }
 
 // A lycanthrope changes form and calls its kind.
@@ -369,15 +377,19 @@ void set_swallow_time(monster *mtmp) {
     u.swallow_time = static_cast<uint32_t>(tim < 2 ? 2 : tim);
 }
 
+// How the engulfer's taking the hero in ends: the hero is swallowed and the engulfing goes on, or
+// it is over, the hero left outside (gulpmu's 0) or the engulfer dead (its 2).
+enum class swallow_end { goes_on, refused, engulfer_died };
+
 // The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
-// steed, the trap and the leashes; -1 when the hero is swallowed, else gulpmu's result.
-int swallow_hero(monster *mtmp) {
+// steed, the trap and the leashes.
+swallow_end swallow_hero(monster *mtmp) {
     trap *t = t_at(u.x, u.y);
     if (hero_form()->msize >= SIZE_HUGE) {
-        return 0;
+        return swallow_end::refused;
     }
     if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
-        return 0;
+        return swallow_end::refused;
     }
     if (uball) {
         unplacebc();
@@ -409,7 +421,7 @@ int swallow_hero(monster *mtmp) {
     }
     if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         minstapetrify(mtmp, true);
-        return mtmp->hp > 0 ? 0 : 2;
+        return mtmp->hp > 0 ? swallow_end::refused : swallow_end::engulfer_died;
     }
     win_display_qzwindow(WIN_MESSAGE, false);
     vision_recalc(2);
@@ -421,12 +433,12 @@ int swallow_hero(monster *mtmp) {
     for (object *o = invent; o; o = o->next) {
         (void)snuff_lit(o);
     }
-    return -1;
+    return swallow_end::goes_on;
 }
 
 // Fire, cold or shock inside the engulfer, half the time and never from a cancelled one; the
 // damage left.
-int elements_inside(monster *mtmp, int kind, int tmp) {
+int elements_inside(monster *mtmp, int kind, int dmg) {
     if (mtmp->cancelled || !rn2(2)) {
         return 0;
     }
@@ -434,8 +446,8 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_fire()) {
             shieldeff(u.x, u.y);
             You_feel("ポカポカした．");
-            ugolemeffects(DAMAGE_FIRE, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_FIRE, dmg);
+            dmg = 0;
         } else {
             You("燃えてカラカラになった！");
         }
@@ -444,8 +456,8 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_cold()) {
             shieldeff(u.x, u.y);
             You_feel("ひんやりした．");
-            ugolemeffects(DAMAGE_COLD, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_COLD, dmg);
+            dmg = 0;
         } else {
             You("凍死しそうだ！");
         }
@@ -454,18 +466,18 @@ int elements_inside(monster *mtmp, int kind, int tmp) {
         if (hero_resists_shock()) {
             shieldeff(u.x, u.y);
             You("傷つかないようだ．");
-            ugolemeffects(DAMAGE_SHOCK, tmp);
-            tmp = 0;
+            ugolemeffects(DAMAGE_SHOCK, dmg);
+            dmg = 0;
         }
     }
-    return tmp;
+    return dmg;
 }
 
 // The engulfer's acid burns the hero and corrodes the iron and copper carried; the damage left.
-int acid_inside(monster *mtmp, int tmp) {
+int acid_inside(monster *mtmp, int dmg) {
     if (hero_resists_acid()) {
         You("無害とおぼしき粘つくもので覆われた．");
-        tmp = 0;
+        dmg = 0;
     } else {
         if (hero_hallucinating()) {
             pline("げげん！あなたはぬるぬるだ！");
@@ -482,33 +494,33 @@ int acid_inside(monster *mtmp, int tmp) {
             (void)rust_dmg(o, xname(o), ERODE_CORRODE, false, &youmonst);
         }
     }
-    return tmp;
+    return dmg;
 }
 
 // The engulfer digests the hero, and all of the hero once the swallow time is out.
-int digesting_hero(monster *mtmp, int tmp) {
+int digesting_hero(monster *mtmp, int dmg) {
     if (u_has(prop::slow_digestion)) {
         u.swallow_time = 0;
         return 0;
     }
     if (u.swallow_time == 0) {
         pline("%sはあなたを完全に消化した！", Monnam(mtmp));
-        tmp = u.hp;
+        dmg = u.hp;
         if (hero_half_physical_damage()) {
-            tmp *= 2;
+            dmg *= 2;
         }
-        return tmp;
+        return dmg;
     }
     pline("%sはあなたを%s消化している！", Monnam(mtmp),
           u.swallow_time == 2   ? "徹底的に"
           : u.swallow_time == 1 ? "完全に"
                                 : "");
     exercise(A_STR, false);
-    return tmp;
+    return dmg;
 }
 
 // What the swallowed hero suffers by the damage kind of the engulfing; the damage it does.
-int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
+int engulfed_damage(monster *mtmp, const attack_entry *mattk, int dmg) {
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
         if (mtmp->species_number == PM_FOG_CLOUD) {
@@ -518,24 +530,24 @@ int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
                                         : hero_amphibious()        ? "安らぎを感じた．"
                                                             : "息をするのがやっとだ！");
             if (hero_amphibious() && !flaming(f)) {
-                tmp = 0;
+                dmg = 0;
             }
         } else {
             You("瓦礫で痛めつけられた！");
             exercise(A_STR, false);
         }
-        return tmp;
+        return dmg;
     case DAMAGE_FIRE:
     case DAMAGE_COLD:
     case DAMAGE_SHOCK:
-        return elements_inside(mtmp, mattk->damage, tmp);
+        return elements_inside(mtmp, mattk->damage, dmg);
     case DAMAGE_ACID:
-        return acid_inside(mtmp, tmp);
+        return acid_inside(mtmp, dmg);
     case DAMAGE_BLINDING:
         if (can_blnd(mtmp, &youmonst, mattk->kind, nullptr)) {
             if (!hero_blind()) {
                 You_cant("何も見えない！");
-                make_blinded(tmp, false);
+                make_blinded(dmg, false);
                 if (!hero_blind()) {
                     Your("%s", c_common_strings[CS_VISION_CLEARS]);
                 }
@@ -547,9 +559,9 @@ int engulfed_damage(monster *mtmp, const attack_entry *mattk, int tmp) {
         }
         return 0;
     case DAMAGE_DIGESTION:
-        return digesting_hero(mtmp, tmp);
+        return digesting_hero(mtmp, dmg);
     case DAMAGE_DISEASE:
-        return diseasemu(mtmp->form) ? tmp : 0;
+        return diseasemu(mtmp->form) ? dmg : 0;
     default:
         return 0;
     }
@@ -574,11 +586,10 @@ void expel_when_done(monster *mtmp) {
 
 int gulpmu(monster *mtmp, const attack_entry *mattk) {
     // the dice are rolled before anything can refuse the swallowing
-    int tmp = d(mattk->dice, mattk->sides);
+    int dmg = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
-        int refused = swallow_hero(mtmp);
-        if (refused >= 0) {
-            return refused;
+        if (swallow_end end = swallow_hero(mtmp); end != swallow_end::goes_on) {
+            return end == swallow_end::engulfer_died ? 2 : 0;
         }
     }
     if (mtmp != u.holder) {
@@ -588,12 +599,12 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     if (u.swallow_time > 0) {
         u.swallow_time--;
     }
-    tmp = engulfed_damage(mtmp, mattk, tmp);
+    dmg = engulfed_damage(mtmp, mattk, dmg);
     if (hero_half_physical_damage()) {
-        tmp = (tmp + 1) / 2;
+        dmg = (dmg + 1) / 2;
     }
-    mdamageu(mtmp, tmp);
-    if (tmp) {
+    mdamageu(mtmp, dmg);
+    if (dmg) {
         stop_occupation();
     }
     expel_when_done(mtmp);
@@ -694,20 +705,25 @@ const attack_entry *answering_entry(const species *form) {
     return nullptr;
 }
 
-// What a step of the form's answer leaves to do when it does not end passiveum with a result.
-constexpr int answer_takes_damage = 0; // the attacker takes the damage
-constexpr int answer_goes_on = -1;     // the hero's present form answers as well
+// How a step of the form's answer ends: the hero's present form answers as well, the attacker
+// takes the damage, or passiveum is over with the attacker spared the damage (its 1), dead (2) or
+// frozen (3).
+enum class answer_end { goes_on, takes_damage, spared, died, frozen };
+
+int answer_result(answer_end end) {
+    return end == answer_end::died ? 2 : end == answer_end::frozen ? 3 : 1;
+}
 
 // The old form's acid splashes half the time and may eat the attacker's armour and weapon.
-void acid_answer(monster *mtmp, int &tmp) {
+void acid_answer(monster *mtmp, int &dmg) {
     if (!rn2(2)) {
         pline("%sはあなたの酸をくらった！", Monnam(mtmp));
         if (resists_acid(mtmp)) {
             pline("%sは影響を受けない．", Monnam(mtmp));
-            tmp = 0;
+            dmg = 0;
         }
     } else {
-        tmp = 0;
+        dmg = 0;
     }
     if (!rn2(30)) {
         object *arm = some_armor(mtmp);
@@ -721,7 +737,7 @@ void acid_answer(monster *mtmp, int &tmp) {
 }
 
 // The old form's touch petrifies an attacker that its worn things do not protect.
-int stoning_answer(monster *mtmp, const attack_entry *mattk) {
+answer_end stoning_answer(monster *mtmp, const attack_entry *mattk) {
     long protector = attk_protection(mattk->kind);
     long wornitems = static_cast<long>(mtmp->worn_mask);
     // a wielded weapon counts as gloves
@@ -732,63 +748,63 @@ int stoning_answer(monster *mtmp, const attack_entry *mattk) {
         (protector == 0 || (protector != ~0L && (wornitems & protector) != protector))) {
         if (poly_when_stoned(mtmp->form)) {
             mon_to_stone(mtmp);
-            return 1;
+            return answer_end::spared;
         }
         pline("%sは石になった！", Monnam(mtmp));
         // killed by the hero with stoning
         xkilled(mtmp, 0);
-        return mtmp->hp > 0 ? 1 : 2;
+        return mtmp->hp > 0 ? answer_end::spared : answer_end::died;
     }
-    return 1;
+    return answer_end::spared;
 }
 
 // What the old form does whether or not the hero still has it.
-int old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
-                    int &tmp) {
+answer_end old_form_answer(const attack_entry *oldu_mattk, monster *mtmp, const attack_entry *mattk,
+                           int &dmg) {
     switch (oldu_mattk->damage) {
     case DAMAGE_ACID:
-        acid_answer(mtmp, tmp);
-        return answer_takes_damage;
+        acid_answer(mtmp, dmg);
+        return answer_end::takes_damage;
     case DAMAGE_PETRIFICATION:
         return stoning_answer(mtmp, mattk);
     case DAMAGE_DISENCHANT:
         if (mon_currwep) {
             (void)drain_item(mon_currwep);
         }
-        return 1;
+        return answer_end::spared;
     default:
-        return answer_goes_on;
+        return answer_end::goes_on;
     }
 }
 
 // The present form's cold chills the attacker and feeds the hero, who may split.
-int cold_answer(monster *mtmp, int tmp) {
+answer_end cold_answer(monster *mtmp, int dmg) {
     if (mon_resists(mtmp, RESIST_COLD)) {
         shieldeff(mtmp->x, mtmp->y);
         pline("%sはひんやりした．", Monnam(mtmp));
-        golemeffects(mtmp, DAMAGE_COLD, tmp);
-        return 1;
+        golemeffects(mtmp, DAMAGE_COLD, dmg);
+        return answer_end::spared;
     }
     pline("%sは突然凍りづけになった！", Monnam(mtmp));
-    u.poly_hp += tmp / 2;
+    u.poly_hp += dmg / 2;
     if (u.poly_hp_max < u.poly_hp) {
         u.poly_hp_max = u.poly_hp;
     }
     if (u.poly_hp_max > (mlevel(hero_form()) + 1) * 8) {
         (void)split_mon(&youmonst, mtmp);
     }
-    return answer_takes_damage;
+    return answer_end::takes_damage;
 }
 
 // A floating eye's gaze freezes an attacker that sees it; any other paralysing form freezes
 // it by touch.
-int paralysis_answer(monster *mtmp, int tmp) {
-    if (tmp > 127) {
-        tmp = 127;
+answer_end paralysis_answer(monster *mtmp, int turns) {
+    if (turns > 127) {
+        turns = 127;
     }
     if (hero_form_is(PM_FLOATING_EYE)) {
         if (!rn2(4)) {
-            tmp = 127;
+            turns = 127;
         }
         if (mtmp->can_see && !(mtmp->form->flags1 & BODY_NO_EYES) && rn2(3) &&
             (perceives(mtmp->form) || !hero_invisible())) {
@@ -800,26 +816,26 @@ int paralysis_answer(monster *mtmp, int tmp) {
             } else {
                 pline("%sはあなたのにらみで動けなくなった！", Monnam(mtmp));
                 mtmp->can_move = 0;
-                mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-                return 3;
+                mtmp->frozen_timer = static_cast<uint8_t>(turns);
+                return answer_end::frozen;
             }
         }
-        return 1;
+        return answer_end::spared;
     }
     pline("%sは動けない．", Monnam(mtmp));
     mtmp->can_move = 0;
-    mtmp->frozen_timer = static_cast<uint8_t>(tmp);
-    return 3;
+    mtmp->frozen_timer = static_cast<uint8_t>(turns);
+    return answer_end::frozen;
 }
 
 // The hero's present form answers two times in three, by its own entry's damage kind.
-int present_form_answer(monster *mtmp, int tmp) {
+answer_end present_form_answer(monster *mtmp, int dmg) {
     const attack_entry *now = answering_entry(hero_form());
     if (!now) {
-        return 1;
+        return answer_end::spared;
     }
     if (!rn2(3)) {
-        return 1;
+        return answer_end::spared;
     }
     switch (now->damage) {
     case DAMAGE_PHYSICAL:
@@ -828,46 +844,46 @@ int present_form_answer(monster *mtmp, int tmp) {
             // the explosion is the end of the form
             rehumanize();
         }
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_FIRE:
         if (mon_resists(mtmp, RESIST_FIRE)) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sは暖かくなった．", Monnam(mtmp));
-            golemeffects(mtmp, DAMAGE_FIRE, tmp);
-            return 1;
+            golemeffects(mtmp, DAMAGE_FIRE, dmg);
+            return answer_end::spared;
         }
         pline("%sは突然熱くなった！", Monnam(mtmp));
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_COLD:
-        return cold_answer(mtmp, tmp);
+        return cold_answer(mtmp, dmg);
     case DAMAGE_SHOCK:
         if (mon_resists(mtmp, RESIST_SHOCK)) {
             shieldeff(mtmp->x, mtmp->y);
             pline("%sはちょっとピリピリした．", Monnam(mtmp));
-            golemeffects(mtmp, DAMAGE_SHOCK, tmp);
-            return 1;
+            golemeffects(mtmp, DAMAGE_SHOCK, dmg);
+            return answer_end::spared;
         }
         pline("%sは電気ショックをうけた！", Monnam(mtmp));
-        return answer_takes_damage;
+        return answer_end::takes_damage;
     case DAMAGE_STUN:
         if (!mtmp->stunned) {
             mtmp->stunned = 1;
             pline("%sは%s．", Monnam(mtmp), stagger(mtmp->form, "よろめいた"));
         }
-        return 1;
+        return answer_end::spared;
     case DAMAGE_PARALYSIS:
-        return paralysis_answer(mtmp, tmp);
+        return paralysis_answer(mtmp, dmg);
     default:
-        return 1;
+        return answer_end::spared;
     }
 }
 
 // The attacker loses the damage and may die of it.
-int attacker_takes_damage(monster *mtmp, int tmp) {
-    if (tmp <= 0) {
+int attacker_takes_damage(monster *mtmp, int dmg) {
+    if (dmg <= 0) {
         return 1;
     }
-    mtmp->hp -= tmp;
+    mtmp->hp -= dmg;
     if (mtmp->hp <= 0) {
         pline("%sは死んだ！", Monnam(mtmp));
         xkilled(mtmp, 0);
@@ -881,26 +897,26 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     if (!oldu_mattk) {
         return 1;
     }
-    int tmp;
+    int dmg;
     if (oldu_mattk->dice) {
-        tmp = d(oldu_mattk->dice, oldu_mattk->sides);
+        dmg = d(oldu_mattk->dice, oldu_mattk->sides);
     } else if (oldu_mattk->sides) {
-        tmp = d(mlevel(olduasmon) + 1, oldu_mattk->sides);
+        dmg = d(mlevel(olduasmon) + 1, oldu_mattk->sides);
     } else {
-        tmp = 0;
+        dmg = 0;
     }
     // the old form answers first, the present one only while the hero still has a form
-    int answer = old_form_answer(oldu_mattk, mtmp, mattk, tmp);
-    if (answer == answer_goes_on) {
+    answer_end answer = old_form_answer(oldu_mattk, mtmp, mattk, dmg);
+    if (answer == answer_end::goes_on) {
         if (!upolyd()) {
             return 1;
         }
-        answer = present_form_answer(mtmp, tmp);
+        answer = present_form_answer(mtmp, dmg);
     }
-    if (answer != answer_takes_damage) {
-        return answer;
+    if (answer != answer_end::takes_damage) {
+        return answer_result(answer);
     }
-    return attacker_takes_damage(mtmp, tmp);
+    return attacker_takes_damage(mtmp, dmg);
 }
 
 // The monster's weapon is told as it swings.
@@ -941,36 +957,37 @@ struct attack_aim {
     bool youseeit;
 };
 
-// A monster next to a riding hero may go for the steed instead, and the steed strikes back;
-// -1 when it does not, else mattacku's result.
-int attack_steed_instead(monster *mtmp) {
+// A monster next to a riding hero may go for the steed instead, and the steed strikes back; the
+// attack on the hero goes on when it does not.
+attack_end attack_steed_instead(monster *mtmp) {
     if (!((is_orc(mtmp->form) ? !rn2(2) : !rn2(4)) && dist2(mtmp->x, mtmp->y, u.x, u.y) <= 2)) {
-        return -1;
+        return attack_end::goes_on;
     }
     int j = mattackm(mtmp, u.steed);
     if (j & FIGHT_ATTACKER_DIED) {
-        return 1;
+        return attack_end::attacker_died;
     }
     if ((j & FIGHT_DEFENDER_DIED) || u.moved) {
-        return 0;
+        return attack_end::over;
     }
-    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? 1 : 0;
+    return (mattackm(u.steed, mtmp) & FIGHT_DEFENDER_DIED) ? attack_end::attacker_died
+                                                           : attack_end::over;
 }
 
 // The one to-hit value of the round: the hero's armour, the monster's level and its view.
 int to_hit_value(monster *mtmp) {
-    int tmp = u.ac >= 0 ? u.ac : -rnd(-u.ac);
-    tmp += 10 + mtmp->experience_level;
+    int to_hit = u.ac >= 0 ? u.ac : -rnd(-u.ac);
+    to_hit += 10 + mtmp->experience_level;
     if (multi < 0) {
-        tmp += 4;
+        to_hit += 4;
     }
     if ((hero_invisible() && !perceives(mtmp->form)) || !mtmp->can_see) {
-        tmp -= 2;
+        to_hit -= 2;
     }
     if (mtmp->trapped) {
-        tmp -= 2;
+        to_hit -= 2;
     }
-    return tmp <= 0 ? 1 : tmp;
+    return to_hit <= 0 ? 1 : to_hit;
 }
 
 // A demon or a lycanthrope next to the hero may call for help before it strikes; the form
@@ -1003,7 +1020,7 @@ void spare_praying_hero(monster *mtmp, const attack_aim &aim) {
 
 // A claw, bite, kick, butt, touch, sting or tentacle; a wielding monster keeps its hands off a
 // hero whose touch petrifies.
-int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                     const attack_aim &aim) {
     if (aim.range2 || !(!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
                         !touch_petrifies(hero_form()))) {
@@ -1014,29 +1031,29 @@ int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
         return 0;
     }
     int roll = rnd(20 + i);
-    if (tmp > roll) {
+    if (to_hit > roll) {
         if (mattk->kind != ATTACK_KICK || !thick_skinned(hero_form())) {
             return hitmu(mtmp, mattk);
         }
     } else {
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     }
     return 0;
 }
 
 // The engulfing attack: a swallowed hero is taken at once, else it must hit or it lunges.
-int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
+int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                      const attack_aim &aim) {
     if (aim.range2) {
         return 0;
     }
     if (aim.foundyou) {
         int roll = u_swallowed() ? 0 : rnd(20 + i);
-        if (u_swallowed() || tmp > roll) {
+        if (u_swallowed() || to_hit > roll) {
             flush_screen(1);
             return gulpmu(mtmp, mattk);
         }
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     } else if (is_animal(mtmp->form)) {
         pline("%sは息を吸いこんた！", Monnam(mtmp));
     } else if (aim.youseeit) {
@@ -1048,7 +1065,8 @@ int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp,
 }
 
 // The weapon attack: a volley from afar, else the monster wields what it needs and swings.
-int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const attack_aim &aim) {
+int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
+                 const attack_aim &aim) {
     if (aim.range2) {
         if (!blue_on_blue(mtmp)) {
             thrwmu(mtmp);
@@ -1068,16 +1086,16 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const
     // the weapon's to-hit bonus counts for this attack only
     object *otmp = mtmp->wielded;
     if (otmp) {
-        tmp += hitval(otmp, &youmonst);
+        to_hit += hitval(otmp, &youmonst);
         mswings(mtmp, otmp);
     }
     mon_currwep = otmp;
     int result = 0;
     int roll = mhitu_dieroll = rnd(20 + i);
-    if (tmp > roll) {
+    if (to_hit > roll) {
         result = hitmu(mtmp, mattk);
     } else {
-        missmu(mtmp, tmp, roll, mattk);
+        missmu(mtmp, to_hit, roll, mattk);
     }
     mon_currwep = nullptr;
     return result;
@@ -1085,7 +1103,7 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int tmp, const
 
 // One entry of the monster's attacks, by its kind; the result as hitmu's.
 int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[ATTACKS_PER_SPECIES],
-               int tmp, const attack_aim &aim) {
+               int to_hit, const attack_aim &aim) {
     switch (mattk->kind) {
     case ATTACK_CLAW:
     case ATTACK_BITE:
@@ -1094,7 +1112,7 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
     case ATTACK_TOUCH:
     case ATTACK_STING:
     case ATTACK_TENTACLE:
-        return touching_attack(mtmp, mattk, i, tmp, aim);
+        return touching_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_HUG:
         if ((!aim.range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
             return hitmu(mtmp, mattk);
@@ -1105,13 +1123,13 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
     case ATTACK_EXPLODE:
         return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : 0;
     case ATTACK_ENGULF:
-        return engulfing_attack(mtmp, mattk, i, tmp, aim);
+        return engulfing_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_BREATH:
         return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : 0;
     case ATTACK_SPIT:
         return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : 0;
     case ATTACK_WEAPON:
-        return armed_attack(mtmp, mattk, i, tmp, aim);
+        return armed_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_SPELLCASTING:
         if (aim.range2) {
             return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : 0;
@@ -1128,7 +1146,7 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
 }
 
 // Every entry of the monster's attacks in turn; 1 when the monster died meanwhile.
-int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &aim) {
+int attack_loop(monster *mtmp, const species *mdat, int to_hit, const attack_aim &aim) {
     attack_entry alt_attk{};
     int sum[ATTACKS_PER_SPECIES] = {};
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
@@ -1137,7 +1155,7 @@ int attack_loop(monster *mtmp, const species *mdat, int tmp, const attack_aim &a
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
         }
-        sum[i] = one_attack(mtmp, mattk, i, sum, tmp, aim);
+        sum[i] = one_attack(mtmp, mattk, i, sum, to_hit, aim);
         status_now();
         // a blow may wake a sleeping hero before it is too late
         if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
@@ -1184,19 +1202,18 @@ int mattacku(monster *mtmp) {
         if (mtmp == u.steed) {
             return 0;
         }
-        int steed_fight = attack_steed_instead(mtmp);
-        if (steed_fight >= 0) {
-            return steed_fight;
+        if (attack_end end = attack_steed_instead(mtmp); end != attack_end::goes_on) {
+            return attack_result(end);
         }
     }
 
-    int found = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
-    if (found >= 0) {
-        return found;
+    if (attack_end end = hero_found(mtmp, aim.youseeit, aim.range2, aim.foundyou);
+        end != attack_end::goes_on) {
+        return attack_result(end);
     }
 
     // the roll must come under this; its draw comes before any call for help
-    const int tmp = to_hit_value(mtmp);
+    const int to_hit = to_hit_value(mtmp);
 
     if ((mdat->mlet == S_EEL || mtmp->species_number == PM_STAR_VAMPIRE) && mtmp->invisible &&
         pos_in_sight(mtmp->x, mtmp->y)) {
@@ -1217,7 +1234,7 @@ int mattacku(monster *mtmp) {
             return used == 1;
         }
     }
-    return attack_loop(mtmp, mdat, tmp, aim);
+    return attack_loop(mtmp, mdat, to_hit, aim);
 }
 
 void expels(monster *mtmp, species *mdat, bool message) {
@@ -1293,7 +1310,7 @@ struct hitmu_blow {
     bool permdmg;
 };
 
-int hitmu_physical(hitmu_blow &b) {
+blow_part_end hitmu_physical(hitmu_blow &b) {
     if (b.mattk->kind == ATTACK_HUG && !sticks(hero_form())) {
         if (!u.holder && rn2(2)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
@@ -1323,9 +1340,9 @@ int hitmu_physical(hitmu_blow &b) {
             b.dmg = 1;
             pline("%sは%sの死体で攻撃した．", Monnam(b.mtmp), jtrns_mon(mons[otmp->species].mname));
             if (stoned_by(b.mtmp)) {
-                return 1;
+                return blow_ends(1);
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (otmp->kind == TORCH && otmp->lit && !hero_resists_fire()) {
             b.dmg++;
@@ -1384,7 +1401,7 @@ int hitmu_physical(hitmu_blow &b) {
             burn_faster(otmp, 1);
         }
         if (!b.dmg) {
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         if (upolyd() && (hero_form_is(PM_BROWN_PUDDING) || hero_form_is(PM_BLACK_PUDDING)) &&
             objects_material(otmp->kind) == MAT_IRON && u.poly_hp > 1 &&
@@ -1402,26 +1419,26 @@ int hitmu_physical(hitmu_blow &b) {
             if (cloneu()) {
                 pline("%sの攻撃によってあなたは分裂した！", mon_nam(b.mtmp));
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         urustm(b.mtmp, otmp);
     } else if (b.mattk->kind != ATTACK_TOUCH || b.dmg != 0 || b.mtmp != u.holder) {
         hitmsg(b.mtmp, b.mattk);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_fire(hitmu_blow &b) {
+blow_part_end hitmu_fire(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     pline("あなたは%s！", on_fire(hero_form(), b.mattk));
     if (hero_form_is(PM_STRAW_GOLEM) || hero_form_is(PM_PAPER_GOLEM)) {
         You("焦げた！");
         rehumanize();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_resists_fire()) {
         pline("火はぜんぜん熱くない！");
@@ -1429,20 +1446,20 @@ int hitmu_fire(hitmu_blow &b) {
     } else if (hero_form_is(PM_WAX_GOLEM)) {
         You("燃え上がった！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     expose_items(b.mtmp, 20, SCROLL_CLASS, DAMAGE_FIRE);
     expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_FIRE);
     expose_items(b.mtmp, 25, SPBOOK_CLASS, DAMAGE_FIRE);
     burn_away_slime();
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_cold(hitmu_blow &b) {
+blow_part_end hitmu_cold(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     You("氷で覆われた！");
     if (hero_resists_cold()) {
@@ -1450,10 +1467,10 @@ int hitmu_cold(hitmu_blow &b) {
         b.dmg = 0;
     }
     expose_items(b.mtmp, 20, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sleep(hitmu_blow &b) {
+blow_part_end hitmu_sleep(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(5) && !hero_resists_sleep()) {
         fall_asleep(-rnd(10), true);
@@ -1463,14 +1480,14 @@ int hitmu_sleep(hitmu_blow &b) {
             You("%sに眠らされた！", mon_nam(b.mtmp));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_shock(hitmu_blow &b) {
+blow_part_end hitmu_shock(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     You("電撃をくらった！");
     if (hero_resists_shock()) {
@@ -1479,11 +1496,11 @@ int hitmu_shock(hitmu_blow &b) {
     }
     expose_items(b.mtmp, 20, WAND_CLASS, DAMAGE_SHOCK);
     expose_items(b.mtmp, 20, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int hitmu_str_poison(hitmu_blow &b) {
+blow_part_end hitmu_str_poison(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(8)) {
         char buf[LINE_SIZE];
@@ -1493,10 +1510,10 @@ int hitmu_str_poison(hitmu_blow &b) {
                                                           : A_CON;
         poisoned(buf, attr, jtrns_mon(b.mdat->mname), 30);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_acid(hitmu_blow &b) {
+blow_part_end hitmu_acid(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled || rn2(3)) {
         b.dmg = 0;
@@ -1507,10 +1524,10 @@ int hitmu_acid(hitmu_blow &b) {
         You("酸で覆われた！身体が灼ける！！");
         exercise(A_STR, false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_blinding(hitmu_blow &b) {
+blow_part_end hitmu_blinding(hitmu_blow &b) {
     if (can_blnd(b.mtmp, &youmonst, b.mattk->kind, nullptr)) {
         if (!hero_blind()) {
             You("%sの攻撃で目が見えなくなった！", mon_nam(b.mtmp));
@@ -1521,35 +1538,35 @@ int hitmu_blinding(hitmu_blow &b) {
         }
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_stun(hitmu_blow &b) {
+blow_part_end hitmu_stun(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4)) {
         make_stunned(itimeout_incr(u.props[prop::stunned].intrinsic, b.dmg), true);
         b.dmg /= 2;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_slow(hitmu_blow &b) {
+blow_part_end hitmu_slow(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && u.props[prop::fast].intrinsic && !defends(DAMAGE_SLOW, uwep) && !rn2(4)) {
         u_slow_down();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_paralysis(hitmu_blow &b) {
+blow_part_end hitmu_paralysis(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(3)) {
         hold_still(b.mtmp, "一瞬硬直した．", "動けない！", "%sによって動けなくなった！", false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_level_drain(hitmu_blow &b) {
+blow_part_end hitmu_level_drain(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     const species *f = hero_form();
     const bool bloodless = !has_blood(f) || (is_undead(f) && !is_vampire(f));
@@ -1562,19 +1579,19 @@ int hitmu_level_drain(hitmu_blow &b) {
     if (b.uncancelled && !rn2(3) && !hero_resists_drain()) {
         losexp("生命力を吸収されて", false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_energy_drain(hitmu_blow &b) {
+blow_part_end hitmu_energy_drain(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4)) {
         drain_en(b.dmg);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_leg_wounding(hitmu_blow &b) {
+blow_part_end hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
     const char *leg = body_part(BODY_PART_LEG);
@@ -1594,7 +1611,7 @@ int hitmu_leg_wounding(hitmu_blow &b) {
             } else {
                 pline("%sはあなたの%sの靴をひっかいた！", Monnam(b.mtmp), sidestr);
                 b.dmg = 0;
-                return BLOW_GOES_ON;
+                return blow_goes_on;
             }
         } else {
             pline("%sはあなたの%s%sをちくりと刺した！", Monnam(b.mtmp), sidestr, leg);
@@ -1604,10 +1621,10 @@ int hitmu_leg_wounding(hitmu_blow &b) {
         exercise(A_STR, false);
         exercise(A_DEX, false);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_petrification(hitmu_blow &b) {
+blow_part_end hitmu_petrification(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!rn2(3)) {
         if (b.mtmp->cancelled) {
@@ -1620,32 +1637,32 @@ int hitmu_petrification(hitmu_blow &b) {
             }
             if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
                 if (stoned_by(b.mtmp)) {
-                    return 1;
+                    return blow_ends(1);
                 }
             }
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sticking(hitmu_blow &b) {
+blow_part_end hitmu_sticking(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !u.holder && !sticks(hero_form())) {
         u.holder = b.mtmp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_gold_theft(hitmu_blow &b) {
+blow_part_end hitmu_gold_theft(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mdat->mlet != hero_form()->mlet && !b.mtmp->cancelled) {
         stealgold(b.mtmp);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_CHARM_THEFT.
-int hitmu_item_theft(hitmu_blow &b) {
+blow_part_end hitmu_item_theft(hitmu_blow &b) {
     const bool animal = is_animal(b.mdat);
     if (!animal &&
         (dmgtype(hero_form(), DAMAGE_CHARM_THEFT) || dmgtype(hero_form(), DAMAGE_SEDUCTION))) {
@@ -1655,7 +1672,7 @@ int hitmu_item_theft(hitmu_blow &b) {
         if (!tele_restrict(b.mtmp)) {
             (void)rloc(b.mtmp, false);
         }
-        return 3;
+        return blow_ends(3);
     }
     if (b.mtmp->cancelled) {
         if (!animal) {
@@ -1670,12 +1687,12 @@ int hitmu_item_theft(hitmu_blow &b) {
                 if (!tele_restrict(b.mtmp)) {
                     (void)rloc(b.mtmp, false);
                 }
-                return 3;
+                return blow_ends(3);
             }
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
         hitmsg(b.mtmp, b.mattk);
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (animal) {
         hitmsg(b.mtmp, b.mattk);
@@ -1684,7 +1701,7 @@ int hitmu_item_theft(hitmu_blow &b) {
     buf[0] = '\0';
     switch (steal(b.mtmp, buf)) {
     case -1:
-        return 2;
+        return blow_ends(2);
     case 0:
         break;
     default:
@@ -1696,12 +1713,12 @@ int hitmu_item_theft(hitmu_blow &b) {
                   locomotion(b.mdat, "走って"));
         }
         monflee(b.mtmp, 0, false, false);
-        return 3;
+        return blow_ends(3);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_teleport(hitmu_blow &b) {
+blow_part_end hitmu_teleport(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         if (flags.verbose) {
@@ -1709,24 +1726,24 @@ int hitmu_teleport(hitmu_blow &b) {
         }
         tele();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_rust(hitmu_blow &b) {
+blow_part_end hitmu_rust(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_form_is(PM_IRON_GOLEM)) {
         You("錆びついた！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtarmor(DAMAGE_RUST);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_confusion(hitmu_blow &b) {
+blow_part_end hitmu_confusion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4) && !b.mtmp->special_timer) {
         b.mtmp->special_timer = rn2(6) + b.dmg;
@@ -1738,13 +1755,13 @@ int hitmu_confusion(hitmu_blow &b) {
         make_confused(itimeout_incr(u.props[prop::confusion].intrinsic, b.dmg), false);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_healing(hitmu_blow &b) {
+blow_part_end hitmu_healing(hitmu_blow &b) {
     if (b.mtmp->cancelled) {
         hitmsg(b.mtmp, b.mattk);
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!uwep && !uarmu && !uarm && !uarmh && !uarms && !uarmg && !uarmc && !uarmf) {
         bool goaway = false;
@@ -1787,14 +1804,14 @@ int hitmu_healing(hitmu_blow &b) {
         flags.status_dirty = 1;
         if (goaway) {
             mongone(b.mtmp);
-            return 2;
+            return blow_ends(2);
         }
         if (!rn2(33)) {
             if (!tele_restrict(b.mtmp)) {
                 (void)rloc(b.mtmp, false);
             }
             monflee(b.mtmp, d(3, 6), true, false);
-            return 3;
+            return blow_ends(3);
         }
         b.dmg = 0;
     } else if (urole.malenum == PM_HEALER) {
@@ -1805,10 +1822,10 @@ int hitmu_healing(hitmu_blow &b) {
     } else {
         hitmsg(b.mtmp, b.mattk);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_wrap(hitmu_blow &b) {
+blow_part_end hitmu_wrap(hitmu_blow &b) {
     if ((!b.mtmp->cancelled || u.holder == b.mtmp) && !sticks(hero_form())) {
         if (!u.holder && !rn2(10)) {
             if (u_slip_free(b.mtmp, b.mattk)) {
@@ -1843,10 +1860,10 @@ int hitmu_wrap(hitmu_blow &b) {
     } else {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_lycanthropy(hitmu_blow &b) {
+blow_part_end hitmu_lycanthropy(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !rn2(4) && u.were_species < 0 &&
         !u_has(prop::protection_from_shape_changers) &&
@@ -1856,21 +1873,21 @@ int hitmu_lycanthropy(hitmu_blow &b) {
         u.were_species = monsndx(b.mdat);
         upermonst.flags2 |= NATURE_LYCANTHROPE;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_brain_eating(hitmu_blow &b) {
+blow_part_end hitmu_brain_eating(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (defends(DAMAGE_BRAIN_EATING, uwep) || !has_head(hero_form())) {
         You("傷ついていないようだ．");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (u_slip_free(b.mtmp, b.mattk)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (uarmh && rn2(8)) {
         Your("兜が頭への攻撃を防いだ．");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mtmp->tameness && !b.mtmp->is_minion) {
         dog_hungry_later(b.mtmp, rnd(60));
@@ -1910,45 +1927,45 @@ int hitmu_brain_eating(hitmu_blow &b) {
     forget_levels(25);
     forget_objects(25);
     exercise(A_WIS, false);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_disease(hitmu_blow &b) {
+blow_part_end hitmu_disease(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!diseasemu(b.mdat) || u_invulnerable()) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_rot(hitmu_blow &b) {
+blow_part_end hitmu_rot(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.mtmp->cancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (hero_form_is(PM_LEATHER_GOLEM) || hero_form_is(PM_WOOD_GOLEM)) {
         You("腐った！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     hurtarmor(DAMAGE_ROT);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_seduction(hitmu_blow &b) {
+blow_part_end hitmu_seduction(hitmu_blow &b) {
     if (could_seduce(b.mtmp, &youmonst, b.mattk) == 1 && !b.mtmp->cancelled) {
         if (doseduce(b.mtmp)) {
-            return 3;
+            return blow_ends(3);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_death(hitmu_blow &b) {
+blow_part_end hitmu_death(hitmu_blow &b) {
     pline("%sは死の腕をのばした．", Monnam(b.mtmp));
     if (is_undead(hero_form())) {
         pline("今のは死の宣告だったのかな？");
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     switch (rn2(20)) {
     case 19:
@@ -1978,31 +1995,31 @@ int hitmu_death(hitmu_blow &b) {
         b.dmg = 0;
         break;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_pestilence(hitmu_blow &b) {
+blow_part_end hitmu_pestilence(hitmu_blow &b) {
     pline("%sは腕をのばした，あなたは悪寒を感じた．", Monnam(b.mtmp));
     (void)diseasemu(b.mdat);
     if (u_invulnerable()) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_famine(hitmu_blow &b) {
+blow_part_end hitmu_famine(hitmu_blow &b) {
     pline("%sは腕を伸ばした，あなたの体はしなびた．", Monnam(b.mtmp));
     exercise(A_CON, false);
     if (!is_fainted()) {
         morehungry(rn2(40) + 40);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_sliming(hitmu_blow &b) {
+blow_part_end hitmu_sliming(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.uncancelled) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (flaming(hero_form())) {
         pline("スライムは焼け落ちた！");
@@ -2019,18 +2036,18 @@ int hitmu_sliming(hitmu_blow &b) {
         delayed_killer = keep_text(cause, sizeof cause, "%sの攻撃で", mon_nam(b.mtmp));
         flags.status_dirty = 1;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_calming(hitmu_blow &b) {
+blow_part_end hitmu_calming(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         docalm();
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_disenchant(hitmu_blow &b) {
+blow_part_end hitmu_disenchant(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled) {
         object *obj = some_armor(&youmonst);
@@ -2038,10 +2055,10 @@ int hitmu_disenchant(hitmu_blow &b) {
             Your("%sから魔力が消えた．", xname(obj));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_polymorph(hitmu_blow &b) {
+blow_part_end hitmu_polymorph(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && !u_has(prop::unchanging) && !hero_magic_resistant()) {
         if (flags.verbose) {
@@ -2049,39 +2066,39 @@ int hitmu_polymorph(hitmu_blow &b) {
         }
         polyself(0);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_corrosion(hitmu_blow &b) {
+blow_part_end hitmu_corrosion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled) {
         hurtarmor(DAMAGE_CORROSION);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_tickling(hitmu_blow &b) {
+blow_part_end hitmu_tickling(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (b.uncancelled && multi >= 0 && !rn2(3)) {
         hold_still(b.mtmp, "身の毛のよだつ触手に身体をまさぐられた！", "容赦なくくすぐられた！",
                    "容赦なく%sにくすぐられた！", true);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_amulet_theft(hitmu_blow &b) {
+blow_part_end hitmu_amulet_theft(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if ((u.carried_specials & (UC_AMULET | UC_BELL | UC_BOOK | UC_MENORAH | UC_QUESTART)) &&
         !rn2(20)) {
         stealamulet(b.mtmp);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_curse(hitmu_blow &b) {
+blow_part_end hitmu_curse(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if ((b.mtmp->species_number == PM_GREMLIN && !night()) || b.mtmp->cancelled || rn2(10)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (flags.sound) {
         if (hero_blind()) {
@@ -2093,17 +2110,17 @@ int hitmu_curse(hitmu_blow &b) {
     if (hero_form_is(PM_CLAY_GOLEM)) {
         pline("いくつかの文字があなたの頭から消えた！");
         ugolemdestroy();
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     attrcurse();
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int hitmu_other(hitmu_blow &b) {
+blow_part_end hitmu_other(hitmu_blow &b) {
     // magic missile, disintegration, digestion, hallucination and the unused kinds do
     // nothing in a blow
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
@@ -2197,11 +2214,11 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     int res;
 
     hitmu_blow b{mtmp, mattk, mdat, uncancelled, dmg, permdmg};
-    int ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
+    const blow_part_end ended = run_damage_part(hitmu_parts, mattk->damage, b, hitmu_other);
     dmg = b.dmg;
     permdmg = b.permdmg;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
     if (u.hp < 1) {

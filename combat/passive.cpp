@@ -64,7 +64,7 @@ bool hits_with_hands(int attack_kind) {
            attack_kind == ATTACK_WEAPON || attack_kind == ATTACK_SPELLCASTING;
 }
 
-// Whether the hero's strike touched the petrifying defender (step 3 of passive).
+// Whether the hero's strike touched a petrifying defender, for passive's stoning.
 bool exposed_to_touch(int hitbits, int attack_kind) {
     const uint32_t slot =
         attack_kind == ATTACK_SPELLCASTING ? WORN_GLOVES : attk_protection(attack_kind);
@@ -115,9 +115,10 @@ void acid_defence(monster *mon, int hitbits, int attack_kind, int dmg, object *w
     exercise(A_STR, false);
 }
 
-// The defences that answer the attack itself, hit or miss; true when the hero turned to stone.
-bool passive_first_stage(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
-                         const attack_entry *a) {
+// The defences that answer the attack itself, hit or miss, and even from a defender it killed;
+// true when the hero turned to stone.
+bool defences_even_in_death(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
+                            const attack_entry *a) {
     switch (a->damage) {
     case DAMAGE_MAGIC_MISSILE:
         if (hero_magic_resistant()) {
@@ -232,8 +233,8 @@ void disenchant_defence(monster *mon, int hitbits, int attack_kind, object *weap
 }
 
 // The defences of a living, uncancelled defender, which strike two times in three.
-void passive_second_stage(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
-                          const attack_entry *a) {
+void living_defences(monster *mon, int hitbits, int attack_kind, int dmg, object *weapon,
+                     const attack_entry *a) {
     switch (a->damage) {
     case DAMAGE_FIRE:
         if (monnear(mon, u.x, u.y)) {
@@ -302,12 +303,12 @@ int passive(monster *mon, int hitbits, int alive, int attack_kind) {
     }
     int dmg = passive_damage(mon, a);
     object *weapon = striking_weapon(hitbits);
-    if (passive_first_stage(mon, hitbits, attack_kind, dmg, weapon, a)) {
+    if (defences_even_in_death(mon, hitbits, attack_kind, dmg, weapon, a)) {
         return 2;
     }
-    // the second stage's one-in-three skip is drawn after every draw of the first stage
+    // the living defences' one-in-three skip is drawn after every draw of those even in death
     if (mon->hp > 0 && alive && !mon->cancelled && rn2(3)) {
-        passive_second_stage(mon, hitbits, attack_kind, dmg, weapon, a);
+        living_defences(mon, hitbits, attack_kind, dmg, weapon, a);
     }
     return hitbits | alive;
 }

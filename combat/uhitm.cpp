@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -458,20 +457,19 @@ int form_hits_as() {
 
 namespace {
 
+// A mounted hero's lance charge: none, a joust, or a joust that breaks the lance.
+enum class joust_kind { none, joust, breaks_lance };
+
 // The state of one call of hmon.
 struct hit_state {
     int dmg = 0;
     bool hittxt = false;
     bool get_dmg_bonus = true;
     bool ispoisoned = false;
-    bool needpoismsg = false;
-    bool poiskilled = false;
     bool silvermsg = false;
     bool silverobj = false;
-    int jousting = 0;
+    joust_kind jousting = joust_kind::none;
     bool burning = false;
-    bool destroyed = false;
-    bool staked = false; // a stake through a vampire's heart
     bool already_killed = false;
     bool unarmed = false;
     bool valid_weapon_attack = false;
@@ -566,7 +564,7 @@ void elemental_fist(monster *mon, hit_state &st) {
     st.hittxt = true;
 }
 
-// The bare-handed blow (step 4 of hmon).
+// The bare-handed blow of hmon: martial arts, gloves or silver rings, and the techniques.
 void bare_hands(monster *mon, hit_state &st) {
     const species *ptr = mon->form;
     if (urole.malenum == PM_MONK && !upolyd()) {
@@ -897,11 +895,11 @@ void backstab_or_shatter(monster *mon, object *obj, hit_state &st) {
 }
 
 // A mounted hero's lance may joust; a rare joust breaks the lance.
-void check_joust(monster *mon, object *obj, int how, hit_state &st) {
-    if (!(u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
+joust_kind check_joust(monster *mon, object *obj, int how, int dmg) {
+    if (!(u.steed && how == HMON_MELEE && dmg > 0 && kind_skill(obj) == skill::lance &&
           mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
           (obj == uwep || (u.two_weapon && obj == uswapwep)))) {
-        return;
+        return joust_kind::none;
     }
     int rating = skill_level(skill::lance);
     if (u.two_weapon) {
@@ -911,13 +909,13 @@ void check_joust(monster *mon, object *obj, int how, hit_state &st) {
         rating = skill::unskilled;
     }
     int r = rn2(5);
-    if (rating > r) {
-        st.jousting = 1;
-        if (r == 0 && rnl(50) == 49 && !unsolid(mon->form) && !obj_resists(obj, 0, 100)) {
-            st.jousting = -1;
-        }
-        st.valid_weapon_attack = true;
+    if (rating <= r) {
+        return joust_kind::none;
     }
+    if (r == 0 && rnl(50) == 49 && !unsolid(mon->form) && !obj_resists(obj, 0, 100)) {
+        return joust_kind::breaks_lance;
+    }
+    return joust_kind::joust;
 }
 
 // Fired ammunition takes its launcher's artifact bonus and the archery of some roles and races.
@@ -961,7 +959,10 @@ branch_end proper_weapon_hit(monster *mon, object *obj, int how, object *launche
         st.silvermsg = true;
         st.silverobj = true;
     }
-    check_joust(mon, obj, how, st);
+    st.jousting = check_joust(mon, obj, how, st.dmg);
+    if (st.jousting != joust_kind::none) {
+        st.valid_weapon_attack = true;
+    }
     if (how != HMON_MELEE && ammo_and_launcher(obj, launcher)) {
         archery_bonus(mon, obj, launcher, st);
     }
@@ -1002,8 +1003,12 @@ branch_end weapon_hit(monster *mon, object *obj, int how, object *launcher, hit_
     return proper_weapon_hit(mon, obj, how, launcher, st);
 }
 
+// What the poison on a weapon does: nothing to a resistant monster, kills it outright, or adds
+// to the blow's damage.
+enum class poison_end { none, resisted, deadly, hurts };
+
 // The poison on a weapon: the hero's conscience, the poison wearing off, and what it does.
-void poisoned_blow(monster *mon, object *obj, hit_state &st) {
+poison_end poisoned_blow(monster *mon, object *obj, hit_state &st) {
     int nopoison = std::max(2, 10 - static_cast<int>(obj->total_weight) / 10);
     if (urole.malenum == PM_SAMURAI) {
         You("恥ずべきことに毒の武器を使用した！");
@@ -1017,15 +1022,16 @@ void poisoned_blow(monster *mon, object *obj, hit_state &st) {
         Your("%sにはもう毒が塗られていない．", xname(obj));
     }
     if (mon->intrinsics & RESIST_POISON) {
-        st.needpoismsg = true;
-    } else if (!rn2(10)) {
-        st.poiskilled = true;
-    } else {
-        st.dmg += rnd(6);
+        return poison_end::resisted;
     }
+    if (!rn2(10)) {
+        return poison_end::deadly;
+    }
+    st.dmg += rnd(6);
+    return poison_end::hurts;
 }
 
-// The bonuses every blow may get: strength and rings, techniques, skill, poison.
+// The bonuses every blow may get: strength and rings, techniques, skill.
 void common_bonuses(monster *mon, object *obj, int how, object *launcher, hit_state &st) {
     if (st.get_dmg_bonus && st.dmg > 0) {
         st.dmg += u.damage_bonus;
@@ -1053,9 +1059,6 @@ void common_bonuses(monster *mon, object *obj, int how, object *launcher, hit_st
             skill = skill::two_weapon_combat;
         }
         use_skill(skill, 1);
-    }
-    if (st.ispoisoned) {
-        poisoned_blow(mon, obj, st);
     }
 }
 
@@ -1095,7 +1098,7 @@ void staggering_text(monster *mon) {
 void joust(monster *mon, object *&obj, hit_state &st) {
     st.dmg += obj == uwep ? d(2, 10) : d(2, 2);
     You("%sに突撃した%s", mon_nam(mon), exclam_or_stop(mon, st.dmg));
-    if (st.jousting < 0) {
+    if (st.jousting == joust_kind::breaks_lance) {
         Your("%sは衝撃で砕け散った！", xname(obj));
         if (u.two_weapon) {
             untwoweapon();
@@ -1129,13 +1132,14 @@ void blow_without_effect(monster *mon, hit_state &st) {
     }
 }
 
-// A wooden stake in a vampire: a slayer may drive it through the heart.
-void stake_vampire(monster *mon, object *obj, hit_state &st) {
+// A wooden stake in a vampire: a slayer may drive it through the heart; true when it did.
+bool stake_vampire(monster *mon, object *obj, hit_state &st) {
+    bool through_heart = false;
     if (urole.malenum == PM_UNDEAD_SLAYER || skill_level(skill::dagger) > skill::skilled ||
         obj->artifact == ART_STAKE_OF_VAN_HELSING) {
         if (!rn2(10)) {
             You("%sの心臓に杭を突き刺した．", mon_nam(mon));
-            st.staked = true;
+            through_heart = true;
         } else {
             You("%sに杭を打ち込んだ．", mon_nam(mon));
             st.dmg += rnd(6) + 2;
@@ -1145,6 +1149,7 @@ void stake_vampire(monster *mon, object *obj, hit_state &st) {
         st.dmg += rnd(6);
     }
     st.hittxt = true;
+    return through_heart;
 }
 
 // The monk's bare, robed blow on an adjacent monster: a great blow or a staggering one.
@@ -1170,8 +1175,9 @@ void monk_blows(monster *mon, hit_state &st) {
     }
 }
 
-// The damage is taken; a hurt pet runs from the hero; a pudding divides under iron.
-void take_damage(monster *mon, object *obj, int how, hit_state &st) {
+// The damage is taken; a hurt pet runs from the hero; a pudding divides under iron. True when
+// the monster is left with no hit points.
+bool take_damage(monster *mon, object *obj, int how, const hit_state &st) {
     const species *ptr = mon->form;
     if (!st.already_killed) {
         mon->hp -= st.dmg;
@@ -1179,9 +1185,7 @@ void take_damage(monster *mon, object *obj, int how, hit_state &st) {
     if (mon->hp > mon->hp_max) {
         mon->hp = mon->hp_max;
     }
-    if (mon->hp <= 0) {
-        st.destroyed = true;
-    }
+    const bool destroyed = mon->hp <= 0;
     if (mon->tameness && !(mon->fleeing && !mon->flee_timer) && st.dmg > 0) {
         abuse_dog(mon);
         monflee(mon, 10 * rnd(st.dmg), false, false);
@@ -1194,12 +1198,13 @@ void take_damage(monster *mon, object *obj, int how, hit_state &st) {
             pline("あなたの攻撃で%sは分裂した！", Monnam(mon));
         }
     }
+    return destroyed;
 }
 
 // The plain hit text, when nothing else told of the hit; a kill is told only within a volley.
-void hit_message(monster *mon, object *obj, int how, const hit_state &st) {
-    if (st.hittxt || (st.destroyed && !(how != HMON_MELEE && m_shot.count > 1 && obj &&
-                                        m_shot.kind == obj->kind))) {
+void hit_message(monster *mon, object *obj, int how, const hit_state &st, bool destroyed) {
+    if (st.hittxt || (destroyed && !(how != HMON_MELEE && m_shot.count > 1 && obj &&
+                                     m_shot.kind == obj->kind))) {
         return;
     }
     if (how != HMON_MELEE && obj) {
@@ -1286,9 +1291,10 @@ void confusing_touch(monster *mon) {
     }
 }
 
-// The monster dies of the stake or its wounds, or lives to feel the after-effects; true alive.
-bool death_or_after_effects(monster *mon, int how, const hit_state &st) {
-    if (st.staked) {
+// The monster dies of the stake through its heart or of its wounds, or lives to feel the
+// after-effects; true alive.
+bool death_or_after_effects(monster *mon, int how, const hit_state &st, bool staked) {
+    if (staked) {
         if (pos_in_sight(mon->x, mon->y)) {
             pline("%sの肉体が蒸発した！", Monnam(mon));
         }
@@ -1349,9 +1355,10 @@ bool hmon(monster *mon, object *obj, int how) {
     }
 
     common_bonuses(mon, obj, how, launcher, st);
+    const poison_end poison = st.ispoisoned ? poisoned_blow(mon, obj, st) : poison_end::none;
     damage_floors(mon, st);
     // the joust and the staggering blow come after the floors: a knock-back needs the final blow
-    if (st.jousting) {
+    if (st.jousting != joust_kind::none) {
         joust(mon, obj, st);
     } else if (staggering_blow(mon, obj, how, st)) {
         staggering_text(mon);
@@ -1361,26 +1368,25 @@ bool hmon(monster *mon, object *obj, int how) {
     if (st.no_effect && st.dmg) {
         blow_without_effect(mon, st);
     }
-    if (obj && obj->kind == WOODEN_STAKE && is_vampire(ptr)) {
-        stake_vampire(mon, obj, st);
-    }
+    const bool staked =
+        obj && obj->kind == WOODEN_STAKE && is_vampire(ptr) && stake_vampire(mon, obj, st);
     if (urole.malenum == PM_MONK && how == HMON_MELEE && !upolyd() && !uwep && robed_or_bare() &&
         dist2(u.x, u.y, mon->x, mon->y) <= 2 && !obj) {
         monk_blows(mon, st);
     }
-    take_damage(mon, obj, how, st);
+    const bool destroyed = take_damage(mon, obj, how, st);
     // the texts follow the damage, so that they know whether the monster died
-    hit_message(mon, obj, how, st);
+    hit_message(mon, obj, how, st, destroyed);
     if (st.burning && obj) {
         burning_torch(mon, obj);
     }
     if (st.silvermsg) {
         silver_burns(mon, st);
     }
-    if (st.needpoismsg) {
+    if (poison == poison_end::resisted) {
         pline("毒は%sに効かなかったようだ．", mon_nam(mon));
     }
-    if (st.poiskilled) {
+    if (poison == poison_end::deadly) {
         pline("毒は致死量だった．．．");
         if (!st.already_killed) {
             xkilled(mon, 0);
@@ -1388,7 +1394,7 @@ bool hmon(monster *mon, object *obj, int how) {
         hmon_tail(mon, anger_guards);
         return false;
     }
-    bool alive = death_or_after_effects(mon, how, st);
+    bool alive = death_or_after_effects(mon, how, st, staked);
     hmon_tail(mon, anger_guards);
     return alive;
 }
@@ -1445,22 +1451,22 @@ const char *fury_cry(int n) {
 }
 
 // One weapon attack with the hand given; the result bits.
-int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool secondary, int tx,
+int weapon_attack(monster *mon, const attack_entry *mattk, int to_hit, bool secondary, int tx,
                   int ty) {
     object *weapon = secondary ? uswapwep : uwep;
-    int tohit = tmp;
+    int hand_to_hit = to_hit;
     if (weapon) {
-        tohit += hitval(weapon, mon) - (secondary ? 2 : 0);
+        hand_to_hit += hitval(weapon, mon) - (secondary ? 2 : 0);
     }
     int roll = rnd(20);
-    bool hit = roll < tohit;
+    bool hit = roll < hand_to_hit;
     if (hit) {
         exercise(A_DEX, true);
     } else if (u_swallowed()) {
         hit = true;
     }
     rolls[secondary ? 1 : 0] = roll;
-    rolls[secondary ? 3 : 2] = tohit;
+    rolls[secondary ? 3 : 2] = hand_to_hit;
     if (hit && mattk->damage == DAMAGE_SLEEP) {
         barehanded_hit = weapon == nullptr;
     }
@@ -1472,7 +1478,7 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
         }
     }
     if (!hit) {
-        missum(mon, tohit, roll, mattk);
+        missum(mon, hand_to_hit, roll, mattk);
         return 0;
     }
     notonhead = mon->x != u.x + u.dx || mon->y != u.y + u.dy;
@@ -1548,11 +1554,11 @@ int weapon_attack(monster *mon, const attack_entry *mattk, int tmp, bool seconda
     return result;
 }
 
-// The touching attacks' roll and hit text (step 5 of the sequence).
-int touch_attack(monster *mon, const attack_entry *mattk, int tmp) {
+// A claw, bite, kick, sting, butt, touch or tentacle of hmonas: its roll, a seduction, its text.
+int touch_attack(monster *mon, const attack_entry *mattk, int to_hit) {
     dieroll = rnd(20);
-    if (!(dieroll < tmp || u_swallowed())) {
-        missum(mon, tmp, dieroll, mattk);
+    if (!(dieroll < to_hit || u_swallowed())) {
+        missum(mon, to_hit, dieroll, mattk);
         return 0;
     }
     if (!u_swallowed()) {
@@ -1617,10 +1623,10 @@ int hug_attack(monster *mon, const attack_entry *mattk, int i, const int sum[ATT
     return result_of(hit_touch, damageum(mon, mattk));
 }
 
-int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
+int engulf_attack(monster *mon, const attack_entry *mattk, int i, int to_hit) {
     dieroll = rnd(20 + i);
-    if (dieroll >= tmp) {
-        missum(mon, tmp, dieroll, mattk);
+    if (dieroll >= to_hit) {
+        missum(mon, to_hit, dieroll, mattk);
         return 0;
     }
     wakeup(mon);
@@ -1728,7 +1734,7 @@ bool gaze_meets(monster *mon) {
     return true;
 }
 
-bool hmonas(monster *mon, int tmp) {
+bool hmonas(monster *mon, int to_hit) {
     int sum[ATTACKS_PER_SPECIES] = {};
     int total = 0;
     bool use_secondary = false;
@@ -1769,16 +1775,16 @@ bool hmonas(monster *mon, int tmp) {
             if (holds_weapon() && touch_petrifies_or_medusa(mon->form)) {
                 break; // no roll, but the passive defence answers
             }
-            sum[i] = touch_attack(mon, mattk, tmp);
+            sum[i] = touch_attack(mon, mattk, to_hit);
             break;
         case ATTACK_KICK:
-            sum[i] = touch_attack(mon, mattk, tmp);
+            sum[i] = touch_attack(mon, mattk, to_hit);
             break;
         case ATTACK_HUG:
             sum[i] = hug_attack(mon, mattk, i, sum);
             break;
         case ATTACK_ENGULF:
-            sum[i] = engulf_attack(mon, mattk, i, tmp);
+            sum[i] = engulf_attack(mon, mattk, i, to_hit);
             break;
         case ATTACK_EXPLODE:
             sum[i] = explode_attack(mon, mattk);
@@ -1820,7 +1826,7 @@ bool hmonas(monster *mon, int tmp) {
             object *hand = secondary ? uswapwep : uwep;
             // an empty hand does not touch what petrifies while the other holds a weapon
             if (!(holds_weapon() && !hand && touch_petrifies_or_medusa(mon->form))) {
-                sum[i] = weapon_attack(mon, mattk, tmp, secondary, tx, ty);
+                sum[i] = weapon_attack(mon, mattk, to_hit, secondary, tx, ty);
             }
         }
         if (hit_flag == -1) {
@@ -2091,15 +2097,15 @@ struct damageum_blow {
 };
 
 // Also the part of DAMAGE_LEG_WOUNDING, DAMAGE_HEALING and DAMAGE_LYCANTHROPY.
-int damageum_physical(damageum_blow &b) {
+blow_part_end damageum_physical(damageum_blow &b) {
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_fire(damageum_blow &b) {
+blow_part_end damageum_fire(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは%s！", Monnam(b.mon), on_fire(b.ptr, b.mattk));
@@ -2110,14 +2116,14 @@ int damageum_fire(damageum_blow &b) {
         }
         xkilled(b.mon, 2);
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.ptr == &mons[PM_WAX_GOLEM]) {
         if (b.seen) {
             pline("%sはバラバラに崩れた！", Monnam(b.mon));
         }
         xkilled(b.mon, 3);
-        return 2;
+        return blow_ends(2);
     }
     b.dmg += destroy_mitem(b.mon, SCROLL_CLASS, DAMAGE_FIRE);
     b.dmg += destroy_mitem(b.mon, SPBOOK_CLASS, DAMAGE_FIRE);
@@ -2130,13 +2136,13 @@ int damageum_fire(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_FIRE);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_cold(damageum_blow &b) {
+blow_part_end damageum_cold(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは氷で覆われた！", Monnam(b.mon));
@@ -2150,10 +2156,10 @@ int damageum_cold(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, POTION_CLASS, DAMAGE_COLD);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sleep(damageum_blow &b) {
+blow_part_end damageum_sleep(damageum_blow &b) {
     if (b.mattk->kind == ATTACK_GAZE && mon_reflects(b.mon, nullptr)) {
         (void)mon_reflects(b.mon, "しかしそれは%sの%sで反射した！");
         if (hero_resists_sleep() || hero_free_action()) {
@@ -2169,7 +2175,7 @@ int damageum_sleep(damageum_blow &b) {
             }
         }
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (!b.negated && !b.mon->asleep) {
         if (b.mattk->kind == ATTACK_WEAPON && !barehanded_hit) {
@@ -2185,13 +2191,13 @@ int damageum_sleep(damageum_blow &b) {
     } else {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_shock(damageum_blow &b) {
+blow_part_end damageum_shock(damageum_blow &b) {
     if (b.negated) {
         b.dmg = 0;
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.seen) {
         pline("%sは電撃をくらった！", Monnam(b.mon));
@@ -2206,11 +2212,11 @@ int damageum_shock(damageum_blow &b) {
         b.dmg = 0;
     }
     b.dmg += destroy_mitem(b.mon, RING_CLASS, DAMAGE_SHOCK);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_DEX_POISON and DAMAGE_CON_POISON.
-int damageum_str_poison(damageum_blow &b) {
+blow_part_end damageum_str_poison(damageum_blow &b) {
     if (!b.negated && !rn2(8)) {
         Your("%sは毒を帯びている！", mpoisons_subj(&youmonst, b.mattk));
         if (b.r & RESIST_POISON) {
@@ -2222,17 +2228,17 @@ int damageum_str_poison(damageum_blow &b) {
             b.dmg += rn2(10) + 6;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_acid(damageum_blow &b) {
+blow_part_end damageum_acid(damageum_blow &b) {
     if (b.r & RESIST_ACID) {
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_blinding(damageum_blow &b) {
+blow_part_end damageum_blinding(damageum_blow &b) {
     if (can_blnd(&youmonst, b.mon, b.mattk->kind, nullptr)) {
         if (b.seen && b.mon->can_see) {
             pline("%sは目が見えなくなった．", Monnam(b.mon));
@@ -2241,19 +2247,19 @@ int damageum_blinding(damageum_blow &b) {
         b.mon->blind_timer = static_cast<uint8_t>(std::min(127, b.mon->blind_timer + b.dmg));
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_stun(damageum_blow &b) {
+blow_part_end damageum_stun(damageum_blow &b) {
     if (b.seen) {
         pline("%sは一瞬%s．", Monnam(b.mon), stagger(b.ptr, "よろめいた"));
     }
     b.mon->stunned = 1;
     b.dmg = physical_damage(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_slow(damageum_blow &b) {
+blow_part_end damageum_slow(damageum_blow &b) {
     if (!b.negated && b.mon->speed != 1) {
         unsigned old = b.mon->speed;
         mon_adjust_speed(b.mon, -1, nullptr);
@@ -2261,10 +2267,10 @@ int damageum_slow(damageum_blow &b) {
             pline("%sはのろくなった．", Monnam(b.mon));
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_paralysis(damageum_blow &b) {
+blow_part_end damageum_paralysis(damageum_blow &b) {
     if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
         if (b.seen) {
             pline("%sは動けなくなった！", Monnam(b.mon));
@@ -2272,53 +2278,53 @@ int damageum_paralysis(damageum_blow &b) {
         b.mon->can_move = 0;
         b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_level_drain(damageum_blow &b) {
+blow_part_end damageum_level_drain(damageum_blow &b) {
     level_drain(b.mon, b.mattk, b.negated, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_energy_drain(damageum_blow &b) {
+blow_part_end damageum_energy_drain(damageum_blow &b) {
     if (!resists_magm(b.mon)) {
         mon_drain_en(b.mon, b.mon->experience_level ? rnd(b.mon->experience_level) + 1 : 1);
     } else if (b.seen) {
         shieldeff(b.mon->x, b.mon->y);
         pline("%sは影響を受けない．", Monnam(b.mon));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_petrification(damageum_blow &b) {
+blow_part_end damageum_petrification(damageum_blow &b) {
     if (!munstone(b.mon, true)) {
         minstapetrify(b.mon, true);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sticking(damageum_blow &b) {
+blow_part_end damageum_sticking(damageum_blow &b) {
     if (!b.negated && !sticks(b.ptr)) {
         hold_hero(b.mon);
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_gold_theft(damageum_blow &b) {
+blow_part_end damageum_gold_theft(damageum_blow &b) {
     steal_gold(b.mon);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Also the part of DAMAGE_CHARM_THEFT and DAMAGE_SEDUCTION.
-int damageum_item_theft(damageum_blow &b) {
+blow_part_end damageum_item_theft(damageum_blow &b) {
     steal_it(b.mon, b.mattk);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_teleport(damageum_blow &b) {
+blow_part_end damageum_teleport(damageum_blow &b) {
     if (b.dmg < 1) {
         b.dmg = 1;
     }
@@ -2330,10 +2336,10 @@ int damageum_teleport(damageum_blow &b) {
             pline("%sは突然消えた！", name);
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_rust(damageum_blow &b) {
+blow_part_end damageum_rust(damageum_blow &b) {
     if (b.ptr == &mons[PM_IRON_GOLEM]) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
@@ -2341,10 +2347,10 @@ int damageum_rust(damageum_blow &b) {
         hurtmarmor(b.mon, DAMAGE_RUST);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_confusion(damageum_blow &b) {
+blow_part_end damageum_confusion(damageum_blow &b) {
     if (!b.mon->confused) {
         if (sees(b.mon)) {
             pline("%sは混乱したようだ．", Monnam(b.mon));
@@ -2353,20 +2359,20 @@ int damageum_confusion(damageum_blow &b) {
         pline("%sはますます混乱した．", Monnam(b.mon));
     }
     b.mon->confused = 1;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_wrap(damageum_blow &b) {
+blow_part_end damageum_wrap(damageum_blow &b) {
     wrap_around(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_brain_eating(damageum_blow &b) {
+blow_part_end damageum_brain_eating(damageum_blow &b) {
     eat_brain(b.mon, b.mattk, b.dmg);
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_rot(damageum_blow &b) {
+blow_part_end damageum_rot(damageum_blow &b) {
     if (b.ptr == &mons[PM_WOOD_GOLEM] || b.ptr == &mons[PM_LEATHER_GOLEM]) {
         pline("%sはバラバラに崩れた！", Monnam(b.mon));
         xkilled(b.mon, 0);
@@ -2374,12 +2380,12 @@ int damageum_rot(damageum_blow &b) {
         hurtmarmor(b.mon, DAMAGE_ROT);
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_death(damageum_blow &b) {
+blow_part_end damageum_death(damageum_blow &b) {
     if (rn2(16)) {
-        return BLOW_GOES_ON;
+        return blow_goes_on;
     }
     if (b.mattk->kind == ATTACK_GAZE) {
         You("%sのいる方向を見た！", mon_nam(b.mon));
@@ -2395,7 +2401,7 @@ int damageum_death(damageum_blow &b) {
                 You("一瞬震えた．．．");
             }
             b.dmg = 0;
-            return BLOW_GOES_ON;
+            return blow_goes_on;
         }
     }
     if (is_undead(b.ptr)) {
@@ -2409,10 +2415,10 @@ int damageum_death(damageum_blow &b) {
     } else {
         b.dmg = b.mon->hp;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_sliming(damageum_blow &b) {
+blow_part_end damageum_sliming(damageum_blow &b) {
     if (!b.negated && !rn2(4) && b.ptr != &mons[PM_FIRE_VORTEX] &&
         b.ptr != &mons[PM_FLAMING_SPHERE] && b.ptr != &mons[PM_FIRE_ELEMENTAL] &&
         b.ptr != &mons[PM_SALAMANDER] && b.ptr != &mons[PM_GREEN_SLIME]) {
@@ -2420,10 +2426,10 @@ int damageum_sliming(damageum_blow &b) {
         (void)newcham(b.mon, &mons[PM_GREEN_SLIME], false, b.seen);
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_calming(damageum_blow &b) {
+blow_part_end damageum_calming(damageum_blow &b) {
     if (!b.mon->is_arch_enemy && b.ptr != &mons[PM_MEDUSA] && !is_covetous(b.ptr) &&
         !(b.ptr->geno & BIRTH_UNIQUE)) {
         You("%sを落ちつかせた．", mon_nam(b.mon));
@@ -2431,14 +2437,14 @@ int damageum_calming(damageum_blow &b) {
         b.mon->tameness = 0;
         b.dmg = 0;
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_disenchant(damageum_blow &b) {
-    return BLOW_GOES_ON;
+blow_part_end damageum_disenchant(damageum_blow &b) {
+    return blow_goes_on;
 }
 
-int damageum_polymorph(damageum_blow &b) {
+blow_part_end damageum_polymorph(damageum_blow &b) {
     if (b.dmg < b.mon->hp) {
         if (resists_magm(b.mon)) {
             shieldeff(b.mon->x, b.mon->y);
@@ -2446,16 +2452,16 @@ int damageum_polymorph(damageum_blow &b) {
             b.dmg = 0;
         }
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_corrosion(damageum_blow &b) {
+blow_part_end damageum_corrosion(damageum_blow &b) {
     hurtmarmor(b.mon, DAMAGE_CORROSION);
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_tickling(damageum_blow &b) {
+blow_part_end damageum_tickling(damageum_blow &b) {
     if (!b.negated && b.mon->can_move && !rn2(3) && b.dmg < b.mon->hp) {
         if (b.seen) {
             You("容赦なく%sをくすぐった！", mon_nam(b.mon));
@@ -2463,10 +2469,10 @@ int damageum_tickling(damageum_blow &b) {
         b.mon->can_move = 0;
         b.mon->frozen_timer = static_cast<uint8_t>(rnd(10));
     }
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_curse(damageum_blow &b) {
+blow_part_end damageum_curse(damageum_blow &b) {
     if (night() && !rn2(10) && !b.mon->cancelled) {
         if (b.ptr == &mons[PM_CLAY_GOLEM]) {
             if (b.seen) {
@@ -2479,12 +2485,12 @@ int damageum_curse(damageum_blow &b) {
         }
     }
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
-int damageum_other(damageum_blow &b) {
+blow_part_end damageum_other(damageum_blow &b) {
     b.dmg = 0;
-    return BLOW_GOES_ON;
+    return blow_goes_on;
 }
 
 // Each damage kind's part of the blow, in the order the kinds are told.
@@ -2576,10 +2582,10 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
     const bool seen = !hero_blind();
     damageum_blow b{mon, mattk, ptr, dmg, negated, hits_as, r, no_effect, seen};
-    int ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
+    const blow_part_end ended = run_damage_part(damageum_parts, mattk->damage, b, damageum_other);
     dmg = b.dmg;
-    if (ended != BLOW_GOES_ON) {
-        return ended;
+    if (ended.next == blow_next::stops) {
+        return ended.result;
     }
 
     mon->strategy &= ~STRAT_WAITFORU;
@@ -2616,11 +2622,11 @@ int damageum(monster *mon, const attack_entry *mattk) {
 
 // ---- misses, grabs, armour and engulfing -------------------------------------------------------
 
-void missum(monster *mon, int tmp, int roll, const attack_entry *mattk) {
-    const bool nearmiss = tmp == roll;
+void missum(monster *mon, int to_hit, int roll, const attack_entry *mattk) {
+    const bool nearmiss = to_hit == roll;
     object *blocker = nullptr;
-    if (tmp < roll) {
-        int total = tmp;
+    if (to_hit < roll) {
+        int total = to_hit;
         for (object *o = mon->inventory; o; o = o->next) {
             if (static_cast<uint32_t>(o->worn_mask) & mon->worn_mask) {
                 int base = objects[o->kind].bonus1;
@@ -2839,10 +2845,10 @@ int digest_whole(monster *mon) {
     return 2;
 }
 
-// What the engulfing does by its damage kind, changing the damage; a result when it decided
-// the call (a victim digested whole), else none.
-std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
-                                    int &dmg) {
+// What the engulfing does by its damage kind, changing the damage: it goes on to the damage, or
+// it decided the call with its result (a victim digested whole).
+blow_part_end engulfing_damage(monster *mon, const attack_entry *mattk, bool slow_digestion,
+                               int &dmg) {
     const species *ptr = mon->form;
     switch (mattk->damage) {
     case DAMAGE_PHYSICAL:
@@ -2883,14 +2889,14 @@ std::optional<int> engulfing_damage(monster *mon, const attack_entry *mattk, boo
     case DAMAGE_DIGESTION:
         // a Rider is fatal even to a slow digestion
         if (!slow_digestion || is_rider(ptr)) {
-            return digest_whole(mon);
+            return blow_ends(digest_whole(mon));
         }
         dmg = 0;
         break;
     default:
         break;
     }
-    return std::nullopt;
+    return blow_goes_on;
 }
 
 } // namespace
@@ -2914,8 +2920,9 @@ int gulpum(monster *mon, const attack_entry *mattk) {
     }
     show_swallowing(mon);
     const bool slow_digestion = u_has(prop::slow_digestion);
-    if (std::optional<int> decided = engulfing_damage(mon, mattk, slow_digestion, dmg)) {
-        return *decided;
+    if (blow_part_end decided = engulfing_damage(mon, mattk, slow_digestion, dmg);
+        decided.next == blow_next::stops) {
+        return decided.result;
     }
     end_engulf();
     mon->hp -= dmg;

@@ -50,7 +50,7 @@ void stumble_onto_mimic(monster *mon);
 // One hit of the hero on a monster with the object (null: bare hands); false when it died.
 bool hmon(monster *mon, object *obj, int how);
 // Every attack of the hero's form against the monster; true when any hit.
-bool hmonas(monster *mon, int tmp);
+bool hmonas(monster *mon, int to_hit);
 // The damage kind of one attack of the hero's form: 0 nothing (a summoning instead), 1 the
 // target lives, 2 it died.
 int damageum(monster *mon, const attack_entry *mattk);
@@ -59,7 +59,7 @@ int damageum(monster *mon, const attack_entry *mattk);
 // the face and was stoned.
 bool gaze_meets(monster *mon);
 // The miss message of one attack (to-hit value, roll), and the target wakes.
-void missum(monster *mon, int tmp, int roll, const attack_entry *mattk);
+void missum(monster *mon, int to_hit, int roll, const attack_entry *mattk);
 // The grab slipped off the target's slippery clothing.
 bool m_slips_free(monster *mon, const attack_entry *mattk);
 // Rust (24), rot (34) or corrosion (44) of a piece of the monster's armour.

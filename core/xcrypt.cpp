@@ -1,3 +1,4 @@
+// The scramble of the game's outside text files: one pass by position, its own inverse.
 #include "core/xcrypt.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Searching next to the hero for secret doors and corridors, traps and hidden monsters; the
+// detection magic of gold, food, objects, monsters and traps; magic mapping and the crystal ball.
 #include "display/detect.h"
 
 #include <cstdio>

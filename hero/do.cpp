@@ -1,3 +1,6 @@
+// Level change by the stairs commands and the move put off to a safe point of the turn;
+// waiting, wiping and wounded legs; dropping and what the floor does to what falls on it; and
+// corpses that come back to life.
 #include "hero/do.h"
 
 #include <cerrno>

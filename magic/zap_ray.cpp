@@ -311,29 +311,29 @@ int element_on_monster(monster *mon, int type, int nd, bool &resisted) {
 
 // The knight's doubling comes before the spell's bonus, and both before the saving throw
 // halves what they made.
-int finish_ray_damage(monster *mon, int type, int tmp) {
+int finish_ray_damage(monster *mon, int type, int dmg) {
     const int abstype = std::abs(type) % 10;
     const bool spellcaster =
         (std::abs(type) >= 10 && std::abs(type) < 20) || (type >= 30 && type < 40);
     if (spellcaster && type > 0) {
         if (quest_artifact_knight()) {
-            tmp *= 2;
+            dmg *= 2;
         }
         if (abstype == 0 || abstype == 1 || abstype == 2 || abstype == 5) {
-            tmp += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
+            dmg += spell_damage_bonus(SPE_MAGIC_MISSILE + abstype);
         }
     }
-    if (tmp > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
-        tmp /= 2;
+    if (dmg > 0 && type >= 0 && abstype != 4 && resist(mon, type < 10 ? WAND_CLASS : 0, 0, 0)) {
+        dmg /= 2;
     }
-    if (tmp < 0) {
-        tmp = 0;
+    if (dmg < 0) {
+        dmg = 0;
     }
-    mon->hp -= tmp;
+    mon->hp -= dmg;
     if (mon->hp > 0) {
-        showdmg(tmp);
+        showdmg(dmg);
     }
-    return tmp;
+    return dmg;
 }
 
 } // namespace
@@ -543,9 +543,32 @@ bool hero_form_reflects() {
     }
 }
 
-// A monster on the ray's square takes it; false when the ray ends there.
-bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spell_type,
-                      monster *caster, int sx, int sy, int &dx, int &dy, int &range) {
+// One ray in flight: what it is, where it is, and what it leaves behind it.
+struct ray_flight {
+    int type;
+    int nd;
+    int abstype;
+    const char *fltxt;
+    int spell_type;
+    bool fireball;
+    bool blast;
+    bool lights;
+    monster *caster;
+    int sx, sy;
+    int dx, dy;
+    int lsx = 0, lsy = 0;
+    int range = 0;
+    int light_count = 0;
+    bool shopdamage = false;
+};
+
+// A monster on the ray's square takes it; it may turn the ray back or shorten it. False when the
+// ray ends there.
+bool ray_hits_monster(monster *mon, ray_flight &r) {
+    const int type = r.type, nd = r.nd, spell_type = r.spell_type, sx = r.sx, sy = r.sy;
+    const char *fltxt = r.fltxt;
+    monster *caster = r.caster;
+    int &dx = r.dx, &dy = r.dy, &range = r.range;
     const int abstype = std::abs(type) % 10;
     if (type >= 0) {
         mon->strategy &= ~STRAT_WAITFORU;
@@ -659,25 +682,6 @@ bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spe
     return true;
 }
 
-// One ray in flight: what it is, where it is, and what it leaves behind it.
-struct ray_flight {
-    int type;
-    int nd;
-    int abstype;
-    const char *fltxt;
-    int spell_type;
-    bool fireball;
-    bool blast;
-    bool lights;
-    monster *caster;
-    int sx, sy;
-    int dx, dy;
-    int lsx = 0, lsy = 0;
-    int range = 0;
-    int light_count = 0;
-    bool shopdamage = false;
-};
-
 void turn_ray_display(const ray_flight &r) {
     if (!r.blast) {
         tmp_at(DISP_CHANGE, zapdir_to_glyph(r.dx, r.dy, r.abstype));
@@ -777,8 +781,7 @@ void ray_hits_hero(ray_flight &r) {
 bool ray_meets_hero(ray_flight &r) {
     nomul(0);
     if (u.steed && !rn2(3) && !mon_reflects(u.steed, nullptr)) {
-        if (!ray_hits_monster(u.steed, r.type, r.nd, r.fltxt, r.spell_type, r.caster, r.sx, r.sy,
-                              r.dx, r.dy, r.range)) {
+        if (!ray_hits_monster(u.steed, r)) {
             return false;
         }
     } else if (zap_hit(u.ac, 0)) {
@@ -861,8 +864,7 @@ ray_next ray_step(ray_flight &r, int steps) {
         r.range += zap_over_floor(r.sx, r.sy, r.type, &r.shopdamage);
     }
     if (mon) {
-        if (r.fireball || !ray_hits_monster(mon, r.type, r.nd, r.fltxt, r.spell_type, r.caster,
-                                            r.sx, r.sy, r.dx, r.dy, r.range)) {
+        if (r.fireball || !ray_hits_monster(mon, r)) {
             return ray_next::end;
         }
     } else if (r.sx == u.x && r.sy == u.y && r.range >= 0) {

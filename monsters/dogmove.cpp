@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "combat/mhitm.h"
 #include "combat/mhitu.h"
@@ -55,6 +56,22 @@ namespace {
 // The pet's goal of this move and its kind (a food grade; UNDEF: none yet, APPORT: fetch or
 // follow).
 int gx, gy, gtyp;
+
+// How a phase of a pet's move ends: it goes on to the next phase, or the move is over with the
+// pet where it stood (dog_move's 0), having moved or spent its turn (1), or dead (2).
+enum class pet_phase { goes_on, stayed, acted, died };
+
+int move_result(pet_phase end) {
+    return end == pet_phase::died ? 2 : end == pet_phase::acted ? 1 : 0;
+}
+
+// How a pet goes at its goal this move, or that it stays where it is.
+enum class pet_course { towards, away, at_random, stays_put };
+
+// The approach mode of a course: 1 towards the goal, -1 away, 0 at random.
+int approach_of(pet_course course) {
+    return course == pet_course::towards ? 1 : course == pet_course::away ? -1 : 0;
+}
 
 bool is_pet_dropping(monster *mon) {
     return droppables(mon) != nullptr || mon->gold > 0;
@@ -151,14 +168,14 @@ void wantdoor(int x, int y, void *distance) {
     }
 }
 
-// Starving: 0 goes on, 2 the pet died of it.
-int dog_hunger(monster *mtmp, pet_extension *e) {
+// Starving: the move goes on, or the pet died of it.
+pet_phase dog_hunger(monster *mtmp, pet_extension *e) {
     if (monstermoves <= e->hungry_time + 500) {
-        return 0;
+        return pet_phase::goes_on;
     }
     if (!(mtmp->form->flags1 & (BODY_EATS_MEAT | BODY_EATS_PLANTS))) {
         e->hungry_time = monstermoves + 500;
-        return 0;
+        return pet_phase::goes_on;
     }
     if (!e->hp_max_penalty) {
         mtmp->confused = 1;
@@ -177,10 +194,10 @@ int dog_hunger(monster *mtmp, pet_extension *e) {
                 You("%sが心配になった．", y_monnam(mtmp));
             }
             stop_occupation();
-            return 0;
+            return pet_phase::goes_on;
         }
     } else if (monstermoves <= e->hungry_time + 750 && mtmp->hp >= 1) {
-        return 0;
+        return pet_phase::goes_on;
     }
     if (mtmp->leashed && mtmp != u.steed) {
         Your("紐はたるんだ．");
@@ -190,14 +207,15 @@ int dog_hunger(monster *mtmp, pet_extension *e) {
         You("%s気分におそわれた．", hero_hallucinating() ? "がっかりした" : "悲しい");
     }
     mondied(mtmp);
-    return 2;
+    return pet_phase::died;
 }
 
-// Drops, eats or picks up what is at hand: 2 died, 1 the turn went to eating, 0 goes on.
-int dog_invent(monster *mtmp, pet_extension *e, int udist) {
+// Drops, eats or picks up what is at hand: the move goes on, or its turn went to eating where it
+// stands, or it died of what it ate.
+pet_phase dog_invent(monster *mtmp, pet_extension *e, int udist) {
     int omx = mtmp->x, omy = mtmp->y;
     if (!mtmp->can_move || mtmp->asleep) {
-        return 0;
+        return pet_phase::goes_on;
     }
     if (is_pet_dropping(mtmp)) {
         if ((!rn2(udist + 1) || !rn2(e->apport)) && rn2(10) < e->apport) {
@@ -208,16 +226,16 @@ int dog_invent(monster *mtmp, pet_extension *e, int udist) {
             e->drop_distance = static_cast<uint32_t>(udist);
             e->drop_time = moves;
         }
-        return 0;
+        return pet_phase::goes_on;
     }
     object *obj = level.object_grid[omx][omy];
     if (!obj || nofetch_class(obj->class_code) || obj->kind == SCR_MAIL) {
-        return 0;
+        return pet_phase::goes_on;
     }
     int edible = dogfood(mtmp, obj);
     if ((edible <= CADAVER || (e->hp_max_penalty && edible == ACCFOOD)) &&
         could_reach_item(mtmp, obj->x, obj->y)) {
-        return dog_eat(mtmp, obj, omx, omy, false);
+        return dog_eat(mtmp, obj, omx, omy, false) == 2 ? pet_phase::died : pet_phase::acted;
     }
     bool hated = demon_or_undead(mtmp->form) ? obj->blessed : obj->cursed;
     if (can_carry(mtmp, obj) && could_reach_item(mtmp, obj->x, obj->y) && !hated &&
@@ -248,12 +266,11 @@ int dog_invent(monster *mtmp, pet_extension *e, int udist) {
             m_dowear(mtmp, false);
         }
     }
-    return 0;
+    return pet_phase::goes_on;
 }
 
-// Picks the goal of the move; the approach mode (1 towards, -1 away, 0 wandering), or -2 when
-// the pet should stay put.
-int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistled) {
+// Picks the goal of the move and how the pet goes at it, or that it stays put.
+pet_course dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistled) {
     int omx = mtmp->x, omy = mtmp->y;
     bool in_masters_sight = pos_could_see(omx, omy);
     bool dog_has_minvent = droppables(mtmp) != nullptr;
@@ -303,7 +320,7 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
         gx = u.x;
         gy = u.y;
         if (after && udist <= 4) {
-            return -2;
+            return pet_course::stays_put;
         }
         appr = udist >= 9 ? 1 : mtmp->fleeing ? -1 : 0;
         if (udist > 1) {
@@ -354,7 +371,7 @@ int dog_goal(monster *mtmp, pet_extension *e, int after, int udist, bool whistle
     } else if (e) {
         e->old_goal_x = 0;
     }
-    return appr;
+    return appr > 0 ? pet_course::towards : appr < 0 ? pet_course::away : pet_course::at_random;
 }
 
 // The pet leaves the monster on the square alone.
@@ -565,10 +582,10 @@ bool betrayed(monster *mtmp) {
 
 namespace {
 
-// What a pet may move onto, into `allowflags`; false when a god's servant left rather than be
-// set on the hero.
-bool pet_allow_flags(monster *mtmp, long &allowflags) {
-    allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
+// What a pet may move onto, as the candidate squares' flag word; none when a god's servant left
+// rather than be set on the hero.
+std::optional<long> pet_allow_flags(monster *mtmp) {
+    long allowflags = ALLOW_M | ALLOW_TRAPS | ALLOW_SSM | ALLOW_SANCT;
     if (passes_walls(mtmp->form)) {
         allowflags |= ALLOW_ROCK | ALLOW_WALL;
     }
@@ -592,7 +609,7 @@ bool pet_allow_flags(monster *mtmp, long &allowflags) {
                     (void)mk_roamer(&mons[PM_ANGEL], u.align_type, mm.x, mm.y, false);
                 }
             }
-            return false;
+            return std::nullopt;
         }
         allowflags |= ALLOW_U;
     }
@@ -615,7 +632,7 @@ bool pet_allow_flags(monster *mtmp, long &allowflags) {
     if (tunnels(mtmp->form)) {
         allowflags |= ALLOW_DIG;
     }
-    return true;
+    return allowflags;
 }
 
 // The candidate squares without a cursed object (blessed, for a demon or undead) that the pet
@@ -635,12 +652,13 @@ int uncursed_squares(monster *mtmp, const map_pos *poss, const long *info, int c
     return uncursedcnt;
 }
 
-// The pet attacks the monster on the square it chose, and may be struck back; 2 when it died.
-int pet_fights(monster *mtmp, monster *mtmp2, int nx, int ny) {
+// The pet attacks the monster on the square it chose, and may be struck back; the move is over
+// with the pet where it stood, or dead.
+pet_phase pet_fights(monster *mtmp, monster *mtmp2, int nx, int ny) {
     notonhead = nx != mtmp2->x || ny != mtmp2->y;
     int mstatus = mattackm(mtmp, mtmp2);
     if (mstatus & FIGHT_ATTACKER_DIED) {
-        return 2;
+        return pet_phase::died;
     }
     if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
         mtmp2->last_move != monstermoves && !onscary(mtmp->x, mtmp->y, mtmp2) &&
@@ -648,11 +666,26 @@ int pet_fights(monster *mtmp, monster *mtmp2, int nx, int ny) {
         notonhead = false;
         mstatus = mattackm(mtmp2, mtmp);
         if (mstatus & FIGHT_DEFENDER_DIED) {
-            return 2;
+            return pet_phase::died;
         }
     }
-    return 0;
+    return pet_phase::stayed;
 }
+
+// One call's record of a pet's move: the pet and its extension (null when not in use), its
+// distance from the hero, how it goes at its goal, where it stands and the candidate squares.
+struct pet_move {
+    monster *pet;
+    pet_extension *e;
+    int after;
+    int udist;
+    bool whistled;
+    int appr; // 1 towards the goal, -1 away, 0 at random
+    int omx, omy;
+    map_pos poss[9];
+    long info[9];
+    int cnt;
+};
 
 // The square a pet chooses to step to, and what it finds there.
 struct pet_step {
@@ -664,9 +697,13 @@ struct pet_step {
 
 // Weighs the candidates against the goal: food it would eat ends the search, a cursed object
 // or its own recent track turns it away mostly; a monster on a square it attacks ends its move
-// (the return is then dog_move's, 0 or 2; -1 otherwise).
-int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool whistled, int appr,
-                    const map_pos *poss, const long *info, int cnt, pet_step &step) {
+// there, else the move goes on to the step chosen.
+pet_phase choose_pet_step(const pet_move &m, pet_step &step) {
+    monster *mtmp = m.pet;
+    pet_extension *e = m.e;
+    const map_pos *poss = m.poss;
+    const long *info = m.info;
+    const int cnt = m.cnt, udist = m.udist, appr = m.appr;
     int uncursedcnt = uncursed_squares(mtmp, poss, info, cnt);
     int step_dist = dist2(step.x, step.y, gx, gy);
     int chcnt = 0;
@@ -684,7 +721,7 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
             if (leaves_alone(mtmp, mtmp2)) {
                 continue;
             }
-            return after ? 0 : pet_fights(mtmp, mtmp2, nx, ny);
+            return m.after ? pet_phase::stayed : pet_fights(mtmp, mtmp2, nx, ny);
         }
         if (info[i] & ALLOW_TRAPS) {
             if (mtmp->leashed) {
@@ -720,7 +757,7 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
                 }
             }
             if (stop) {
-                return -1;
+                return pet_phase::goes_on;
             }
         }
         if (step.reluctant[i] && !mtmp->leashed && uncursedcnt > 0 && rn2(13 * uncursedcnt)) {
@@ -739,7 +776,7 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
         int ndist = dist2(nx, ny, gx, gy);
         int j = (ndist - step_dist) * appr;
         if ((j == 0 && !rn2(++chcnt)) || j < 0 ||
-            (j > 0 && !whistled && ((step.index < 0 && !rn2(3)) || !rn2(12)))) {
+            (j > 0 && !m.whistled && ((step.index < 0 && !rn2(3)) || !rn2(12)))) {
             step.x = nx;
             step.y = ny;
             step_dist = ndist;
@@ -749,13 +786,15 @@ int choose_pet_step(monster *mtmp, pet_extension *e, int after, int udist, bool 
             step.index = i;
         }
     }
-    return -1;
+    return pet_phase::goes_on;
 }
 
 // The pet takes the chosen step: onto the hero (an attack, which snaps a leash), or onto the
 // square, noting its track and eating what drew it there.
-int take_pet_step(monster *mtmp, const pet_step &step, const long *info, int omx, int omy) {
-    if (info[step.index] & ALLOW_U) {
+int take_pet_step(const pet_move &m, const pet_step &step) {
+    monster *mtmp = m.pet;
+    const int omx = m.omx, omy = m.omy;
+    if (m.info[step.index] & ALLOW_U) {
         if (mtmp->leashed) {
             pline("%sは紐を切って自由になった！", Monnam(mtmp));
             m_unleash(mtmp, false);
@@ -819,8 +858,10 @@ void pull_on_leash(monster *mtmp, int omx, int omy) {
 int dog_move(monster *mtmp, int after) {
     pet_extension *e = has_extension_in_use(mtmp) ? edog(mtmp) : nullptr;
     int omx = mtmp->x, omy = mtmp->y;
-    if (e && dog_hunger(mtmp, e)) {
-        return 2;
+    if (e) {
+        if (pet_phase end = dog_hunger(mtmp, e); end != pet_phase::goes_on) {
+            return move_result(end);
+        }
     }
     int udist = dist2(omx, omy, u.x, u.y);
     if (mtmp == u.steed) {
@@ -837,39 +878,33 @@ int dog_move(monster *mtmp, int after) {
     }
     bool whistled = false;
     if (e) {
-        int r = dog_invent(mtmp, e, udist);
-        if (r == 2) {
-            return 2;
-        }
-        if (r == 1) {
-            return 1; // the turn went to eating where it stands
+        if (pet_phase end = dog_invent(mtmp, e, udist); end != pet_phase::goes_on) {
+            return move_result(end);
         }
         whistled = monstermoves - e->whistle_time < 5;
     }
     if (mtmp == u.steed) {
         return 0;
     }
-    int appr = dog_goal(mtmp, e, after, udist, whistled);
-    if (appr == -2) {
+    const pet_course course = dog_goal(mtmp, e, after, udist, whistled);
+    if (course == pet_course::stays_put) {
         return 0;
     }
 
-    long allowflags = 0;
-    if (!pet_allow_flags(mtmp, allowflags)) {
+    const std::optional<long> allowflags = pet_allow_flags(mtmp);
+    if (!allowflags) {
         return 2;
     }
-    map_pos poss[9];
-    long info[9];
-    int cnt = mfndpos(mtmp, poss, info, allowflags);
+    pet_move m{mtmp, e, after, udist, whistled, approach_of(course), omx, omy, {}, {}, 0};
+    m.cnt = mfndpos(mtmp, m.poss, m.info, *allowflags);
     pet_step step;
     step.x = omx;
     step.y = omy;
-    if (int r = choose_pet_step(mtmp, e, after, udist, whistled, appr, poss, info, cnt, step);
-        r >= 0) {
-        return r;
+    if (pet_phase end = choose_pet_step(m, step); end != pet_phase::goes_on) {
+        return move_result(end);
     }
     if (step.x != omx || step.y != omy) {
-        return take_pet_step(mtmp, step, info, omx, omy);
+        return take_pet_step(m, step);
     }
     if (mtmp->leashed && udist > 4) {
         pull_on_leash(mtmp, omx, omy);

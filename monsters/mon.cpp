@@ -636,11 +636,32 @@ candidate_body body_of(monster *mon, long flag) {
     return b;
 }
 
-// Whether the ground of (nx, ny) lets the monster at (x, y) in: rock, bars, doors, the diagonal
-// out of or into a doorway, water and lava.
-[[gnu::always_inline]] inline bool ground_admits(monster *mon, const candidate_body &b, long nflag,
-                                                 bool diagonal, int nx, int ny) {
-    const species *mdat = mon->form;
+// One search of the squares around a monster: who looks, with what body and permissions, from
+// where, and the candidates accepted so far.
+struct candidate_search {
+    monster *mon;
+    candidate_body body;
+    long nflag; // the permissions of this try
+    int x, y;   // the monster's own square
+    map_pos *poss;
+    long *info;
+    int cnt;
+};
+
+// One of the eight squares around the monster.
+struct neighbour {
+    int x, y;
+    bool diagonal;
+};
+
+// Whether the ground of the neighbour lets the monster in: rock, bars, doors, the diagonal out
+// of or into a doorway, water and lava.
+[[gnu::always_inline]] inline bool ground_admits(const candidate_search &s, const neighbour &n) {
+    const species *mdat = s.mon->form;
+    const candidate_body &b = s.body;
+    const long nflag = s.nflag;
+    const bool diagonal = n.diagonal;
+    const int nx = n.x, ny = n.y;
     const map_cell &cell = level.cells[nx][ny];
     int ntyp = cell.terrain;
     // past the door come the open grounds: no rock, bars, door, water or lava to weigh
@@ -676,12 +697,16 @@ candidate_body body_of(monster *mon, long flag) {
     return (water == b.wantpool || b.poolok) && (!is_lava(nx, ny) || b.lavaok);
 }
 
-// The permissions that (nx, ny) needs of the monster at (x, y), from what stands and lies there
-// and where the hero is; false when the flags do not grant one of them.
-[[gnu::always_inline]] inline bool square_permissions(monster *mon, const candidate_body &b,
-                                                      long nflag, bool diagonal, int x, int y,
-                                                      int nx, int ny, long &here) {
+// The permissions that the neighbour needs of the monster, from what stands and lies there and
+// where the hero is, into `here`; false when the flags do not grant one of them.
+[[gnu::always_inline]] inline bool square_permissions(const candidate_search &s, const neighbour &n,
+                                                      long &here) {
+    monster *mon = s.mon;
     const species *mdat = mon->form;
+    const candidate_body &b = s.body;
+    const long nflag = s.nflag;
+    const bool diagonal = n.diagonal;
+    const int x = s.x, y = s.y, nx = n.x, ny = n.y;
     here = 0;
     int checkx = nx, checky = ny;
     if (b.displaced && b.sees_hero && nx == mon->believed_x && ny == mon->believed_y) {
@@ -767,24 +792,20 @@ candidate_body body_of(monster *mon, long flag) {
 }
 
 // One of the eight squares around, at (dx, dy) from the monster.
-[[gnu::always_inline]] inline void consider_square(monster *mon, const candidate_body &b,
-                                                   long nflag, int x, int y, int dx, int dy,
-                                                   map_pos *poss, long *info, int &cnt) {
-    int nx = x + dx, ny = y + dy;
-    if (nx < 1 || nx > COLNO - 1 || ny < 0 || ny > ROWNO - 1) {
+[[gnu::always_inline]] inline void consider_square(candidate_search &s, int dx, int dy) {
+    const neighbour n{s.x + dx, s.y + dy, dx != 0 && dy != 0};
+    if (n.x < 1 || n.x > COLNO - 1 || n.y < 0 || n.y > ROWNO - 1) {
         return;
     }
-    bool diagonal = dx != 0 && dy != 0;
     long here = 0;
     // the ground first: the permission tests may move where the monster believes the hero is,
     // and only for a square it could enter
-    if (!ground_admits(mon, b, nflag, diagonal, nx, ny) ||
-        !square_permissions(mon, b, nflag, diagonal, x, y, nx, ny, here)) {
+    if (!ground_admits(s, n) || !square_permissions(s, n, here)) {
         return;
     }
-    poss[cnt] = {static_cast<int8_t>(nx), static_cast<int8_t>(ny)};
-    info[cnt] = here;
-    cnt++;
+    s.poss[s.cnt] = {static_cast<int8_t>(n.x), static_cast<int8_t>(n.y)};
+    s.info[s.cnt] = here;
+    s.cnt++;
 }
 
 // The eight squares around, column by column from the west: the order in which the candidates
@@ -796,27 +817,26 @@ constexpr int8_t neighbours[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
 } // namespace
 
 int mfndpos(monster *mon, map_pos *poss, long *info, long flag) {
-    int x = mon->x, y = mon->y;
-    candidate_body b = body_of(mon, flag);
+    candidate_search s{mon, body_of(mon, flag), flag, mon->x, mon->y, poss, info, 0};
     for (;;) {
-        int cnt = 0;
-        long nflag = flag;
+        s.cnt = 0;
+        s.nflag = flag;
         if (mon->confused) {
-            nflag |= ALLOW_ALL;
-            nflag &= ~NOTONL;
+            s.nflag |= ALLOW_ALL;
+            s.nflag &= ~NOTONL;
         }
         if (!mon->can_see) {
-            nflag |= ALLOW_SSM;
+            s.nflag |= ALLOW_SSM;
         }
         for (const auto &d : neighbours) {
-            consider_square(mon, b, nflag, x, y, d[0], d[1], poss, info, cnt);
+            consider_square(s, d[0], d[1]);
         }
         // an eel stranded on dry land looks again for any square at all
-        if (!cnt && b.wantpool && !is_pool(x, y)) {
-            b.wantpool = false;
+        if (!s.cnt && s.body.wantpool && !is_pool(s.x, s.y)) {
+            s.body.wantpool = false;
             continue;
         }
-        return cnt;
+        return s.cnt;
     }
 }
 

@@ -306,8 +306,13 @@ int dochugw(monster *mon) {
 
 namespace {
 
-// What a phase of the turn answers when the turn goes on to the next phase.
-constexpr int TURN_GOES_ON = -1;
+// How a phase of the turn ends: the turn goes on to the next phase, or it is over, with the
+// monster still there (dochug's 0) or gone, dead or not to be touched again this move (its 1).
+enum class turn_end { goes_on, over, monster_gone };
+
+int turn_result(turn_end end) {
+    return end == turn_end::monster_gone ? 1 : 0;
+}
 
 // The strategy bits that only clear here, and a monster that cannot or will not act; true when
 // its turn ends there.
@@ -340,7 +345,7 @@ bool stays_inert(monster *mon) {
 
 // Shaking off confusion and stun, a fleeing teleporter's escape, shrieking and Medusa's gaze, and
 // the end of a fleeing without cause.
-int recover(monster *mon, const species *mdat) {
+turn_end recover(monster *mon, const species *mdat) {
     wipe_engr_at(mon->x, mon->y, 1);
     if (mon->confused && !rn2(50)) {
         mon->confused = 0;
@@ -351,7 +356,7 @@ int recover(monster *mon, const species *mdat) {
     if (mon->fleeing && !rn2(40) && can_teleport(mdat) && !mon->is_arch_enemy &&
         !level.flags.no_teleport) {
         (void)rloc(mon, false);
-        return 0;
+        return turn_end::over;
     }
     if (mdat->sound == SOUND_SHRIEK && !um_dist(mon->x, mon->y, 1)) {
         m_respond(mon);
@@ -360,18 +365,19 @@ int recover(monster *mon, const species *mdat) {
         m_respond(mon);
     }
     if (mon->hp <= 0) {
-        return 1;
+        return turn_end::monster_gone;
     }
     if (mon->fleeing && !mon->flee_timer && mon->hp == mon->hp_max && !rn2(25)) {
         mon->fleeing = 0;
     }
-    return TURN_GOES_ON;
+    return turn_end::goes_on;
 }
 
-// A bribable demon next to the hero talks, or whispers at where it believes the hero is.
-int bribing_demon(monster *mon) {
+// A bribable demon next to the hero talks, or whispers at where it believes the hero is; true
+// when the talk sent it away.
+bool bribing_demon_gone(monster *mon) {
     if (mon->believed_x == u.x && mon->believed_y == u.y) {
-        return demon_talk(mon) ? 1 : TURN_GOES_ON;
+        return demon_talk(mon) != 0;
     }
     pline("%sは何もない空間に向かってささやいた．",
           pos_in_sight(mon->believed_x, mon->believed_y) ? Monnam(mon) : "何か");
@@ -387,15 +393,15 @@ int bribing_demon(monster *mon) {
         mon->peaceful = 0;
         set_malign(mon);
     }
-    return TURN_GOES_ON;
+    return false;
 }
 
 // The species that act by themselves before moving: bribable demons, the town watch and the
 // mind flayers.
-int special_behaviour(monster *mon, const species *mdat, int nearby) {
+turn_end special_behaviour(monster *mon, const species *mdat, int nearby) {
     if (nearby && mdat->sound == SOUND_BRIBE && mon->peaceful && !mon->tameness && !u_swallowed()) {
-        if (bribing_demon(mon) != TURN_GOES_ON) {
-            return 1;
+        if (bribing_demon_gone(mon)) {
+            return turn_end::monster_gone;
         }
     }
     if ((mdat == &mons[PM_WATCHMAN] || mdat == &mons[PM_WATCH_CAPTAIN]) && mon->peaceful &&
@@ -408,10 +414,10 @@ int special_behaviour(monster *mon, const species *mdat, int nearby) {
         !rn2(20)) {
         mind_blast(mon);
         if (mon->hp <= 0) {
-            return 1;
+            return turn_end::monster_gone;
         }
     }
-    return TURN_GOES_ON;
+    return turn_end::goes_on;
 }
 
 // A hostile monster close to the hero takes a hand-to-hand weapon; true when that took its turn.
@@ -439,10 +445,16 @@ bool moves_instead_of_attacking(monster *mon, const species *mdat, int nearby, i
            (!mon->can_see && !rn2(4)) || mon->peaceful;
 }
 
-// Undirected spells, then the move; its result is left in tmp, and the distances to the hero are
-// taken again from where the monster now stands.
-int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int &nearby,
-                 int &scared) {
+// What moving instead of attacking came to: where the turn goes, and the move's result.
+struct moved_instead {
+    turn_end end;
+    int moved;
+};
+
+// Undirected spells, then the move; the distances to the hero are taken again from where the
+// monster now stands.
+moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int &nearby,
+                           int &scared) {
     if (!mon->special_timer && dist2(mon->x, mon->y, u.x, u.y) <= BOLT_LIM * BOLT_LIM) {
         for (const attack_entry &a : mdat->mattk) {
             if (a.kind == ATTACK_SPELLCASTING &&
@@ -453,13 +465,13 @@ int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int 
             }
         }
     }
-    tmp = m_move(mon, 0);
+    const int moved = m_move(mon, 0);
     distfleeck(mon, &inrange, &nearby, &scared);
-    switch (tmp) {
+    switch (moved) {
     case 0:
     case 3:
         if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
-            return 1;
+            return {turn_end::monster_gone, moved};
         }
         if (hero_hallucinating()) {
             newsym(mon->x, mon->y);
@@ -467,28 +479,28 @@ int move_instead(monster *mon, const species *mdat, int &tmp, int &inrange, int 
         break;
     case 1:
         if (mon->asleep || !mon->can_move) {
-            return 0;
+            return {turn_end::over, moved};
         }
         if (!nearby && (ranged_attk(mdat) || find_offensive(mon))) {
             break;
         }
         if (u_swallowed() && mon == u.holder) {
-            return mattacku(mon);
+            return {mattacku(mon) ? turn_end::monster_gone : turn_end::over, moved};
         }
-        return 0;
+        return {turn_end::over, moved};
     case 2:
-        return 1;
+        return {turn_end::monster_gone, moved};
     default:
         break;
     }
-    return TURN_GOES_ON;
+    return {turn_end::goes_on, moved};
 }
 
 // The attack on the hero, a long worm's tail, quest talk and curses.
-int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nearby, int scared) {
+int attack_hero(monster *mon, const species *mdat, int moved, int inrange, int nearby, int scared) {
     if (!mon->peaceful ||
         (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
-        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && tmp != 3) {
+        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && moved != 3) {
             if (mattacku(mon)) {
                 return 1;
             }
@@ -504,7 +516,7 @@ int attack_hero(monster *mon, const species *mdat, int tmp, int inrange, int nea
         !mon->invisible && !rn2(5)) {
         cuss(mon);
     }
-    return tmp == 2;
+    return moved == 2;
 }
 
 } // namespace
@@ -514,12 +526,12 @@ int dochug(monster *mon) {
     // every phase knows the monster by the form it had when its turn began
     const species *mdat = mon->form;
     int inrange = 0, nearby = 0, scared = 0;
-    int tmp = 0;
+    int moved = 0;
     if (stays_inert(mon)) {
         return 0;
     }
-    if (int r = recover(mon, mdat); r != TURN_GOES_ON) {
-        return r;
+    if (turn_end end = recover(mon, mdat); end != turn_end::goes_on) {
+        return turn_result(end);
     }
     set_apparxy(mon);
     if (is_covetous(mdat)) {
@@ -535,18 +547,20 @@ int dochug(monster *mon) {
             return 1;
         }
     }
-    if (int r = special_behaviour(mon, mdat, nearby); r != TURN_GOES_ON) {
-        return r;
+    if (turn_end end = special_behaviour(mon, mdat, nearby); end != turn_end::goes_on) {
+        return turn_result(end);
     }
     if (wields_for_melee(mon, mdat, inrange, nearby, scared)) {
         return 0;
     }
     if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
-        if (int r = move_instead(mon, mdat, tmp, inrange, nearby, scared); r != TURN_GOES_ON) {
-            return r;
+        const moved_instead m = move_instead(mon, mdat, inrange, nearby, scared);
+        if (m.end != turn_end::goes_on) {
+            return turn_result(m.end);
         }
+        moved = m.moved;
     }
-    return attack_hero(mon, mdat, tmp, inrange, nearby, scared);
+    return attack_hero(mon, mdat, moved, inrange, nearby, scared);
 }
 
 // ---- small tests of movement ------------------------------------------------------------------
@@ -809,10 +823,16 @@ bool pass_door(monster *mon, bool can_open, bool can_unlock, int omx, int omy, b
 
 namespace {
 
-// What a phase of the move answers when the move goes on: to the general step, or to the steps
-// after it with the result so far in the move's record.
-constexpr int TAKE_GENERAL_STEP = -1;
-constexpr int AFTER_THE_MOVE = -2;
+// Where the move goes after a phase: it is over, or goes on to the general step, or to the steps
+// after the move.
+enum class move_next { over, general_step, after_the_move };
+
+// What a phase of the move answers: where the move goes next, and the move's result so far (the
+// result when it is over).
+struct move_phase {
+    move_next next;
+    int result = 0;
+};
 
 // One call's record of the move: who moves, from where, toward what, and what it can do there.
 struct move_record {
@@ -820,65 +840,60 @@ struct move_record {
     const species *ptr;
     int omx, omy;
     int gx, gy;
-    int mmoved = 0;
     appetites like;
     bool can_tunnel, can_open, can_unlock, doorbuster;
 };
 
 // A trapped, eating or hiding monster may not move at all.
-int held_in_place(monster *mon) {
+move_phase held_in_place(monster *mon) {
     const species *ptr = mon->form;
     int omx = mon->x, omy = mon->y;
     if (mon->trapped) {
         int i = mintrap(mon);
         if (i >= 2) {
             newsym(omx, omy);
-            return 2;
+            return {move_next::over, 2};
         }
         if (i == 1) {
-            return 0;
+            return {move_next::over, 0};
         }
     }
     if (mon->eating_timer) {
         mon->eating_timer--;
-        return 3;
+        return {move_next::over, 3};
     }
     if (hides_under(ptr) && level.object_grid[omx][omy] && rn2(10)) {
-        return 0;
+        return {move_next::over, 0};
     }
-    return TAKE_GENERAL_STEP;
+    return {move_next::general_step};
 }
 
 // Pets, shopkeepers, guards, covetous monsters, priests, the mail daemon and the tengu move by
 // their own rules.
-int special_movers(move_record &st, int after) {
+move_phase special_movers(const move_record &st, int after) {
     monster *mon = st.mon;
     const species *ptr = st.ptr;
     int omx = st.omx, omy = st.omy;
-    int &mmoved = st.mmoved;
     if (mon->tameness) {
-        mmoved = dog_move(mon, after);
-        return AFTER_THE_MOVE;
+        return {move_next::after_the_move, dog_move(mon, after)};
     }
     if (mon->is_shopkeeper) {
-        mmoved = shk_move(mon);
-        if (mmoved == -2) {
-            return 2;
+        int moved = shk_move(mon);
+        if (moved == -2) {
+            return {move_next::over, 2};
         }
-        if (mmoved >= 0) {
-            return AFTER_THE_MOVE;
+        if (moved >= 0) {
+            return {move_next::after_the_move, moved};
         }
-        mmoved = 0;
     }
     if (mon->is_guard) {
-        mmoved = gd_move(mon);
-        if (mmoved == -2) {
-            return 2;
+        int moved = gd_move(mon);
+        if (moved == -2) {
+            return {move_next::over, 2};
         }
-        if (mmoved >= 0) {
-            return AFTER_THE_MOVE;
+        if (moved >= 0) {
+            return {move_next::after_the_move, moved};
         }
-        mmoved = 0;
     }
     if (is_covetous(ptr)) {
         int tx = (mon->strategy >> 16) & 0xff, ty = (mon->strategy >> 8) & 0xff;
@@ -886,30 +901,27 @@ int special_movers(move_record &st, int after) {
         if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
             notonhead = intruder->x != tx || intruder->y != ty;
             if (mattackm(mon, intruder) == FIGHT_DEFENDER_DIED) {
-                return 2;
+                return {move_next::over, 2};
             }
-            mmoved = 1;
-        } else {
-            mmoved = 0;
+            return {move_next::after_the_move, 1};
         }
-        return AFTER_THE_MOVE;
+        return {move_next::after_the_move, 0};
     }
     if (mon->is_priest) {
-        mmoved = pri_move(mon);
-        if (mmoved == -2) {
-            return 2;
+        int moved = pri_move(mon);
+        if (moved == -2) {
+            return {move_next::over, 2};
         }
-        if (mmoved >= 0) {
-            return AFTER_THE_MOVE;
+        if (moved >= 0) {
+            return {move_next::after_the_move, moved};
         }
-        mmoved = 0;
     }
     if (ptr == &mons[PM_MAIL_DAEMON]) {
         if (flags.sound && can_see_monster(mon)) {
             verbalize("遅くなってすまない！");
         }
         mongone(mon);
-        return 2;
+        return {move_next::over, 2};
     }
     if (ptr == &mons[PM_TENGU] && !rn2(5) && !mon->cancelled && !tele_restrict(mon)) {
         if (mon->hp < 7 || mon->peaceful || rn2(2)) {
@@ -917,10 +929,9 @@ int special_movers(move_record &st, int after) {
         } else {
             mnexto(mon);
         }
-        mmoved = 1;
-        return AFTER_THE_MOVE;
+        return {move_next::after_the_move, 1};
     }
-    return TAKE_GENERAL_STEP;
+    return {move_next::general_step};
 }
 
 // Toward the goal (1), away (-1) or at random (0); a tracker that cannot see the hero from where
@@ -1061,13 +1072,13 @@ long candidate_flags(const move_record &st) {
 }
 
 // The step onto the chosen square: an attack on the hero or on a monster there, or the move itself.
-int take_step(move_record &st, int nix, int niy, long chosen) {
+move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
     monster *mon = st.mon;
     const species *ptr = st.ptr;
     int omx = st.omx, omy = st.omy;
     bool can_tunnel = st.can_tunnel;
     if ((u.x != nix || u.y != niy) && itsstuck(mon)) {
-        return 3;
+        return {move_next::over, 3};
     }
     if (can_tunnel && needspick(ptr) &&
         ((IS_ROCK(level.cells[nix][niy].terrain) && may_dig(nix, niy)) || closed_door(nix, niy))) {
@@ -1082,7 +1093,7 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
             mon->weapon_check = NEED_PICK_AXE;
         }
         if (mon->weapon_check >= NEED_PICK_AXE && mon_wield_item(mon)) {
-            return 3;
+            return {move_next::over, 3};
         }
     }
     if (chosen & ALLOW_U) {
@@ -1092,17 +1103,17 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
     if (nix == u.x && niy == u.y) {
         mon->believed_x = u.x;
         mon->believed_y = u.y;
-        return 0;
+        return {move_next::over, 0};
     }
     if ((chosen & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
         monster *mtmp2 = m_at(nix, niy);
         if (!mtmp2) {
-            return 3;
+            return {move_next::over, 3};
         }
         notonhead = nix != mtmp2->x || niy != mtmp2->y;
         int mstatus = mattackm(mon, mtmp2);
         if (mstatus & FIGHT_ATTACKER_DIED) {
-            return 2;
+            return {move_next::over, 2};
         }
         if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
             mtmp2->movement >= NORMAL_SPEED) {
@@ -1110,13 +1121,13 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
             notonhead = false;
             mstatus = mattackm(mtmp2, mon);
             if (mstatus & FIGHT_DEFENDER_DIED) {
-                return 2;
+                return {move_next::over, 2};
             }
         }
-        return 3;
+        return {move_next::over, 3};
     }
     if (!m_in_out_region(mon, nix, niy)) {
-        return 3;
+        return {move_next::over, 3};
     }
     if (level.monster_grid[omx][omy] == mon) {
         level.monster_grid[omx][omy] = nullptr;
@@ -1131,20 +1142,19 @@ int take_step(move_record &st, int nix, int niy, long chosen) {
     if (mon->worm_number) {
         worm_move(mon);
     }
-    return AFTER_THE_MOVE;
+    return {move_next::after_the_move, 1};
 }
 
 // The general step: the approach, the goal among the objects it wants, and the best of the
 // candidate squares.
-int general_step(move_record &st) {
+move_phase general_step(move_record &st) {
     monster *mon = st.mon;
     const species *ptr = st.ptr;
     int omx = st.omx, omy = st.omy;
     int &gx = st.gx, &gy = st.gy;
-    int &mmoved = st.mmoved;
     appetites &like = st.like;
     if (u_swallowed() && !mon->fleeing && u.holder != mon) {
-        return 1;
+        return {move_next::over, 1};
     }
     int appr = approach_mode(st);
     if (!mon->peaceful || !rn2(10)) {
@@ -1171,8 +1181,7 @@ int general_step(move_record &st) {
         minr = 1;
     }
     if (search_objects(st, minr)) {
-        mmoved = 3;
-        return AFTER_THE_MOVE;
+        return {move_next::after_the_move, 3};
     }
     if (minr < SQSRCHRADIUS && appr == -1) {
         if (distmin(omx, omy, mon->believed_x, mon->believed_y) <= 3) {
@@ -1191,6 +1200,7 @@ int general_step(move_record &st) {
     map_pos poss[9];
     long info[9] = {};
     int cnt = mfndpos(mon, poss, info, flag);
+    bool chosen = false;
     int chcnt = 0;
     int jcnt = std::min(4, cnt - 1);
     int chi = -1;
@@ -1240,26 +1250,26 @@ int general_step(move_record &st) {
         int ndist = dist2(nx, ny, gx, gy);
         bool nearer = ndist < nidist;
         if ((appr == 1 && nearer) || (appr == -1 && !nearer) || (!appr && !rn2(++chcnt)) ||
-            !mmoved) {
+            !chosen) {
             nix = nx;
             niy = ny;
             nidist = ndist;
             chi = i;
-            mmoved = 1;
+            chosen = true;
         }
     }
 
-    if (mmoved) {
+    if (chosen) {
         return take_step(st, nix, niy, info[chi]);
     }
     if (is_unicorn(ptr) && rn2(2) && !tele_restrict(mon)) {
         (void)rloc(mon, false);
-        return 1;
+        return {move_next::over, 1};
     }
     if (mon->worm_number) {
         worm_nomove(mon);
     }
-    return AFTER_THE_MOVE;
+    return {move_next::after_the_move, 0};
 }
 
 // After a step: the trap, the door or bars, digging and the engulfed hero carried along; true
@@ -1305,30 +1315,33 @@ bool arrive(move_record &st) {
     return false;
 }
 
-// Eating and picking up what lies on the square it ends on; true when it died of what it ate.
-bool eat_and_pick_up(move_record &st) {
+// What the monster did with what lies on the square it ends on: nothing to tell, picked
+// something up (which makes the move's result 3), or died of what it ate.
+enum class meal_end { nothing, picked_up, died };
+
+// Eating and picking up what lies on the square it ends on.
+meal_end eat_and_pick_up(move_record &st) {
     monster *mon = st.mon;
     const species *ptr = st.ptr;
-    int &mmoved = st.mmoved;
     appetites &like = st.like;
     if (like.set) {
         compute_appetites(mon, like);
     }
     if (metallivorous(ptr) && meatmetal(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
     if (g_at(mon->x, mon->y) && like.gold) {
         mpickgold(mon);
     }
     if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
         meatobj(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
     if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
-        return true;
+        return meal_end::died;
     }
+    bool picked = false;
     if (!*in_rooms(mon->x, mon->y, RM_SHOP_BASE) || !rn2(25)) {
-        bool picked = false;
         if (like.objs) {
             picked |= mpickstuff(mon, practical);
         }
@@ -1344,9 +1357,6 @@ bool eat_and_pick_up(move_record &st) {
         if (like.items) {
             picked |= mpickstuff(mon, nullptr);
         }
-        if (picked) {
-            mmoved = 3;
-        }
     }
     if (mon->invisible) {
         newsym(mon->x, mon->y);
@@ -1354,7 +1364,7 @@ bool eat_and_pick_up(move_record &st) {
             see_wsegs(mon);
         }
     }
-    return false;
+    return picked ? meal_end::picked_up : meal_end::nothing;
 }
 
 // A hider under objects or an eel in water takes cover again.
@@ -1370,28 +1380,35 @@ void take_cover(monster *mon, const species *ptr) {
     }
 }
 
-int after_the_move(move_record &st) {
+// The steps after a move of result 1 or 3; the move's result.
+int after_the_move(move_record &st, int mmoved) {
     monster *mon = st.mon;
-    if (st.mmoved == 1 || st.mmoved == 3) {
-        if (st.mmoved == 1 && arrive(st)) {
+    if (mmoved == 1 || mmoved == 3) {
+        if (mmoved == 1 && arrive(st)) {
             return 2;
         }
-        if (level.object_grid[mon->x][mon->y] && mon->can_move && eat_and_pick_up(st)) {
-            return 2;
+        if (level.object_grid[mon->x][mon->y] && mon->can_move) {
+            const meal_end meal = eat_and_pick_up(st);
+            if (meal == meal_end::died) {
+                return 2;
+            }
+            if (meal == meal_end::picked_up) {
+                mmoved = 3;
+            }
         }
         take_cover(mon, st.ptr);
         if (mon->is_shopkeeper) {
             after_shk_move(mon);
         }
     }
-    return st.mmoved;
+    return mmoved;
 }
 
 } // namespace
 
 int m_move(monster *mon, int after) {
-    if (int r = held_in_place(mon); r != TAKE_GENERAL_STEP) {
-        return r;
+    if (move_phase held = held_in_place(mon); held.next == move_next::over) {
+        return held.result;
     }
     set_apparxy(mon);
     move_record st{};
@@ -1407,9 +1424,11 @@ int m_move(monster *mon, int after) {
     st.gx = mon->believed_x;
     st.gy = mon->believed_y;
     // a long worm with a tail takes the general step whatever it is
-    int r = mon->worm_number ? TAKE_GENERAL_STEP : special_movers(st, after);
-    if (r == TAKE_GENERAL_STEP) {
-        r = general_step(st);
+    move_phase phase =
+        mon->worm_number ? move_phase{move_next::general_step} : special_movers(st, after);
+    if (phase.next == move_next::general_step) {
+        phase = general_step(st);
     }
-    return r == AFTER_THE_MOVE ? after_the_move(st) : r;
+    return phase.next == move_next::after_the_move ? after_the_move(st, phase.result)
+                                                   : phase.result;
 }

@@ -1,3 +1,5 @@
+// Long worms: the segments of their tails, moving, growing, being cut and being seen, and the
+// level file's section that keeps them.
 #include "monsters/worm.h"
 
 #include <algorithm>

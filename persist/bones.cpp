@@ -1,3 +1,5 @@
+// Bones levels: whether one may be left here, what of the dead hero's goods stays and is cursed,
+// and the bones file written and found again.
 #include "persist/bones.h"
 
 #include <cstdio>

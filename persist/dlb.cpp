@@ -1,3 +1,5 @@
+// The data library: the directories of "qzshare" and "qzushare" read, and their members opened
+// and read by name as files, or a plain file under the data prefix when no library holds it.
 #include "persist/dlb.h"
 
 #include <cerrno>

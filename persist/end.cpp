@@ -1,3 +1,5 @@
+// The end of a game: panic and the panic log, life saving, the disclosure of what the hero had
+// and did, the tally of an escape, the closing texts and the score, and the interrupt's question.
 #include "persist/end.h"
 
 #include <csignal>

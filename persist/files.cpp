@@ -1,3 +1,5 @@
+// File names under the directory prefixes: the level files and level file 0 held open, the save
+// and bones files, the words of a failed write, and the locks of the shared score files.
 #include "persist/files.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// Restoring a saved game: the game state read and checked, the fruit chain, the level files
+// written back; and a save file rebuilt from the level files of a game that crashed.
 #include "persist/restore.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// The tombstone drawn at the end of a game: the hero's name, the gold, the cause of death cut
+// into the stone's lines, and the year.
 #include "persist/rip.h"
 
 #include <cstdio>

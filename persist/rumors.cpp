@@ -1,3 +1,5 @@
+// Rumors and oracles: a true or false line drawn from "jrumors", the long texts of "joracles",
+// the consultations the Oracle sells, and the oracles told, kept in the save file.
 #include "persist/rumors.h"
 
 #include <cstdio>

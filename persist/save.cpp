@@ -1,3 +1,5 @@
+// Saving: the buffered record writer and reader with their zero-run coding, the game state's
+// fixed records, the save command, the checkpoint and the program's end.
 #include "persist/save.h"
 
 #include <cerrno>

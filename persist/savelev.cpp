@@ -1,3 +1,5 @@
+// The level file: the current level's objects, monsters, traps, map cells, stairs, regions,
+// chains and damage list written to its file and read back, record by record.
 #include "persist/savelev.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The score record and log: entries read and written, a game placed, recorded and listed, the
+// -s listing, and corpses named after former players.
 #include "persist/topten.h"
 
 #include <fcntl.h>

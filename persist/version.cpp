@@ -1,3 +1,5 @@
+// The version stamp of the game's own files, its check when a file is read, and the texts of
+// the version commands.
 #include "persist/version.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The fortune-teller: her fortunes from the cards, her games of pawn, three-card monte and
+// ninety-nine with their stakes, and her talk.
 #include "society/gypsy.h"
 
 #include <array>

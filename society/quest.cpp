@@ -1,3 +1,5 @@
+// The quest: the bits of its status, the leader's and the nemesis' talk, who may enter, and the
+// quest's end.
 #include "society/quest.h"
 
 #include "core/attrib.h"

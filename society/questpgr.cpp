@@ -1,3 +1,5 @@
+// Quest texts: the quest text file read, and its messages shown through the pagers with their
+// substitutions.
 #include "society/questpgr.h"
 
 #include <cstdio>

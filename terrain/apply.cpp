@@ -1,3 +1,5 @@
+// The apply command and the tool each kind of object is handed to, setting traps, and breaking
+// a wand.
 #include "terrain/apply.h"
 
 #include <cstdio>

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 
 #include "combat/artifact.h"
 #include "combat/attack.h"
@@ -394,6 +393,18 @@ map_cell *maploc = nullptr;
 // The object being kicked; bhit may replace it as it merges or breaks in flight.
 object *kickobj = nullptr;
 
+// One kick: the square it lands on, the way it goes (the way back is the hero's recoil), and its
+// strength.
+struct kick_aim {
+    int x, y;
+    int dx, dy;
+    int avrg;
+    // the map cell of the square (never asked of a square off the map)
+    map_cell &cell() const {
+        return level.cells[x][y];
+    }
+};
+
 // Kicking boots or the martial arts make a kick a trained one.
 bool martial() {
     return u.skills[skill::martial_arts].level > skill::unskilled ||
@@ -409,7 +420,8 @@ int kick_average() {
 }
 
 // The kick hurt the hero's foot. A kicked object names the cause, else the terrain does.
-int kick_ouch(int x, int y, int dx, int dy) {
+int kick_ouch(const kick_aim &k) {
+    const int x = k.x, y = k.y;
     pline("いてっ！怪我した！");
     exercise(A_DEX, false);
     exercise(A_STR, false);
@@ -452,18 +464,18 @@ int kick_ouch(int x, int y, int dx, int dy) {
     std::snprintf(cause, sizeof cause, "%sを蹴って", what);
     losehp(dmg, cause, KILLED_BY);
     if (Is_airlevel(&u.level_now) || hero_levitating()) {
-        hurtle(-dx, -dy, rn2(2) + 4, true);
+        hurtle(-k.dx, -k.dy, rn2(2) + 4, true);
     }
     return 1;
 }
 
 // The kick met only air.
-int kick_dumb(int x, int y, int dx, int dy) {
+int kick_dumb(const kick_aim &k) {
     exercise(A_DEX, false);
     if (martial() || acurr(A_DEX) > 15 || rn2(3)) {
         You("何もない空間を蹴った．");
         if (hero_blind()) {
-            feel_location(x, y);
+            feel_location(k.x, k.y);
         }
     } else {
         pline("ばかげた動きだ！筋肉を痛めた．");
@@ -471,7 +483,7 @@ int kick_dumb(int x, int y, int dx, int dy) {
         set_wounded_legs(RIGHT_SIDE, 5 + rnd(5));
     }
     if ((Is_airlevel(&u.level_now) || hero_levitating()) && rn2(2)) {
-        hurtle(-dx, -dy, 1, true);
+        hurtle(-k.dx, -k.dy, 1, true);
         return 1;
     }
     return 0;
@@ -504,14 +516,16 @@ void kick_as_polyform(monster *mon) {
     }
 }
 
-// The kick falls short before it lands: a floating miss, too little enchantment, or a load
-// that spoils it; true when so. Otherwise whether it goes in clumsy.
-bool kick_falls_short(monster *mon, bool &clumsy) {
+// How a kick goes in: it falls short before it lands (a floating miss, too little enchantment,
+// or a load that spoils it), or it goes in clumsy, or cleanly.
+enum class kick_start { falls_short, clumsy, clean };
+
+kick_start how_kick_goes_in(monster *mon) {
     if (hero_levitating() && !rn2(3) && verysmall(mon->form) && !is_flyer(mon->form)) {
         pline("空中に浮いているので，大きく外した！");
         exercise(A_DEX, false);
         (void)passive(mon, 0, 1, ATTACK_KICK);
-        return true;
+        return kick_start::falls_short;
     }
     int kick_ench;
     if (urole.malenum == PM_MONK && !upolyd()) {
@@ -522,8 +536,9 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
     if (needed_enchantment(mon) > kick_ench && !upolyd()) {
         Your("攻撃は%sにダメージを与えなかったようだ．", mon_nam(mon));
         (void)passive(mon, 0, 1, ATTACK_KICK);
-        return true;
+        return kick_start::falls_short;
     }
+    bool clumsy = false;
     const int spare = weight_cap() - inv_weight(), cap = weight_cap();
     if (spare < 3 * cap / 10) {
         const int k = spare < cap / 10 ? 2 : spare < cap / 5 ? 3 : 4;
@@ -531,7 +546,7 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
             if (!(martial() && !rn2(2))) {
                 Your("不器用な蹴りでダメージを与えられなかった．");
                 (void)passive(mon, 0, 1, ATTACK_KICK);
-                return true;
+                return kick_start::falls_short;
             }
         } else {
             clumsy = spare < cap / 10 || !rn2(spare < cap / 5 ? 2 : 3);
@@ -542,13 +557,14 @@ bool kick_falls_short(monster *mon, bool &clumsy) {
     } else if (uarm && objects_flag(uarm->kind, KF_BULKY) && acurr(A_DEX) < rnd(25)) {
         clumsy = true;
     }
-    return false;
+    return clumsy ? kick_start::clumsy : kick_start::clean;
 }
 
 // A nimble monster that sees the kick coming blocks it with its hands or steps aside; true
 // when it did.
-bool kick_blocked_or_dodged(monster *mon, int x, int y, bool clumsy) {
+bool kick_blocked_or_dodged(monster *mon, const kick_aim &k, bool clumsy) {
     const species *p = mon->form;
+    const int x = k.x, y = k.y;
     if (!rn2(clumsy ? 3 : 4) && (clumsy || p->msize <= SIZE_MEDIUM) && mon->can_see &&
         !mon->trapped && !(p->flags1 & BODY_THICK_HIDE) && p->mlet != S_EEL &&
         !(p->flags1 & BODY_NO_EYES) && mon->can_move && !mon->stunned && !mon->confused &&
@@ -580,8 +596,9 @@ bool kick_blocked_or_dodged(monster *mon, int x, int y, bool clumsy) {
 
 // The kick lands: its damage, a pet's fright, and a martial artist's blow that staggers the
 // monster a square on.
-void kick_lands(monster *mon, int x, int y, int dx, int dy, bool clumsy) {
+void kick_lands(monster *mon, const kick_aim &k, bool clumsy) {
     const species *p = mon->form;
+    const int x = k.x, y = k.y, dx = k.dx, dy = k.dy;
     int dmg = (acurrstr() + acurr(A_DEX) + acurr(A_CON)) / 15;
     if (uarmf && uarmf->kind == KICKING_BOOTS) {
         dmg += 5;
@@ -655,9 +672,9 @@ void kick_lands(monster *mon, int x, int y, int dx, int dy, bool clumsy) {
 
 // A monster the hero kicks: the to-hit by load and clumsiness, blocks and dodges, damage.
 // False when the hero thought better of it.
-bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
-    bhitpos.x = static_cast<int8_t>(x);
-    bhitpos.y = static_cast<int8_t>(y);
+bool kick_monster(monster *mon, const kick_aim &k) {
+    bhitpos.x = static_cast<int8_t>(k.x);
+    bhitpos.y = static_cast<int8_t>(k.y);
     if (!attack_checks(mon, true)) {
         return false;
     }
@@ -666,21 +683,25 @@ bool kick_monster(monster *mon, int x, int y, int dx, int dy) {
         kick_as_polyform(mon);
         return true;
     }
-    bool clumsy = false;
-    if (kick_falls_short(mon, clumsy)) {
+    const kick_start start = how_kick_goes_in(mon);
+    if (start == kick_start::falls_short) {
         return true;
     }
+    const bool clumsy = start == kick_start::clumsy;
     You("%sを蹴った．", mon_nam(mon));
-    if (!kick_blocked_or_dodged(mon, x, y, clumsy)) {
-        kick_lands(mon, x, y, dx, dy, clumsy);
+    if (!kick_blocked_or_dodged(mon, k, clumsy)) {
+        kick_lands(mon, k, clumsy);
     }
     return true;
 }
 
+// Whether a kick at an object goes on, or is over with the turn spent on it.
+enum class kick_next { goes_on, over };
+
 // What keeps the kick from the object: a pit or web it lies in, or a fumbled kick; a bare foot
-// on a cockatrice corpse is told here and goes on. Nothing when the kick reaches it.
-std::optional<bool> object_out_of_kick(int x, int y) {
-    if (trap *t = t_at(x, y);
+// on a cockatrice corpse is told here and goes on. The kick goes on when it reaches it.
+kick_next object_out_of_kick(const kick_aim &k) {
+    if (trap *t = t_at(k.x, k.y);
         t &&
         (((t->kind == PIT || t->kind == SPIKED_PIT) && !hero_passes_walls()) || t->kind == WEB)) {
         if (!t->seen) {
@@ -691,11 +712,11 @@ std::optional<bool> object_out_of_kick(int x, int y) {
             : t->kind == WEB     ? "くもの巣の中の"
                                  : "穴の底にある",
             "何か");
-        return true;
+        return kick_next::over;
     }
     if (hero_fumbling() && !rn2(3)) {
         Your("不器用な蹴りは外れた．");
-        return true;
+        return kick_next::over;
     }
     if (petrifying_corpse(kickobj) && !uarmf && !hero_resists_stoning()) {
         You("素%sで%sを蹴った．", makeplural(body_part(BODY_PART_FOOT)),
@@ -709,12 +730,20 @@ std::optional<bool> object_out_of_kick(int x, int y) {
             done(STONING);
         }
     }
-    return std::nullopt;
+    return kick_next::goes_on;
 }
+
+// How far a kicked object may go, and whether it slides there over ice or grease.
+struct kick_reach {
+    int range;
+    bool slide;
+};
 
 // How far the kicked object may go: by strength and its weight, farther for a martial artist
 // and over ice or grease, shorter out of water, one square against rock beyond.
-int kick_range(int x, int y, int dx, int dy, bool trained, bool isgold, bool &slide) {
+kick_reach kick_range(const kick_aim &k, bool trained, bool isgold) {
+    bool slide = false;
+    const int x = k.x, y = k.y;
     int wt = static_cast<int>(kickobj->total_weight);
     if (kickobj->quantity > 1 && !isgold) {
         wt /= kickobj->quantity;
@@ -738,15 +767,16 @@ int kick_range(int x, int y, int dx, int dy, bool trained, bool isgold, bool &sl
     if (kickobj->artifact == ART_MJOLLNIR) {
         range = 1;
     }
-    const int bx = x + dx, by = y + dy;
+    const int bx = x + k.dx, by = y + k.dy;
     if (!isok(bx, by) || IS_ROCK(level.cells[bx][by].terrain) || closed_door(bx, by)) {
         range = 1;
     }
-    return range;
+    return {range, slide};
 }
 
 // An object stuck in rock or a closed door is kicked loose to the hero's feet, or stays.
-bool kick_loose_from_rock(int x, int y, bool costly, bool trained) {
+bool kick_loose_from_rock(const kick_aim &k, bool costly, bool trained) {
+    const int x = k.x, y = k.y;
     if ((!trained && rn2(20) > acurr(A_DEX)) || IS_ROCK(level.cells[u.x][u.y].terrain) ||
         closed_door(u.x, u.y)) {
         if (hero_blind()) {
@@ -776,9 +806,9 @@ bool kick_loose_from_rock(int x, int y, bool costly, bool trained) {
     return true;
 }
 
-// A box kicked: its contents take the blow, and its lock may break or its lid fly open.
-// Nothing when the box goes on to fly.
-std::optional<bool> kick_a_box(int range, bool trained) {
+// A box kicked: its contents take the blow, and its lock may break or its lid fly open. The
+// kick goes on when the box goes on to fly.
+kick_next kick_a_box(int range, bool trained) {
     object *box = kickobj;
     if (range < 2) {
         pline("ガン！");
@@ -792,24 +822,25 @@ std::optional<bool> kick_a_box(int range, bool trained) {
             if (box->trapped) {
                 (void)chest_trap(box, BODY_PART_LEG, false);
             }
-            return true;
+            return kick_next::over;
         }
     } else if (!rn2(3) || (trained && !rn2(2))) {
         pline("蓋がばたんと開き，閉じた．");
         if (box->trapped) {
             (void)chest_trap(box, BODY_PART_LEG, false);
         }
-        return true;
+        return kick_next::over;
     }
     if (range < 2) {
-        return true;
+        return kick_next::over;
     }
-    return std::nullopt;
+    return kick_next::goes_on;
 }
 
 // The kicked object flies its range, hits what it meets, and lands; a shop's goods that leave
 // the shop go on the bill.
-bool send_kicked_object(int x, int y, int dx, int dy, int range, bool slide, monster *shkp) {
+bool send_kicked_object(const kick_aim &k, int range, bool slide, monster *shkp) {
+    const int x = k.x, y = k.y;
     const bool costly = shkp != nullptr;
     const bool isgold = kickobj->class_code == COIN_CLASS;
     if (kickobj->quantity > 1 && !isgold) {
@@ -821,7 +852,7 @@ bool send_kicked_object(int x, int y, int dx, int dy, int range, bool slide, mon
     obj_extract_self(kickobj);
     (void)snuff_lit(kickobj);
     newsym(x, y);
-    monster *mon = bhit(dx, dy, range, KICKED_WEAPON, nullptr, nullptr, &kickobj);
+    monster *mon = bhit(k.dx, k.dy, range, KICKED_WEAPON, nullptr, nullptr, &kickobj);
     if (!kickobj) {
         return true;
     }
@@ -868,26 +899,26 @@ bool send_kicked_object(int x, int y, int dx, int dy, int range, bool slide, mon
 }
 
 // The kick reaches the top object of (x, y); true when the kick did its work.
-bool kick_object(int x, int y, int dx, int dy) {
+bool kick_object(const kick_aim &k) {
+    const int x = k.x, y = k.y;
     kickobj = level.object_grid[x][y];
     if (!kickobj || kickobj->kind == BOULDER || kickobj == uball || kickobj == uchain) {
         return false;
     }
-    if (std::optional<bool> missed = object_out_of_kick(x, y)) {
-        return *missed;
+    if (object_out_of_kick(k) == kick_next::over) {
+        return true;
     }
     const bool trained = martial();
     const bool isgold = kickobj->class_code == COIN_CLASS;
-    bool slide = false;
-    const int range = kick_range(x, y, dx, dy, trained, isgold, slide);
+    const auto [range, slide] = kick_range(k, trained, isgold);
     monster *shkp = costly_spot(x, y) ? shopkeeper_at(x, y) : nullptr;
     if (IS_ROCK(level.cells[x][y].terrain) || closed_door(x, y)) {
-        return kick_loose_from_rock(x, y, shkp != nullptr, trained);
+        return kick_loose_from_rock(k, shkp != nullptr, trained);
     }
     const bool is_box = kickobj->kind == LARGE_BOX || kickobj->kind == CHEST;
     if (is_box) {
-        if (std::optional<bool> done_with = kick_a_box(range, trained)) {
-            return *done_with;
+        if (kick_a_box(range, trained) == kick_next::over) {
+            return true;
         }
     }
     if (hero_breaks(kickobj, x, y, false)) {
@@ -900,7 +931,7 @@ bool kick_object(int x, int y, int dx, int dy) {
         }
         return !rn2(3) || trained;
     }
-    return send_kicked_object(x, y, dx, dy, range, slide, shkp);
+    return send_kicked_object(k, range, slide, shkp);
 }
 
 // The town watch sees the hero at a door: a warning first, then the arrest.
@@ -934,13 +965,14 @@ void watch_sees_door_kick(int x, int y, bool broke) {
 }
 
 // A closed or locked door takes the kick.
-int kick_door(int x, int y, int dx, int dy, int avrg) {
+int kick_door(const kick_aim &k) {
+    const int x = k.x, y = k.y;
     if (hero_levitating() || artifact_door(x, y)) {
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
     exercise(A_DEX, true);
-    map_cell &door = *maploc;
-    if (rnl(35) < avrg + (martial() ? acurr(A_DEX) : 0)) {
+    map_cell &door = k.cell();
+    if (rnl(35) < k.avrg + (martial() ? acurr(A_DEX) : 0)) {
         const bool shopdoor = *in_rooms(x, y, RM_SHOP_BASE) != 0;
         if (door.info & D_TRAPPED) {
             if (flags.verbose) {
@@ -978,10 +1010,11 @@ int kick_door(int x, int y, int dx, int dy, int avrg) {
 }
 
 // A secret door kicked open, or found locked.
-int kick_secret_door(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
-    if (lev || rn2(30) >= avrg) {
-        return kick_ouch(x, y, dx, dy);
+int kick_secret_door(const kick_aim &k) {
+    if (hero_levitating() || rn2(30) >= k.avrg) {
+        return kick_ouch(k);
     }
+    map_cell &cell = k.cell();
     const bool found = (cell.info & D_LOCKED) && !(cell.info & D_TRAPPED);
     cvt_sdoor_to_door(&cell);
     pline("ガシャン！あなたは隠し扉を%s！", found ? "発見した" : "蹴り開けた");
@@ -992,31 +1025,33 @@ int kick_secret_door(map_cell &cell, int x, int y, int dx, int dy, bool lev, int
     } else if (cell.info != D_NODOOR && !(cell.info & D_LOCKED)) {
         cell.info = D_ISOPEN;
     }
-    show_or_feel(x, y);
+    show_or_feel(k.x, k.y);
     if (cell.info == D_NODOOR || (cell.info & (D_ISOPEN | D_BROKEN))) {
-        unblock_point(x, y);
+        unblock_point(k.x, k.y);
     }
     return 1;
 }
 
 // A secret corridor kicked through.
-int kick_secret_corridor(map_cell &cell, int x, int y, int dx, int dy, bool lev, int avrg) {
-    if (lev || rn2(30) >= avrg) {
-        return kick_ouch(x, y, dx, dy);
+int kick_secret_corridor(const kick_aim &k) {
+    if (hero_levitating() || rn2(30) >= k.avrg) {
+        return kick_ouch(k);
     }
     pline("ガシャン！あなたは隠し通路を蹴りやぶった！");
     exercise(A_DEX, true);
-    cell.terrain = TER_CORRIDOR;
-    show_or_feel(x, y);
-    unblock_point(x, y);
+    k.cell().terrain = TER_CORRIDOR;
+    show_or_feel(k.x, k.y);
+    unblock_point(k.x, k.y);
     return 1;
 }
 
 // A throne broken, giving up its ornaments, or opening the floor beneath.
-int kick_throne(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
-    if (lev) {
-        return kick_dumb(x, y, dx, dy);
+int kick_throne(const kick_aim &k) {
+    if (hero_levitating()) {
+        return kick_dumb(k);
     }
+    const int x = k.x, y = k.y;
+    map_cell &cell = k.cell();
     const bool looted = cell.info & 1;
     if ((hero_luck() < 0 || looted) && !rn2(3)) {
         cell.terrain = TER_ROOM;
@@ -1051,31 +1086,31 @@ int kick_throne(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
         fall_through(false);
         return 1;
     }
-    return kick_ouch(x, y, dx, dy);
+    return kick_ouch(k);
 }
 
 // An altar kicked angers its god, unless the kick only hurts.
-int kick_altar(int x, int y, int dx, int dy, bool lev) {
-    if (lev) {
-        return kick_dumb(x, y, dx, dy);
+int kick_altar(const kick_aim &k) {
+    if (hero_levitating()) {
+        return kick_dumb(k);
     }
     You("%sを蹴った．", hero_blind() ? "何か" : "祭壇");
     if (!rn2(3)) {
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
-    altar_wrath(x, y);
+    altar_wrath(k.x, k.y);
     exercise(A_DEX, true);
     return 1;
 }
 
 // A fountain kicked wets the boots.
-int kick_fountain(int x, int y, int dx, int dy, bool lev) {
-    if (lev) {
-        return kick_dumb(x, y, dx, dy);
+int kick_fountain(const kick_aim &k) {
+    if (hero_levitating()) {
+        return kick_dumb(k);
     }
     You("%sを蹴った．", hero_blind() ? "何か" : "泉");
     if (!rn2(3)) {
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
     if (uarmf && rn2(3) && !rust_dmg(uarmf, "金属の靴", 1, false, &youmonst)) {
         Your("靴は濡れた．");
@@ -1085,13 +1120,15 @@ int kick_fountain(int x, int y, int dx, int dy, bool lev) {
 }
 
 // A tree kicked drops its fruit once, or wakes the bees in it once.
-int kick_tree(map_cell &cell, int x, int y, int dx, int dy) {
+int kick_tree(const kick_aim &k) {
     if (rn2(3)) {
         if (!rn2(6) && !(mvitals[PM_KILLER_BEE].mvflags & VITALS_GONE)) {
             You_hear("ぶーんという音を聞いた．");
         }
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
+    const int x = k.x, y = k.y;
+    map_cell &cell = k.cell();
     object *fruit;
     if (rn2(15) && !(cell.info & TREE_LOOTED) && (fruit = rnd_treefruit_at(x, y)) != nullptr) {
         const long n = 8 - rnl(7);
@@ -1135,16 +1172,18 @@ int kick_tree(map_cell &cell, int x, int y, int dx, int dy) {
         cell.info |= TREE_SWARM;
         return 1;
     }
-    return kick_ouch(x, y, dx, dy);
+    return kick_ouch(k);
 }
 
 // A sink kicked rattles, or gives up its pudding, its washer and its ring, once each.
-int kick_sink(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
+int kick_sink(const kick_aim &k) {
     const int g = poly_gender();
     const int washer = (g == 1 || (g == 2 && rn2(2))) ? PM_INCUBUS : PM_SUCCUBUS;
-    if (lev) {
-        return kick_dumb(x, y, dx, dy);
+    if (hero_levitating()) {
+        return kick_dumb(k);
     }
+    const int x = k.x, y = k.y;
+    map_cell &cell = k.cell();
     if (rn2(5)) {
         pline(flags.sound ? "ガラン！パイプはうるさく振動した．" : "ガラン！");
         exercise(A_DEX, true);
@@ -1187,61 +1226,60 @@ int kick_sink(map_cell &cell, int x, int y, int dx, int dy, bool lev) {
         }
         return 1;
     }
-    return kick_ouch(x, y, dx, dy);
+    return kick_ouch(k);
 }
 
-// The kick lands on the furniture or terrain of (x, y).
-int kick_terrain(int x, int y, int dx, int dy, int avrg) {
-    map_cell &cell = *maploc;
+// The kick lands on the furniture or terrain of its square.
+int kick_terrain(const kick_aim &k) {
+    const map_cell &cell = k.cell();
     const int t = cell.terrain;
-    const bool lev = hero_levitating();
     if (t == TER_SECRET_DOOR) {
-        return kick_secret_door(cell, x, y, dx, dy, lev, avrg);
+        return kick_secret_door(k);
     }
     if (t == TER_SECRET_CORRIDOR) {
-        return kick_secret_corridor(cell, x, y, dx, dy, lev, avrg);
+        return kick_secret_corridor(k);
     }
     if (t == TER_THRONE) {
-        return kick_throne(cell, x, y, dx, dy, lev);
+        return kick_throne(k);
     }
     if (t == TER_ALTAR) {
-        return kick_altar(x, y, dx, dy, lev);
+        return kick_altar(k);
     }
     if (t == TER_FOUNTAIN) {
-        return kick_fountain(x, y, dx, dy, lev);
+        return kick_fountain(k);
     }
     if (t == TER_GRAVE || t == TER_IRON_BARS) {
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
     if (tree_like(t)) {
-        return kick_tree(cell, x, y, dx, dy);
+        return kick_tree(k);
     }
     if (t == TER_SINK) {
-        return kick_sink(cell, x, y, dx, dy, lev);
+        return kick_sink(k);
     }
     if (t == TER_TOILET) {
-        if (lev) {
-            return kick_dumb(x, y, dx, dy);
+        if (hero_levitating()) {
+            return kick_dumb(k);
         }
         pline("ガラン！");
         if (!rn2(4)) {
-            breaktoilet(x, y);
+            breaktoilet(k.x, k.y);
         }
         return 1;
     }
     if (t == TER_STAIRS || t == TER_LADDER) {
-        return (cell.info & LA_DOWN) ? kick_dumb(x, y, dx, dy) : kick_ouch(x, y, dx, dy);
+        return (cell.info & LA_DOWN) ? kick_dumb(k) : kick_ouch(k);
     }
     if (IS_STWALL(t) || t == TER_STONE || t == TER_TREE) {
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
     if (IS_DOOR(t)) {
         if (cell.info == D_NODOOR || (cell.info & (D_BROKEN | D_ISOPEN))) {
-            return kick_dumb(x, y, dx, dy);
+            return kick_dumb(k);
         }
-        return kick_door(x, y, dx, dy, avrg);
+        return kick_door(k);
     }
-    return kick_dumb(x, y, dx, dy);
+    return kick_dumb(k);
 }
 
 // Refuses a kick the hero's form, load or state cannot make; true when refused.
@@ -1314,9 +1352,8 @@ int dokick() {
     if (!getdir(nullptr) || (!u.dx && !u.dy)) {
         return 0;
     }
-    const int x = u.x + u.dx, y = u.y + u.dy;
-    const int dx = u.dx, dy = u.dy;
-    const int avrg = kick_average();
+    const kick_aim k{u.x + u.dx, u.y + u.dy, u.dx, u.dy, kick_average()};
+    const int x = k.x, y = k.y, dx = k.dx, dy = k.dy;
     if (u_swallowed()) {
         switch (rn2(3)) {
         case 0:
@@ -1344,7 +1381,7 @@ int dokick() {
         }
     }
     if (!isok(x, y)) {
-        return kick_dumb(x, y, dx, dy);
+        return kick_dumb(k);
     }
     wake_nearby();
     u_wipe_engr(2);
@@ -1356,7 +1393,7 @@ int dokick() {
         if (!mon->peaceful || !sensed) {
             flags.force_fight = 1;
         }
-        const bool kicked = kick_monster(mon, x, y, dx, dy);
+        const bool kicked = kick_monster(mon, k);
         flags.force_fight = 0;
         if (mon->hp > 0 && !canspotmon(mon) && mon->x == x && mon->y == y &&
             memory_glyph(x, y) != GLYPH_INVISIBLE && mon != u.holder) {
@@ -1379,15 +1416,15 @@ int dokick() {
     }
     if (level.object_grid[x][y] && (!hero_levitating() || Is_airlevel(&u.level_now) ||
                                     Is_waterlevel(&u.level_now) || sobj_at(BOULDER, x, y))) {
-        if (kick_object(x, y, dx, dy)) {
+        if (kick_object(k)) {
             if (Is_airlevel(&u.level_now)) {
                 hurtle(-dx, -dy, 1, true);
             }
             return 1;
         }
-        return kick_ouch(x, y, dx, dy);
+        return kick_ouch(k);
     }
-    return kick_terrain(x, y, dx, dy, avrg);
+    return kick_terrain(k);
 }
 
 // ---- jumping --------------------------------------------------------------------------------

@@ -1,3 +1,5 @@
+// Doors and locks: opening and closing doors, doorways that something blocks, lock picking,
+// forcing boxes and doors, and the locking magic of wands and spells on boxes and doors.
 #include "terrain/lock.h"
 
 #include <algorithm>

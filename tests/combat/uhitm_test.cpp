@@ -395,7 +395,7 @@ TEST_F(FightTest, MissMessages) {
     monster *m = beside(PM_JACKAL);
     static const attack_entry weapon_attack = {ATTACK_WEAPON, DAMAGE_PHYSICAL, 1, 8};
     struct {
-        int tmp, roll;
+        int to_hit, roll;
         const char *text;
     } cases[] = {
         {10, 10, "への攻撃はぎりぎり外れた．"},
@@ -404,7 +404,7 @@ TEST_F(FightTest, MissMessages) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         told().clear();
-        missum(m, c.tmp, c.roll, &weapon_attack);
+        missum(m, c.to_hit, c.roll, &weapon_attack);
         EXPECT_TRUE(test_support::told(told(), std::string("あなたの") + mon_nam(m) + c.text));
     }
 }

@@ -297,33 +297,31 @@ TEST_F(MonData, Bodies) {
     }
 }
 
+// Two horns for the sheep and cattle, the minotaur and the horned demons, one for the unicorns
+// and the ki-rin; their look-alikes (horses, the Nightmare, the other devils and demon lords, the
+// great beasts) have none, and no species beyond the horned ones named here has any.
 TEST_F(MonData, Horns) {
-    for (int i = 0; i < NUM_SPECIES; ++i) {
-        int want = 0;
-        switch (i) {
-        case PM_LAMB:
-        case PM_SHEEP:
-        case PM_GOAT:
-        case PM_COW:
-        case PM_BULL:
-        case PM_MINOTAUR:
-        case PM_HORNED_DEVIL:
-        case PM_BALROG:
-        case PM_ASMODEUS:
-            want = 2;
-            break;
-        case PM_WHITE_UNICORN:
-        case PM_GRAY_UNICORN:
-        case PM_BLACK_UNICORN:
-        case PM_KI_RIN:
-            want = 1;
-            break;
-        default:
-            break;
-        }
-        SCOPED_TRACE(mons[i].mname);
-        EXPECT_EQ(num_horns(&mons[i]), want);
+    const name_case cases[] = {
+        {"lamb", 2},         {"sheep", 2},         {"goat", 2},         {"cow", 2},
+        {"bull", 2},         {"minotaur", 2},      {"horned devil", 2}, {"balrog", 2},
+        {"Asmodeus", 2},     {"white unicorn", 1}, {"gray unicorn", 1}, {"black unicorn", 1},
+        {"ki-rin", 1},       {"pony", 0},          {"warhorse", 0},     {"Nightmare", 0},
+        {"rothe", 0},        {"titanothere", 0},   {"mumak", 0},        {"spined devil", 0},
+        {"barbed devil", 0}, {"pit fiend", 0},     {"Juiblex", 0},      {"Demogorgon", 0},
+    };
+    int named_with_horns = 0;
+    for (const name_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const int mndx = name_to_mon(c.text);
+        ASSERT_GE(mndx, 0);
+        EXPECT_EQ(num_horns(&mons[mndx]), c.want);
+        named_with_horns += c.want > 0;
     }
+    int with_horns = 0;
+    for (int i = 0; i < NUM_SPECIES; ++i) {
+        with_horns += num_horns(&mons[i]) > 0;
+    }
+    EXPECT_EQ(with_horns, named_with_horns);
 }
 
 TEST_F(MonData, Tracking) {
