@@ -1,21 +1,42 @@
 #!/usr/bin/env bash
 # Plays the game on random keys, many runs at once, and reports every run that a sanitizer,
 # a panic, an impossible() or a signal ended. Each run has its own game directory, clock and
-# keys, so a run reported is played again by hand with the same numbers. The keys fall as a
-# player's hands would (mostly steps, runs and going on, the stairs down now and then: see
-# tests/support/random_keys.h), and every odd run is played on the rich laid levels of
-# tests/support/rich_levels.txt (a shop, a temple, a vault, a saddled pony, tools, scrolls and
-# wands on the first level, more keepers and the oracle on the second), the rest on levels made
-# as always.
-# Usage: tools/random-keys.sh BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
+# keys, so a run reported is played again by hand with the same numbers.
+#
+# Two kinds of keys (tests/support/random_keys.h). The first falls as a player's hands would
+# (mostly steps, runs and going on, the stairs down now and then). The second plays what the
+# first plays little: throwing, firing, applying and digging, wielding, quaffing, reading,
+# zapping, praying, forcing, riding and engraving, the other extended commands, and menus left
+# with the escape half way; in debug mode also wishes for any object of the object table
+# (English and Japanese names), monsters of every species made beside the hero, level teleports
+# and the other debug commands. Either kind plays in debug mode with --debug (the debug name
+# `tolmen`, -D). Every odd run is played on the rich laid levels of tests/support/rich_levels.txt
+# (a shop, a temple, a vault, a saddled pony, tools, scrolls and wands on the first level, more
+# keepers and the oracle on the second), the rest on levels made as always.
+#
+# Usage: tools/random-keys.sh [--kind 1|2] [--debug] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
+#   --kind N     the kind of keys (default 1)
+#   --debug      every run in debug mode
 #   BUILD-DIR    a build of zethrun with the sanitizers on (-DMORVANE_SANITIZE=ON)
 #   RUNS         how many runs (default 8000), each on its own clock
-#   KEYS         random keys a run (default 4000)
+#   KEYS         random keys a run (default 4000); a typed answer (a wish, a depth) counts one
 #   FIRST-CLOCK  the clock of the first run, in epoch seconds (default 1704067200); run n plays
 #                on FIRST-CLOCK + 86413 n, which also seeds its keys
 #   JOBS         runs at once (default the number of processors)
 set -euo pipefail
-build=$(cd "${1:?usage: tools/random-keys.sh BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]}" && pwd)
+usage="usage: tools/random-keys.sh [--kind 1|2] [--debug] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]"
+kind=1
+debug=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --kind) kind=${2:?$usage}; shift 2 ;;
+    --debug) debug=1; shift ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+case "$kind" in 1 | 2) ;; *) echo "$usage" >&2; exit 2 ;; esac
+build=$(cd "${1:?$usage}" && pwd)
 runs=${2:-8000}
 keys=${3:-4000}
 first=${4:-1704067200}
@@ -27,20 +48,26 @@ rich=$(cd "$(dirname "$0")/.." && pwd)/tests/support/rich_levels.txt
 work=$(mktemp -d /tmp/morvane-random-keys-XXXXXX)
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
 
-# one run: its keys drawn from its clock (no shell, save, quit, extended command, suspend, game
-# menu or stairs up out of the dungeon), played headless; prints a line when it went wrong
+# one run: its keys drawn from its clock (no shell, save, quit, extended command that ends the
+# game, suspend, game menu or stairs up out of the dungeon), played headless; prints a line when
+# it went wrong
 play_one() {
   local n=$1 clock=$((first + 86413 * $1)) dir="$work/run$1" levels=""
+  local args=(-n -u "Rnd$n" -@) draw=(--kind "$kind")
+  if [ "$debug" = 1 ]; then
+    args=(-D -n -u tolmen -@)
+    draw+=(--debug)
+  fi
   mkdir -p "$dir"
   cp "$build/qzshare" "$build/qzushare" "$dir/"
-  "$build/keydraw" "$clock" "$keys" >"$dir/keys"
+  "$build/keydraw" "${draw[@]}" "$clock" "$keys" >"$dir/keys"
   [ $((n % 2)) = 1 ] && levels=$rich
   local status=0
   ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$dir/ubsan" \
     MORVANE_LEVELS="$levels" MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" \
     MORVANE_KEYS="$dir/keys" \
-    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" -n -u "Rnd$n" -@ >"$dir/out" 2>&1 ||
+    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >"$dir/out" 2>&1 ||
     status=$?
   local why=""
   if compgen -G "$dir/asan*" >/dev/null || compgen -G "$dir/ubsan*" >/dev/null; then
@@ -61,12 +88,12 @@ play_one() {
   fi
   echo "${depth:-1} $alive" >"$work/reach$n"
   if [ -n "$why" ]; then
-    echo "run $n (clock $clock, $keys keys${levels:+, rich levels}): $why"
+    echo "run $n (clock $clock, $keys keys, kind $kind${levels:+, rich levels}$([ "$debug" = 1 ] && echo ", debug")): $why"
   fi
   [ -n "${KEEP_RUNS:-}" ] || rm -rf "$dir"
 }
 export -f play_one
-export work build first keys rich
+export work build first keys rich kind debug
 
 seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c 'play_one {}' >"$work/found"
 cat "$work"/reach* 2>/dev/null | awk -v runs="$runs" '
@@ -77,4 +104,4 @@ if [ -s "$work/found" ]; then
   echo "random-keys: $(wc -l <"$work/found") of $runs runs went wrong" >&2
   exit 1
 fi
-echo "random-keys: $runs runs of $keys keys, nothing found"
+echo "random-keys: $runs runs of $keys keys of kind $kind$([ "$debug" = 1 ] && echo " in debug mode"), nothing found"
