@@ -1,15 +1,22 @@
-// The random-key sweep: the keys of its two kinds.
+// The random-key sweep: the keys of its two kinds, and the sweep itself (tools/random-keys.sh)
+// played through the binary, with the save, the restores and the comparison that end its games.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
+#include "e2e/save_bytes.h"
 #include "support/random_keys.h"
+#include "support/shell_output.h"
 
 namespace {
 
@@ -185,6 +192,123 @@ TEST(SweepKeys, SecondKindNeverEndsTheGameOrItsKeys) {
                 }
             }
         }
+    }
+}
+
+// ---- the sweep through the binary -----------------------------------------------------------
+
+// tools/random-keys.sh on `build` with `options` before it and `numbers` after it; its work
+// directory lies inside `tmp`. The output, and the status in `status`.
+std::string sweep(const std::string &tmp, const std::string &build, const std::string &options,
+                  const std::string &numbers, int &status) {
+    const std::string cmd = "TMPDIR='" + tmp +
+                            "' bash '" MORVANE_SOURCE_DIR "/tools/random-keys.sh' " + options +
+                            " '" + build + "' " + numbers + " 2>&1; echo \"status $?\"";
+    std::string out = capture_output(cmd);
+    const size_t at = out.rfind("status ");
+    status = at == std::string::npos ? -1 : std::stoi(out.substr(at + 7));
+    return out;
+}
+
+bool has(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A sweep of either kind, in debug mode or not, on laid and made levels, finds nothing where
+// nothing is wrong, ends every game that lived with its save round, and leaves nothing behind.
+TEST(SweepKeys, SweepOfEitherKindSavesRestoresAndComparesEveryGame) {
+    struct row {
+        const char *options;
+        const char *said;
+    } rows[] = {
+        {"", "random-keys: 2 runs of 20 keys of kind 1, nothing found"},
+        {"--kind 2 --debug",
+         "random-keys: 2 runs of 20 keys of kind 2 in debug mode, nothing found"},
+        {"--debug", "of kind 1 in debug mode, nothing found"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.options);
+        const std::string tmp = test_support::make_temp_dir("rk");
+        int status = 0;
+        // a few keys, past the story and the welcome: every game lives to be hung up and saved
+        const std::string out = sweep(tmp, MORVANE_GAMEDIR, r.options, "2 20 1704067200 2", status);
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_TRUE(has(out, r.said)) << out;
+        EXPECT_TRUE(has(out, "2 lived to their last key, saved and restored as they were")) << out;
+        EXPECT_EQ(capture_output("ls -A '" + tmp + "'"), "") << "the sweep left its files";
+        std::filesystem::remove_all(tmp);
+    }
+    // and with keys of the second kind that play and wish
+    const std::string tmp = test_support::make_temp_dir("rk");
+    int status = 0;
+    const std::string out =
+        sweep(tmp, MORVANE_GAMEDIR, "--kind 2 --debug", "2 300 1900000000 2", status);
+    std::filesystem::remove_all(tmp);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(has(out, "nothing found")) << out;
+}
+
+// A build directory whose zethrun is the real one but for what it does to the save before the
+// sweep's first restore (`before_restore`, shell commands on "$save").
+std::string build_with(const temp_game_dir &dir, const std::string &before_restore) {
+    const std::string build = dir.file("build");
+    mkdir(build.c_str(), 0755);
+    for (const char *part : {"keydraw", "savecompare", "qzshare", "qzushare"}) {
+        symlink((std::string(MORVANE_GAMEDIR) + "/" + part).c_str(), (build + "/" + part).c_str());
+    }
+    write_file(
+        build + "/zethrun",
+        "#!/bin/sh\n"
+        "for save in \"$ZETHRUNDIR\"/*.sav; do\n"
+        "  [ \"$save\" != \"$ZETHRUNDIR/first.sav\" ] && [ -f \"$ZETHRUNDIR/first.sav\" ] &&\n"
+        "    cmp -s \"$save\" \"$ZETHRUNDIR/first.sav\" && { " +
+            before_restore +
+            "; }\n"
+            "done\n"
+            "exec '" ZETHRUN_PATH "' \"$@\"\n");
+    chmod((build + "/zethrun").c_str(), 0755);
+    return build;
+}
+
+// A save the restore refuses is a finding, with its clock and what the game said; so is a
+// restore that brings back another game than the one saved, with the first offset that differs.
+TEST(SweepKeys, RefusedOrChangedSaveIsFound) {
+    {
+        SCOPED_TRACE("a save cut short");
+        temp_game_dir dir;
+        // (cut in place, its time kept: the file as the restore leaves a save it refuses)
+        const std::string build = build_with(
+            dir,
+            "t=$(stat -c %y \"$save\"); truncate -s 5000 \"$save\"; touch -d \"$t\" \"$save\"");
+        int status = 0;
+        const std::string out = sweep(dir.path(), build, "", "1 20 1704067200 1", status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_TRUE(has(out, "run 0 (clock 1704067200, 20 keys, kind 1): the save was refused: "))
+            << out;
+        EXPECT_TRUE(has(out, "壊れている")) << out;
+        EXPECT_TRUE(has(out, "random-keys: 1 of 1 runs went wrong")) << out;
+    }
+    {
+        SCOPED_TRACE("another game in its place");
+        temp_game_dir dir, other;
+        // the save of a game on another clock
+        run_game({"-n", "-u", "Rnd0", "-@"}, other.path(), {{"MORVANE_CLOCK", "1800000000"}},
+                 "sp\nsp\nsp\nsp\nhangup\n");
+        ASSERT_FALSE(read_file(other.file("Rnd0.sav")).empty());
+        // (the sweep's first save kept aside, to work out where the two games differ)
+        const std::string build =
+            build_with(dir, "cp \"$save\" '" + other.file("first.sav") + "'; cp '" +
+                                other.file("Rnd0.sav") + "' \"$save\"");
+        int status = 0;
+        const std::string out = sweep(dir.path(), build, "", "1 20 1704067200 1", status);
+        EXPECT_EQ(status, 1) << out;
+        const std::string differ =
+            e2e::save_difference(e2e::decoded_save(read_file(other.file("first.sav"))),
+                                 e2e::decoded_save(read_file(other.file("Rnd0.sav"))));
+        ASSERT_NE(differ, "");
+        EXPECT_TRUE(has(out, "run 0 (clock 1704067200, 20 keys, kind 1): the saves differ at " +
+                                 differ + "\n"))
+            << out;
     }
 }
 
