@@ -288,8 +288,12 @@ void remove_worn_item(object *obj, bool unchain_ball) {
     if ((obj->worn_mask & (WORN_BALL | WORN_CHAIN)) && unchain_ball) {
         unpunish();
     }
-    if (obj->worn_mask) {
+    // a ball that is thrown or let go of stays chained to the hero: its slot is the punishment
+    // itself, which only unpunish ends
+    const int32_t kept = obj->worn_mask & int32_t(WORN_BALL | WORN_CHAIN);
+    if (obj->worn_mask & ~kept) {
         setnotworn(obj);
+        setworn(obj, static_cast<uint32_t>(kept));
     }
 }
 

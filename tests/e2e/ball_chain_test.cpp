@@ -114,6 +114,33 @@ TEST(BallAndChain, TheChainFollowsTheHeroWhoCarriesTheBall) {
     EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, dir, env, "Alice.sav"), "");
 }
 
+// A ball thrown (or fired) from the pack stays chained: it pulls the hero after it, and the game
+// saved then is one its restore takes.
+TEST(BallAndChain, AThrownBallPullsTheHeroAfterIt) {
+    const std::string levels = chained_levels();
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run carried = play(levels, read_then(s, ","));
+    ASSERT_EQ(carried.status, 3) << carried.out;
+    const char ball = letter_of(carried.screen, "重い鉄球");
+    ASSERT_NE(ball, 0) << carried.screen;
+    for (const char *how : {"t", "f"}) {
+        SCOPED_TRACE(how);
+        // (firing with nothing quivered asks what to throw: the ball)
+        const std::string keys =
+            read_then(s, "," + std::string(how) + (how[0] == 'f' ? "_" : "") + ball + "l");
+        game_run run = play(levels, keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(map_row(run, 11).find("@0"), std::string::npos) << run.screen;
+
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+        run_game({"-n", "-u", VALKYRIE}, dir.path(), env,
+                 greeting_keys + named_keys(keys) + "hangup\n");
+        EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, dir, env, "Alice.sav"), "");
+    }
+}
+
 TEST(BallAndChain, AStressedHeroCannotDragTheBall) {
     // the rocks lie west of the scroll, to be picked up after the reading
     const std::string levels = chained_levels("object 21 11 140 * rock\n");
