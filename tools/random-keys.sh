@@ -18,9 +18,10 @@
 # A game still alive when its keys run out is hung up there (a hang-up saves the game at any
 # prompt or menu), started again under its name, which restores it, and hung up at once, twice;
 # the last save must hold the same game as the first (outside what a restore changes: see
-# tests/support/save_compare.h). A save refused, a restore that saved nothing, or a difference
-# is reported with the first differing offset of the decoded saves. A game that ended before its
-# keys ran out has no save and is left at that.
+# tests/support/save_compare.h; when the restore used up what the save caught in use, as it says,
+# from the save after the first restore on, with one restore more). A save refused, a restore
+# that saved nothing, or a difference is reported with the first differing offset of the decoded
+# saves. A game that ended before its keys ran out has no save and is left at that.
 #
 # Usage: tools/random-keys.sh [--kind 1|2] [--debug] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
 #   --kind N     the kind of keys (default 1)
@@ -59,15 +60,16 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-keys-XXXXXX")
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
 
 # one start of the game in the run's directory, on the key script $2; the status in $status
+# (in a shell of its own, which keeps to itself the word that a game ended by a signal)
 start_game() {
   local dir=$1 script=$2
   status=0
-  ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
+  (ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$dir/ubsan" \
     MORVANE_LEVELS="$levels" MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" \
     MORVANE_KEYS="$script" \
-    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >>"$dir/out" 2>&1 ||
-    status=$?
+    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >>"$dir/out" 2>&1) \
+    2>/dev/null || status=$?
 }
 
 # what ended a start badly, if anything: a sanitizer's report, a panic or a program error in
@@ -83,24 +85,39 @@ fault_of() {
   fi
 }
 
-# the save round of a game saved at its last key: two restores, each hung up at once, then a
-# third that shows the screen as restored; prints what went wrong, if anything
+# the save round of a game saved at its last key: a restore that shows the screen as restored,
+# then restores each hung up at once; prints what went wrong, if anything. A restore uses up
+# what the save caught in use (a scroll read at a --More--, say) and says so: the saves are then
+# compared from the one after the first restore on.
 save_round() {
-  local dir=$1 save="$1/$2.sav" before why
+  local dir=$1 name=$2 save="$1/$2.sav" before why used_up=0 restores=2
   cp "$save" "$dir/first.sav"
-  printf 'hangup\n' >"$dir/keys.restore1"
-  printf '^[\nhangup\n' >"$dir/keys.restore2"
   : >"$dir/keys.restored"
-  for script in "$dir/keys.restore1" "$dir/keys.restore2"; do
+  printf 'hangup\n' >"$dir/keys.hangup"
+  printf '^[\nhangup\n' >"$dir/keys.escape"
+  # the game as restored: its screen tells how deep it got and what the restore used up
+  rm -f "$dir/dump"
+  start_game "$dir" "$dir/keys.restored"
+  why=$(fault_of "$dir")
+  if [ -n "$why" ]; then
+    echo "on restoring: $why"
+    return
+  fi
+  grep -q 'を処分します' "$dir/dump" 2>/dev/null && used_up=1 && restores=3
+  # (that start left the files of a game in play: the save is put back in their place)
+  rm -f "$dir/$name".[0-9]*
+  cp "$dir/first.sav" "$save"
+  local scripts=("$dir/keys.hangup" "$dir/keys.escape" "$dir/keys.hangup")
+  for ((r = 0; r < restores; r++)); do
     before=$(stat -c %i.%Y.%y "$save")
-    start_game "$dir" "$script"
+    start_game "$dir" "${scripts[r]}"
     why=$(fault_of "$dir")
     if [ -n "$why" ]; then
       echo "on restoring: $why"
       return
     fi
     if [ ! -f "$save" ]; then
-      echo "no save after the restore and a hang-up ($(basename "$script"))"
+      echo "no save after the restore and a hang-up (restore $((r + 1)))"
       return
     fi
     if [ "$(stat -c %i.%Y.%y "$save")" = "$before" ]; then
@@ -113,16 +130,11 @@ save_round() {
         "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
       return
     fi
+    [ "$r" = 0 ] && cp "$save" "$dir/second.sav"
   done
-  why=$("$build/savecompare" "$dir/first.sav" "$save") || {
-    echo "the saves differ at ${why:-(unreadable)}"
-    return
-  }
-  # the game as restored once more: its screen tells how deep it got
-  rm -f "$dir/dump"
-  start_game "$dir" "$dir/keys.restored"
-  why=$(fault_of "$dir")
-  [ -z "$why" ] || echo "on restoring: $why"
+  local base="$dir/first.sav"
+  [ "$used_up" = 1 ] && base="$dir/second.sav"
+  why=$("$build/savecompare" "$base" "$save") || echo "the saves differ at ${why:-(unreadable)}"
 }
 
 # one run: its keys drawn from its clock (no shell, save, quit, extended command that ends the

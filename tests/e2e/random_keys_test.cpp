@@ -249,25 +249,62 @@ TEST(SweepKeys, SweepOfEitherKindSavesRestoresAndComparesEveryGame) {
 }
 
 // A build directory whose zethrun is the real one but for what it does to the save before the
-// sweep's first restore (`before_restore`, shell commands on "$save").
-std::string build_with(const temp_game_dir &dir, const std::string &before_restore) {
+// sweep's restores (`before_restore`, shell commands on "$save"), and, given `first_game`, the
+// first game played by those shell commands in place of the sweep's.
+std::string build_with(const temp_game_dir &dir, const std::string &before_restore,
+                       const std::string &first_game = "") {
     const std::string build = dir.file("build");
     mkdir(build.c_str(), 0755);
     for (const char *part : {"keydraw", "savecompare", "qzshare", "qzushare"}) {
         symlink((std::string(MORVANE_GAMEDIR) + "/" + part).c_str(), (build + "/" + part).c_str());
     }
-    write_file(
-        build + "/zethrun",
-        "#!/bin/sh\n"
-        "for save in \"$ZETHRUNDIR\"/*.sav; do\n"
-        "  [ \"$save\" != \"$ZETHRUNDIR/first.sav\" ] && [ -f \"$ZETHRUNDIR/first.sav\" ] &&\n"
-        "    cmp -s \"$save\" \"$ZETHRUNDIR/first.sav\" && { " +
-            before_restore +
-            "; }\n"
-            "done\n"
-            "exec '" ZETHRUN_PATH "' \"$@\"\n");
+    std::string script = "#!/bin/sh\n";
+    if (!first_game.empty()) {
+        script += "ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 || { " + first_game + "; }\n";
+    }
+    if (!before_restore.empty()) {
+        script +=
+            "for save in \"$ZETHRUNDIR\"/*.sav; do\n"
+            "  [ \"$save\" != \"$ZETHRUNDIR/first.sav\" ] && [ -f \"$ZETHRUNDIR/first.sav\" ] &&\n"
+            "    cmp -s \"$save\" \"$ZETHRUNDIR/first.sav\" && { " +
+            before_restore + "; }\ndone\n";
+    }
+    write_file(build + "/zethrun", script + "exec '" ZETHRUN_PATH "' \"$@\"\n");
     chmod((build + "/zethrun").c_str(), 0755);
     return build;
+}
+
+// A game saved while a scroll is being read (at the --More-- of a stinking cloud) has the
+// scroll used up by its restore, as the restore says: the saves from the first restore on hold
+// the same game, and nothing is found.
+TEST(SweepKeys, WhatTheSaveCaughtInUseIsUsedUpByTheRestoreAlone) {
+    temp_game_dir dir;
+    const std::string levels = dir.file("levels");
+    write_file(levels, "level 1 quiet\n\n\n\n\n\n\n\n\n"
+                       "                    ------------\n"
+                       "                    |..........|\n"
+                       "                    |.<........|\n"
+                       "                    |..........|\n"
+                       "                    ------------\n"
+                       "object 22 11 ? stinking cloud\n");
+    const std::map<std::string, std::string> env = {
+        {"MORVANE_LEVELS", levels}, {"MORVANEOPTIONS", "!legacy,pettype:none,!autopickup"}};
+    const std::vector<std::string> args = {"-n", "-u", "Rnd0-val-hum-fem"};
+    const std::string pick = "sp\nsp\nsp\nsp\nj\n,\n";
+    const char scroll = letter_of(run_game(args, dir.path(), env, pick).screen, "巻物");
+    ASSERT_NE(scroll, 0);
+    // the scroll read, and the game hung up at the --More-- of its reading
+    const std::string keys = dir.file("read");
+    write_file(keys, pick + "r\n" + std::string(1, scroll) + "\nhangup\n");
+    const std::string build =
+        build_with(dir, "",
+                   "exec env MORVANE_LEVELS='" + levels +
+                       "' MORVANEOPTIONS='!legacy,pettype:none,!autopickup' MORVANE_KEYS='" + keys +
+                       "' '" ZETHRUN_PATH "' -n -u Rnd0-val-hum-fem");
+    int status = 0;
+    const std::string out = sweep(dir.path(), build, "", "1 20 1704067200 1", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(has(out, "1 lived to their last key, saved and restored as they were")) << out;
 }
 
 // A save the restore refuses is a finding, with its clock and what the game said; so is a
