@@ -80,8 +80,7 @@ int mpickobj(monster *mon, object *obj) {
     return merged;
 }
 
-void mdrop_obj(monster *mon, object *obj, bool verbosely) {
-    int omx = mon->x, omy = mon->y;
+void mon_lets_go(monster *mon, object *obj) {
     if (obj->worn_mask) {
         if (mon->hp > 0) {
             mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
@@ -95,6 +94,11 @@ void mdrop_obj(monster *mon, object *obj, bool verbosely) {
     if (obj == mon->wielded) {
         mon->wielded = nullptr;
     }
+}
+
+void mdrop_obj(monster *mon, object *obj, bool verbosely) {
+    int omx = mon->x, omy = mon->y;
+    mon_lets_go(mon, obj);
     if (verbosely && pos_in_sight(omx, omy)) {
         pline("%sは%sを置いた．", Monnam(mon), distant_name(obj, doname));
     }
