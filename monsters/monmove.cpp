@@ -1409,6 +1409,11 @@ int m_move(monster *mon, int after) {
     // a long worm with a tail takes the general step whatever it is
     int r = mon->worm_number ? TAKE_GENERAL_STEP : special_movers(st, after);
     if (r == TAKE_GENERAL_STEP) {
+        // a special mover may have put the monster elsewhere first (a guard sent out of the
+        // doorway it warned from): the step leaves the square it stands on now, which must not
+        // keep it
+        st.omx = mon->x;
+        st.omy = mon->y;
         r = general_step(st);
     }
     return r == AFTER_THE_MOVE ? after_the_move(st) : r;
