@@ -60,15 +60,16 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-keys-XXXXXX")
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
 
 # one start of the game in the run's directory, on the key script $2; the status in $status
-# (in a shell of its own, which keeps to itself the word that a game ended by a signal)
+# (in a group whose errors go nowhere: the shell's word that the game ended by a signal would
+# land among the sweep's findings, where the run's report tells it from the status)
 start_game() {
   local dir=$1 script=$2
   status=0
-  (ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
+  { (ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$dir/ubsan" \
     MORVANE_LEVELS="$levels" MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" \
     MORVANE_KEYS="$script" \
-    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >>"$dir/out" 2>&1) \
+    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >>"$dir/out" 2>&1); } \
     2>/dev/null || status=$?
 }
 
