@@ -33,9 +33,9 @@ inline size_t hero_record_at(const std::string &save) {
 }
 
 // What a restore may change, as offsets into the flags and the hero record: it marks the
-// status line for redrawing; the start of the turn loop sets whether a turn was used, the
-// moon's phase and the previous level (a save made before the first turn has them unset), and
-// clears before each of the hero's commands whether the hero moved and whether the move picks
+// status line for redrawing, in part or whole; the start of the turn loop sets whether a turn was
+// used, the moon's phase and the previous level (a save made before the first turn has them unset),
+// and clears before each of the hero's commands whether the hero moved and whether the move picks
 // things up (a save at a --More-- after a step, or inside a travel, has them set); the rooms and
 // shops the hero stands in are worked out anew on arrival, and the armour class anew from the
 // worn things put back in their slots (a save made in the greeting of a new game comes before
@@ -47,6 +47,7 @@ struct save_field {
 constexpr int kFlags = -176;
 const save_field kRestoreChanges[] = {
     {"flags.status_dirty", kFlags + 4, kFlags + 5},
+    {"flags.status_full_redraw", kFlags + 5, kFlags + 6},
     {"flags.turn_used", kFlags + 24, kFlags + 25},
     {"flags.no_pickup", kFlags + 28, kFlags + 29},
     {"flags.moon_phase", kFlags + 64, kFlags + 68},
