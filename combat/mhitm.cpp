@@ -580,9 +580,12 @@ int steal_from_monster(monster *magr, monster *mdef) {
         update_mon_intrinsics(mdef, o, false, false);
         o->worn_mask = 0;
     }
+    // named before it joins the thief's pack, where it may merge into a stack and be freed
+    char what[LINE_SIZE];
+    std::snprintf(what, sizeof what, "%s", doname(o));
     (void)add_to_minv(magr, o);
     if (vis) {
-        pline("%sは%sから%sを盗んだ！", Monnam(magr), defname, doname(o));
+        pline("%sは%sから%sを盗んだ！", Monnam(magr), defname, what);
     }
     disturbed(mdef);
     if (magr->form->mlet == S_NYMPH && !tele_restrict(magr)) {

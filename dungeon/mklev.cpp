@@ -47,6 +47,7 @@
 #include "persist/end.h"
 #include "platform/windows.h"
 #include "society/priest.h"
+#include "society/shk.h"
 #include "society/shknam.h"
 #include "terrain/dbridge.h"
 #include "terrain/dig.h"
@@ -863,16 +864,53 @@ bool check_room(int *lowx, int *ddx, int *lowy, int *ddy, bool vault) {
 }
 
 void sort_rooms() {
-    // A stable insertion sort on the first byte; doors are not made yet, so moving whole
-    // records is safe.
+    // A stable insertion sort on the first byte. Each room's doors are its own run of the table
+    // and move with it; but a level file sorts its rooms after they are laid out and filled, when
+    // the map's squares and the records of their keepers and priests name each room by its place
+    // in the table: those names follow the room to its new place.
+    int place_of[MAXNROFROOMS]; // the new place of the room first at each place
+    int first_at[MAXNROFROOMS]; // the first place of the room now at each place
+    for (int i = 0; i < nroom; i++) {
+        first_at[i] = i;
+    }
     for (int i = 1; i < nroom; i++) {
         room r = rooms[i];
+        const int was = first_at[i];
         int j = i - 1;
         while (j >= 0 && rooms[j].low_x > r.low_x) {
             rooms[j + 1] = rooms[j];
+            first_at[j + 1] = first_at[j];
             j--;
         }
         rooms[j + 1] = r;
+        first_at[j + 1] = was;
+    }
+    bool moved = false;
+    for (int i = 0; i < nroom; i++) {
+        place_of[first_at[i]] = i;
+        moved |= first_at[i] != i;
+    }
+    if (!moved) {
+        return;
+    }
+    auto renamed = [&](int number) {
+        return number >= ROOMOFFSET && number < ROOMOFFSET + nroom
+                   ? place_of[number - ROOMOFFSET] + ROOMOFFSET
+                   : number;
+    };
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            map_cell &c = level.cells[x][y];
+            c.room_number = static_cast<uint8_t>(renamed(c.room_number));
+        }
+    }
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (shop_extension *e = m->is_shopkeeper ? eshk(m) : nullptr) {
+            e->shop_room = static_cast<int8_t>(renamed(e->shop_room));
+        }
+        if (priest_extension *e = m->is_priest ? epri(m) : nullptr) {
+            e->temple_room = static_cast<uint8_t>(renamed(e->temple_room));
+        }
     }
 }
 

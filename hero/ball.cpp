@@ -437,7 +437,9 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
         *bc_control = 2;
         move_bc(1, 2, *ballx, *bally, *chainx, *chainy);
         if (carried) {
-            if (distmin(x, y, u.x, u.y) > 1) {
+            // the chain lies next to the hero or under him: a step out of its reach takes it
+            // to the square he left, which is next to the one he steps to
+            if (distmin(x, y, uchain->x, uchain->y) > 1) {
                 *chainx = u.x;
                 *chainy = u.y;
             }

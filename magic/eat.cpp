@@ -1188,7 +1188,9 @@ object *meal_food_here(uint32_t id) {
 
 void note_meal_for_save() {
     noted_meal = meal_on_file{};
-    if (victual.food) {
+    // a meal goes on after a restore only with its food in the pack or under the hero, where
+    // the restore looks for it: one whose food lies elsewhere is no part of the game kept
+    if (victual.food && meal_food_here(victual.food->id) == victual.food) {
         noted_meal.food_id = victual.food->id;
         noted_meal.meal = victual;
         noted_meal.meal.food = nullptr;

@@ -79,6 +79,9 @@ bool pet_extension_ok(const uint8_t *bytes) {
 }
 
 void initedog(monster *mon) {
+    // a fortune-teller made a pet gives up her trade: the pet's record takes the place of her
+    // credit and pack, which nothing may read any more
+    mon->is_gypsy = 0;
     mon->tameness = (mon->form->flags2 & NATURE_DOMESTIC) ? 10 : 5;
     mon->peaceful = 1;
     mon->avenge = 0;

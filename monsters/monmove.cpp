@@ -1427,6 +1427,11 @@ int m_move(monster *mon, int after) {
     move_phase phase =
         mon->worm_number ? move_phase{move_next::general_step} : special_movers(st, after);
     if (phase.next == move_next::general_step) {
+        // a special mover may have put the monster elsewhere first (a guard sent out of the
+        // doorway it warned from): the step leaves the square it stands on now, which must not
+        // keep it
+        st.omx = mon->x;
+        st.omy = mon->y;
         phase = general_step(st);
     }
     return phase.next == move_next::after_the_move ? after_the_move(st, phase.result)

@@ -80,8 +80,7 @@ int mpickobj(monster *mon, object *obj) {
     return merged;
 }
 
-void mdrop_obj(monster *mon, object *obj, bool verbosely) {
-    int omx = mon->x, omy = mon->y;
+void mon_lets_go(monster *mon, object *obj) {
     if (obj->worn_mask) {
         if (mon->hp > 0) {
             mon->worn_mask &= ~static_cast<uint32_t>(obj->worn_mask);
@@ -95,6 +94,11 @@ void mdrop_obj(monster *mon, object *obj, bool verbosely) {
     if (obj == mon->wielded) {
         mon->wielded = nullptr;
     }
+}
+
+void mdrop_obj(monster *mon, object *obj, bool verbosely) {
+    int omx = mon->x, omy = mon->y;
+    mon_lets_go(mon, obj);
     if (verbosely && pos_in_sight(omx, omy)) {
         pline("%sは%sを置いた．", Monnam(mon), distant_name(obj, doname));
     }
@@ -288,8 +292,12 @@ void remove_worn_item(object *obj, bool unchain_ball) {
     if ((obj->worn_mask & (WORN_BALL | WORN_CHAIN)) && unchain_ball) {
         unpunish();
     }
-    if (obj->worn_mask) {
+    // a ball that is thrown or let go of stays chained to the hero: its slot is the punishment
+    // itself, which only unpunish ends
+    const int32_t kept = obj->worn_mask & int32_t(WORN_BALL | WORN_CHAIN);
+    if (obj->worn_mask & ~kept) {
         setnotworn(obj);
+        setworn(obj, static_cast<uint32_t>(kept));
     }
 }
 

@@ -9,6 +9,8 @@ extern unsigned stealoid, stealmid;
 
 // The monster takes the object into its inventory; nonzero when it merged with a stack there.
 int mpickobj(monster *mon, object *obj);
+// What the monster wears or wields of the object comes off it, as it drops or loses the object.
+void mon_lets_go(monster *mon, object *obj);
 // The monster lets go of the object where it stands (telling so when verbosely).
 void mdrop_obj(monster *mon, object *obj, bool verbosely);
 // Drops the monster's inventory where it stands (a pet keeps what it wears and its tools).

@@ -235,11 +235,13 @@ bool left_out_of_bones(const monster *m) {
            pm == PM_BEHOLDER || pm == PM_VECNA;
 }
 
-// Puts every object of a chain on the floor where the monster stood, containers emptied first.
-void drop_all(object *chain, int x, int y) {
-    while (object *o = chain) {
-        chain = o->next;
+// Puts every object a monster carries on the floor where it stood, containers emptied first;
+// what it wore or wielded comes off it.
+void drop_all(monster *m) {
+    const int x = m->x, y = m->y;
+    while (object *o = m->inventory) {
         obj_extract_self(o);
+        mon_lets_go(m, o);
         while (object *inner = o->contents) {
             obj_extract_self(inner);
             place_object(inner, x, y);
@@ -270,7 +272,7 @@ void savebones(object *corpse) {
     unleash_all();
     for (monster *m = level.monster_list; m; m = m->next) {
         if (m->hp > 0 && left_out_of_bones(m)) {
-            drop_all(m->inventory, m->x, m->y);
+            drop_all(m);
             mongone(m);
         }
     }

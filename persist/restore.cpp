@@ -707,8 +707,12 @@ verdict read_carried_and_migrating(int fd) {
         }
     }
     if (object *wielded = uwep) {
+        // wielded anew for what the weapon gives; letting go of it there is no end of fighting
+        // with two weapons
+        const auto two_weapon = u.two_weapon;
         setuwep(nullptr);
         setuwep(wielded);
+        u.two_weapon = two_weapon;
     }
     return punishment_sound() ? verdict::sound : verdict::damaged;
 }

@@ -45,6 +45,7 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "monsters/steal.h"
 #include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/files.h"
@@ -1563,6 +1564,7 @@ void hold_monsters(int32_t &records) {
                        int(m->species_number), int(m->x), int(m->y), why);
             while (object *o = m->inventory) {
                 obj_extract_self(o);
+                mon_lets_go(m, o);
                 place_object(o, m->x, m->y);
             }
             mongone(m);

@@ -1,80 +1,196 @@
 #!/usr/bin/env bash
 # Plays the game on random keys, many runs at once, and reports every run that a sanitizer,
-# a panic, an impossible() or a signal ended. Each run has its own game directory, clock and
-# keys, so a run reported is played again by hand with the same numbers. The keys fall as a
-# player's hands would (mostly steps, runs and going on, the stairs down now and then: see
-# tests/support/random_keys.h), and every odd run is played on the rich laid levels of
-# tests/support/rich_levels.txt (a shop, a temple, a vault, a saddled pony, tools, scrolls and
-# wands on the first level, more keepers and the oracle on the second), the rest on levels made
-# as always.
-# Usage: tools/random-keys.sh BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
+# a panic, an impossible() or a signal ended, and every saved game that did not come back as it
+# was saved. Each run has its own game directory, clock and keys, so a run reported is played
+# again by hand with the same numbers.
+#
+# Two kinds of keys (tests/support/random_keys.h). The first falls as a player's hands would
+# (mostly steps, runs and going on, the stairs down now and then). The second plays what the
+# first plays little: throwing, firing, applying and digging, wielding, quaffing, reading,
+# zapping, praying, forcing, riding and engraving, the other extended commands, and menus left
+# with the escape half way; in debug mode also wishes for any object of the object table
+# (English and Japanese names), monsters of every species made beside the hero, level teleports
+# and the other debug commands. Either kind plays in debug mode with --debug (the debug name
+# `tolmen`, -D). Every odd run is played on the rich laid levels of tests/support/rich_levels.txt
+# (a shop, a temple, a vault, a saddled pony, tools, scrolls and wands on the first level, more
+# keepers and the oracle on the second), the rest on levels made as always.
+#
+# A game still alive when its keys run out is hung up there (a hang-up saves the game at any
+# prompt or menu), started again under its name, which restores it, and hung up at once, twice;
+# the last save must hold the same game as the first (outside what a restore changes: see
+# tests/support/save_compare.h; when the restore used up what the save caught in use, as it says,
+# from the save after the first restore on, with one restore more). A save refused, a restore
+# that saved nothing, or a difference is reported with the first differing offset of the decoded
+# saves. A game that ended before its keys ran out has no save and is left at that.
+#
+# Usage: tools/random-keys.sh [--kind 1|2] [--debug] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
+#   --kind N     the kind of keys (default 1)
+#   --debug      every run in debug mode
 #   BUILD-DIR    a build of zethrun with the sanitizers on (-DMORVANE_SANITIZE=ON)
 #   RUNS         how many runs (default 8000), each on its own clock
-#   KEYS         random keys a run (default 4000)
+#   KEYS         random keys a run (default 4000); a typed answer (a wish, a depth) counts one
 #   FIRST-CLOCK  the clock of the first run, in epoch seconds (default 1704067200); run n plays
 #                on FIRST-CLOCK + 86413 n, which also seeds its keys
 #   JOBS         runs at once (default the number of processors)
 set -euo pipefail
-build=$(cd "${1:?usage: tools/random-keys.sh BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]}" && pwd)
+usage="usage: tools/random-keys.sh [--kind 1|2] [--debug] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]"
+kind=1
+debug=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --kind) kind=${2:?$usage}; shift 2 ;;
+    --debug) debug=1; shift ;;
+    -*) echo "$usage" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+case "$kind" in 1 | 2) ;; *) echo "$usage" >&2; exit 2 ;; esac
+build=$(cd "${1:?$usage}" && pwd)
 runs=${2:-8000}
 keys=${3:-4000}
 first=${4:-1704067200}
 jobs=${5:-$(nproc)}
-[ -x "$build/zethrun" ] || { echo "random-keys: no zethrun in $build" >&2; exit 2; }
-[ -x "$build/keydraw" ] || { echo "random-keys: no keydraw in $build" >&2; exit 2; }
+for tool in zethrun keydraw savecompare; do
+  [ -x "$build/$tool" ] || { echo "random-keys: no $tool in $build" >&2; exit 2; }
+done
 rich=$(cd "$(dirname "$0")/.." && pwd)/tests/support/rich_levels.txt
 
-work=$(mktemp -d /tmp/morvane-random-keys-XXXXXX)
+# (a short name: the game refuses a game directory of 64 bytes or more)
+work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-keys-XXXXXX")
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
 
-# one run: its keys drawn from its clock (no shell, save, quit, extended command, suspend, game
-# menu or stairs up out of the dungeon), played headless; prints a line when it went wrong
-play_one() {
-  local n=$1 clock=$((first + 86413 * $1)) dir="$work/run$1" levels=""
-  mkdir -p "$dir"
-  cp "$build/qzshare" "$build/qzushare" "$dir/"
-  "$build/keydraw" "$clock" "$keys" >"$dir/keys"
-  [ $((n % 2)) = 1 ] && levels=$rich
-  local status=0
-  ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
+# one start of the game in the run's directory, on the key script $2; the status in $status
+# (in a group whose errors go nowhere: the shell's word that the game ended by a signal would
+# land among the sweep's findings, where the run's report tells it from the status)
+start_game() {
+  local dir=$1 script=$2
+  status=0
+  { (ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:log_path=$dir/asan" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$dir/ubsan" \
     MORVANE_LEVELS="$levels" MORVANE_PRESENTER=headless ZETHRUNDIR="$dir" MORVANE_CLOCK="$clock" \
-    MORVANE_KEYS="$dir/keys" \
-    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" -n -u "Rnd$n" -@ >"$dir/out" 2>&1 ||
-    status=$?
-  local why=""
+    MORVANE_KEYS="$script" \
+    MORVANE_DUMP="$dir/dump" timeout 300 "$build/zethrun" "${args[@]}" >>"$dir/out" 2>&1); } \
+    2>/dev/null || status=$?
+}
+
+# what ended a start badly, if anything: a sanitizer's report, a panic or a program error in
+# the panic log, a signal or the time
+fault_of() {
+  local dir=$1
   if compgen -G "$dir/asan*" >/dev/null || compgen -G "$dir/ubsan*" >/dev/null; then
-    why="sanitizer: $(grep -h -m1 -E 'ERROR|runtime error' "$dir"/asan* "$dir"/ubsan* 2>/dev/null | head -1)"
+    echo "sanitizer: $(grep -h -m1 -E 'ERROR|runtime error' "$dir"/asan* "$dir"/ubsan* 2>/dev/null | head -1)"
   elif [ -s "$dir/paniclog" ]; then
-    why="paniclog: $(head -1 "$dir/paniclog")"
+    echo "paniclog: $(head -1 "$dir/paniclog")"
   elif [ "$status" -ge 124 ]; then
-    why="ended by signal or time (status $status)"
+    echo "ended by signal or time (status $status)"
   fi
+}
+
+# the save round of a game saved at its last key: a restore that shows the screen as restored,
+# then restores each hung up at once; prints what went wrong, if anything. A restore uses up
+# what the save caught in use (a scroll read at a --More--, say) and says so: the saves are then
+# compared from the one after the first restore on.
+save_round() {
+  local dir=$1 name=$2 save="$1/$2.sav" before why used_up=0 restores=2
+  cp "$save" "$dir/first.sav"
+  : >"$dir/keys.restored"
+  printf 'hangup\n' >"$dir/keys.hangup"
+  printf '^[\nhangup\n' >"$dir/keys.escape"
+  # the game as restored: its screen tells how deep it got and what the restore used up
+  rm -f "$dir/dump"
+  start_game "$dir" "$dir/keys.restored"
+  why=$(fault_of "$dir")
+  if [ -n "$why" ]; then
+    echo "on restoring: $why"
+    return
+  fi
+  grep -q 'を処分します' "$dir/dump" 2>/dev/null && used_up=1 && restores=3
+  # (that start left the files of a game in play: the save is put back in their place)
+  rm -f "$dir/$name".[0-9]*
+  cp "$dir/first.sav" "$save"
+  local scripts=("$dir/keys.hangup" "$dir/keys.escape" "$dir/keys.hangup")
+  for ((r = 0; r < restores; r++)); do
+    before=$(stat -c %i.%Y.%y "$save")
+    start_game "$dir" "${scripts[r]}"
+    why=$(fault_of "$dir")
+    if [ -n "$why" ]; then
+      echo "on restoring: $why"
+      return
+    fi
+    if [ ! -f "$save" ]; then
+      echo "no save after the restore and a hang-up (restore $((r + 1)))"
+      return
+    fi
+    if [ "$(stat -c %i.%Y.%y "$save")" = "$before" ]; then
+      # the file was refused (it is kept): the screen of one more start, past the word that
+      # it is being restored, tells why
+      rm -f "$dir/dump"
+      printf 'sp\n' >"$dir/keys.refused"
+      start_game "$dir" "$dir/keys.refused"
+      echo "the save was refused: $(head -3 "$dir/dump" 2>/dev/null | tr -d '\n' | sed 's/  */ /g')" \
+        "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
+      return
+    fi
+    [ "$r" = 0 ] && cp "$save" "$dir/second.sav"
+  done
+  local base="$dir/first.sav"
+  [ "$used_up" = 1 ] && base="$dir/second.sav"
+  why=$("$build/savecompare" "$base" "$save") || echo "the saves differ at ${why:-(unreadable)}"
+}
+
+# one run: its keys drawn from its clock (no shell, save, quit, extended command that ends the
+# game, suspend, game menu or stairs up out of the dungeon), played headless and hung up at
+# their end; prints a line when it went wrong
+play_one() {
+  local n=$1 dir="$work/run$1" name="Rnd$1"
+  clock=$((first + 86413 * $1))
+  levels=""
+  args=(-n -u "$name" -@)
+  local draw=(--kind "$kind")
+  if [ "$debug" = 1 ]; then
+    name=tolmen
+    args=(-D -n -u tolmen -@)
+    draw+=(--debug)
+  fi
+  mkdir -p "$dir"
+  cp "$build/qzshare" "$build/qzushare" "$dir/"
+  "$build/keydraw" "${draw[@]}" "$clock" "$keys" >"$dir/keys"
+  echo hangup >>"$dir/keys"
+  [ $((n % 2)) = 1 ] && levels=$rich
+  start_game "$dir" "$dir/keys"
+  local why
+  why=$(fault_of "$dir")
   # how far the run got: the deepest level from the log of a game that ended, else from the
-  # status lines of its last screen, and whether the hero was still alive there
+  # status lines of the game as restored, and whether the hero was still alive at the last key
   local depth="" alive=0
+  if [ -z "$why" ] && [ -f "$dir/$name.sav" ]; then
+    why=$(save_round "$dir" "$name")
+    [ -n "$why" ] || alive=1
+  elif [ -z "$why" ] && [ ! -s "$dir/logfile" ] && [ -s "$dir/out" ]; then
+    # neither saved nor ended, and something said why
+    why="the game did not play: $(tr -d '\n' <"$dir/out" | head -c 200)"
+  fi
   if [ -s "$dir/logfile" ]; then
     depth=$(awk '{ print $5; exit }' "$dir/logfile")
   elif [ -f "$dir/dump" ]; then
     depth=$(grep -o '地下:[0-9]*' "$dir/dump" | tail -1 | tr -dc 0-9)
-    alive=1
   fi
   echo "${depth:-1} $alive" >"$work/reach$n"
   if [ -n "$why" ]; then
-    echo "run $n (clock $clock, $keys keys${levels:+, rich levels}): $why"
+    echo "run $n (clock $clock, $keys keys, kind $kind${levels:+, rich levels}$([ "$debug" = 1 ] && echo ", debug")): $why"
   fi
   [ -n "${KEEP_RUNS:-}" ] || rm -rf "$dir"
 }
-export -f play_one
-export work build first keys rich
+export -f play_one start_game fault_of save_round
+export work build first keys rich kind debug
 
 seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c 'play_one {}' >"$work/found"
 cat "$work"/reach* 2>/dev/null | awk -v runs="$runs" '
   $1 > 1 { down++ } $2 { alive++ } $1 > deepest { deepest = $1 }
-  END { printf "random-keys: %d of %d runs went below the first level (the deepest to %d), %d lived to their last key\n", down, runs, deepest, alive }'
+  END { printf "random-keys: %d of %d runs went below the first level (the deepest to %d), %d lived to their last key, saved and restored as they were\n", down, runs, deepest, alive }'
 if [ -s "$work/found" ]; then
   sort -t' ' -k2,2n "$work/found"
   echo "random-keys: $(wc -l <"$work/found") of $runs runs went wrong" >&2
   exit 1
 fi
-echo "random-keys: $runs runs of $keys keys, nothing found"
+echo "random-keys: $runs runs of $keys keys of kind $kind$([ "$debug" = 1 ] && echo " in debug mode"), nothing found"

@@ -13,11 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "dungeon/mkobj.h"
+#include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/sokoban_solver.h"
 #include "dungeon/splev_fixture.h"
 #include "monsters/monst.h"
 #include "persist/files.h"
+#include "society/priest.h"
+#include "society/shk.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -355,6 +358,61 @@ TEST_F(LevelFilesTest, EveryFileLoadsWithItsWaysInAndOutReachable) {
             }
         }
     }
+}
+
+// A level file that sorts its rooms for its random corridors does so after they are laid out and
+// filled: every floor square still names the room it lies in, every keeper the shop it keeps and
+// every temple priest the temple (a town's keeper that died left the shop the player walked into
+// with the freed keeper, and its prices and its door those of another room).
+TEST_F(LevelFilesTest, EveryRoomIsNamedByItsSquaresKeeperAndPriestAfterItsLevelIsMade) {
+    int sorted_with_keepers = 0;
+    for (const std::string &file : level_files()) {
+        SCOPED_TRACE(file);
+        for (unsigned seed : {3u, 1234u, 77u, 4242u, 99991u, 31337u}) {
+            SCOPED_TRACE(seed);
+            enter(level_for(file), seed);
+            ASSERT_TRUE(load_special(file.c_str())) << sp_load_error;
+            fixup_special();
+            bool keepers = false;
+            for (int i = 0; i < nroom; i++) {
+                const room &r = rooms[i];
+                if (r.irregular) {
+                    continue;
+                }
+                const int number = i + ROOMOFFSET;
+                for (int x = r.low_x; x <= r.high_x; x++) {
+                    for (int y = r.low_y; y <= r.high_y; y++) {
+                        const int here = level.cells[x][y].room_number;
+                        // (a subroom's squares name the subroom)
+                        ASSERT_TRUE(here == number ||
+                                    here >= int(ROOMOFFSET) + int(MAXNROFROOMS) + 1)
+                            << "room " << number << " at " << x << "," << y << " says " << here;
+                    }
+                }
+                if (r.resident) {
+                    keepers = true;
+                    shop_extension *e = eshk(r.resident);
+                    ASSERT_NE(e, nullptr);
+                    EXPECT_EQ(e->shop_room, number);
+                }
+            }
+            for (monster *m = level.monster_list; m; m = m->next) {
+                if (m->is_shopkeeper) {
+                    shop_extension *e = eshk(m);
+                    ASSERT_NE(e, nullptr);
+                    EXPECT_EQ(rooms[e->shop_room - ROOMOFFSET].resident, m);
+                }
+                if (m->is_priest) {
+                    priest_extension *e = epri(m);
+                    ASSERT_NE(e, nullptr);
+                    EXPECT_EQ(rooms[e->temple_room - ROOMOFFSET].kind, RM_TEMPLE);
+                    EXPECT_EQ(level.cells[e->altar_x][e->altar_y].room_number, e->temple_room);
+                }
+            }
+            sorted_with_keepers += keepers && file.rfind("minetn", 0) == 0;
+        }
+    }
+    EXPECT_GT(sorted_with_keepers, 0) << "no town was made with its shops";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run_game.h"
+#include "save_bytes.h"
 
 namespace {
 
@@ -70,6 +71,74 @@ TEST(BallAndChain, ThePunishedHeroDragsTheBall) {
     run = play(levels, read_then(s, "lll"));
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_EQ(map_row(run, 11).substr(20, 7), "|..0_@.") << run.screen;
+}
+
+// Where the hero stands on the screen and whether the chain lies on a square next to him.
+bool chain_beside_hero(const game_run &run) {
+    const std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t y = 1; y + 1 < rows.size(); y++) {
+        const size_t x = rows[y].find('@');
+        if (x == std::string::npos || x == 0) {
+            continue;
+        }
+        for (size_t ny = y - 1; ny <= y + 1; ny++) {
+            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
+                if ((ny != y || nx != x) && rows[ny][nx] == '_') {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// With the ball in hand the chain follows the hero step by step, in every direction, and the
+// game saved then is one its restore takes.
+TEST(BallAndChain, TheChainFollowsTheHeroWhoCarriesTheBall) {
+    const std::string levels = chained_levels();
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    // the ball lies under the hero once the scroll is read; the walk goes east, then round
+    const std::string walk = "llllunjhhy";
+    for (size_t steps = 1; steps <= walk.size(); steps++) {
+        SCOPED_TRACE(walk.substr(0, steps));
+        game_run run = play(levels, read_then(s, "," + walk.substr(0, steps)));
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_TRUE(chain_beside_hero(run)) << run.screen;
+    }
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+    // (without the news, so that the restores meet their hang-up in the game)
+    run_game({"-n", "-u", VALKYRIE}, dir.path(), env,
+             greeting_keys + named_keys(read_then(s, "," + walk)) + "hangup\n");
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, dir, env, "Alice.sav"), "");
+}
+
+// A ball thrown (or fired) from the pack stays chained: it pulls the hero after it, and the game
+// saved then is one its restore takes.
+TEST(BallAndChain, AThrownBallPullsTheHeroAfterIt) {
+    const std::string levels = chained_levels();
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run carried = play(levels, read_then(s, ","));
+    ASSERT_EQ(carried.status, 3) << carried.out;
+    const char ball = letter_of(carried.screen, "重い鉄球");
+    ASSERT_NE(ball, 0) << carried.screen;
+    for (const char *how : {"t", "f"}) {
+        SCOPED_TRACE(how);
+        // (firing with nothing quivered asks what to throw: the ball)
+        const std::string keys =
+            read_then(s, "," + std::string(how) + (how[0] == 'f' ? "_" : "") + ball + "l");
+        game_run run = play(levels, keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(map_row(run, 11).find("@0"), std::string::npos) << run.screen;
+
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+        run_game({"-n", "-u", VALKYRIE}, dir.path(), env,
+                 greeting_keys + named_keys(keys) + "hangup\n");
+        EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, dir, env, "Alice.sav"), "");
+    }
 }
 
 TEST(BallAndChain, AStressedHeroCannotDragTheBall) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run_game.h"
+#include "save_bytes.h"
 
 namespace {
 
@@ -285,6 +286,42 @@ TEST(Pets, AMagicHarpTamesEveryMonsterWithinItsReach) {
         ASSERT_EQ(run.status, 3) << run.out << run.screen;
         EXPECT_TRUE(shows(run, "とても魅力的な音楽を奏でた．")) << run.screen;
         EXPECT_EQ(shows(run, "手なずけられた"), l.tame) << run.screen;
+    }
+}
+
+// A fortune-teller made a pet, laid tame on a level or made tame in debug mode, is a pet and no
+// fortune-teller any more: the pet's record takes the place of her credit and pack. Paying
+// beside her reads no fortune from it, and the game hung up then is saved with no program error,
+// restores and saves the same (her record was written as one its own restore refuses).
+TEST(Pets, AFortuneTellerMadeAPetIsAPetAndNoFortuneTeller) {
+    struct made_case {
+        const char *how;
+        std::vector<std::string> args;
+        std::string lines, keys, save;
+    } cases[] = {
+        {"laid tame",
+         {"-n", "-u", "Alice-val-hum-fem"},
+         "monster 23 10 tame gypsy\n",
+         "",
+         "Alice.sav"},
+        {"made tame in debug mode",
+         {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"},
+         "",
+         "^G\ntame gypsy\n^J\n",
+         "tolmen.sav"},
+    };
+    for (const made_case &c : cases) {
+        SCOPED_TRACE(c.how);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, small_room_with(c.lines)),
+                                                        {"MORVANEOPTIONS", "pettype:none"},
+                                                        {"MORVANE_CLOCK", "1704067200"}};
+        // (spaces past the welcome: an escape would make a meta key of the next)
+        game_run run =
+            run_game(c.args, dir.path(), env, repeat_key("sp", 4) + c.keys + "p\n^[\n^[\nhangup\n");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "") << run.screen;
+        EXPECT_EQ(e2e::resave_fault(c.args, dir, env, c.save), "");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
     }
 }
 

@@ -516,6 +516,30 @@ TEST(Bones, ADeathBelowLeavesBonesThatTheNextGameThereFindsAndDeletes) {
         << found.screen;
 }
 
+// A monster the bones leave out (here the vampire lord of the dungeon's depths, asleep in his
+// cloak beside the dead hero) leaves what it carries on the floor: what it wore comes off it, so
+// the bones file written holds plain floor objects, and the next game there takes them.
+TEST(Bones, WhatAMonsterLeftOutOfTheBonesWoreLiesThereTakenOff) {
+    temp_game_dir dir;
+    const std::string levels =
+        std::string(corpse_below) + "monster 13 5 asleep Zirvak the Impaler\n";
+    const game_run died = run_game(
+        kDebugger, dir.path(),
+        {laid_levels(dir, levels), {"MORVANEOPTIONS", "disclose:-i -a -v -g -c,pettype:none"}},
+        "sp\nl\n>\nsp\nsp\ny\ny\n" + repeat_key("sp", 4));
+    EXPECT_EQ(died.status, 0) << died.out << died.screen;
+    ASSERT_TRUE(exists(dir.file("bonD0.2"))) << died.out;
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+
+    // the next game lays only its first level: the second is made, so the bones may take it
+    const std::string first_only = levels.substr(0, levels.find("level 2"));
+    const game_run found = run_game(kDebugger, dir.path(), {laid_levels(dir, first_only), no_pet()},
+                                    "sp\nl\n>\ny\ny\n");
+    EXPECT_FALSE(exists(dir.file("bonD0.2"))) << found.screen;
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    EXPECT_NE(found.screen.find("地下:2"), std::string::npos) << found.screen;
+}
+
 TEST(Bones, BonesOfAnotherLevelAreRefusedAsATrick) {
     temp_game_dir dir;
     const game_run died = die_below(dir);

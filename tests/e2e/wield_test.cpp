@@ -119,6 +119,27 @@ TEST(WieldE2e, TwoWeaponCombatWithOnlyTheAlternateWeaponSaysWhatItHoldsAndWhenIt
     EXPECT_EQ(turn_of(off.screen), turn_of(on.screen)) << off.screen;
 }
 
+// Fighting with two weapons outlives a save: the samurai who takes up his short sword beside his
+// katana is still at it after a hang-up and a restore, which saves the same game again (the
+// restore wielded the katana anew and so ended the two-weapon fighting).
+TEST(WieldE2e, TwoWeaponCombatComesBackFromASave) {
+    const std::vector<std::string> args = {"-n", "-u", "Sam-sam-hum-mal"};
+    auto env_of = [](const temp_game_dir &d) {
+        return std::map<std::string, std::string>{laid_levels(d, armoury),
+                                                  {"MORVANEOPTIONS", "pettype:none"}};
+    };
+    temp_game_dir seen;
+    const game_run on =
+        run_game(args, seen.path(), env_of(seen), greeting_keys + named_keys("#twoweapon~"));
+    ASSERT_EQ(on.status, 3) << on.out;
+    ASSERT_NE(on.screen.find("あなたは二刀流で戦闘することにした．"), std::string::npos)
+        << on.screen;
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = env_of(dir);
+    run_game(args, dir.path(), env, greeting_keys + named_keys("#twoweapon~") + "hangup\n");
+    EXPECT_EQ(e2e::resave_fault(args, dir, env, "Sam.sav"), "");
+}
+
 TEST(WieldE2e, TwoWeaponCombatIsRefusedBehindAShieldOrWithoutTheSkill) {
     // the knight behind his shield holds his long sword, and his lance too once he has put the
     // sword by as the alternate weapon and taken the lance up

@@ -2,6 +2,10 @@
 // Constitution sets, the counter's saturation, the full-belly warning of a meal, a tin given up
 // and partly eaten food that claims more than a whole one; food freed under the meal or the tin.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -10,11 +14,16 @@
 #include "core/decl.h"
 #include "core/hero.h"
 #include "core/hero_fixture.h"
+#include "dungeon/mkobj.h"
+#include "hero/invent.h"
 #include "hero/kelm.h"
 #include "magic/eat.h"
 #include "persist/end.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
 #include "support/death_lines.h"
 #include "support/quiet_port.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -221,6 +230,66 @@ TEST_F(HungerTest, PartlyEatenFoodNeverCountsForMoreThanWhole) {
     consume_oeaten(c, 40);
     EXPECT_EQ(c->eaten, 1u);
     dealloc_obj(c);
+}
+
+// The meal as the save writes it: saved, restored and saved again, the two records agree, and
+// the meal goes on after the restore where its food is the restore's to find (the pack, the
+// hero's square). A meal whose food the hero left lying elsewhere was written, then dropped by the
+// restore, so the game saved again differed from the first.
+TEST_F(HungerTest, AMealSavedRestoredAndSavedAgainIsWrittenTheSame) {
+    auto saved = [](object **food_read) {
+        const std::string name = test_support::temp_file_name("meal");
+        int fd = open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        note_meal_for_save();
+        bufon();
+        save_meal(fd, SAVE_WRITE);
+        bflush(fd);
+        bufoff();
+        // (as written, coded)
+        std::string bytes(2 * MEAL_FILE_SIZE, '\0');
+        lseek(fd, 0, SEEK_SET);
+        bytes.resize(size_t(std::max<ssize_t>(0, read(fd, bytes.data(), bytes.size()))));
+        lseek(fd, 0, SEEK_SET);
+        minit();
+        EXPECT_TRUE(restore_meal(fd));
+        close(fd);
+        unlink(name.c_str());
+        relink_meal();
+        *food_read = victual.food;
+        return bytes;
+    };
+    u.x = 10;
+    u.y = 10;
+    struct where_case {
+        const char *where;
+        int x, y; // 0: in the pack
+        bool goes_on;
+    } cases[] = {{"in the pack", 0, 0, true},
+                 {"under the hero", 10, 10, true},
+                 {"left lying two squares off", 12, 10, false}};
+    for (const where_case &c : cases) {
+        SCOPED_TRACE(c.where);
+        object *ration = c.x ? mksobj_at(FOOD_RATION, c.x, c.y, false, false)
+                             : addinv(mksobj(FOOD_RATION, false, false));
+        victual = meal_record{};
+        victual.food = ration;
+        victual.turns_used = 2;
+        victual.turns_needed = 5;
+        victual.per_turn = 160;
+        object *first_read = nullptr, *second_read = nullptr;
+        const std::string first = saved(&first_read);
+        const std::string second = saved(&second_read);
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(first_read, c.goes_on ? ration : nullptr);
+        EXPECT_EQ(victual.turns_used, c.goes_on ? 2 : 0);
+        victual = meal_record{};
+        if (c.x) {
+            obj_extract_self(ration);
+        } else {
+            freeinv(ration);
+        }
+        dealloc_obj(ration);
+    }
 }
 
 } // namespace

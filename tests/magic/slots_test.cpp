@@ -356,4 +356,35 @@ TEST_F(SlotTest, AWornRingEatenTakesWhatItGaveOnTheFingerAlong) {
     EXPECT_EQ(invent, nullptr) << "eaten";
 }
 
+// Taking a worn or carried ball off the hero's slots keeps it chained unless the punishment is
+// to end: a ball thrown or let go of in water still holds him (its slot is the punishment), one
+// that changes hands ends it with its chain.
+TEST_F(SlotTest, ABallTakenOffStaysChainedUnlessThePunishmentEnds) {
+    for (bool unchain : {false, true}) {
+        SCOPED_TRACE(unchain ? "the punishment ends" : "kept chained");
+        punish(nullptr);
+        object *b = uball, *c = uchain;
+        obj_extract_self(b);
+        (void)addinv(b);
+        setuwep(b); // wielded as well: that slot goes either way
+        ASSERT_EQ(b->worn_mask, int32_t(WORN_BALL | WORN_WEAPON));
+        remove_worn_item(b, unchain);
+        EXPECT_EQ(uwep, nullptr);
+        if (unchain) {
+            EXPECT_EQ(uball, nullptr);
+            EXPECT_EQ(uchain, nullptr);
+            EXPECT_EQ(b->worn_mask, 0);
+            freeinv(b);
+            obfree(b, nullptr);
+        } else {
+            EXPECT_EQ(uball, b);
+            EXPECT_EQ(uchain, c);
+            EXPECT_EQ(b->worn_mask, int32_t(WORN_BALL));
+            unpunish();
+            freeinv(b);
+            obfree(b, nullptr);
+        }
+    }
+}
+
 } // namespace

@@ -113,6 +113,9 @@ bool weapon_rusty(monster *a, monster *) {
 bool scroll_burnt(monster *, monster *d) {
     return carried_of(d, SCR_IDENTIFY) < 20;
 }
+bool darts_joined(monster *a, monster *d) {
+    return carried_of(a, DART) == 10 && carried_of(d, DART) == 0;
+}
 
 TEST_F(MonDamageTest, EachDamageKindDoesItsOwnWorkOnTheDefender) {
     const fight_case cases[] = {
@@ -140,6 +143,14 @@ TEST_F(MonDamageTest, EachDamageKindDoesItsOwnWorkOnTheDefender) {
         {"a fire ant burns the scrolls a soldier carries", PM_FIRE_ANT, PM_SOLDIER, 5000,
          [](monster *, monster *d) { (void)give(d, SCR_IDENTIFY, 0, 20); }, scroll_burnt, nullptr,
          nullptr},
+        // what she steals joins the darts she has (and its record goes): it is told by what it
+        // was when taken
+        {"a nymph steals a jackal's darts into her own", PM_WATER_NYMPH, PM_JACKAL, 5000,
+         [](monster *a, monster *d) {
+             (void)give(a, DART, 0, 5);
+             (void)give(d, DART, 0, 5);
+         },
+         darts_joined, "盗んだ！", nullptr},
     };
     for (const fight_case &c : cases) {
         SCOPED_TRACE(c.what);

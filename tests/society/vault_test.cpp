@@ -6,6 +6,7 @@
 
 #include "core/hero.h"
 #include "dungeon/mkroom.h"
+#include "monsters/monmove.h"
 #include "monsters/monst.h"
 #include "society/vault.h"
 
@@ -91,6 +92,39 @@ TEST_F(VaultTest, TheGuardsRoomsAndTheVaultOccupied) {
     guard_at(30, 10, 1);
     EXPECT_NE(findgd(), nullptr);
     EXPECT_FALSE(gd_sound());
+}
+
+// A guard warned off often enough is sent out of its doorway and then takes a step of its own:
+// the step leaves the square it was sent to, so no square of the map keeps it but the one it
+// stands on (one that did was read after the guard died and was freed).
+TEST_F(VaultTest, AGuardSentOutOfItsDoorwayStepsFromWhereItWasSent) {
+    hero_at(10, 5);
+    u.rooms[0] = int8_t(vault + ROOMOFFSET);
+    u.rooms[1] = 0;
+    u.gold = 100;
+    // the guard in the doorway of the vault's east wall, its corridor of one square behind it
+    level.cells[12][5].terrain = TER_DOOR;
+    for (int x = 13; x <= 30; x++) {
+        level.cells[x][5].terrain = TER_CORRIDOR;
+    }
+    monster *guard = guard_at(12, 5, 1);
+    egd(guard)->fakecorr[0] = {13, 5, TER_STONE};
+    egd(guard)->warncnt = 7;
+    const int sent_from_x = guard->x, sent_from_y = guard->y;
+    guard->movement = NORMAL_SPEED;
+    guard->fleeing = 1; // (it steps away from the hero it is sent next to)
+    (void)m_move(guard, 0);
+    EXPECT_TRUE(was_told("警告はしたぞ，悪党め！"));
+    EXPECT_FALSE(guard->x == sent_from_x && guard->y == sent_from_y);
+    for (int x = 0; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            if (level.monster_grid[x][y] == guard) {
+                EXPECT_TRUE(x == guard->x && y == guard->y)
+                    << "kept at " << x << "," << y << ", standing at " << int(guard->x) << ","
+                    << int(guard->y);
+            }
+        }
+    }
 }
 
 } // namespace
