@@ -157,7 +157,7 @@ void resistances(const endings &e) {
         hero_form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
         you_line("病気に対する免疫", e.possession);
     }
-    if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
+    if (hero_magic_resistant()) {
         you_line("魔法防御能力", e.possession);
     }
     if (u.props[prop::acid_resistance].extrinsic || form_resists(0x40)) {

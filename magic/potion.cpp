@@ -1738,8 +1738,7 @@ void potion_on_hero(object *obj) {
         break;
     case POT_POLYMORPH:
         You("%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
-        if (!u_has(prop::unchanging) && !u.props[prop::antimagic].extrinsic &&
-            !(upolyd() && resists_magm(&youmonst))) {
+        if (!u_has(prop::unchanging) && !hero_magic_resistant()) {
             polyself(0);
         }
         break;

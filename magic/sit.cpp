@@ -378,7 +378,7 @@ void rndcurse() {
         You(mal_aura, "魔力を吸いとる刀");
         return;
     }
-    bool antimagic = u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+    bool antimagic = hero_magic_resistant();
     if (antimagic) {
         shieldeff(u.x, u.y);
         You(mal_aura, "あなた");

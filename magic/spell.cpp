@@ -198,7 +198,7 @@ int cursed_book(object *spellbook) {
         poisoned_book(spellbook);
         break;
     case 6:
-        if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {

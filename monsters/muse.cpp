@@ -1480,8 +1480,7 @@ int mbhitm(monster *target, object *obj) {
             if (zap_oseen) {
                 discover_object(WAN_STRIKING, true, true);
             }
-            if (u.props[prop::antimagic].extrinsic || u.props[prop::antimagic].intrinsic ||
-                (upolyd() && resists_magm(&youmonst))) {
+            if (hero_magic_resistant()) {
                 shieldeff(u.x, u.y);
                 pline("ボイン！");
             } else if (rnd(20) < 10 + u.ac) {
