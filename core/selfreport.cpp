@@ -311,8 +311,7 @@ void movement(const endings &e) {
         you_line("上手く浮遊する能力", e.possession);
     } else if (u_has(prop::levitation) || is_floater(hero_form())) {
         you_line("浮遊状態", e.state);
-    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) ||
-               (steed && is_flyer(steed))) {
+    } else if (hero_flying()) {
         you_line("飛ぶことが", e.ability);
     }
     if (u.props[prop::water_walking].extrinsic &&

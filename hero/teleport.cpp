@@ -817,8 +817,7 @@ void teleport_out_of_dungeon(int newlev) {
     if (!killer) {
         if (hero_levitating()) {
             escape = "羽毛のように地面に降り立った";
-        } else if (u.props[prop::flying].extrinsic || (youmonst.form && is_flyer(youmonst.form)) ||
-                   (u.steed && is_flyer(u.steed->form))) {
+        } else if (hero_flying()) {
             escape = "ゆっくり地面に降り立った";
         } else {
             pline("不幸にも，あなたは飛びかたを知らない．");

@@ -263,9 +263,8 @@ void Boots_off() {
         }
         break;
     case WATER_WALKING_BOOTS:
-        if (is_pool(u.x, u.y) && !hero_levitating() && !u.props[prop::flying].extrinsic &&
-            !(hero_form()->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
-            !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_FLIES)) && !cancelled_don) {
+        if (is_pool(u.x, u.y) && !hero_levitating() && !hero_flying() && !hero_clinging() &&
+            !cancelled_don) {
             discover_object(kind, true, true);
             spoteffects(true);
         }
@@ -660,6 +659,7 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
+        // its own bit is set by now: a hero another item or the form lets fly notices nothing
         if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) &&
             !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");

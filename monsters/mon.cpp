@@ -85,9 +85,7 @@ namespace {
 
 bool hero_flies_or_floats() {
     const species *form = youmonst.form;
-    return u_has(prop::flying) || (form && is_flyer(form)) ||
-           (u.steed && is_flyer(u.steed->form)) || u_has(prop::levitation) ||
-           (form && form->mlet == S_EYE);
+    return hero_flying() || u_has(prop::levitation) || (form && form->mlet == S_EYE);
 }
 
 } // namespace

@@ -113,15 +113,13 @@ bool e_survives_at(entity *e, int x, int y) {
             return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
                    u_has(prop::magical_breathing) ||
                    (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
-                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) ||
-                   u.props[prop::flying].extrinsic || (p->flags1 & BODY_FLIES) ||
-                   steed_has(BODY_FLIES) || u_has(prop::levitation) || p->mlet == S_EYE;
+                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) || hero_flying() ||
+                   u_has(prop::levitation) || p->mlet == S_EYE;
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
-        if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
-                                  u.props[prop::flying].extrinsic || steed_has(BODY_FLIES))) {
+        if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE || hero_flying())) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
