@@ -1578,7 +1578,7 @@ int hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
     const char *leg = body_part(BODY_PART_LEG);
-    if (u.steed || hero_levitating() || hero_flying() || hero_form()->mlet == S_EYE) {
+    if (u.steed || hero_levitating() || hero_flying()) {
         pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
         b.dmg = 0;
     } else if (b.mtmp->cancelled) {

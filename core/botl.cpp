@@ -110,8 +110,7 @@ int prop_timeout(int p) {
 unsigned conditions() {
     const species *form = youmonst.form;
     unsigned c = 0;
-    if (prop_timeout(prop::levitation) || u.props[prop::levitation].extrinsic ||
-        (form && form->mlet == S_EYE)) {
+    if (hero_levitating()) {
         c |= BL_LEV;
     }
     if (prop_timeout(prop::confusion)) {

@@ -309,7 +309,7 @@ void movement(const endings &e) {
     }
     if (levitates_at_will()) {
         you_line("上手く浮遊する能力", e.possession);
-    } else if (u_has(prop::levitation) || is_floater(hero_form())) {
+    } else if (hero_levitating()) {
         you_line("浮遊状態", e.state);
     } else if (hero_flying()) {
         you_line("飛ぶことが", e.ability);

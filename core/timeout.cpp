@@ -878,8 +878,7 @@ void slip_or_trip() {
 
 void fumble_runs_out() {
     hero_property &fum = u.props[prop::fumbling];
-    bool levitating = u_has(prop::levitation) || hero_form()->mlet == S_EYE;
-    if (u.moved && !levitating) {
+    if (u.moved && !hero_levitating()) {
         slip_or_trip();
         nomul(-2);
         nomovemsg = "";

@@ -689,8 +689,7 @@ void feel_location(int x, int y) {
     int col = u.x > x ? 0 : u.x == x ? 1 : 2;
     c.seen_from |= seenv_matrix[row][col];
 
-    bool floating = u_has(prop::levitation) || hero_form()->mlet == S_EYE;
-    if (floating && !Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
+    if (hero_levitating() && !Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
         int t = c.terrain;
         object *boulder = boulder_at(x, y);
         if (IS_ROCK(t) || (IS_DOOR(t) && (c.info & (D_CLOSED | D_LOCKED)))) {

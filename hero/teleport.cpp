@@ -55,6 +55,7 @@
 namespace {
 
 // Whether the creature may stand in water: for the hero his own means, for a monster its body.
+// Levitation counts only when it is the hero's own: an item's alone does not set him there.
 bool crosses_water(monster *mon) {
     if (mon == &youmonst) {
         const species *form = youmonst.form;
@@ -70,6 +71,7 @@ bool crosses_water(monster *mon) {
 
 bool crosses_lava(monster *mon) {
     if (mon == &youmonst) {
+        // as over water, only his own levitation, not an item's
         return u.props[prop::levitation].intrinsic != 0;
     }
     const species *p = mon->form;

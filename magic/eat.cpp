@@ -1889,7 +1889,7 @@ bool rottenfood(object *obj) {
         if (!hero_blind()) {
             what = "暗闇に";
             how = "なった";
-        } else if (hero_levitating() || is_floater(hero_form())) {
+        } else if (hero_levitating()) {
             what = "自分を";
             how = "制御できなくなった";
         } else {

@@ -991,7 +991,7 @@ void drink_levitation(object *otmp) {
     if (cursed) {
         word &= ~PROP_CONTROLLED;
     }
-    if (!u_has(prop::levitation) && hero_form()->mlet != S_EYE) {
+    if (!hero_levitating()) {
         word = (word & ~PROP_TIMEOUT) | 1;
         float_up();
         word &= ~PROP_TIMEOUT;
@@ -1114,8 +1114,7 @@ void drink_paralysis(object *otmp) {
     if (u.props[prop::free_action].extrinsic) {
         You("一瞬動けなくなった．");
     } else {
-        if (hero_levitating() || hero_form()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
-            Is_waterlevel(&u.level_now)) {
+        if (hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
             You("空中で動けなくなった．");
         } else if (u.steed) {
             You("その場で動けなくなった！");

@@ -1859,8 +1859,7 @@ bool zap_updown(object *obj) {
             if (is_pool(x, y) || is_ice(x, y)) {
                 pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
             } else {
-                pline("%s%s%s．", body_part(BODY_PART_FOOT),
-                      hero_levitating() || uform_now()->mlet == S_EYE ? "の下" : "元",
+                pline("%s%s%s．", body_part(BODY_PART_FOOT), hero_levitating() ? "の下" : "元",
                       is_lava(x, y) ? "に落ちた血が蒸発した" : "に血だまりができた");
             }
         }

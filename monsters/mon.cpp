@@ -81,15 +81,6 @@
 
 int pending_removals = 0;
 
-namespace {
-
-bool hero_flies_or_floats() {
-    const species *form = youmonst.form;
-    return hero_flying() || u_has(prop::levitation) || (form && form->mlet == S_EYE);
-}
-
-} // namespace
-
 monster *m_at(int x, int y) {
     monster *m = level.monster_grid[x][y];
     return m && !m->buried ? m : nullptr;
@@ -217,7 +208,7 @@ bool minliquid(monster *mon) {
     bool in_pool = is_pool(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_lava = is_lava(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_fountain = level.cells[x][y].terrain == TER_FOUNTAIN;
-    if (mon == u.steed && hero_flies_or_floats()) {
+    if (mon == u.steed && (hero_flying() || hero_levitating())) {
         return false;
     }
     // only the water and the lava have anything to show

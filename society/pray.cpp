@@ -1144,8 +1144,7 @@ void at_your_feet(const char *text) {
         pline("%sが%sの%sの中に転がり込んできた．", text, mon_nam(u.holder),
               mbodypart(u.holder, BODY_PART_STOMACH));
     } else {
-        pline("%sがあなたの%sに%s！", text,
-              hero_levitating() || hero_form()->mlet == S_EYE ? "の下方に" : "足元",
+        pline("%sがあなたの%sに%s！", text, hero_levitating() ? "の下方に" : "足元",
               hero_blind() ? "着地した" : "現れた");
     }
 }

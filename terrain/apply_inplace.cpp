@@ -926,9 +926,8 @@ bool whetstone_water() {
         }
         return false;
     }
-    const bool floating =
-        (hero_levitating() && !(u.props[prop::levitation].intrinsic & PROP_CONTROLLED)) ||
-        hero_form()->mlet == S_EYE;
+    // levitation the hero can end at will lets him down to the water; a floating form cannot
+    const bool floating = (hero_levitating() && !levitates_at_will()) || hero_form_floats();
     if (floating && !u_underwater()) {
         You("水に届かない．");
         return false;

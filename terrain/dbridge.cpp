@@ -114,12 +114,12 @@ bool e_survives_at(entity *e, int x, int y) {
                    u_has(prop::magical_breathing) ||
                    (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
                    (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) || hero_flying() ||
-                   u_has(prop::levitation) || p->mlet == S_EYE;
+                   hero_levitating();
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
-        if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE || hero_flying())) {
+        if (is_hero_entity(e) && (hero_levitating() || hero_flying())) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
@@ -146,7 +146,7 @@ bool e_missed(entity *e, bool chunks) {
     int misses;
     if ((is_flyer(e->edata) || (is_hero_entity(e) && hero_flying())) && acts) {
         misses = 5;
-    } else if (e->edata->mlet == S_EYE || (is_hero_entity(e) && u_has(prop::levitation))) {
+    } else if (e->edata->mlet == S_EYE || (is_hero_entity(e) && hero_levitating())) {
         misses = 3;
     } else if (chunks && is_pool(e->ex, e->ey)) {
         misses = 2;

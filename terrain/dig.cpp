@@ -690,7 +690,7 @@ int use_pick_axe2(object *obj) {
         return 1;
     }
     if (u.dz < 0) {
-        if (hero_levitating() || hero_form_floats()) {
+        if (hero_levitating()) {
             pline(saber ? "天井は固すぎて斬れない．" : "浮いているのでふんばりがきかない．");
         } else {
             pline("%sに届かない．", ceiling(u.x, u.y));
@@ -817,8 +817,7 @@ int use_pick_axe2(object *obj) {
 namespace {
 
 bool hero_wont_fall() {
-    return hero_levitating() || hero_form_floats() || hero_flying() ||
-           (u.steed && is_flyer(u.steed->form));
+    return hero_levitating() || hero_flying();
 }
 
 bool is_ladder_x(int x) {

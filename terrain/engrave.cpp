@@ -794,7 +794,7 @@ void engrave_with_wand(engraving_plan &p) {
     const int x = p.x, y = p.y;
     check_unpaid(stylus);
     p.zapped = true;
-    if (hero_levitating() || hero_form_floats()) {
+    if (hero_levitating()) {
         p.ask = false;
     }
     switch (stylus->kind) {
