@@ -2007,7 +2007,7 @@ int hitmu_sliming(hitmu_blow &b) {
     if (flaming(hero_form())) {
         pline("スライムは焼け落ちた！");
         b.dmg = 0;
-    } else if (u_has(prop::unchanging) || hero_form_is(PM_GREEN_SLIME)) {
+    } else if (hero_unchanging() || hero_form_is(PM_GREEN_SLIME)) {
         You("影響を受けない．");
         b.dmg = 0;
     } else if (u.props[prop::slimed].intrinsic) {
@@ -2043,7 +2043,7 @@ int hitmu_disenchant(hitmu_blow &b) {
 
 int hitmu_polymorph(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && !u_has(prop::unchanging) && !hero_magic_resistant()) {
+    if (b.uncancelled && !hero_unchanging() && !hero_magic_resistant()) {
         if (flags.verbose) {
             You("奇形な変化をしはじめた！");
         }

@@ -506,7 +506,7 @@ void lose_form_level() {
 
 void rehumanize() {
     bool forced = u.poly_hp <= 0;
-    if (forced && u_has(prop::unchanging)) {
+    if (forced && hero_unchanging()) {
         die_of("元の姿へ戻れずに", KILLED_BY);
     }
     if (upolyd() && light_radius(youmonst.form)) {
@@ -1268,7 +1268,7 @@ int polyatwill() {
     int mail = flame ? RED_DRAGON_SCALE_MAIL : WHITE_DRAGON_SCALE_MAIL;
     bool has_scales = is_mage() && uarm && uarm->kind == scales;
     bool has_mail = is_mage() && uarm && uarm->kind == mail;
-    if (u_has(prop::unchanging)) {
+    if (hero_unchanging()) {
         You("変身することができない．");
         return 0;
     }

@@ -1966,7 +1966,7 @@ void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
     if (notonhead || !has_head(ptr)) {
         pline("%sは傷ついてないようだ．", Monnam(mon));
         dmg = 0;
-        if (!u_has(prop::unchanging) && ptr == &mons[PM_GREEN_SLIME] && !u_has(prop::slimed)) {
+        if (!hero_unchanging() && ptr == &mons[PM_GREEN_SLIME] && !u_has(prop::slimed)) {
             You("スライムを吸ってしまい，とても気分が悪くなった．");
             set_timeout(prop::slimed, 10);
             static char kbuf[OBJ_NAME_BUFSZ];
@@ -2816,7 +2816,7 @@ int digest_whole(monster *mon) {
         if (ptr == &mons[PM_GREEN_SLIME]) {
             std::snprintf(msgbuf, sizeof msgbuf, "%sはあなたとうまく折り合いをつけられないようだ．",
                           jtrns_mon(ptr->mname));
-            if (!u_has(prop::unchanging)) {
+            if (!hero_unchanging()) {
                 set_timeout(prop::slimed, 5);
                 flags.status_dirty = 1;
             }

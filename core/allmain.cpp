@@ -249,7 +249,7 @@ void teleport_and_change_form() {
             pending_change = CHANGE_WERE;
         }
     }
-    if (pending_change != CHANGE_NONE && !u_has(prop::unchanging) && multi >= 0) {
+    if (pending_change != CHANGE_NONE && !hero_unchanging() && multi >= 0) {
         if (occupation) {
             stop_occupation();
         } else {

@@ -399,7 +399,7 @@ void combat_and_body(const endings &e, int final) {
         }
         you_line(phrase, final ? "していた" : "している");
     }
-    if (u_has(prop::unchanging)) {
+    if (hero_unchanging()) {
         you_line("今の姿から変化することが", final ? "できなかった" : "できない");
     }
     if (u_has(prop::fast)) {

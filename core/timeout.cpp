@@ -1090,7 +1090,7 @@ void qz_timeout() {
     }
 
     if (u.poly_turns && !--u.poly_turns) {
-        if (u_has(prop::unchanging)) {
+        if (hero_unchanging()) {
             u.poly_turns = rnd(100 * hero_form()->mlevel + 1);
         } else {
             rehumanize();

@@ -2184,7 +2184,7 @@ void losehp(int n, const char *cause, int cause_form) {
         }
         if (u.poly_hp < 1) {
             rehumanize();
-        } else if (n > 0 && u.poly_hp * 10 < u.poly_hp_max && u_has(prop::unchanging)) {
+        } else if (n > 0 && u.poly_hp * 10 < u.poly_hp_max && hero_unchanging()) {
             maybe_wail();
         }
         return;

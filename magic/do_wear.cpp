@@ -638,7 +638,7 @@ void Amulet_on() {
     switch (uamul->kind) {
     case AMULET_OF_CHANGE: {
         int was = poly_gender();
-        if (u_has(prop::unchanging)) {
+        if (hero_unchanging()) {
             break;
         }
         change_sex();

@@ -465,7 +465,7 @@ bool stone_or_slime(object *obj) {
     if ((obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) && stoneable(pm)) {
         return true;
     }
-    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !u_has(prop::unchanging) &&
+    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !hero_unchanging() &&
            !slime_proof(hero_form());
 }
 
@@ -1611,7 +1611,7 @@ void cprefx(int pm) {
         }
         return;
     }
-    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !u_has(prop::unchanging) &&
+    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !hero_unchanging() &&
         !slime_proof(hero_form())) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
@@ -1720,7 +1720,7 @@ void stalker_invisibility() {
 // A mimic's corpse makes the hero mimic a pile of gold (or an orange) for a number of turns.
 void mimic_urge(int pm) {
     int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
-    if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
+    if (hero_form()->mlet != S_MIMIC && !hero_unchanging()) {
         bool halluc = hero_hallucinating();
         You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
         if (u.steed) {
@@ -1831,13 +1831,13 @@ void cpostfx(int pm) {
         break;
     case PM_CHAMELEON:
     case PM_DOPPELGANGER:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             pline("変化が訪れた．");
             polyself(0);
         }
         break;
     case PM_GENETIC_ENGINEER:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             You("奇形な変化をしはじめた！");
             polyself(0);
         }
@@ -1917,7 +1917,7 @@ bool bite_monster(monster *mon) {
         done(DIED);
         return true;
     }
-    if (pm == PM_GREEN_SLIME && !u_has(prop::unchanging) && u.species_now != PM_FIRE_VORTEX &&
+    if (pm == PM_GREEN_SLIME && !hero_unchanging() && u.species_now != PM_FIRE_VORTEX &&
         u.species_now != PM_FIRE_ELEMENTAL && u.species_now != PM_GREEN_SLIME) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
@@ -2089,7 +2089,7 @@ void digest_accessory(object *obj) {
         choke(obj);
         return;
     case AMULET_OF_UNCHANGING:
-        if (upolyd() && !u_has(prop::unchanging)) {
+        if (upolyd() && !hero_unchanging()) {
             accessory_has_effect(obj);
             discover_object(k, true, true);
             rehumanize();

@@ -666,7 +666,7 @@ void drinksink() {
         break;
     case 10:
         pline("この水は有毒な廃液を含んでいる！");
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             You("奇形な変化をしはじめた！");
             polyself(false);
         }

@@ -265,7 +265,7 @@ void drink_blood(object *obj) {
         adjalign(-3);
     }
     exercise(A_CON, false);
-    if (!u_has(prop::unchanging) && polymon(PM_VAMPIRE)) {
+    if (!hero_unchanging() && polymon(PM_VAMPIRE)) {
         u.poly_turns = 0;
     }
 }
@@ -1020,7 +1020,7 @@ void drink_levitation(object *otmp) {
 
 void drink_polymorph() {
     You("少し%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
-    if (!u_has(prop::unchanging)) {
+    if (!hero_unchanging()) {
         polyself(0);
     }
 }
@@ -1737,7 +1737,7 @@ void potion_on_hero(object *obj) {
         break;
     case POT_POLYMORPH:
         You("%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
-        if (!u_has(prop::unchanging) && !hero_magic_resistant()) {
+        if (!hero_unchanging() && !hero_magic_resistant()) {
             polyself(0);
         }
         break;

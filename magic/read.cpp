@@ -775,7 +775,7 @@ int class_genocide() {
             pline("%sを全て排除した．", name);
             if (u.species_now == i) {
                 u.poly_hp = -1;
-                if (u_has(prop::unchanging)) {
+                if (hero_unchanging()) {
                     if (!feel_dead) {
                         You("死にました．");
                     }
@@ -1934,7 +1934,7 @@ void do_genocide(int how) {
                 tries++;
                 continue;
             }
-            killplayer = u_has(prop::unchanging) && u.species_now == mndx && upolyd();
+            killplayer = hero_unchanging() && u.species_now == mndx && upolyd();
             break;
         }
     }

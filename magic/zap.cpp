@@ -1438,7 +1438,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                     pline(writing_vanishes, your);
                 }
             }
-            if (u_has(prop::unchanging)) {
+            if (hero_unchanging()) {
                 Your("魔除けはしばらく熱くなり，やがて元に戻った．");
             } else {
                 lose_form_level();

@@ -375,13 +375,13 @@ int zapyourself(object *obj, bool ordinary) {
         damage = splash_acid_on_self();
         break;
     case WAN_POLYMORPH:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             make_known(WAN_POLYMORPH);
             polyself(0);
         }
         break;
     case SPE_POLYMORPH:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             polyself(0);
         }
         break;

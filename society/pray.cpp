@@ -170,7 +170,7 @@ bool unusable_hands() {
     }
     if (upolyd() && nohands(hero_form())) {
         object *item = unchanger();
-        return !u_has(prop::unchanging) || (item && item->cursed);
+        return !hero_unchanging() || (item && item->cursed);
     }
     return false;
 }
@@ -980,7 +980,7 @@ void fix_cursed_item_trouble(int trouble) {
             break;
         }
         if (upolyd() && nohands(hero_form())) {
-            if (!u_has(prop::unchanging)) {
+            if (!hero_unchanging()) {
                 Your("身体の形が変わりはじめた．");
                 rehumanize();
             } else if (object *item = unchanger(); item && item->cursed) {
