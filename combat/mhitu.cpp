@@ -1730,7 +1730,7 @@ int hitmu_confusion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4) && !b.mtmp->special_timer) {
         b.mtmp->special_timer = rn2(6) + b.dmg;
-        if (u.props[prop::confusion].intrinsic) {
+        if (hero_confused()) {
             You("ますます混乱した．");
         } else {
             You("混乱してきた．");

@@ -1035,7 +1035,7 @@ int dogaze() {
         return 0;
     }
     if (((flags.safe_pet && mon->tameness) || (flags.confirm && mon->peaceful)) &&
-        !u_has(prop::confusion) && !hero_hallucinating()) {
+        !hero_confused() && !hero_hallucinating()) {
         char question[LINE_SIZE];
         std::snprintf(question, sizeof question, "本当に%sを睨みつけますか？", mon_nam(mon));
         if (yn_function(question, "yn", 'n') != 'y') {

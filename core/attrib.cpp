@@ -516,8 +516,7 @@ void exerchk() {
         }
         bool resisted = u.props[prop::hallucination_resistance].extrinsic ||
                         (upolyd() && youmonst.form && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
-        if (u.props[prop::confusion].intrinsic ||
-            (u.props[prop::hallucination].intrinsic && !resisted)) {
+        if (hero_confused() || (u.props[prop::hallucination].intrinsic && !resisted)) {
             exercise(A_WIS, false);
         }
         if ((u_has(prop::wounded_legs) && !u.steed) || u_has(prop::fumbling) ||

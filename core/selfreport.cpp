@@ -186,7 +186,7 @@ void passing_states(const endings &e) {
         hero_form()->mlet == S_BAT) {
         you_line("くらくら状態", e.state);
     }
-    if (u.props[prop::confusion].intrinsic) {
+    if (hero_confused()) {
         you_line("混乱状態", e.state);
     }
     if (u.props[prop::blinded].intrinsic) {

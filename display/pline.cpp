@@ -405,7 +405,7 @@ void ustatusline() {
     if (u_has(prop::vomiting)) {
         add_condition(info, ", 吐き気がする");
     }
-    if (u_has(prop::confusion)) {
+    if (hero_confused()) {
         add_condition(info, ", 混乱状態");
     }
     if (hero_blind()) {

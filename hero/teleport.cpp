@@ -707,7 +707,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
         win_getlin(prompt, buf);
         (void)mungspaces(buf);
         if (buf[0] == '\033' && !buf[1]) {
-            if (u_has(prop::confusion) && rnl(5)) {
+            if (hero_confused() && rnl(5)) {
                 pline("おっと．．．");
                 return 0;
             }
@@ -717,7 +717,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
         if (!std::strcmp(buf, "*")) {
             return 0;
         }
-        if (u_has(prop::confusion) && rnl(5)) {
+        if (hero_confused() && rnl(5)) {
             pline("おっと．．．");
             return 0;
         }
@@ -989,7 +989,7 @@ int dotele() {
             (u_has(prop::teleportitis) && u.exp_level >= (urole.malenum == PM_WIZARD ? 8 : 12)) ||
             (youmonst.form && can_teleport(youmonst.form));
         if (!at_will) {
-            if (objects_flag(SPE_TELEPORT_AWAY, KF_KIND_KNOWN) && !u_has(prop::confusion)) {
+            if (objects_flag(SPE_TELEPORT_AWAY, KF_KIND_KNOWN) && !hero_confused()) {
                 for (int i = 0; i < MAXSPELL && spl_book[i].id; i++) {
                     if (spl_book[i].id == SPE_TELEPORT_AWAY) {
                         castit = true;

@@ -1264,7 +1264,7 @@ int seffects(object *sobj) {
         if (sobj->blessed) {
             return class_genocide();
         }
-        do_genocide((sobj->cursed ? 0 : 1) | (u_has(prop::confusion) ? 2 : 0));
+        do_genocide((sobj->cursed ? 0 : 1) | (hero_confused() ? 2 : 0));
         return 0;
     case SCR_PUNISHMENT:
         known = true;

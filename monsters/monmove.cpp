@@ -285,7 +285,7 @@ int dochugw(monster *mon) {
     int x = mon->x, y = mon->y;
     bool already_noticed = occupation && hero_notices(mon);
     int rd = dochug(mon);
-    if (rd || !occupation || u.props[prop::confusion].intrinsic) {
+    if (rd || !occupation || hero_confused()) {
         return rd;
     }
     if (mon->peaceful && !hero_hallucinating()) {

@@ -605,6 +605,7 @@ void add_prayer_timeout(long turns) {
                                                                             : next);
 }
 
+// The hero's worst trouble; a timed one is its timeout, which the god's cure ends.
 int in_trouble() {
     if (u.props[prop::stoned].intrinsic) {
         return TROUBLE_STONED;
@@ -742,6 +743,7 @@ int dopray() {
     flags.sound = 1;
     if (level.cells[u.x][u.y].terrain == TER_TOILET) {
         pline("あなたは厠の神に祈った．");
+        // he smiles on the timeouts he can end
         if (!u.props[prop::sick].intrinsic &&
             !(u.props[prop::confusion].intrinsic & PROP_TIMEOUT) &&
             !(u.props[prop::stunned].intrinsic & PROP_TIMEOUT)) {

@@ -339,7 +339,7 @@ bool medical_kit_works(const object *kit) {
     return works;
 }
 
-// The first of the troubles a good pill cures.
+// The first of the troubles a good pill cures; each is the timeout the cure ends.
 void pill_cures() {
     const long cream_blind = u.creamed ? static_cast<long>(u.creamed) + 1 : 0;
     if (timeout_of(prop::sick)) {
@@ -487,6 +487,7 @@ void use_unicorn_horn(object *horn) {
         cursed_horn_ill(horn);
         return;
     }
+    // the troubles are the timeouts the horn can end, not a form's or a worn item's state
     int trouble[MAX_TROUBLES];
     int count = 0;
     if (timeout_of(prop::sick)) {

@@ -172,7 +172,7 @@ bool e_jumps(entity *e) {
         }
     }
     int tmp = 4;
-    if (is_hero_entity(e) ? u_has(prop::confusion) : e->emon->confused) {
+    if (is_hero_entity(e) ? hero_confused() : e->emon->confused) {
         tmp = 2;
     }
     if (is_hero_entity(e) ? hero_stunned() : e->emon->stunned) {

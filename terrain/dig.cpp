@@ -743,7 +743,7 @@ int use_pick_axe2(object *obj) {
         }
         return 1;
     }
-    if (hero_stunned() || (u_has(prop::confusion) && !rn2(5))) {
+    if (hero_stunned() || (hero_confused() && !rn2(5))) {
         confdir();
     }
     const int rx = u.x + u.dx, ry = u.y + u.dy;

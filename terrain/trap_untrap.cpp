@@ -60,7 +60,7 @@ const char *const blindgas[6] = {"むしむしする",       "無臭の",      "
                                  "ツンとしたにおいの", "ひりひりする"};
 
 bool untrap_confused() {
-    return u_has(prop::confusion) || hero_hallucinating();
+    return hero_confused() || hero_hallucinating();
 }
 
 bool weapon_welded(const object *o) {
