@@ -899,7 +899,7 @@ void backstab_or_shatter(monster *mon, object *obj, hit_state &st) {
 // A mounted hero's lance may joust; a rare joust breaks the lance.
 void check_joust(monster *mon, object *obj, int how, hit_state &st) {
     if (!(u.steed && how == HMON_MELEE && st.dmg > 0 && kind_skill(obj) == skill::lance &&
-          mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
+          mon != u.holder && !hero_fumbling() && !hero_stunned() &&
           (obj == uwep || (u.two_weapon && obj == uswapwep)))) {
         return;
     }

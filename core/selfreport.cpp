@@ -217,7 +217,7 @@ void afflictions(const endings &e, int final) {
         std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BODY_PART_FINGER));
         you_line(phrase, e.continuing);
     }
-    if (u_has(prop::fumbling)) {
+    if (hero_fumbling()) {
         you_line("不器用になって", e.continuing);
     }
     if (u_has(prop::wounded_legs) && !u.steed) {

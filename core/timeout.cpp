@@ -888,7 +888,7 @@ void fumble_runs_out() {
         }
     }
     fum.intrinsic &= ~FUMBLE_FROM_ICE;
-    if (u_has(prop::fumbling)) {
+    if (hero_fumbling()) {
         fum.intrinsic += static_cast<uint32_t>(rnd(20));
     }
 }

@@ -358,7 +358,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
     const char *word = at_ladder ? "はしご" : "階段";
     if (hero_flying()) {
         You("%sに沿って跳び降りた．", word);
-    } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
+    } else if (near_capacity() > 0 || uball || hero_fumbling()) {
         You("%sを転げ落ちた．", word);
         if (uball) {
             drag_down();

@@ -115,7 +115,9 @@ const char *ring_finger_prefix() {
     return (hero_form()->flags1 & BODY_HUMANOID) ? "薬" : "";
 }
 
-// The old value of the item's property, without this item's own bit.
+// The old value of the item's property, without this item's own bit. An item tells of its
+// property as it comes or goes only when nothing else gives it: oldprop for the other items, and
+// the property's own words for the rest, where the hero's tests would count the item itself.
 long oldprop_of(const object *obj, uint32_t bit) {
     int p = objects[obj->kind].property;
     if (p <= 0 || p >= NUM_PROPS) {

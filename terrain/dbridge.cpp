@@ -161,7 +161,7 @@ bool e_missed(entity *e, bool chunks) {
 
 bool e_jumps(entity *e) {
     if (is_hero_entity(e)) {
-        if (u_has(prop::sleepy) || u_has(prop::fumbling)) {
+        if (u_has(prop::sleepy) || hero_fumbling()) {
             return false;
         }
     } else {
