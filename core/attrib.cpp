@@ -519,7 +519,7 @@ void exerchk() {
         if (hero_confused() || (u.props[prop::hallucination].intrinsic && !resisted)) {
             exercise(A_WIS, false);
         }
-        if ((u_has(prop::wounded_legs) && !u.steed) || hero_fumbling() ||
+        if ((hero_wounded_legs() && !u.steed) || hero_fumbling() ||
             u.props[prop::stunned].intrinsic) {
             exercise(A_DEX, false);
         }

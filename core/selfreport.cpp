@@ -220,10 +220,10 @@ void afflictions(const endings &e, int final) {
     if (hero_fumbling()) {
         you_line("不器用になって", e.continuing);
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BODY_PART_LEG)));
         you_line(phrase, e.continuing);
-    } else if (u_has(prop::wounded_legs) && flags.debug_mode) {
+    } else if (hero_wounded_legs() && flags.debug_mode) {
         std::snprintf(phrase, sizeof phrase, "%sは足を怪我して",
                       x_monnam(u.steed, ARTICLE_YOUR, nullptr,
                                SUPPRESS_HALLUCINATION | SUPPRESS_SADDLE, false));

@@ -423,7 +423,7 @@ void ustatusline() {
     if (u.props[prop::stunned].intrinsic || u.species_now == PM_STALKER || form->mlet == S_BAT) {
         add_condition(info, ", くらくら状態");
     }
-    if (!u.steed && u_has(prop::wounded_legs)) {
+    if (!u.steed && hero_wounded_legs()) {
         add_conditionf(info, ", %sにけがをしている", body_part(BODY_PART_LEG));
     }
     if (u_has(prop::glib)) {

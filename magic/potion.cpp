@@ -1040,7 +1040,7 @@ void haste_self(object *otmp) {
 
 // Speed mends wounded legs first and then does nothing else.
 void drink_speed(object *otmp) {
-    if (u_has(prop::wounded_legs) && !otmp->cursed && !u.steed) {
+    if (hero_wounded_legs() && !otmp->cursed && !u.steed) {
         heal_legs();
         unkn++;
         return;

@@ -670,7 +670,7 @@ int in_trouble() {
             return TROUBLE_POISONED;
         }
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         return TROUBLE_WOUNDED_LEGS;
     }
     if (u.hunger_state >= 2) {

@@ -421,7 +421,7 @@ int unfixable_trouble_count(bool is_horn) {
     if (u_has(prop::strangled)) {
         count++;
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         count++;
     }
     if (u_has(prop::slimed)) {
