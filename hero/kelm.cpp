@@ -1820,7 +1820,7 @@ void spoteffects(bool pick) {
                 } else if (rnd(20) < u.ac + 3) {
                     You("落ちてきた%sに当たった！", x_monnam(mtmp, 2, nullptr, 0, true));
                     int dmg = d(4, 6);
-                    if (u_has(prop::half_physical_damage)) {
+                    if (hero_half_physical_damage()) {
                         dmg = (dmg + 1) / 2;
                     }
                     mdamageu(mtmp, dmg);

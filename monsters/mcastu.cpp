@@ -611,7 +611,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
     case cleric_geyser:
         pline("濁流がどこからともなく現れてあなたを直撃した！");
         dmg = d(8, 6);
-        if (u_has(prop::half_physical_damage)) {
+        if (hero_half_physical_damage()) {
             dmg = (dmg + 1) / 2;
         }
         break;

@@ -1181,7 +1181,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
         }
     } else {
         int dam = thrown_weapon ? rnd(6) : 6 + rn2(10);
-        if (u_has(prop::half_physical_damage)) {
+        if (hero_half_physical_damage()) {
             dam = (dam + 1) / 2;
         }
         static char cause[MONNAM_BUFSZ];
@@ -1843,7 +1843,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
             if (magr == &youmonst) {
                 pline("%sの中で爆発が起きた！", body_part(BODY_PART_STOMACH));
                 std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発で", jtrns_mon(ptr->mname));
-                if (u_has(prop::half_physical_damage)) {
+                if (hero_half_physical_damage()) {
                     dmg = (dmg + 1) / 2;
                 }
                 losehp(dmg, killer_buf, 0);
