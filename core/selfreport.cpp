@@ -314,8 +314,7 @@ void movement(const endings &e) {
     } else if (hero_flying()) {
         you_line("飛ぶことが", e.ability);
     }
-    if (u.props[prop::water_walking].extrinsic &&
-        !on_level(&u.level_now, &dungeon_topology.water_level)) {
+    if (hero_water_walking() && !on_level(&u.level_now, &dungeon_topology.water_level)) {
         you_line("水の上を歩くことが", e.ability);
     }
     if (u_has(prop::swimming) || is_swimmer(hero_form()) || (steed && is_swimmer(steed))) {

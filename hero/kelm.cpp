@@ -1719,7 +1719,7 @@ void spoteffects(bool pick) {
         } else if (hero_flying()) {
             You("水から飛びだした．");
             left = true;
-        } else if (u.props[prop::water_walking].extrinsic) {
+        } else if (hero_water_walking()) {
             You("ゆっくり水面まで上がった．");
             left = true;
         }
@@ -1742,9 +1742,7 @@ void spoteffects(bool pick) {
             if (lava_effects()) {
                 return;
             }
-        } else if (!(u.props[prop::water_walking].intrinsic ||
-                     u.props[prop::water_walking].extrinsic) ||
-                   Is_waterlevel(&u.level_now)) {
+        } else if (!hero_water_walking() || Is_waterlevel(&u.level_now)) {
             if (drown()) {
                 return;
             }
@@ -2388,7 +2386,7 @@ int dopickup() {
         return 1;
     }
     // what keeps the hero above water or lava keeps the bottom out of reach
-    bool kept_above = (u_has(prop::water_walking) && !Is_waterlevel(&u.level_now)) ||
+    bool kept_above = (hero_water_walking() && !Is_waterlevel(&u.level_now)) ||
                       hero_form_floats() || hero_clinging() ||
                       (hero_flying() && !hero_breathes_anywhere());
     if (is_pool(u.x, u.y)) {

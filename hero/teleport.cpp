@@ -60,10 +60,9 @@ bool crosses_water(monster *mon) {
     if (mon == &youmonst) {
         const species *form = youmonst.form;
         return u.props[prop::levitation].intrinsic || hero_flying() ||
-               (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
-               u_has(prop::swimming) || (form && is_swimmer(form)) ||
-               (u.steed && is_swimmer(u.steed->form)) || u_has(prop::magical_breathing) ||
-               (form && (amphibious(form) || breathless(form)));
+               (hero_water_walking() && !Is_waterlevel(&u.level_now)) || u_has(prop::swimming) ||
+               (form && is_swimmer(form)) || (u.steed && is_swimmer(u.steed->form)) ||
+               u_has(prop::magical_breathing) || (form && (amphibious(form) || breathless(form)));
     }
     const species *p = mon->form;
     return is_flyer(p) || is_swimmer(p) || is_clinger(p);

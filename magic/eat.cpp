@@ -1110,8 +1110,7 @@ bool can_reach_floorobj() {
     if (!is_pool(u.x, u.y) && !is_lava(u.x, u.y)) {
         return true;
     }
-    bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & WORN_BOOTS) && !Is_waterlevel(&u.level_now);
+    bool boots_walk = hero_water_walking() && !Is_waterlevel(&u.level_now);
     bool clings = (mons[u.species_now].flags1 & BODY_CLINGS) != 0;
     bool breathless = (mons[u.species_now].flags1 & BODY_BREATHLESS) != 0;
     return !boots_walk && !clings && !(hero_flying() && !breathless);

@@ -110,7 +110,7 @@ bool e_survives_at(entity *e, int x, int y) {
     }
     if (is_pool(x, y)) {
         if (is_hero_entity(e)) {
-            return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
+            return (hero_water_walking() && !Is_waterlevel(&u.level_now)) ||
                    u_has(prop::magical_breathing) ||
                    (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
                    (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) || hero_flying() ||
