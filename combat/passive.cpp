@@ -96,8 +96,7 @@ void acid_defence(monster *mon, int hitbits, int attack_kind, int dmg, object *w
             } else {
                 You("何かを浴びせられた！");
             }
-            if (!(u.props[prop::acid_resistance].extrinsic ||
-                  (hero_form()->mresists & RESIST_ACID))) {
+            if (!hero_resists_acid()) {
                 mdamageu(mon, dmg);
             }
             if (!rn2(30)) {

@@ -177,7 +177,7 @@ void losexp(const char *drainer, bool force) {
         drainer = nullptr;
     }
     if (!force) {
-        if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
+        if (hero_resists_drain()) {
             return;
         }
     }

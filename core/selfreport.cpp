@@ -54,10 +54,6 @@ void you_line(const char *phrase, const char *ending) {
     enlght_line("あなたは", phrase, ending);
 }
 
-bool form_resists(uint32_t bits) {
-    return (hero_form()->mresists & bits) != 0;
-}
-
 bool naturally_invisible_form() {
     return hero_form_is(PM_STALKER) || hero_form_is(PM_BLACK_LIGHT) ||
            hero_form_is(PM_STAR_VAMPIRE);
@@ -133,25 +129,22 @@ void standing(const endings &e) {
 
 void resistances(const endings &e) {
     struct resistance {
-        int property;
-        uint32_t form_bit;
+        bool (*resists)();
         const char *phrase;
     };
     static const resistance rows[] = {
-        {prop::fire_resistance, RESIST_FIRE, "火への耐性"},
-        {prop::cold_resistance, 0x02, "寒さへの耐性"},
-        {prop::disintegration_resistance, 0x08, "粉砕への耐性"},
-        {prop::shock_resistance, 0x10, "電撃への耐性"},
-        {prop::sleep_resistance, 0x04, "眠りへの耐性"},
-        {prop::poison_resistance, 0x20, "毒への耐性"},
+        {hero_resists_fire, "火への耐性"},
+        {hero_resists_cold, "寒さへの耐性"},
+        {hero_resists_disintegration, "粉砕への耐性"},
+        {hero_resists_shock, "電撃への耐性"},
+        {hero_resists_sleep, "眠りへの耐性"},
+        {hero_resists_poison, "毒への耐性"},
+        {hero_resists_drain, "生命力吸収への耐性"},
     };
     for (const resistance &r : rows) {
-        if (u_has(r.property) || form_resists(r.form_bit)) {
+        if (r.resists()) {
             you_line(r.phrase, e.possession);
         }
-    }
-    if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
-        you_line("生命力吸収への耐性", e.possession);
     }
     if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
         hero_form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
@@ -160,10 +153,10 @@ void resistances(const endings &e) {
     if (hero_magic_resistant()) {
         you_line("魔法防御能力", e.possession);
     }
-    if (u.props[prop::acid_resistance].extrinsic || form_resists(0x40)) {
+    if (hero_resists_acid()) {
         you_line("酸への耐性", e.possession);
     }
-    if (u.props[prop::stoning_resistance].extrinsic || form_resists(0x80)) {
+    if (hero_resists_stoning()) {
         you_line("石化への耐性", e.possession);
     }
     if (u.props[prop::invulnerable].intrinsic) {

@@ -931,6 +931,7 @@ void property_runs_out(int p) {
             "少し健康的でなくなったような気がした．", // poison
         };
         uint32_t bit = 1u << (p - prop::fire_resistance);
+        // still resistant by the property or the hero's own monster record, not by the species
         if (!pr.intrinsic && !pr.extrinsic && !(youmonst.intrinsics & bit)) {
             You("%s", lost[p - prop::fire_resistance]);
         }
@@ -999,6 +1000,7 @@ void property_runs_out(int p) {
         die_of_sickness();
         break;
     case prop::sleepy:
+        // as for the resistances above: the property or the monster record, not the species
         if (unconscious() || u_has(prop::sleep_resistance) ||
             (youmonst.intrinsics & RESIST_SLEEP)) {
             pr.intrinsic += static_cast<uint32_t>(rnd(100));

@@ -132,6 +132,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
     if (!hero_blind()) {
         make_blinded(1, false);
     }
+    // the property or the hero's own monster record spares him, not his form's species
     if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         You("咳きこんだ！");
         return false;

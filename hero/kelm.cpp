@@ -802,6 +802,7 @@ bool step_air_or_ice() {
                           hero_flying() || hero_form_floats() || hero_clinging() ||
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
+            // the cold-resistance property alone steadies the feet; the form's protects above
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
                 fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | PROP_FROM_OUTSIDE | 1;
             }

@@ -338,7 +338,7 @@ void Cloak_on() {
         u.props[prop::acid_resistance].extrinsic |= WORN_CLOAK;
         break;
     case POISONOUS_CLOAK:
-        if (u_has(prop::poison_resistance) || (hero_form()->mresists & RESIST_POISON)) {
+        if (hero_resists_poison()) {
             pline("このクロークは少しかゆい．");
         } else {
             discover_object(uarmc->kind, true, true);
@@ -536,9 +536,10 @@ void Gloves_on() {
 
 namespace {
 
-// Bare hands close on what they held: a petrifying corpse turns the hero to stone.
+// Bare hands close on what they held: a petrifying corpse turns the hero to stone unless he
+// resists, and is let go of either way.
 void bare_hands_touch(object *held, bool alternate) {
-    if (!is_petrifying_corpse(held) || u_has(prop::stoning_resistance)) {
+    if (!is_petrifying_corpse(held)) {
         return;
     }
     You("%sを素%sで持った．", corpse_xname(held, true), body_part(BODY_PART_HAND));

@@ -109,10 +109,6 @@ bool sick_resistant() {
            u.species_now == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
 }
 
-bool poison_resistant() {
-    return u_has(prop::poison_resistance);
-}
-
 bool carnivorous(const species *p) {
     return (p->flags1 & BODY_EATS_MEAT) != 0;
 }
@@ -493,13 +489,13 @@ const char *edibility_warning(object *obj) {
     if (rotten_field(obj) || (corpse && rot > 3)) {
         return "%sは腐ったようなにおいがする！%s";
     }
-    if (corpse && (p->flags1 & BODY_POISONOUS) && !poison_resistant()) {
+    if (corpse && (p->flags1 & BODY_POISONOUS) && !hero_resists_poison()) {
         return "%sは毒をもっていそうなにおいがする！%s";
     }
     if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_is(PM_MONK)) {
         return "%sは健康に悪そうなにおいがする．%s";
     }
-    if (corpse && (p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
+    if (corpse && (p->flags1 & BODY_ACIDIC) && !hero_resists_acid()) {
         return "%sはかなり酸っぱそうなにおいがする．%s";
     }
     if (rusty_meal(obj)) {
@@ -569,7 +565,7 @@ int eat_nonfood(object *obj) {
     }
     if (obj->class_code == WEAPON_CLASS && obj->trapped) {
         pline("ウゲェー，有毒だったに違いない！");
-        if (!poison_resistant()) {
+        if (!hero_resists_poison()) {
             static char why[LINE_SIZE];
             losestr(rnd(4));
             std::snprintf(why, sizeof why, "%sで", xname(obj));
@@ -1315,7 +1311,7 @@ void give_intrinsic(int p) {
         }
         break;
     case prop::poison_resistance:
-        You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
+        You_feel(hero_resists_poison() ? "特に健康になった気がした．" : "健康になった気がした．");
         break;
     case prop::teleportitis:
         You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
@@ -1518,13 +1514,13 @@ int eatcorpse(object *obj) {
     } else if (hero_ghoul()) {
         pline("この死体は新鮮すぎる！");
         return 3;
-    } else if ((p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
+    } else if ((p->flags1 & BODY_ACIDIC) && !hero_resists_acid()) {
         pline("胃酸の調子がとても悪い．");
         losehp(rnd(15), "酸の死体で", KILLED_BY_AN);
         effect = true;
     } else if ((p->flags1 & BODY_POISONOUS) && rn2(5)) {
         pline("ウゲェー，有毒だったにちがいない！");
-        if (!poison_resistant()) {
+        if (!hero_resists_poison()) {
             losestr(rnd(4));
             losehp(rnd(15), "毒の死体で", KILLED_BY_AN);
         } else {
@@ -2066,7 +2062,7 @@ void digest_accessory(object *obj) {
         if (!permanent(prop::sleep_resistance)) {
             accessory_has_effect(obj);
         }
-        if (!u_has(prop::sleep_resistance)) {
+        if (!hero_resists_sleep()) {
             You("ぱっちり目がさめた．");
         }
         grant_forever(prop::sleep_resistance);
@@ -2309,7 +2305,7 @@ void fprefx(object *obj) {
         switch (rn2(10)) {
         case 0:
         case 1:
-            if (!poison_resistant()) {
+            if (!hero_resists_poison()) {
                 You("気分が悪くなった．．．．");
                 losestr(rnd(4));
                 losehp(rnd(15), "毒キノコで", KILLED_BY_AN);
@@ -2341,7 +2337,7 @@ void fprefx(object *obj) {
             makewish();
             break;
         case 1:
-            if (!poison_resistant()) {
+            if (!hero_resists_poison()) {
                 You("腹部に刺すような痛みを感じた．");
                 losestr(rnd(4));
                 losehp(rnd(15), "有毒な錠剤で", KILLED_BY_AN);
@@ -2362,7 +2358,7 @@ void fprefx(object *obj) {
             lesshungry(600);
             break;
         case 5:
-            if (!u_has(prop::sleep_resistance)) {
+            if (!hero_resists_sleep()) {
                 You("眠くなった．．．");
                 nomul(-rn2(50));
                 u.asleep_turn = static_cast<int32_t>(moves);

@@ -380,9 +380,7 @@ void drinkfountain() {
             break;
         case 21:
             pline("水は汚染されている！");
-            if (u_has(prop::poison_resistance) ||
-                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists &
-                 RESIST_POISON)) {
+            if (hero_resists_poison()) {
                 pline("たぶん，これは近くの%sの農場から流れている．", fruitname(false));
                 losehp(rnd(4), "腐ったジュースを飲んで", KILLED_BY_AN);
             } else {
@@ -619,8 +617,7 @@ void drinksink() {
         break;
     case 2:
         You("とても熱い水を一口飲んだ．");
-        if (u_has(prop::fire_resistance) ||
-            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_FIRE)) {
+        if (hero_resists_fire()) {
             pline("とてもおいしい水だ．");
         } else {
             losehp(rnd(6), "沸騰した水を飲んで", KILLED_BY);

@@ -86,10 +86,6 @@ long lengthened(int p, long incr) {
     return itimeout_incr(static_cast<long>(word(p)), incr);
 }
 
-bool resists(int p, uint32_t form_bit) {
-    return u_has(p) || (hero_form()->mresists & form_bit);
-}
-
 void use_up(object *obj) {
     switch (obj->place) {
     case OBJ_FLOOR:
@@ -747,7 +743,7 @@ void drink_sickness(object *otmp) {
             losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
         }
     } else {
-        bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
+        bool poison_res = hero_resists_poison();
         bool healer = urole.malenum == PM_HEALER;
         if (poison_res) {
             pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
@@ -776,7 +772,7 @@ void drink_sickness(object *otmp) {
 
 void drink_sleeping(object *otmp) {
     int bc = bcsign(otmp);
-    if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
+    if (hero_resists_sleep() || u.props[prop::free_action].extrinsic) {
         You("あくびをした．");
     } else {
         pline("突然眠ってしまった！");
@@ -1051,7 +1047,7 @@ void drink_speed(object *otmp) {
 void drink_acid(object *otmp) {
     bool halluc = hero_hallucinating();
     bool blessed = otmp->blessed, cursed = otmp->cursed;
-    if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
+    if (hero_resists_acid()) {
         pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
     } else {
         pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
@@ -1074,8 +1070,7 @@ void drink_oil(object *otmp) {
             exercise(A_WIS, true);
         } else {
             Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
-            losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
-                   "燃えている油を飲んで", KILLED_BY_AN);
+            losehp(d(hero_resists_fire() ? 1 : 3, 4), "燃えている油を飲んで", KILLED_BY_AN);
             exercise(A_WIS, false);
         }
     } else {
@@ -1382,7 +1377,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_SLEEPING:
         kn = true;
-        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, RESIST_SLEEP)) {
+        if (u.props[prop::free_action].extrinsic || hero_resists_sleep()) {
             You("あくびをした．");
         } else {
             You("すこし疲れた．");
@@ -1730,7 +1725,7 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
 void potion_on_hero(object *obj) {
     switch (obj->kind) {
     case POT_ACID:
-        if (!resists(prop::acid_resistance, RESIST_ACID)) {
+        if (!hero_resists_acid()) {
             pline("%s灼かれる！", obj->blessed ? "少し" : obj->cursed ? "はげしく" : "");
             losehp(d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), "酸の薬を浴びて", KILLED_BY_AN);
         }

@@ -139,7 +139,7 @@ int strike_self(const object *obj, bool ordinary) {
 }
 
 void drain_self() {
-    if (!u_has(prop::drain_resistance) && !resists_drli(&youmonst)) {
+    if (!hero_resists_drain()) {
         losexp("生命力を吸収されて", false);
     } else {
         shieldeff(u.x, u.y);

@@ -1160,6 +1160,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
     if (!blast && !thrown_weapon) {
         pline("%sは毒におかされている！", reason);
     }
+    // the property or the hero's own monster record spares him, not his form's species
     if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         if (blast) {
             shieldeff(u.x, u.y);

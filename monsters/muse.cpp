@@ -1513,6 +1513,8 @@ int mbhitm(monster *target, object *obj) {
     case WAN_DRAINING: {
         const int n = d(2, 6);
         if (hero) {
+            // the shield shows for the property or a polymorphed form, not for a draining
+            // blade the hero wields: losexp spares him of that without a word
             if (u_has(prop::drain_resistance) || (upolyd() && resists_drli(&youmonst))) {
                 shieldeff(u.x, u.y);
                 pline("ボイン！");
