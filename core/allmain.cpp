@@ -60,6 +60,8 @@ constexpr int TECH_CHI_HEALING = 32;
 
 char pbar[80];
 
+// The turn's redraw asks the property words of its own list alone: blindness, not a blindfold;
+// hallucination under no worn resistance, whatever the form.
 bool u_blind() {
     return u_has(prop::blinded);
 }

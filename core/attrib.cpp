@@ -514,9 +514,7 @@ void exerchk() {
         if (u.props[prop::sick].intrinsic || u.props[prop::vomiting].intrinsic) {
             exercise(A_CON, false);
         }
-        bool resisted = u.props[prop::hallucination_resistance].extrinsic ||
-                        (upolyd() && youmonst.form && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
-        if (hero_confused() || (u.props[prop::hallucination].intrinsic && !resisted)) {
+        if (hero_confused() || hero_hallucinating()) {
             exercise(A_WIS, false);
         }
         if ((hero_wounded_legs() && !u.steed) || hero_fumbling() ||

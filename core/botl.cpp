@@ -10,6 +10,7 @@
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/role.h"
+#include "display/display.h"
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "display/jtrns.h"
@@ -134,8 +135,7 @@ unsigned conditions() {
         (form && form->mlet == S_BAT)) {
         c |= BL_STUN;
     }
-    if (prop_timeout(prop::hallucination) && !u.props[prop::hallucination_resistance].extrinsic &&
-        !(upolyd() && form && dmgtype(form, DAMAGE_HALLUCINATION))) {
+    if (hero_hallucinating()) {
         c |= BL_HALLU;
     }
     if (u.props[prop::slimed].intrinsic) {

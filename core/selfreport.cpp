@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/options.h"
 #include "core/role.h"
+#include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/jtrns.h"
@@ -172,7 +173,7 @@ void resistances(const endings &e) {
 
 // What the hero was going through when the game ended.
 void passing_states(const endings &e) {
-    if (u.props[prop::hallucination].intrinsic && !hero_resists_hallucination()) {
+    if (hero_hallucinating()) {
         you_line("幻覚状態", e.state);
     }
     if (u.props[prop::stunned].intrinsic || hero_form_is(PM_STALKER) ||

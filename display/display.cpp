@@ -224,9 +224,7 @@ bool hero_eyes_covered() {
 }
 
 bool hero_hallucinating() {
-    return u.props[prop::hallucination].intrinsic != 0 &&
-           u.props[prop::hallucination_resistance].extrinsic == 0 &&
-           !(upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
+    return u.props[prop::hallucination].intrinsic != 0 && !hero_resists_hallucination();
 }
 
 bool hero_sees_invisible() {

@@ -370,7 +370,10 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
         const hero_property saved_resistance = u.props[prop::hallucination_resistance];
         const uint8_t saved_invisible = mon->invisible;
         if (!show_halluc) {
-            u.props[prop::hallucination_resistance].intrinsic |= PROP_FROM_OUTSIDE;
+            // the resistance is the item word the hallucination test reads; a carried
+            // artifact's bit stands for it for this one naming
+            u.props[prop::hallucination_resistance].extrinsic |=
+                static_cast<uint32_t>(FROM_CARRIED_ARTIFACT);
         }
         if (!show_invisible) {
             mon->invisible = 0;

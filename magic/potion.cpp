@@ -815,8 +815,7 @@ void drink_confusion(object *otmp) {
 void drink_hallucination(object *otmp) {
     int bc = bcsign(otmp);
     bool halluc = hero_hallucinating();
-    if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-        (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
+    if (halluc || hero_resists_hallucination()) {
         nothing++;
     } else {
         discover_object(POT_HALLUCINATION, true, true);

@@ -1401,9 +1401,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                   bool self_cancel) {
     const bool youdefend = mdef == &youmonst;
     if (youdefend) {
-        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], DAMAGE_HALLUCINATION);
-        if ((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) &&
-            !u_has(prop::hallucination_resistance) && !hallu_form) {
+        if (hero_hallucinating()) {
             You("サイケデリックな花火に包まれた！");
         } else {
             You("きらめく輝きに覆われた！");

@@ -1348,16 +1348,6 @@ void pet_killed_by_hero(monster *mon) {
     mon_extension(mon)[FLAGS_OFFSET] |= 0x1;
 }
 
-bool hero_hallucinates_unprotected() {
-    if (!u.props[prop::hallucination].intrinsic) {
-        return false;
-    }
-    if (u.props[prop::hallucination_resistance].extrinsic) {
-        return false;
-    }
-    return !(upolyd() && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
-}
-
 // A corpse or statue keeps the monster itself when it may come back as it was.
 bool keeps_traits(monster *mon) {
     const species *ptr = mon->form;
@@ -1607,8 +1597,7 @@ void xkilled(monster *mon, int dest) {
         adjalign(limit / 4);
     } else if (ptr->sound == SOUND_GUARDIAN) {
         adjalign(-(limit / 8));
-        pline("%s",
-              hero_hallucinates_unprotected() ? "シンジマッター！" : "よくない行為だった．．．");
+        pline("%s", hero_hallucinating() ? "シンジマッター！" : "よくない行為だった．．．");
     } else if (mon->is_priest) {
         if (p_coaligned(mon)) {
             adjalign(-2);
@@ -1621,15 +1610,15 @@ void xkilled(monster *mon, int dest) {
         }
     } else if (mon->tameness) {
         adjalign(-15);
-        if (hero_hallucinates_unprotected()) {
+        if (hero_hallucinating()) {
             pline("聴衆の喝采を浴びた！");
         } else {
             You_hear("遠くで雷鳴を聞いた．．．");
         }
     } else if (mon->peaceful) {
         adjalign(-5);
-        pline("%s", hero_hallucinates_unprotected() ? "シンジマッター！"
-                                                    : "神は恐らくこれをよしとしないだろう．．．");
+        pline("%s", hero_hallucinating() ? "シンジマッター！"
+                                         : "神は恐らくこれをよしとしないだろう．．．");
     }
     adjalign(mon->kill_align);
 }
