@@ -517,6 +517,7 @@ void exerchk() {
         if (hero_confused() || hero_hallucinating()) {
             exercise(A_WIS, false);
         }
+        // a stunning form does not tire the hands as a stun does
         if ((hero_wounded_legs() && !u.steed) || hero_fumbling() ||
             u.props[prop::stunned].intrinsic) {
             exercise(A_DEX, false);

@@ -176,8 +176,7 @@ void passing_states(const endings &e) {
     if (hero_hallucinating()) {
         you_line("幻覚状態", e.state);
     }
-    if (u.props[prop::stunned].intrinsic || hero_form_is(PM_STALKER) ||
-        hero_form()->mlet == S_BAT) {
+    if (hero_stunned()) {
         you_line("くらくら状態", e.state);
     }
     if (hero_confused()) {

@@ -420,7 +420,7 @@ void ustatusline() {
         }
         add_condition(info, "盲目状態");
     }
-    if (u.props[prop::stunned].intrinsic || u.species_now == PM_STALKER || form->mlet == S_BAT) {
+    if (hero_stunned()) {
         add_condition(info, ", くらくら状態");
     }
     if (!u.steed && hero_wounded_legs()) {

@@ -671,8 +671,7 @@ bool hero_controls_teleport() {
     }
     return (u_has(prop::teleport_control) ||
             (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT))) &&
-           !u.props[prop::stunned].intrinsic && u.species_now != PM_STALKER &&
-           !(youmonst.form && youmonst.form->mlet == S_BAT);
+           !hero_stunned();
 }
 
 bool on_held_still_level() {
