@@ -225,9 +225,7 @@ void regenerate_energy(int wtcap) {
 }
 
 void teleport_and_change_form() {
-    if ((u_has(prop::teleportitis) ||
-         (youmonst.form && (youmonst.form->flags1 & BODY_TELEPORTS))) &&
-        !rn2(85)) {
+    if (hero_teleportitis() && !rn2(85)) {
         int old_x = u.x;
         int old_y = u.y;
         tele();

@@ -294,10 +294,10 @@ void movement(const endings &e) {
     if (u_has(prop::jumping)) {
         you_line("跳躍することが", e.ability);
     }
-    if (u_has(prop::teleportitis) || can_teleport(hero_form())) {
+    if (hero_teleportitis()) {
         you_line("瞬間移動が", e.ability);
     }
-    if (u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT)) {
+    if (hero_teleport_control()) {
         you_line("瞬間移動の制御能力", e.possession);
     }
     if (levitates_at_will()) {

@@ -627,8 +627,7 @@ bool u_teleport_mon(monster *mon, bool feedback) {
         }
         return true;
     }
-    bool controlled = u_has(prop::teleport_control) ||
-                      (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT));
+    bool controlled = hero_teleport_control();
     if (flags.debug_mode && controlled) {
         pline("%sをどの位置に瞬間移動させますか？", mon_nam(mon));
         int x = mon->x, y = mon->y;
@@ -669,9 +668,7 @@ bool hero_controls_teleport() {
     if (flags.debug_mode) {
         return true;
     }
-    return (u_has(prop::teleport_control) ||
-            (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT))) &&
-           !hero_stunned();
+    return hero_teleport_control() && !hero_stunned();
 }
 
 bool on_held_still_level() {
@@ -983,6 +980,7 @@ int dotele() {
     if (!used_trap) {
         bool castit = false;
         int spell = -1;
+        // the property teleports at will from a level on, a form that teleports at any level
         const bool at_will =
             (u_has(prop::teleportitis) && u.exp_level >= (urole.malenum == PM_WIZARD ? 8 : 12)) ||
             (youmonst.form && can_teleport(youmonst.form));

@@ -1990,8 +1990,7 @@ void weffects(object *obj) {
         case SPE_TELEPORT_AWAY: {
             const int ox = u.x, oy = u.y;
             tele();
-            if (u_has(prop::teleport_control) || !pos_in_sight(ox, oy) ||
-                dist2(ox, oy, u.x, u.y) >= 16) {
+            if (hero_teleport_control() || !pos_in_sight(ox, oy) || dist2(ox, oy, u.x, u.y) >= 16) {
                 make_known(kind);
             }
             return;
