@@ -405,7 +405,7 @@ void combat_and_body(const endings &e, int final) {
         hero_form_is(PM_DIAMOND_GOLEM)) {
         you_line("反射能力", e.possession);
     }
-    if (u.props[prop::free_action].extrinsic) {
+    if (hero_free_action()) {
         you_line("拘束されない能力", e.possession);
     }
     if (u.props[prop::fixed_abilities].extrinsic) {

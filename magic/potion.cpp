@@ -772,7 +772,7 @@ void drink_sickness(object *otmp) {
 
 void drink_sleeping(object *otmp) {
     int bc = bcsign(otmp);
-    if (hero_resists_sleep() || u.props[prop::free_action].extrinsic) {
+    if (hero_resists_sleep() || hero_free_action()) {
         You("あくびをした．");
     } else {
         pline("突然眠ってしまった！");
@@ -1105,7 +1105,7 @@ void drink_invulnerability(object *otmp) {
 
 void drink_paralysis(object *otmp) {
     int bc = bcsign(otmp);
-    if (u.props[prop::free_action].extrinsic) {
+    if (hero_free_action()) {
         You("一瞬動けなくなった．");
     } else {
         if (hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
@@ -1365,7 +1365,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_PARALYSIS:
         kn = true;
-        if (u.props[prop::free_action].extrinsic) {
+        if (hero_free_action()) {
             You("一瞬硬直した．");
         } else {
             pline("%sがあなたをつかまえているような気がした．", c_common_strings[CS_SOMETHING_CAP]);
@@ -1376,7 +1376,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_SLEEPING:
         kn = true;
-        if (u.props[prop::free_action].extrinsic || hero_resists_sleep()) {
+        if (hero_free_action() || hero_resists_sleep()) {
             You("あくびをした．");
         } else {
             You("すこし疲れた．");

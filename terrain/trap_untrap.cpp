@@ -754,7 +754,7 @@ void electric_shock() {
 }
 
 void paralysis() {
-    if (u_has(prop::free_action)) {
+    if (hero_free_action()) {
         You("一瞬硬直した．");
     } else {
         You("突然その場で動けなくなった！");
