@@ -400,9 +400,7 @@ void combat_and_body(const endings &e, int final) {
                                                                       : "素早く行動する能力",
                  e.possession);
     }
-    if (u.props[prop::reflection].extrinsic || hero_form_is(PM_SILVER_DRAGON) ||
-        hero_form_is(PM_CRYSTAL_GOLEM) || hero_form_is(PM_SAPPHIRE_GOLEM) ||
-        hero_form_is(PM_DIAMOND_GOLEM)) {
+    if (hero_reflecting()) {
         you_line("反射能力", e.possession);
     }
     if (hero_free_action()) {

@@ -531,18 +531,6 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     }
 }
 
-bool hero_form_reflects() {
-    switch (u.species_now) {
-    case PM_SILVER_DRAGON:
-    case PM_DIAMOND_GOLEM:
-    case PM_SAPPHIRE_GOLEM:
-    case PM_CRYSTAL_GOLEM:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A monster on the ray's square takes it; false when the ray ends there.
 bool ray_hits_monster(monster *mon, int type, int nd, const char *fltxt, int spell_type,
                       monster *caster, int sx, int sy, int &dx, int &dy, int &range) {
@@ -758,7 +746,7 @@ void ray_hits_hero(ray_flight &r) {
     pline("%sはあなたに命中した！", The(r.fltxt));
     if (r.fireball) {
         r.range = 0;
-    } else if (u.props[prop::reflection].extrinsic || hero_form_reflects()) {
+    } else if (hero_reflecting()) {
         if (!hero_blind()) {
             (void)ureflects("しかし，%sはあなたの%sによって反射した．", "それ");
         } else {
