@@ -278,7 +278,7 @@ void report_senses(const endings &e) {
     if (u.props[prop::displaced].extrinsic) {
         you_line("幻影能力", e.possession);
     }
-    if (u_has(prop::stealth) && !u.props[prop::stealth].blocked) {
+    if (hero_stealthy()) {
         you_line("隠密行動が", e.ability);
     }
     if (u_has(prop::aggravate_monster)) {

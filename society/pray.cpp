@@ -313,6 +313,8 @@ void grant_protection() {
 
 namespace {
 
+// The god gives the first of the properties the hero has in neither word: a mind-reading form or
+// a blocked stealth is had already.
 void favour_intrinsic() {
     godvoice(u.align_type, "汝の成長は非常に望ましい，");
     const char *gift;
