@@ -262,7 +262,7 @@ void passive_second_stage(monster *mon, int hitbits, int attack_kind, int dmg, o
         }
         break;
     case DAMAGE_STR_POISON:
-        if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
+        if (u_has(prop::strangled) || hero_breathes_anywhere()) {
             pline("胞子の雲はあなたを取り巻いた！");
         } else {
             pline("あなたは胞子の雲を吸い込んでしまった！");

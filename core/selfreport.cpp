@@ -290,7 +290,6 @@ void report_senses(const endings &e) {
 }
 
 void movement(const endings &e) {
-    const species *steed = u.steed ? u.steed->form : nullptr;
     if (u_has(prop::jumping)) {
         you_line("跳躍することが", e.ability);
     }
@@ -310,10 +309,10 @@ void movement(const endings &e) {
     if (hero_water_walking() && !on_level(&u.level_now, &dungeon_topology.water_level)) {
         you_line("水の上を歩くことが", e.ability);
     }
-    if (u_has(prop::swimming) || is_swimmer(hero_form()) || (steed && is_swimmer(steed))) {
+    if (hero_swimming()) {
         you_line("泳ぐことが", e.ability);
     }
-    if (u_has(prop::magical_breathing) || breathless(hero_form())) {
+    if (hero_breathes_anywhere()) {
         you_line("空気なしで生き延びることが", e.ability);
     } else if (amphibious(hero_form())) {
         you_line("水中で呼吸が", e.ability);

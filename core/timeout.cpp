@@ -790,7 +790,7 @@ void vomiting_dialogue() {
 void choke_dialogue() {
     uint32_t t = timeout_of(prop::strangled);
     if (t >= 1 && t <= STAGED_TEXTS) {
-        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & BODY_BREATHLESS) || !rn2(50)) {
+        if (hero_breathes_anywhere() || !rn2(50)) {
             pline(choke_texts2[STAGED_TEXTS - t], body_part(BODY_PART_NECK));
         } else {
             const char *text = choke_texts[STAGED_TEXTS - t];

@@ -126,7 +126,7 @@ bool inside_gas_cloud(region *reg, monster *mon) {
         return false;
     }
     const species *form = form_of(&youmonst);
-    if (nonliving(form) || u_has(prop::magical_breathing) || breathless(form)) {
+    if (nonliving(form) || hero_breathes_anywhere()) {
         return false;
     }
     if (!hero_blind()) {

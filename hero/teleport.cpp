@@ -58,11 +58,9 @@ namespace {
 // Levitation counts only when it is the hero's own: an item's alone does not set him there.
 bool crosses_water(monster *mon) {
     if (mon == &youmonst) {
-        const species *form = youmonst.form;
         return u.props[prop::levitation].intrinsic || hero_flying() ||
-               (hero_water_walking() && !Is_waterlevel(&u.level_now)) || u_has(prop::swimming) ||
-               (form && is_swimmer(form)) || (u.steed && is_swimmer(u.steed->form)) ||
-               u_has(prop::magical_breathing) || (form && (amphibious(form) || breathless(form)));
+               (hero_water_walking() && !Is_waterlevel(&u.level_now)) || hero_swimming() ||
+               hero_amphibious();
     }
     const species *p = mon->form;
     return is_flyer(p) || is_swimmer(p) || is_clinger(p);

@@ -736,9 +736,7 @@ void Amulet_off() {
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
             setworn(nullptr, WORN_AMULET);
-            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) &&
-                !u_has(prop::swimming) &&
-                !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS))) {
+            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS)) && !hero_swimming()) {
                 You("突然，問題になるほどの大量の水を飲み込むハメになった！");
                 drown();
             }

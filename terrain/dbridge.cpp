@@ -99,10 +99,6 @@ const char *E_phrase(entity *e) {
     return wholebuf;
 }
 
-bool steed_has(uint32_t flag1) {
-    return u.steed && u.steed->form && (u.steed->form->flags1 & flag1);
-}
-
 bool e_survives_at(entity *e, int x, int y) {
     const species *p = e->edata;
     if (p->mlet == S_GHOST) {
@@ -110,11 +106,8 @@ bool e_survives_at(entity *e, int x, int y) {
     }
     if (is_pool(x, y)) {
         if (is_hero_entity(e)) {
-            return (hero_water_walking() && !Is_waterlevel(&u.level_now)) ||
-                   u_has(prop::magical_breathing) ||
-                   (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
-                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) || hero_flying() ||
-                   hero_levitating();
+            return (hero_water_walking() && !Is_waterlevel(&u.level_now)) || hero_amphibious() ||
+                   hero_swimming() || hero_flying() || hero_levitating();
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
