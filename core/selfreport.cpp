@@ -317,7 +317,7 @@ void movement(const endings &e) {
     } else if (amphibious(hero_form())) {
         you_line("水中で呼吸が", e.ability);
     }
-    if (u_has(prop::passes_walls) || passes_walls(hero_form())) {
+    if (hero_passes_walls()) {
         you_line("壁を通り抜けることが", e.ability);
     }
 }
