@@ -236,8 +236,7 @@ void report_senses(const endings &e) {
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
-    if (u_has(prop::telepathy) || hero_form_is(PM_FLOATING_EYE) || hero_form_is(PM_MIND_FLAYER) ||
-        hero_form_is(PM_MASTER_MIND_FLAYER)) {
+    if (hero_telepathic()) {
         you_line("テレパシー", e.possession);
     }
     if (u_has(prop::warning)) {

@@ -526,9 +526,7 @@ void make_blinded(long xtime, bool talk) {
         flags.status_dirty = 1;
         vision_full_recalc = 1;
         const species *form = hero_form();
-        if (u_has(prop::telepathy) || form == &mons[PM_FLOATING_EYE] ||
-            form == &mons[PM_MIND_FLAYER] || form == &mons[PM_MASTER_MIND_FLAYER] ||
-            u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
+        if (hero_telepathic() || u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
             see_monsters();
         }
     }

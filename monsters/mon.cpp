@@ -1573,7 +1573,7 @@ void xkilled(monster *mon, int dest) {
         u.props[prop::telepathy].intrinsic &= ~PROP_PERMANENT;
         change_luck(-2);
         You("殺人鬼だ！");
-        if (hero_blind() && !u_has(prop::telepathy)) {
+        if (hero_blind() && !hero_telepathic()) {
             see_monsters();
         }
     }

@@ -91,11 +91,7 @@ bool hero_conflict() {
 }
 
 bool hero_telepathic_blind() {
-    const species *form = youmonst.form;
-    return hero_blind() &&
-           (u_has(prop::telepathy) ||
-            (form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
-                      form == &mons[PM_MASTER_MIND_FLAYER])));
+    return hero_blind() && hero_telepathic();
 }
 
 // The hero sees or senses the monster.
