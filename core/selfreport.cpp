@@ -24,6 +24,7 @@
 #include "hero/invent.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -53,11 +54,6 @@ endings endings_for(int final) {
 // One sentence with "あなたは" before the phrase.
 void you_line(const char *phrase, const char *ending) {
     enlght_line("あなたは", phrase, ending);
-}
-
-bool naturally_invisible_form() {
-    return hero_form_is(PM_STALKER) || hero_form_is(PM_BLACK_LIGHT) ||
-           hero_form_is(PM_STAR_VAMPIRE);
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -232,7 +228,7 @@ void afflictions(const endings &e, int final) {
 
 void report_senses(const endings &e) {
     char phrase[LINE_SIZE];
-    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
+    const bool sees_invisible = hero_sees_invisible();
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
@@ -267,11 +263,9 @@ void report_senses(const endings &e) {
         you_line(worn_ring_total(RIN_ADORNMENT) < 0 ? "みずほらしく着飾って" : "着飾って",
                  e.continuing);
     }
-    const bool invisible_kind = u_has(prop::invisible) || naturally_invisible_form();
-    const bool blocked = u.props[prop::invisible].blocked != 0;
-    if (invisible_kind && !blocked) {
+    if (hero_invisible()) {
         you_line(sees_invisible ? "他人に対して透明" : "透明", e.state);
-    } else if (invisible_kind && blocked) {
+    } else if (hero_invisible_unless_blocked()) {
         you_line("不透明", e.state);
     }
     if (u.props[prop::displaced].extrinsic) {

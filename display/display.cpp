@@ -24,6 +24,7 @@
 #include "dungeon/region.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
@@ -232,9 +233,7 @@ bool hero_sees_invisible() {
 }
 
 bool hero_invisible_to_self() {
-    bool invisible = u_has(prop::invisible) || u.species_now == PM_STALKER ||
-                     u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE;
-    return invisible && u.props[prop::invisible].blocked == 0 && !hero_sees_invisible();
+    return hero_invisible() && !hero_sees_invisible();
 }
 
 bool hero_senses_self() {

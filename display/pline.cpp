@@ -23,6 +23,7 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -440,10 +441,7 @@ void ustatusline() {
     if (u.status_bits & hero_state::hidden) {
         add_condition(info, ", 隠れている");
     }
-    const hero_property &inv = u.props[prop::invisible];
-    if ((inv.intrinsic || inv.extrinsic || u.species_now == PM_STALKER ||
-         u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
-        !inv.blocked) {
+    if (hero_invisible()) {
         add_condition(info, ", 不可視");
     }
     if (u.holder) {

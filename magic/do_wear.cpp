@@ -144,11 +144,6 @@ void incr_timeout(int p, long n) {
     u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
 }
 
-bool invisible_unblocked() {
-    return u_has(prop::invisible) || u.species_now == PM_BLACK_LIGHT ||
-           u.species_now == PM_STALKER || u.species_now == PM_STAR_VAMPIRE;
-}
-
 bool has_infravision() {
     return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
@@ -328,7 +323,7 @@ void Cloak_on() {
         pline("%sはとてもぴっちり合う．", xname(uarmc));
         break;
     case MUMMY_WRAPPING:
-        if (invisible_unblocked() && !hero_blind()) {
+        if (hero_invisible_unless_blocked() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("%s！", hero_sees_invisible() ? "あなたは透明でなくなった"
                                                 : "自分自身が見えるようになった");
@@ -367,7 +362,7 @@ void Cloak_off() {
     setworn(nullptr, WORN_CLOAK);
     switch (kind) {
     case MUMMY_WRAPPING:
-        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
+        if (hero_invisible() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("%s．",
                   hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
@@ -838,7 +833,8 @@ void ring_off_or_gone(object *obj, bool gone) {
         u.damage_bonus = static_cast<int8_t>(u.damage_bonus - obj->enchantment);
         break;
     case RIN_INVISIBILITY:
-        if (!invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
+        if (!hero_invisible_unless_blocked() && !u.props[prop::invisible].blocked &&
+            !hero_blind()) {
             newsym(u.x, u.y);
             bool sees = hero_sees_invisible();
             Your("体が%s現れ%sた．", sees ? "完全に" : "次第に", sees ? "" : "てき");
@@ -851,8 +847,7 @@ void ring_off_or_gone(object *obj, bool gone) {
             see_monsters();
             see_objects();
         }
-        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_sees_invisible() &&
-            !hero_blind()) {
+        if (hero_invisible_to_self() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，自分自身が見えなくなった．");
             discover_object(obj->kind, true, true);
@@ -931,7 +926,7 @@ void Ring_on(object *obj) {
         set_mimic_blocking();
         see_monsters();
         see_objects();
-        if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
+        if (hero_invisible_unless_blocked() && !oldprop && !u.props[prop::invisible].blocked &&
             !u.props[prop::see_invisible].intrinsic &&
             !(hero_form()->flags1 & BODY_SEES_INVISIBLE) && !hero_blind()) {
             newsym(u.x, u.y);

@@ -2102,7 +2102,7 @@ void digest_accessory(object *obj) {
     if (p <= 0 || p >= NUM_PROPS) {
         return;
     }
-    bool had_invis = u_has(prop::invisible), had_see = u_has(prop::see_invisible);
+    bool had_invis = hero_invisible(), had_see = hero_sees_invisible();
     bool was_levitating = hero_levitating();
     if (!permanent(p)) {
         accessory_has_effect(obj);

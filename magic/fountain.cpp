@@ -47,16 +47,6 @@ map_cell &here() {
     return level.cells[u.x][u.y];
 }
 
-bool hero_unseen_self() {
-    int pm = u.species_now;
-    bool invisible = (u_has(prop::invisible) || pm == PM_BLACK_LIGHT || pm == PM_STALKER ||
-                      pm == PM_STAR_VAMPIRE) &&
-                     !u.props[prop::invisible].blocked;
-    const species *f = youmonst.form ? youmonst.form : &mons[pm];
-    bool sees = u_has(prop::see_invisible) || (f->flags1 & BODY_SEES_INVISIBLE);
-    return invisible && !sees;
-}
-
 bool could_see(int x, int y) {
     return viz_array && (viz_array[y][x] & COULD_SEE);
 }
@@ -407,7 +397,7 @@ void drinkfountain() {
             break;
         case 25:
             if (hero_blind()) {
-                if (hero_unseen_self()) {
+                if (hero_invisible_to_self()) {
                     You("透明になった気がする．");
                 } else {
                     You("自意識過剰に感じた．");

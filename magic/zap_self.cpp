@@ -213,8 +213,7 @@ void turn_self_invisible(const object *obj, bool ordinary) {
         pline("%sの下がムズムズした．", xname(uarmc));
         return;
     }
-    const bool was_seen =
-        !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
+    const bool was_seen = !hero_invisible() && !hero_blind() && !u.props[prop::invisible].blocked;
     if (ordinary || !rn2(10)) {
         u.props[prop::invisible].intrinsic |= PROP_FROM_OUTSIDE;
     } else {

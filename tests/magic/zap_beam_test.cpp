@@ -121,6 +121,39 @@ TEST_F(ZapBeamTest, TeleportControlOfAnySourceTellsTheWandThatFailsToMoveTheRide
     u.steed = nullptr;
 }
 
+// A wand of make invisible zapped at oneself tells of itself only to a hero who was seen: not
+// invisible by the property or by the form.
+TEST_F(ZapBeamTest, MakeInvisibleAtOneselfTellsOfItselfOnlyToAHeroWhoWasSeen) {
+    const struct {
+        const char *why;
+        uint32_t invisible;
+        int form;
+        bool told;
+    } cases[] = {
+        {"a plain hero", 0, NON_PM, true},
+        {"an invisible hero", PROP_FROM_OUTSIDE, NON_PM, false},
+        {"a hero in a stalker's form", 0, PM_STALKER, false},
+    };
+    species *own = youmonst.form;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
+        u.props[prop::invisible] = {0, 0, c.invisible};
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        object *wand = mksobj(WAN_MAKE_INVISIBLE, false, false);
+        told().clear();
+        (void)zapyourself(wand, true);
+        obfree(wand, nullptr);
+        EXPECT_EQ(objects_flag(WAN_MAKE_INVISIBLE, KF_KIND_KNOWN) != 0, c.told);
+        EXPECT_EQ(static_cast<bool>(was_told("あなたは")), c.told);
+    }
+    objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
+    u.props[prop::invisible] = {};
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+}
+
 TEST_F(ZapBeamTest, StrikingBouncesOffMagicResistanceAndHurtsOtherwise) {
     monster *dragon = put(PM_BABY_GRAY_DRAGON, 9, 7);
     ASSERT_NE(dragon, nullptr);
