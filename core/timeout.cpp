@@ -914,7 +914,6 @@ void take_delayed_killer() {
 // What happens as property p's timeout reaches 0 (checks see the words after the count).
 void property_runs_out(int p) {
     hero_property &pr = u.props[p];
-    const species *form = hero_form();
     switch (p) {
     case prop::fire_resistance:
     case prop::cold_resistance:
@@ -945,21 +944,19 @@ void property_runs_out(int p) {
         break;
     case prop::invisible: {
         newsym(u.x, u.y);
-        int n = u.species_now;
-        bool by_nature = n == PM_STALKER || n == PM_BLACK_LIGHT || n == PM_STAR_VAMPIRE;
-        if (!pr.intrinsic && !pr.extrinsic && !by_nature && !pr.blocked && !hero_blind()) {
+        if (!hero_invisible_unless_blocked() && !pr.blocked && !hero_blind()) {
             You(hero_sees_invisible() ? "透きとおっていない．" : "もう透明ではない．");
             stop_occupation();
         }
         break;
     }
     case prop::teleportitis:
-        if (!u_has(p) && !(form->flags1 & BODY_TELEPORTS)) {
+        if (!hero_teleportitis()) {
             You("少し落ち着いてきたような気がした．");
         }
         break;
     case prop::teleport_control:
-        if (!u_has(p) && !(form->flags1 & BODY_CONTROLS_TELEPORT)) {
+        if (!hero_teleport_control()) {
             You("少し自分自身の制御が効かなくなったような気がした．");
         }
         break;
@@ -1040,7 +1037,7 @@ void property_runs_out(int p) {
         }
         break;
     case prop::free_action:
-        if (!pr.extrinsic) {
+        if (!hero_free_action()) {
             You("少し身体が強張ってきたような気がした．");
         }
         break;
@@ -1053,7 +1050,7 @@ void property_runs_out(int p) {
         done(TURNED_SLIME);
         break;
     case prop::passes_walls:
-        if (!u_has(p) && !(form->flags1 & BODY_PASSES_WALLS)) {
+        if (!hero_passes_walls()) {
             You("少し身体がより物質に近くなったような気がした．");
         }
         break;

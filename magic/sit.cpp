@@ -454,12 +454,8 @@ void attrcurse() {
             continue;
         }
         word &= ~PROP_PERMANENT;
-        if (r.prop == prop::telepathy) {
-            int pm = u.species_now;
-            if (hero_blind() && !word && !u.props[r.prop].extrinsic && pm != PM_FLOATING_EYE &&
-                pm != PM_MIND_FLAYER && pm != PM_MASTER_MIND_FLAYER) {
-                see_monsters();
-            }
+        if (r.prop == prop::telepathy && hero_blind() && !hero_telepathic()) {
+            see_monsters();
         }
         if (r.prop == prop::see_invisible) {
             You("%s！", hero_hallucinating() ? "えろぬこに見らりてるようにゃ気がちた"
