@@ -250,7 +250,7 @@ void report_senses(const endings &e) {
     if (u_has(prop::clairvoyant) && !u.props[prop::clairvoyant].blocked) {
         you_line("千里眼能力", e.possession);
     }
-    if (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION)) {
+    if (hero_infravision()) {
         you_line("暗闇で物を見る能力", e.possession);
     }
     if (u_has(prop::detect_monsters)) {

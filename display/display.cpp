@@ -262,9 +262,8 @@ bool monster_warned_of_kind(monster *m) {
 }
 
 bool monster_seen_by_infravision(monster *m) {
-    return !hero_blind() &&
-           (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION) != 0) &&
-           (m->form->flags3 & HABIT_INFRAVISIBLE) != 0 && pos_could_see(m->x, m->y);
+    return !hero_blind() && hero_infravision() && (m->form->flags3 & HABIT_INFRAVISIBLE) != 0 &&
+           pos_could_see(m->x, m->y);
 }
 
 bool monster_warning(monster *m) {

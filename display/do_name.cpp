@@ -291,12 +291,10 @@ uint8_t vision_bits(int x, int y) {
 bool monster_is_seen(monster *mon, const species *ptr) {
     const bool blind = hero_blind();
     const uint8_t bits = vision_bits(mon->x, mon->y);
-    const species *form = hero_form();
     bool in_view =
         (mon->species_number == PM_LONG_WORM && worm_known(mon)) || (bits & IN_SIGHT) != 0;
     if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & HABIT_INFRAVISIBLE) &&
-        (bits & COULD_SEE) &&
-        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & HABIT_INFRAVISION)))) {
+        (bits & COULD_SEE) && hero_infravision()) {
         in_view = true;
     }
     if (!in_view) {

@@ -533,7 +533,7 @@ void look_at_self(char *buf, char *help_key) {
         return;
     }
     int senses = 0;
-    if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
+    if (hero_infravision()) {
         senses |= 1;
     }
     if (u.props[prop::telepathy].extrinsic) {

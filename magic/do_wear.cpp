@@ -144,10 +144,6 @@ void incr_timeout(int p, long n) {
     u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
 }
 
-bool has_infravision() {
-    return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
-}
-
 void already_wearing(const char *word, object *obj) {
     const char *particle = "";
     const char *verb = jonmsg(obj, &particle);
@@ -960,7 +956,7 @@ void Ring_gone(object *obj) {
 namespace {
 
 void sight_changed() {
-    if (hero_telepathic() || has_infravision()) {
+    if (hero_telepathic() || hero_infravision()) {
         see_monsters();
     }
     vision_full_recalc = 1;

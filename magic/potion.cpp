@@ -525,8 +525,7 @@ void make_blinded(long xtime, bool talk) {
     if (could_see != can_see_now) {
         flags.status_dirty = 1;
         vision_full_recalc = 1;
-        const species *form = hero_form();
-        if (hero_telepathic() || u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
+        if (hero_telepathic() || hero_infravision()) {
             see_monsters();
         }
     }
