@@ -71,11 +71,6 @@ bool u_hallucinating() {
            !u.props[prop::hallucination_resistance].extrinsic;
 }
 
-bool u_regenerating() {
-    return u_has(prop::regeneration) ||
-           (youmonst.form && (youmonst.form->flags1 & BODY_REGENERATES));
-}
-
 // The stairs markers of the position bar show only stairs the hero remembers seeing.
 void add_marker(int &n, char marker, const stairway &st, int sym1, int sym2) {
     if (!st.x || n + 2 >= static_cast<int>(sizeof pbar)) {
@@ -149,7 +144,7 @@ namespace {
 void regenerate_hp(int wtcap) {
     int heal_level = u.exp_level + u.health_bonus;
     int con = acurr(A_CON) + u.health_bonus;
-    bool regen = u_regenerating();
+    bool regen = hero_regenerates();
 
     if (upolyd() && youmonst.form && youmonst.form->mlet == S_EEL && !is_pool(u.x, u.y) &&
         !Is_waterlevel(&u.level_now)) {

@@ -282,6 +282,10 @@ bool hero_reflecting() {
            hero_form_is(PM_DIAMOND_GOLEM);
 }
 
+bool hero_regenerates() {
+    return u_has(prop::regeneration) || form_has(BODY_REGENERATES);
+}
+
 bool hero_infravision() {
     return u_has(prop::infravision) || (form().flags3 & HABIT_INFRAVISION) != 0;
 }

@@ -430,6 +430,8 @@ bool hero_unchanging();
 bool hero_telepathic();
 // A worn reflector, or a form whose scales or body throw a gaze back.
 bool hero_reflecting();
+// Regeneration from any source, or a form that regenerates.
+bool hero_regenerates();
 // Infravision from any source, or a form that sees in the infrared (the races' forms among them).
 bool hero_infravision();
 

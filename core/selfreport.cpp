@@ -347,7 +347,7 @@ void combat_and_body(const endings &e, int final) {
     if (u_has(prop::slow_digestion)) {
         enlght_line("あなたは食物の消化が遅", "", final ? "かった" : "い");
     }
-    if (u_has(prop::regeneration) || regenerates(hero_form())) {
+    if (hero_regenerates()) {
         you_line("再生能力", e.possession);
     }
     if (u.spell_protection || u_has(prop::protection)) {
