@@ -2566,8 +2566,7 @@ void hurtarmor(int attk) {
 }
 
 bool diseasemu(const species *mdat) {
-    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        hero_form_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
+    if (hero_resists_sickness()) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
     }

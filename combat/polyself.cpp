@@ -680,9 +680,7 @@ void mend_by_new_form(int mntmp) {
         delayed_killer = nullptr;
         You("石化から解放されたようだ．");
     }
-    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
-                    mntmp == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
-    if (sick_res && u_has(prop::sick)) {
+    if (hero_resists_sickness() && u_has(prop::sick)) {
         make_sick(0, nullptr, false, SICK_ALL);
         You("病気から解放されたようだ．");
     }

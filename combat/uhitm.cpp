@@ -1631,8 +1631,7 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int tmp) {
     const species *ptr = mon->form;
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
-        !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
-        hero_form() != &mons[PM_GHOUL] && !defends(DAMAGE_DISEASE, uwep)) {
+        !hero_resists_sickness()) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }

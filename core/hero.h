@@ -450,6 +450,9 @@ bool hero_resists_disintegration();
 bool hero_resists_acid();
 bool hero_resists_stoning();
 bool hero_resists_drain();
+// Sickness resistance: the intrinsic word (no item gives it), a fungus's or a ghoul's form, or a
+// wielded artifact that defends against disease.
+bool hero_resists_sickness();
 // A worn item's hallucination resistance, or a form that hallucinates others.
 bool hero_resists_hallucination();
 // A worn item of magic resistance, or a polymorphed form that resists magic.

@@ -143,8 +143,7 @@ void resistances(const endings &e) {
             you_line(r.phrase, e.possession);
         }
     }
-    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        hero_form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
+    if (hero_resists_sickness()) {
         you_line("病気に対する免疫", e.possession);
     }
     if (hero_magic_resistant()) {

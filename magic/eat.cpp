@@ -104,11 +104,6 @@ bool hero_vampire() {
     return (hero_form()->flags2 & NATURE_VAMPIRE) != 0;
 }
 
-bool sick_resistant() {
-    return u_has(prop::sickness_resistance) || hero_form()->mlet == S_FUNGUS ||
-           u.species_now == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
-}
-
 bool carnivorous(const species *p) {
     return (p->flags1 & BODY_EATS_MEAT) != 0;
 }
@@ -480,7 +475,7 @@ const char *edibility_warning(object *obj) {
     const species *p = corpse ? &mons[obj->species] : nullptr;
     int mat = material_of(obj);
     bool flesh_mat = mat == MAT_LEATHER || mat == MAT_BONE || mat == MAT_DRAGON_HIDE;
-    if (corpse && obj->species != PM_ACID_BLOB && rot > 5 && !sick_resistant()) {
+    if (corpse && obj->species != PM_ACID_BLOB && rot > 5 && !hero_resists_sickness()) {
         return "%sは汚染されているようなにおいがする！%s";
     }
     if (stone_or_slime(obj)) {
@@ -1497,7 +1492,7 @@ int eatcorpse(object *obj) {
                   cannibal ? "が，共食いだ" : "");
         } else {
             pline("オェ！この%sは腐っている%s！", what, cannibal ? "．しかも共食いだ" : "");
-            if (!sick_resistant()) {
+            if (!hero_resists_sickness()) {
                 long t = rn2(10) + 10;
                 if (u_has(prop::sick) && sick_time_left() < t) {
                     t = sick_time_left() > 1 ? sick_time_left() - 1 : 1;
@@ -1527,7 +1522,7 @@ int eatcorpse(object *obj) {
             You("毒の影響を受けないようだ．");
         }
         effect = true;
-    } else if ((rotted > 5 || (rotted > 3 && rn2(5))) && !sick_resistant()) {
+    } else if ((rotted > 5 || (rotted > 3 && rn2(5))) && !hero_resists_sickness()) {
         effect = true;
         You("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         losehp(rnd(8), "腐乱死体を食べて", KILLED_BY_AN);

@@ -363,9 +363,7 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
     uint32_t &sick = word(prop::sick);
     const uint32_t old = sick;
     if (xtime > 0) {
-        const species *form = hero_form();
-        if (word(prop::sickness_resistance) || form->mlet == S_FUNGUS || form == &mons[PM_GHOUL] ||
-            defends(DAMAGE_DISEASE, uwep)) {
+        if (hero_resists_sickness()) {
             return;
         }
         if (!old) {
