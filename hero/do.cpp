@@ -829,7 +829,7 @@ int dowipe() {
 
 void set_wounded_legs(uint32_t side, int turns) {
     hero_property &legs = u.props[prop::wounded_legs];
-    bool wounded = legs.intrinsic || legs.extrinsic;
+    bool wounded = hero_wounded_legs();
     if (!wounded) {
         u.attr_temp[A_DEX]--;
         flags.status_dirty = 1;
@@ -844,7 +844,7 @@ void set_wounded_legs(uint32_t side, int turns) {
 
 void heal_legs() {
     hero_property &legs = u.props[prop::wounded_legs];
-    if (legs.intrinsic || legs.extrinsic) {
+    if (hero_wounded_legs()) {
         if (u.attr_temp[A_DEX] < 0) {
             u.attr_temp[A_DEX]++;
             flags.status_dirty = 1;

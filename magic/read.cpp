@@ -930,7 +930,7 @@ int effect_confuse_monster(object *sobj, bool confused) {
     const bool blind = hero_blind();
     uint32_t &conf = u.props[prop::confusion].intrinsic;
     if (hero_form()->mlet != S_HUMAN || sobj->cursed) {
-        if (!conf) {
+        if (!hero_confused()) {
             You("混乱した．");
         }
         make_confused(itimeout_incr(conf, rnd(100)), false);
