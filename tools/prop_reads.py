@@ -13,11 +13,16 @@ What counts as a read, outside the home file:
 - a word `u.props[prop::WORD].intrinsic`, `.extrinsic` or `.blocked`, or `timeout_of(prop::WORD)`,
   taken as a truth: in a condition, beside `!`, `&&`, `||`, `?`, returned, or made a bool, masked
   or not;
-- the entry `u.props[prop::WORD]` held by a const reference, which is there to be read.
+- the entry `u.props[prop::WORD]` held by a const reference, which is there to be read;
+- through a reference that may write it: the entry's words (`entry.intrinsic` of a
+  `hero_property &entry = u.props[prop::WORD]`) or a word itself (`uint32_t &word =
+  u.props[prop::WORD].intrinsic`), taken as a truth in the block the reference is bound in;
+- a helper handed the property number alone, `f(prop::WORD)`, whose result is taken as a truth.
 What does not: a word written (`=`, `|=`, `&=`, ...), its address handed to a setter, a timeout
 taken as a number (added to, compared by size, handed on as a value, copied into a number), the
-entry held by a reference that writes it, and the property number named alone (a table's row, a
-`case`). A helper that takes the property number hides its read from this check.
+binding of a reference that writes it, a helper's result left unused, and the property number
+named alone (a table's row, a `case`, an argument beside others). A helper that takes the
+property number as a variable hides its read from this check.
 
 Prints each read that is not allowed, and each allowed read that is no longer there, and exits
 1 when there is either.
@@ -114,10 +119,19 @@ def functions(toks):
     return names
 
 
-def access_at(toks, k):
-    """(end, kind, property) of a property access starting at k, or None."""
+def access_at(toks, k, handles):
+    """(end, kind, property) of a property access starting at k, or None. handles maps the
+    names of the references bound to an entry or a word, in scope at k, to (kind, property)."""
     def at(i, *want):
         return toks[i:i + len(want)] == list(want)
+    if toks[k] in handles and (k == 0 or toks[k - 1] not in (".", "->", "::")):
+        held, word = handles[toks[k]]
+        if held == "entry" and k + 2 < len(toks) and toks[k + 1] == "." and \
+                toks[k + 2] in WORDS:
+            return k + 2, "word", word
+        if held == "word" and (k + 1 >= len(toks) or toks[k + 1] not in ("(", ".", "=")):
+            return k, "word", word
+        return None
     if toks[k] in ("u_has", "timeout_of") and at(k + 1, "(", "prop", "::") and \
             k + 5 < len(toks) and toks[k + 5] == ")":
         return k + 5, "has" if toks[k] == "u_has" else "timeout", toks[k + 4]
@@ -125,7 +139,27 @@ def access_at(toks, k):
         if k + 9 < len(toks) and toks[k + 8] == "." and toks[k + 9] in WORDS:
             return k + 9, "word", toks[k + 6]
         return k + 7, "entry", toks[k + 6]
+    if re.match(r"[A-Za-z_]", toks[k]) and toks[k] not in NOT_CALLS and \
+            at(k + 1, "(", "prop", "::") and k + 5 < len(toks) and toks[k + 5] == ")" and \
+            (k == 0 or toks[k - 1] not in (".", "->", "::")):
+        return k + 5, "helper", toks[k + 4]
     return None
+
+
+def binding_at(toks, k):
+    """(name, kind, property) when a reference that may write is bound at k: `hero_property
+    &name = u.props[prop::W]` or `uint32_t &name = u.props[prop::W].word` (or `= f(prop::W)`)."""
+    if k + 3 >= len(toks) or toks[k + 1] != "&" or toks[k + 3] != "=" or \
+            toks[k] not in ("hero_property", "uint32_t", "auto") or \
+            (k > 0 and toks[k - 1] == "const"):
+        return None
+    access = access_at(toks, k + 4, {})
+    if not access:
+        return None
+    end, kind, word = access
+    if end + 1 >= len(toks) or toks[end + 1] != ";":
+        return None
+    return toks[k + 2], "entry" if kind == "entry" else "word", word
 
 
 def skip_operand(toks, k):
@@ -181,6 +215,9 @@ def const_reference(toks, equals):
 def is_read(toks, start, end, kind):
     if kind == "has":
         return True
+    if kind == "helper" and start > 0 and toks[start - 1] in (";", "{", "}") and \
+            end + 1 < len(toks) and toks[end + 1] == ";":
+        return False  # called for what it does
     if kind == "word" and end + 1 < len(toks) and toks[end + 1] == "&":
         end = skip_operand(toks, end + 2)
     start, end = widen(toks, start, end)
@@ -253,8 +290,22 @@ def main(root):
                 tokens = tokenize(f.read())
             toks = [t for t, _ in tokens]
             where = functions(toks)
+            handles = {}  # name -> (kind, property, the brace depth it was bound at)
+            depth = 0
+            skip_to = -1  # a binding's own right-hand side is not read through it
             for k in range(len(toks)):
-                access = access_at(toks, k)
+                if toks[k] == "{":
+                    depth += 1
+                elif toks[k] == "}":
+                    depth -= 1
+                    handles = {n: h for n, h in handles.items() if h[2] <= depth}
+                bound = binding_at(toks, k)
+                if bound:
+                    handles[bound[0]] = (bound[1], bound[2], depth)
+                    skip_to = k + 3
+                if k <= skip_to:
+                    continue
+                access = access_at(toks, k, {n: h[:2] for n, h in handles.items()})
                 if not access:
                     continue
                 end, kind, word = access
