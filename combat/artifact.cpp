@@ -861,28 +861,26 @@ bool spec_applies(const artifact_record *weap, monster *mon) {
         return false;
     }
     bool polyd_resists_magic = yours ? hero_magic_resistant() : rn2(100) < ptr->mr;
-    auto resists = [&](int p, std::uint32_t bit) {
-        return yours ? (u_has(p) || (ptr->mresists & bit)) : (mon->intrinsics & bit) != 0;
+    // the hero resists by his own tests, a monster by its intrinsics word
+    auto resists = [&](bool (*hero_resists)(), std::uint32_t bit) {
+        return yours ? hero_resists() : (mon->intrinsics & bit) != 0;
     };
     switch (weap->attk.damage) {
     case DAMAGE_MAGIC_MISSILE:
     case DAMAGE_STUN:
         return applies && !polyd_resists_magic;
     case DAMAGE_FIRE:
-        return applies && !resists(prop::fire_resistance, RESIST_FIRE);
+        return applies && !resists(hero_resists_fire, RESIST_FIRE);
     case DAMAGE_COLD:
-        return applies && !resists(prop::cold_resistance, RESIST_COLD);
+        return applies && !resists(hero_resists_cold, RESIST_COLD);
     case DAMAGE_SHOCK:
-        return applies && !resists(prop::shock_resistance, RESIST_SHOCK);
+        return applies && !resists(hero_resists_shock, RESIST_SHOCK);
     case DAMAGE_STR_POISON:
-        return applies && !resists(prop::poison_resistance, RESIST_POISON);
+        return applies && !resists(hero_resists_poison, RESIST_POISON);
     case DAMAGE_LEVEL_DRAIN:
-        return applies && !(yours ? (u_has(prop::drain_resistance) || resists_drli(&youmonst))
-                                  : resists_drli(mon));
+        return applies && !(yours ? hero_resists_drain() : resists_drli(mon));
     case DAMAGE_PETRIFICATION:
-        return applies && !(yours ? (u.props[prop::stoning_resistance].extrinsic ||
-                                     (ptr->mresists & RESIST_STONING))
-                                  : (mon->intrinsics & RESIST_STONING) != 0);
+        return applies && !resists(hero_resists_stoning, RESIST_STONING);
     default:
         impossible("Weird weapon special attack.");
         return applies;
@@ -1187,7 +1185,7 @@ drain_end drain_hit(monster *magr, monster *mdef, object *otmp, int *dmgptr, boo
                     const char *hittee) {
     const bool stormbringer = otmp->artifact == ART_STORMBRINGER;
     if (mdef == &youmonst) {
-        if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
+        if (hero_resists_drain()) {
             return drain_end::goes_on;
         }
         const int hp_max_before = u.hp_max;

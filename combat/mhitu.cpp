@@ -1595,7 +1595,7 @@ blow_part_end hitmu_leg_wounding(hitmu_blow &b) {
     uint32_t side = rn2(2) ? RIGHT_SIDE : LEFT_SIDE;
     const char *sidestr = side == RIGHT_SIDE ? "右" : "左";
     const char *leg = body_part(BODY_PART_LEG);
-    if (u.steed || hero_levitating() || hero_flying() || hero_form()->mlet == S_EYE) {
+    if (u.steed || hero_levitating() || hero_flying()) {
         pline("%sはあなたの%s%sに近寄ろうとした！", Monnam(b.mtmp), sidestr, leg);
         b.dmg = 0;
     } else if (b.mtmp->cancelled) {
@@ -1747,7 +1747,7 @@ blow_part_end hitmu_confusion(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
     if (!b.mtmp->cancelled && !rn2(4) && !b.mtmp->special_timer) {
         b.mtmp->special_timer = rn2(6) + b.dmg;
-        if (u.props[prop::confusion].intrinsic) {
+        if (hero_confused()) {
             You("ますます混乱した．");
         } else {
             You("混乱してきた．");
@@ -2024,7 +2024,7 @@ blow_part_end hitmu_sliming(hitmu_blow &b) {
     if (flaming(hero_form())) {
         pline("スライムは焼け落ちた！");
         b.dmg = 0;
-    } else if (u_has(prop::unchanging) || hero_form_is(PM_GREEN_SLIME)) {
+    } else if (hero_unchanging() || hero_form_is(PM_GREEN_SLIME)) {
         You("影響を受けない．");
         b.dmg = 0;
     } else if (u.props[prop::slimed].intrinsic) {
@@ -2060,7 +2060,7 @@ blow_part_end hitmu_disenchant(hitmu_blow &b) {
 
 blow_part_end hitmu_polymorph(hitmu_blow &b) {
     hitmsg(b.mtmp, b.mattk);
-    if (b.uncancelled && !u_has(prop::unchanging) && !hero_magic_resistant()) {
+    if (b.uncancelled && !hero_unchanging() && !hero_magic_resistant()) {
         if (flags.verbose) {
             You("奇形な変化をしはじめた！");
         }
@@ -2583,8 +2583,7 @@ void hurtarmor(int attk) {
 }
 
 bool diseasemu(const species *mdat) {
-    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        hero_form_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep)) {
+    if (hero_resists_sickness()) {
         You_feel("すこし気分が悪くなったような気がした．");
         return false;
     }

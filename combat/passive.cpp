@@ -96,8 +96,7 @@ void acid_defence(monster *mon, int hitbits, int attack_kind, int dmg, object *w
             } else {
                 You("何かを浴びせられた！");
             }
-            if (!(u.props[prop::acid_resistance].extrinsic ||
-                  (hero_form()->mresists & RESIST_ACID))) {
+            if (!hero_resists_acid()) {
                 mdamageu(mon, dmg);
             }
             if (!rn2(30)) {
@@ -264,7 +263,7 @@ void living_defences(monster *mon, int hitbits, int attack_kind, int dmg, object
         }
         break;
     case DAMAGE_STR_POISON:
-        if (u_has(prop::strangled) || u_has(prop::magical_breathing) || breathless(hero_form())) {
+        if (u_has(prop::strangled) || hero_breathes_anywhere()) {
             pline("胞子の雲はあなたを取り巻いた！");
         } else {
             pline("あなたは胞子の雲を吸い込んでしまった！");

@@ -506,7 +506,7 @@ void lose_form_level() {
 
 void rehumanize() {
     bool forced = u.poly_hp <= 0;
-    if (forced && u_has(prop::unchanging)) {
+    if (forced && hero_unchanging()) {
         die_of("元の姿へ戻れずに", KILLED_BY);
     }
     if (upolyd() && light_radius(youmonst.form)) {
@@ -680,9 +680,7 @@ void mend_by_new_form(int mntmp) {
         delayed_killer = nullptr;
         You("石化から解放されたようだ．");
     }
-    bool sick_res = u.props[prop::sickness_resistance].intrinsic || ptr->mlet == S_FUNGUS ||
-                    mntmp == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
-    if (sick_res && u_has(prop::sick)) {
+    if (hero_resists_sickness() && u_has(prop::sick)) {
         make_sick(0, nullptr, false, SICK_ALL);
         You("病気から解放されたようだ．");
     }
@@ -1035,7 +1033,7 @@ int dogaze() {
         return 0;
     }
     if (((flags.safe_pet && mon->tameness) || (flags.confirm && mon->peaceful)) &&
-        !u_has(prop::confusion) && !hero_hallucinating()) {
+        !hero_confused() && !hero_hallucinating()) {
         char question[LINE_SIZE];
         std::snprintf(question, sizeof question, "本当に%sを睨みつけますか？", mon_nam(mon));
         if (yn_function(question, "yn", 'n') != 'y') {
@@ -1268,7 +1266,7 @@ int polyatwill() {
     int mail = flame ? RED_DRAGON_SCALE_MAIL : WHITE_DRAGON_SCALE_MAIL;
     bool has_scales = is_mage() && uarm && uarm->kind == scales;
     bool has_mail = is_mage() && uarm && uarm->kind == mail;
-    if (u_has(prop::unchanging)) {
+    if (hero_unchanging()) {
         You("変身することができない．");
         return 0;
     }

@@ -897,7 +897,7 @@ void backstab_or_shatter(monster *mon, object *obj, hit_state &st) {
 // A mounted hero's lance may joust; a rare joust breaks the lance.
 joust_kind check_joust(monster *mon, object *obj, int how, int dmg) {
     if (!(u.steed && how == HMON_MELEE && dmg > 0 && kind_skill(obj) == skill::lance &&
-          mon != u.holder && !u_has(prop::fumbling) && !hero_stunned() &&
+          mon != u.holder && !hero_fumbling() && !hero_stunned() &&
           (obj == uwep || (u.two_weapon && obj == uswapwep)))) {
         return joust_kind::none;
     }
@@ -1637,8 +1637,7 @@ int engulf_attack(monster *mon, const attack_entry *mattk, int i, int to_hit) {
     const species *ptr = mon->form;
     int result = result_of(hit_touch, gulpum(mon, mattk));
     if ((result & HIT_FATAL) && (ptr->mlet == S_ZOMBIE || ptr->mlet == S_MUMMY) && rn2(5) &&
-        !u_has(prop::sickness_resistance) && hero_form()->mlet != S_FUNGUS &&
-        hero_form() != &mons[PM_GHOUL] && !defends(DAMAGE_DISEASE, uwep)) {
+        !hero_resists_sickness()) {
         You_feel("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         mdamageu(mon, rnd(8));
     }
@@ -1972,7 +1971,7 @@ void eat_brain(monster *mon, const attack_entry *mattk, int &dmg) {
     if (notonhead || !has_head(ptr)) {
         pline("%sは傷ついてないようだ．", Monnam(mon));
         dmg = 0;
-        if (!u_has(prop::unchanging) && ptr == &mons[PM_GREEN_SLIME] && !u_has(prop::slimed)) {
+        if (!hero_unchanging() && ptr == &mons[PM_GREEN_SLIME] && !u_has(prop::slimed)) {
             You("スライムを吸ってしまい，とても気分が悪くなった．");
             set_timeout(prop::slimed, 10);
             static char kbuf[OBJ_NAME_BUFSZ];
@@ -2822,7 +2821,7 @@ int digest_whole(monster *mon) {
         if (ptr == &mons[PM_GREEN_SLIME]) {
             std::snprintf(msgbuf, sizeof msgbuf, "%sはあなたとうまく折り合いをつけられないようだ．",
                           jtrns_mon(ptr->mname));
-            if (!u_has(prop::unchanging)) {
+            if (!hero_unchanging()) {
                 set_timeout(prop::slimed, 5);
                 flags.status_dirty = 1;
             }

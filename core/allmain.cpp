@@ -60,6 +60,8 @@ constexpr int TECH_CHI_HEALING = 32;
 
 char pbar[80];
 
+// The turn's redraw asks the property words of its own list alone: blindness, not a blindfold;
+// hallucination under no worn resistance, whatever the form.
 bool u_blind() {
     return u_has(prop::blinded);
 }
@@ -67,11 +69,6 @@ bool u_blind() {
 bool u_hallucinating() {
     return u.props[prop::hallucination].intrinsic &&
            !u.props[prop::hallucination_resistance].extrinsic;
-}
-
-bool u_regenerating() {
-    return u_has(prop::regeneration) ||
-           (youmonst.form && (youmonst.form->flags1 & BODY_REGENERATES));
 }
 
 // The stairs markers of the position bar show only stairs the hero remembers seeing.
@@ -147,7 +144,7 @@ namespace {
 void regenerate_hp(int wtcap) {
     int heal_level = u.exp_level + u.health_bonus;
     int con = acurr(A_CON) + u.health_bonus;
-    bool regen = u_regenerating();
+    bool regen = hero_regenerates();
 
     if (upolyd() && youmonst.form && youmonst.form->mlet == S_EEL && !is_pool(u.x, u.y) &&
         !Is_waterlevel(&u.level_now)) {
@@ -223,9 +220,7 @@ void regenerate_energy(int wtcap) {
 }
 
 void teleport_and_change_form() {
-    if ((u_has(prop::teleportitis) ||
-         (youmonst.form && (youmonst.form->flags1 & BODY_TELEPORTS))) &&
-        !rn2(85)) {
+    if (hero_teleportitis() && !rn2(85)) {
         int old_x = u.x;
         int old_y = u.y;
         tele();
@@ -249,7 +244,7 @@ void teleport_and_change_form() {
             pending_change = CHANGE_WERE;
         }
     }
-    if (pending_change != CHANGE_NONE && !u_has(prop::unchanging) && multi >= 0) {
+    if (pending_change != CHANGE_NONE && !hero_unchanging() && multi >= 0) {
         if (occupation) {
             stop_occupation();
         } else {

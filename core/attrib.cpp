@@ -514,13 +514,11 @@ void exerchk() {
         if (u.props[prop::sick].intrinsic || u.props[prop::vomiting].intrinsic) {
             exercise(A_CON, false);
         }
-        bool resisted = u.props[prop::hallucination_resistance].extrinsic ||
-                        (upolyd() && youmonst.form && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
-        if (u.props[prop::confusion].intrinsic ||
-            (u.props[prop::hallucination].intrinsic && !resisted)) {
+        if (hero_confused() || hero_hallucinating()) {
             exercise(A_WIS, false);
         }
-        if ((u_has(prop::wounded_legs) && !u.steed) || u_has(prop::fumbling) ||
+        // a stunning form does not tire the hands as a stun does
+        if ((hero_wounded_legs() && !u.steed) || hero_fumbling() ||
             u.props[prop::stunned].intrinsic) {
             exercise(A_DEX, false);
         }

@@ -10,6 +10,7 @@
 #include "core/decl.h"
 #include "core/kelmlib.h"
 #include "core/role.h"
+#include "display/display.h"
 #include "display/drawing.h"
 #include "display/jlib.h"
 #include "display/jtrns.h"
@@ -63,8 +64,6 @@ const condition_word condition_words[] = {
     {BL_HALLU, " 幻覚", " 幻"}, {BL_SLIME, " 溶解", " 溶"}, {BL_HELD, " 捕縛", " 捕"},
 };
 
-constexpr int EYES_OF_THE_OVERWORLD = 58;
-
 char player_buf[BOTLSZ];
 char strength_buf[16];
 char shortened_buf[BOTLSZ];
@@ -103,18 +102,13 @@ const role_record &role_of_species(int species) {
     return urole;
 }
 
-int prop_timeout(int p) {
-    return static_cast<int>(u.props[p].intrinsic & PROP_TIMEOUT);
-}
-
 unsigned conditions() {
     const species *form = youmonst.form;
     unsigned c = 0;
-    if (prop_timeout(prop::levitation) || u.props[prop::levitation].extrinsic ||
-        (form && form->mlet == S_EYE)) {
+    if (hero_levitating()) {
         c |= BL_LEV;
     }
-    if (prop_timeout(prop::confusion)) {
+    if (hero_confused()) {
         c |= BL_CONF;
     }
     if (u.props[prop::sick].intrinsic) {
@@ -125,18 +119,13 @@ unsigned conditions() {
             c |= BL_ILL;
         }
     }
-    bool covered = ublindf && ublindf->kind != LENSES && !ublindf->invisible;
-    bool eyeless = form && (form->flags1 & BODY_NO_EYES);
-    bool overworld = ublindf && ublindf->artifact == EYES_OF_THE_OVERWORLD;
-    if ((prop_timeout(prop::blinded) || covered || eyeless) && !overworld) {
+    if (hero_blind()) {
         c |= BL_BLIND;
     }
-    if (prop_timeout(prop::stunned) || u.species_now == PM_STALKER ||
-        (form && form->mlet == S_BAT)) {
+    if (hero_stunned()) {
         c |= BL_STUN;
     }
-    if (prop_timeout(prop::hallucination) && !u.props[prop::hallucination_resistance].extrinsic &&
-        !(upolyd() && form && dmgtype(form, DAMAGE_HALLUCINATION))) {
+    if (hero_hallucinating()) {
         c |= BL_HALLU;
     }
     if (u.props[prop::slimed].intrinsic) {

@@ -787,9 +787,7 @@ int getdir(const char *prompt) {
         }
         return 0;
     }
-    const species &form = *hero_form();
-    bool stunned = u_has(prop::stunned) || u.species_now == PM_STALKER || form.mlet == S_BAT;
-    if (!u.dz && (stunned || (u_has(prop::confusion) && !rn2(5)))) {
+    if (!u.dz && (hero_stunned() || (hero_confused() && !rn2(5)))) {
         confdir();
     }
     return 1;

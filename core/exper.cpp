@@ -31,14 +31,6 @@ int energy_for_level() {
     return enermod(en);
 }
 
-bool hero_needs_air() {
-    if (u_has(prop::magical_breathing)) {
-        return false;
-    }
-    const species *form = youmonst.form;
-    return !(form && (form->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)));
-}
-
 } // namespace
 
 long newuexp(int lev) {
@@ -104,7 +96,7 @@ int experience(monster *mon) {
         if (a.dice * a.sides > 23) {
             tmp += v;
         }
-        if (d == DAMAGE_WRAP && ptr->mlet == S_EEL && hero_needs_air()) {
+        if (d == DAMAGE_WRAP && ptr->mlet == S_EEL && !hero_amphibious()) {
             tmp += 1000;
         }
     }
@@ -177,7 +169,7 @@ void losexp(const char *drainer, bool force) {
         drainer = nullptr;
     }
     if (!force) {
-        if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
+        if (hero_resists_drain()) {
             return;
         }
     }

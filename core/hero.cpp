@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "combat/artifact.h"
+#include "combat/attack.h"
 #include "core/decl.h"
 #include "core/record_io.h"
 #include "magic/worn.h"
@@ -282,6 +284,14 @@ bool hero_reflecting() {
            hero_form_is(PM_DIAMOND_GOLEM);
 }
 
+bool hero_regenerates() {
+    return u_has(prop::regeneration) || form_has(BODY_REGENERATES);
+}
+
+bool hero_infravision() {
+    return u_has(prop::infravision) || (form().flags3 & HABIT_INFRAVISION) != 0;
+}
+
 // ---- resistances ------------------------------------------------------------------------------
 
 bool hero_form_resists(uint32_t resist_bit) {
@@ -326,6 +336,11 @@ bool hero_resists_stoning() {
 
 bool hero_resists_drain() {
     return u_has(prop::drain_resistance) || resists_drli(&youmonst);
+}
+
+bool hero_resists_sickness() {
+    return u.props[prop::sickness_resistance].intrinsic || form().mlet == S_FUNGUS ||
+           hero_form_is(PM_GHOUL) || defends(DAMAGE_DISEASE, uwep);
 }
 
 bool hero_resists_hallucination() {

@@ -430,6 +430,10 @@ bool hero_unchanging();
 bool hero_telepathic();
 // A worn reflector, or a form whose scales or body throw a gaze back.
 bool hero_reflecting();
+// Regeneration from any source, or a form that regenerates.
+bool hero_regenerates();
+// Infravision from any source, or a form that sees in the infrared (the races' forms among them).
+bool hero_infravision();
 
 // ---- resistances: what protects the hero from an element or a magic ------------------------
 // The form resists by its species' bits or by what it has gained.
@@ -446,6 +450,9 @@ bool hero_resists_disintegration();
 bool hero_resists_acid();
 bool hero_resists_stoning();
 bool hero_resists_drain();
+// Sickness resistance: the intrinsic word (no item gives it), a fungus's or a ghoul's form, or a
+// wielded artifact that defends against disease.
+bool hero_resists_sickness();
 // A worn item's hallucination resistance, or a form that hallucinates others.
 bool hero_resists_hallucination();
 // A worn item of magic resistance, or a polymorphed form that resists magic.

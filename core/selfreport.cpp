@@ -12,6 +12,7 @@
 #include "core/decl.h"
 #include "core/options.h"
 #include "core/role.h"
+#include "display/display.h"
 #include "display/do_name.h"
 #include "display/drawing.h"
 #include "display/jtrns.h"
@@ -23,6 +24,7 @@
 #include "hero/invent.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -52,15 +54,6 @@ endings endings_for(int final) {
 // One sentence with "あなたは" before the phrase.
 void you_line(const char *phrase, const char *ending) {
     enlght_line("あなたは", phrase, ending);
-}
-
-bool form_resists(uint32_t bits) {
-    return (hero_form()->mresists & bits) != 0;
-}
-
-bool naturally_invisible_form() {
-    return hero_form_is(PM_STALKER) || hero_form_is(PM_BLACK_LIGHT) ||
-           hero_form_is(PM_STAR_VAMPIRE);
 }
 
 // The enchantments of the rings of a kind worn on either hand, added up.
@@ -133,37 +126,33 @@ void standing(const endings &e) {
 
 void resistances(const endings &e) {
     struct resistance {
-        int property;
-        uint32_t form_bit;
+        bool (*resists)();
         const char *phrase;
     };
     static const resistance rows[] = {
-        {prop::fire_resistance, RESIST_FIRE, "火への耐性"},
-        {prop::cold_resistance, 0x02, "寒さへの耐性"},
-        {prop::disintegration_resistance, 0x08, "粉砕への耐性"},
-        {prop::shock_resistance, 0x10, "電撃への耐性"},
-        {prop::sleep_resistance, 0x04, "眠りへの耐性"},
-        {prop::poison_resistance, 0x20, "毒への耐性"},
+        {hero_resists_fire, "火への耐性"},
+        {hero_resists_cold, "寒さへの耐性"},
+        {hero_resists_disintegration, "粉砕への耐性"},
+        {hero_resists_shock, "電撃への耐性"},
+        {hero_resists_sleep, "眠りへの耐性"},
+        {hero_resists_poison, "毒への耐性"},
+        {hero_resists_drain, "生命力吸収への耐性"},
     };
     for (const resistance &r : rows) {
-        if (u_has(r.property) || form_resists(r.form_bit)) {
+        if (r.resists()) {
             you_line(r.phrase, e.possession);
         }
     }
-    if (u_has(prop::drain_resistance) || resists_drli(&youmonst)) {
-        you_line("生命力吸収への耐性", e.possession);
-    }
-    if (u.props[prop::sickness_resistance].intrinsic || hero_form()->mlet == S_FUNGUS ||
-        hero_form_is(PM_GHOUL) || (uwep && uwep->artifact && defends(DAMAGE_DISEASE, uwep))) {
+    if (hero_resists_sickness()) {
         you_line("病気に対する免疫", e.possession);
     }
-    if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
+    if (hero_magic_resistant()) {
         you_line("魔法防御能力", e.possession);
     }
-    if (u.props[prop::acid_resistance].extrinsic || form_resists(0x40)) {
+    if (hero_resists_acid()) {
         you_line("酸への耐性", e.possession);
     }
-    if (u.props[prop::stoning_resistance].extrinsic || form_resists(0x80)) {
+    if (hero_resists_stoning()) {
         you_line("石化への耐性", e.possession);
     }
     if (u.props[prop::invulnerable].intrinsic) {
@@ -179,14 +168,13 @@ void resistances(const endings &e) {
 
 // What the hero was going through when the game ended.
 void passing_states(const endings &e) {
-    if (u.props[prop::hallucination].intrinsic && !hero_resists_hallucination()) {
+    if (hero_hallucinating()) {
         you_line("幻覚状態", e.state);
     }
-    if (u.props[prop::stunned].intrinsic || hero_form_is(PM_STALKER) ||
-        hero_form()->mlet == S_BAT) {
+    if (hero_stunned()) {
         you_line("くらくら状態", e.state);
     }
-    if (u.props[prop::confusion].intrinsic) {
+    if (hero_confused()) {
         you_line("混乱状態", e.state);
     }
     if (u.props[prop::blinded].intrinsic) {
@@ -217,13 +205,13 @@ void afflictions(const endings &e, int final) {
         std::snprintf(phrase, sizeof phrase, "%sがぬるぬるして", body_part(BODY_PART_FINGER));
         you_line(phrase, e.continuing);
     }
-    if (u_has(prop::fumbling)) {
+    if (hero_fumbling()) {
         you_line("不器用になって", e.continuing);
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         std::snprintf(phrase, sizeof phrase, "%sを怪我して", makeplural(body_part(BODY_PART_LEG)));
         you_line(phrase, e.continuing);
-    } else if (u_has(prop::wounded_legs) && flags.debug_mode) {
+    } else if (hero_wounded_legs() && flags.debug_mode) {
         std::snprintf(phrase, sizeof phrase, "%sは足を怪我して",
                       x_monnam(u.steed, ARTICLE_YOUR, nullptr,
                                SUPPRESS_HALLUCINATION | SUPPRESS_SADDLE, false));
@@ -239,12 +227,11 @@ void afflictions(const endings &e, int final) {
 
 void report_senses(const endings &e) {
     char phrase[LINE_SIZE];
-    const bool sees_invisible = u_has(prop::see_invisible) || hero_form_has(BODY_SEES_INVISIBLE);
+    const bool sees_invisible = hero_sees_invisible();
     if (sees_invisible) {
         you_line("透明なものを見ることが", e.ability);
     }
-    if (u_has(prop::telepathy) || hero_form_is(PM_FLOATING_EYE) || hero_form_is(PM_MIND_FLAYER) ||
-        hero_form_is(PM_MASTER_MIND_FLAYER)) {
+    if (hero_telepathic()) {
         you_line("テレパシー", e.possession);
     }
     if (u_has(prop::warning)) {
@@ -262,7 +249,7 @@ void report_senses(const endings &e) {
     if (u_has(prop::clairvoyant) && !u.props[prop::clairvoyant].blocked) {
         you_line("千里眼能力", e.possession);
     }
-    if (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION)) {
+    if (hero_infravision()) {
         you_line("暗闇で物を見る能力", e.possession);
     }
     if (u_has(prop::detect_monsters)) {
@@ -275,17 +262,15 @@ void report_senses(const endings &e) {
         you_line(worn_ring_total(RIN_ADORNMENT) < 0 ? "みずほらしく着飾って" : "着飾って",
                  e.continuing);
     }
-    const bool invisible_kind = u_has(prop::invisible) || naturally_invisible_form();
-    const bool blocked = u.props[prop::invisible].blocked != 0;
-    if (invisible_kind && !blocked) {
+    if (hero_invisible()) {
         you_line(sees_invisible ? "他人に対して透明" : "透明", e.state);
-    } else if (invisible_kind && blocked) {
+    } else if (hero_invisible_unless_blocked()) {
         you_line("不透明", e.state);
     }
     if (u.props[prop::displaced].extrinsic) {
         you_line("幻影能力", e.possession);
     }
-    if (u_has(prop::stealth) && !u.props[prop::stealth].blocked) {
+    if (hero_stealthy()) {
         you_line("隠密行動が", e.ability);
     }
     if (u_has(prop::aggravate_monster)) {
@@ -297,37 +282,34 @@ void report_senses(const endings &e) {
 }
 
 void movement(const endings &e) {
-    const species *steed = u.steed ? u.steed->form : nullptr;
     if (u_has(prop::jumping)) {
         you_line("跳躍することが", e.ability);
     }
-    if (u_has(prop::teleportitis) || can_teleport(hero_form())) {
+    if (hero_teleportitis()) {
         you_line("瞬間移動が", e.ability);
     }
-    if (u_has(prop::teleport_control) || (hero_form()->flags1 & BODY_CONTROLS_TELEPORT)) {
+    if (hero_teleport_control()) {
         you_line("瞬間移動の制御能力", e.possession);
     }
     if (levitates_at_will()) {
         you_line("上手く浮遊する能力", e.possession);
-    } else if (u_has(prop::levitation) || is_floater(hero_form())) {
+    } else if (hero_levitating()) {
         you_line("浮遊状態", e.state);
-    } else if (u.props[prop::flying].extrinsic || is_flyer(hero_form()) ||
-               (steed && is_flyer(steed))) {
+    } else if (hero_flying()) {
         you_line("飛ぶことが", e.ability);
     }
-    if (u.props[prop::water_walking].extrinsic &&
-        !on_level(&u.level_now, &dungeon_topology.water_level)) {
+    if (hero_water_walking() && !on_level(&u.level_now, &dungeon_topology.water_level)) {
         you_line("水の上を歩くことが", e.ability);
     }
-    if (u_has(prop::swimming) || is_swimmer(hero_form()) || (steed && is_swimmer(steed))) {
+    if (hero_swimming()) {
         you_line("泳ぐことが", e.ability);
     }
-    if (u_has(prop::magical_breathing) || breathless(hero_form())) {
+    if (hero_breathes_anywhere()) {
         you_line("空気なしで生き延びることが", e.ability);
     } else if (amphibious(hero_form())) {
         you_line("水中で呼吸が", e.ability);
     }
-    if (u_has(prop::passes_walls) || passes_walls(hero_form())) {
+    if (hero_passes_walls()) {
         you_line("壁を通り抜けることが", e.ability);
     }
 }
@@ -364,7 +346,7 @@ void combat_and_body(const endings &e, int final) {
     if (u_has(prop::slow_digestion)) {
         enlght_line("あなたは食物の消化が遅", "", final ? "かった" : "い");
     }
-    if (u_has(prop::regeneration) || regenerates(hero_form())) {
+    if (hero_regenerates()) {
         you_line("再生能力", e.possession);
     }
     if (u.spell_protection || u_has(prop::protection)) {
@@ -400,7 +382,7 @@ void combat_and_body(const endings &e, int final) {
         }
         you_line(phrase, final ? "していた" : "している");
     }
-    if (u_has(prop::unchanging)) {
+    if (hero_unchanging()) {
         you_line("今の姿から変化することが", final ? "できなかった" : "できない");
     }
     if (u_has(prop::fast)) {
@@ -409,12 +391,10 @@ void combat_and_body(const endings &e, int final) {
                                                                       : "素早く行動する能力",
                  e.possession);
     }
-    if (u.props[prop::reflection].extrinsic || hero_form_is(PM_SILVER_DRAGON) ||
-        hero_form_is(PM_CRYSTAL_GOLEM) || hero_form_is(PM_SAPPHIRE_GOLEM) ||
-        hero_form_is(PM_DIAMOND_GOLEM)) {
+    if (hero_reflecting()) {
         you_line("反射能力", e.possession);
     }
-    if (u.props[prop::free_action].extrinsic) {
+    if (hero_free_action()) {
         you_line("拘束されない能力", e.possession);
     }
     if (u.props[prop::fixed_abilities].extrinsic) {

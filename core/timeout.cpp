@@ -790,7 +790,7 @@ void vomiting_dialogue() {
 void choke_dialogue() {
     uint32_t t = timeout_of(prop::strangled);
     if (t >= 1 && t <= STAGED_TEXTS) {
-        if (u_has(prop::magical_breathing) || (hero_form()->flags1 & BODY_BREATHLESS) || !rn2(50)) {
+        if (hero_breathes_anywhere() || !rn2(50)) {
             pline(choke_texts2[STAGED_TEXTS - t], body_part(BODY_PART_NECK));
         } else {
             const char *text = choke_texts[STAGED_TEXTS - t];
@@ -878,8 +878,7 @@ void slip_or_trip() {
 
 void fumble_runs_out() {
     hero_property &fum = u.props[prop::fumbling];
-    bool levitating = u_has(prop::levitation) || hero_form()->mlet == S_EYE;
-    if (u.moved && !levitating) {
+    if (u.moved && !hero_levitating()) {
         slip_or_trip();
         nomul(-2);
         nomovemsg = "";
@@ -889,7 +888,7 @@ void fumble_runs_out() {
         }
     }
     fum.intrinsic &= ~FUMBLE_FROM_ICE;
-    if (u_has(prop::fumbling)) {
+    if (hero_fumbling()) {
         fum.intrinsic += static_cast<uint32_t>(rnd(20));
     }
 }
@@ -915,7 +914,6 @@ void take_delayed_killer() {
 // What happens as property p's timeout reaches 0 (checks see the words after the count).
 void property_runs_out(int p) {
     hero_property &pr = u.props[p];
-    const species *form = hero_form();
     switch (p) {
     case prop::fire_resistance:
     case prop::cold_resistance:
@@ -932,6 +930,7 @@ void property_runs_out(int p) {
             "少し健康的でなくなったような気がした．", // poison
         };
         uint32_t bit = 1u << (p - prop::fire_resistance);
+        // still resistant by the property or the hero's own monster record, not by the species
         if (!pr.intrinsic && !pr.extrinsic && !(youmonst.intrinsics & bit)) {
             You("%s", lost[p - prop::fire_resistance]);
         }
@@ -945,21 +944,19 @@ void property_runs_out(int p) {
         break;
     case prop::invisible: {
         newsym(u.x, u.y);
-        int n = u.species_now;
-        bool by_nature = n == PM_STALKER || n == PM_BLACK_LIGHT || n == PM_STAR_VAMPIRE;
-        if (!pr.intrinsic && !pr.extrinsic && !by_nature && !pr.blocked && !hero_blind()) {
+        if (!hero_invisible_unless_blocked() && !pr.blocked && !hero_blind()) {
             You(hero_sees_invisible() ? "透きとおっていない．" : "もう透明ではない．");
             stop_occupation();
         }
         break;
     }
     case prop::teleportitis:
-        if (!u_has(p) && !(form->flags1 & BODY_TELEPORTS)) {
+        if (!hero_teleportitis()) {
             You("少し落ち着いてきたような気がした．");
         }
         break;
     case prop::teleport_control:
-        if (!u_has(p) && !(form->flags1 & BODY_CONTROLS_TELEPORT)) {
+        if (!hero_teleport_control()) {
             You("少し自分自身の制御が効かなくなったような気がした．");
         }
         break;
@@ -1000,6 +997,7 @@ void property_runs_out(int p) {
         die_of_sickness();
         break;
     case prop::sleepy:
+        // as for the resistances above: the property or the monster record, not the species
         if (unconscious() || u_has(prop::sleep_resistance) ||
             (youmonst.intrinsics & RESIST_SLEEP)) {
             pr.intrinsic += static_cast<uint32_t>(rnd(100));
@@ -1039,7 +1037,7 @@ void property_runs_out(int p) {
         }
         break;
     case prop::free_action:
-        if (!pr.extrinsic) {
+        if (!hero_free_action()) {
             You("少し身体が強張ってきたような気がした．");
         }
         break;
@@ -1052,7 +1050,7 @@ void property_runs_out(int p) {
         done(TURNED_SLIME);
         break;
     case prop::passes_walls:
-        if (!u_has(p) && !(form->flags1 & BODY_PASSES_WALLS)) {
+        if (!hero_passes_walls()) {
             You("少し身体がより物質に近くなったような気がした．");
         }
         break;
@@ -1091,7 +1089,7 @@ void qz_timeout() {
     }
 
     if (u.poly_turns && !--u.poly_turns) {
-        if (u_has(prop::unchanging)) {
+        if (hero_unchanging()) {
             u.poly_turns = rnd(100 * hero_form()->mlevel + 1);
         } else {
             rehumanize();

@@ -582,7 +582,7 @@ int gold_detect(object *sobj) {
 }
 
 int food_detect(object *sobj) {
-    const bool confused = u_has(prop::confusion) || (sobj && sobj->cursed);
+    const bool confused = hero_confused() || (sobj && sobj->cursed);
     const char oclass = confused ? POTION_CLASS : FOOD_CLASS;
     const char *what = confused ? "ハラヘリ" : "食べ物";
     const bool stale = clear_stale_map(oclass, 0) != 0;
@@ -709,7 +709,7 @@ int object_detect(object *detector, int oclass, detector_use use) {
         boulder = ROCK_CLASS;
     }
     char stuff[64];
-    if (hero_hallucinating() || (u_has(prop::confusion) && oclass == SCROLL_CLASS)) {
+    if (hero_hallucinating() || (hero_confused() && oclass == SCROLL_CLASS)) {
         std::snprintf(stuff, sizeof stuff, "%s", c_common_strings[CS_SOMETHING]);
     } else {
         std::snprintf(stuff, sizeof stuff, "%s", oclass ? oclass_names[oclass] : "物体");
@@ -954,7 +954,7 @@ int trap_detect(object *sobj) {
 // ---- mapping and the crystal ball ----------------------------------------------------------
 
 void show_map_spot(int x, int y) {
-    if (u_has(prop::confusion) && rn2(7)) {
+    if (hero_confused() && rn2(7)) {
         return;
     }
     map_cell &c = level.cells[x][y];

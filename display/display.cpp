@@ -24,6 +24,7 @@
 #include "dungeon/region.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
@@ -224,9 +225,7 @@ bool hero_eyes_covered() {
 }
 
 bool hero_hallucinating() {
-    return u.props[prop::hallucination].intrinsic != 0 &&
-           u.props[prop::hallucination_resistance].extrinsic == 0 &&
-           !(upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION));
+    return u.props[prop::hallucination].intrinsic != 0 && !hero_resists_hallucination();
 }
 
 bool hero_sees_invisible() {
@@ -234,9 +233,7 @@ bool hero_sees_invisible() {
 }
 
 bool hero_invisible_to_self() {
-    bool invisible = u_has(prop::invisible) || u.species_now == PM_STALKER ||
-                     u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE;
-    return invisible && u.props[prop::invisible].blocked == 0 && !hero_sees_invisible();
+    return hero_invisible() && !hero_sees_invisible();
 }
 
 bool hero_senses_self() {
@@ -265,9 +262,8 @@ bool monster_warned_of_kind(monster *m) {
 }
 
 bool monster_seen_by_infravision(monster *m) {
-    return !hero_blind() &&
-           (u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION) != 0) &&
-           (m->form->flags3 & HABIT_INFRAVISIBLE) != 0 && pos_could_see(m->x, m->y);
+    return !hero_blind() && hero_infravision() && (m->form->flags3 & HABIT_INFRAVISIBLE) != 0 &&
+           pos_could_see(m->x, m->y);
 }
 
 bool monster_warning(monster *m) {
@@ -689,8 +685,7 @@ void feel_location(int x, int y) {
     int col = u.x > x ? 0 : u.x == x ? 1 : 2;
     c.seen_from |= seenv_matrix[row][col];
 
-    bool floating = u_has(prop::levitation) || hero_form()->mlet == S_EYE;
-    if (floating && !Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
+    if (hero_levitating() && !Is_airlevel(&u.level_now) && !Is_waterlevel(&u.level_now)) {
         int t = c.terrain;
         object *boulder = boulder_at(x, y);
         if (IS_ROCK(t) || (IS_DOOR(t) && (c.info & (D_CLOSED | D_LOCKED)))) {

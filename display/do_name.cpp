@@ -291,12 +291,10 @@ uint8_t vision_bits(int x, int y) {
 bool monster_is_seen(monster *mon, const species *ptr) {
     const bool blind = hero_blind();
     const uint8_t bits = vision_bits(mon->x, mon->y);
-    const species *form = hero_form();
     bool in_view =
         (mon->species_number == PM_LONG_WORM && worm_known(mon)) || (bits & IN_SIGHT) != 0;
     if (!in_view && !blind && ptr != nullptr && (ptr->flags3 & HABIT_INFRAVISIBLE) &&
-        (bits & COULD_SEE) &&
-        (u_has(prop::infravision) || (form != nullptr && (form->flags3 & HABIT_INFRAVISION)))) {
+        (bits & COULD_SEE) && hero_infravision()) {
         in_view = true;
     }
     if (!in_view) {
@@ -370,7 +368,10 @@ char *x_monnam(monster *mon, int article, const char *adjective, int suppress, b
         const hero_property saved_resistance = u.props[prop::hallucination_resistance];
         const uint8_t saved_invisible = mon->invisible;
         if (!show_halluc) {
-            u.props[prop::hallucination_resistance].intrinsic |= PROP_FROM_OUTSIDE;
+            // the resistance is the item word the hallucination test reads; a carried
+            // artifact's bit stands for it for this one naming
+            u.props[prop::hallucination_resistance].extrinsic |=
+                static_cast<uint32_t>(FROM_CARRIED_ARTIFACT);
         }
         if (!show_invisible) {
             mon->invisible = 0;

@@ -31,6 +31,7 @@
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
@@ -519,11 +520,8 @@ const char *object_setting(int x, int y) {
 // The hero's own square, when the hero can sense it: the name, the form, the steed, and the
 // senses by which an unseen hero still knows where she is.
 void look_at_self(char *buf, char *help_key) {
-    bool invisible = (u_has(prop::invisible) || u.species_now == PM_STALKER ||
-                      u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
-                     !u.props[prop::invisible].blocked;
-    std::snprintf(buf, LINE_SIZE, "%s%sという名の%s", invisible ? "姿の見えない" : "", plname,
-                  jtrns_mon(mons[u.species_now].mname));
+    std::snprintf(buf, LINE_SIZE, "%s%sという名の%s", hero_invisible() ? "姿の見えない" : "",
+                  plname, jtrns_mon(mons[u.species_now].mname));
     copy_text(help_key, LINE_SIZE, mons[u.species_now].mname);
     if (u.steed) {
         char riding[LINE_SIZE];
@@ -535,7 +533,7 @@ void look_at_self(char *buf, char *help_key) {
         return;
     }
     int senses = 0;
-    if (u_has(prop::infravision) || (mons[u.species_now].flags3 & HABIT_INFRAVISION)) {
+    if (hero_infravision()) {
         senses |= 1;
     }
     if (u.props[prop::telepathy].extrinsic) {

@@ -23,6 +23,7 @@
 #include "magic/potion.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
+#include "monsters/mon.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
@@ -405,7 +406,7 @@ void ustatusline() {
     if (u_has(prop::vomiting)) {
         add_condition(info, ", 吐き気がする");
     }
-    if (u_has(prop::confusion)) {
+    if (hero_confused()) {
         add_condition(info, ", 混乱状態");
     }
     if (hero_blind()) {
@@ -420,10 +421,10 @@ void ustatusline() {
         }
         add_condition(info, "盲目状態");
     }
-    if (u.props[prop::stunned].intrinsic || u.species_now == PM_STALKER || form->mlet == S_BAT) {
+    if (hero_stunned()) {
         add_condition(info, ", くらくら状態");
     }
-    if (!u.steed && u_has(prop::wounded_legs)) {
+    if (!u.steed && hero_wounded_legs()) {
         add_conditionf(info, ", %sにけがをしている", body_part(BODY_PART_LEG));
     }
     if (u_has(prop::glib)) {
@@ -440,10 +441,7 @@ void ustatusline() {
     if (u.status_bits & hero_state::hidden) {
         add_condition(info, ", 隠れている");
     }
-    const hero_property &inv = u.props[prop::invisible];
-    if ((inv.intrinsic || inv.extrinsic || u.species_now == PM_STALKER ||
-         u.species_now == PM_BLACK_LIGHT || u.species_now == PM_STAR_VAMPIRE) &&
-        !inv.blocked) {
+    if (hero_invisible()) {
         add_condition(info, ", 不可視");
     }
     if (u.holder) {

@@ -1023,9 +1023,7 @@ void movebubbles() {
 }
 
 void water_friction() {
-    bool swims = u_has(prop::swimming) || (youmonst.form->flags1 & BODY_SWIMS) ||
-                 (u.steed && (u.steed->form->flags1 & BODY_SWIMS));
-    if (swims && rn2(4)) {
+    if (hero_swimming() && rn2(4)) {
         return;
     }
     bool eff = false;

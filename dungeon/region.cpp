@@ -126,12 +126,13 @@ bool inside_gas_cloud(region *reg, monster *mon) {
         return false;
     }
     const species *form = form_of(&youmonst);
-    if (nonliving(form) || u_has(prop::magical_breathing) || breathless(form)) {
+    if (nonliving(form) || hero_breathes_anywhere()) {
         return false;
     }
     if (!hero_blind()) {
         make_blinded(1, false);
     }
+    // the property or the hero's own monster record spares him, not his form's species
     if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         You("咳きこんだ！");
         return false;

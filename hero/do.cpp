@@ -361,7 +361,7 @@ void arrive_at_stairs(bool up, bool new_dungeon) {
     const char *word = at_ladder ? "はしご" : "階段";
     if (hero_flying()) {
         You("%sに沿って跳び降りた．", word);
-    } else if (near_capacity() > 0 || uball || u_has(prop::fumbling)) {
+    } else if (near_capacity() > 0 || uball || hero_fumbling()) {
         You("%sを転げ落ちた．", word);
         if (uball) {
             drag_down();
@@ -832,7 +832,7 @@ int dowipe() {
 
 void set_wounded_legs(uint32_t side, int turns) {
     hero_property &legs = u.props[prop::wounded_legs];
-    bool wounded = legs.intrinsic || legs.extrinsic;
+    bool wounded = hero_wounded_legs();
     if (!wounded) {
         u.attr_temp[A_DEX]--;
         flags.status_dirty = 1;
@@ -847,7 +847,7 @@ void set_wounded_legs(uint32_t side, int turns) {
 
 void heal_legs() {
     hero_property &legs = u.props[prop::wounded_legs];
-    if (legs.intrinsic || legs.extrinsic) {
+    if (hero_wounded_legs()) {
         if (u.attr_temp[A_DEX] < 0) {
             u.attr_temp[A_DEX]++;
             flags.status_dirty = 1;

@@ -1423,7 +1423,7 @@ object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_
             obj->proofed = was_proofed & 1u;
         }
     }
-    if (u_has(prop::fumbling)) {
+    if (hero_fumbling()) {
         if (drop_fmt) {
             pline(drop_fmt, drop_arg);
         }

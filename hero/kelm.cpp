@@ -802,6 +802,7 @@ bool step_air_or_ice() {
                           hero_flying() || hero_form_floats() || hero_clinging() ||
                           hero_form()->mlet == S_VORTEX || u.species_now == PM_AIR_ELEMENTAL;
         if (!protected_) {
+            // the cold-resistance property alone steadies the feet; the form's protects above
             if (!rn2(u_has(prop::cold_resistance) ? 3 : 2)) {
                 fumble.intrinsic = (fumble.intrinsic & ~PROP_TIMEOUT) | PROP_FROM_OUTSIDE | 1;
             }
@@ -1719,7 +1720,7 @@ void spoteffects(bool pick) {
         } else if (hero_flying()) {
             You("水から飛びだした．");
             left = true;
-        } else if (u.props[prop::water_walking].extrinsic) {
+        } else if (hero_water_walking()) {
             You("ゆっくり水面まで上がった．");
             left = true;
         }
@@ -1742,9 +1743,7 @@ void spoteffects(bool pick) {
             if (lava_effects()) {
                 return;
             }
-        } else if (!(u.props[prop::water_walking].intrinsic ||
-                     u.props[prop::water_walking].extrinsic) ||
-                   Is_waterlevel(&u.level_now)) {
+        } else if (!hero_water_walking() || Is_waterlevel(&u.level_now)) {
             if (drown()) {
                 return;
             }
@@ -1820,7 +1819,7 @@ void spoteffects(bool pick) {
                 } else if (rnd(20) < u.ac + 3) {
                     You("落ちてきた%sに当たった！", x_monnam(mtmp, 2, nullptr, 0, true));
                     int dmg = d(4, 6);
-                    if (u_has(prop::half_physical_damage)) {
+                    if (hero_half_physical_damage()) {
                         dmg = (dmg + 1) / 2;
                     }
                     mdamageu(mtmp, dmg);
@@ -2184,7 +2183,7 @@ void losehp(int n, const char *cause, int cause_form) {
         }
         if (u.poly_hp < 1) {
             rehumanize();
-        } else if (n > 0 && u.poly_hp * 10 < u.poly_hp_max && u_has(prop::unchanging)) {
+        } else if (n > 0 && u.poly_hp * 10 < u.poly_hp_max && hero_unchanging()) {
             maybe_wail();
         }
         return;
@@ -2388,7 +2387,7 @@ int dopickup() {
         return 1;
     }
     // what keeps the hero above water or lava keeps the bottom out of reach
-    bool kept_above = (u_has(prop::water_walking) && !Is_waterlevel(&u.level_now)) ||
+    bool kept_above = (hero_water_walking() && !Is_waterlevel(&u.level_now)) ||
                       hero_form_floats() || hero_clinging() ||
                       (hero_flying() && !hero_breathes_anywhere());
     if (is_pool(u.x, u.y)) {

@@ -1894,9 +1894,8 @@ monster *burst_in_monster_pack(object *bomb, bool silent, int damage) {
 
 bool burst_on_floor(int x, int y, bool silent, const char *noun) {
     const bool in_water = is_pool(x, y);
-    const bool above_water =
-        hero_flying() || hero_levitating() || mons[u.species_now].mlet == S_EYE;
-    const bool walks_water = u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now);
+    const bool above_water = hero_flying() || hero_levitating();
+    const bool walks_water = hero_water_walking() && !Is_waterlevel(&u.level_now);
     if (!silent) {
         if (x == u.x && y == u.y) {
             if (in_water && above_water) {

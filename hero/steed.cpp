@@ -507,8 +507,7 @@ void dismount_steed(int reason) {
         break;
     }
     if (reason != DISMOUNT_FELL && reason != DISMOUNT_THROWN) {
-        hero_property &legs = u.props[prop::wounded_legs];
-        if (legs.intrinsic || legs.extrinsic) {
+        if (hero_wounded_legs()) {
             heal_legs();
         }
     }

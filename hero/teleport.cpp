@@ -55,14 +55,12 @@
 namespace {
 
 // Whether the creature may stand in water: for the hero his own means, for a monster its body.
+// Levitation counts only when it is the hero's own: an item's alone does not set him there.
 bool crosses_water(monster *mon) {
     if (mon == &youmonst) {
-        const species *form = youmonst.form;
         return u.props[prop::levitation].intrinsic || hero_flying() ||
-               (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
-               u_has(prop::swimming) || (form && is_swimmer(form)) ||
-               (u.steed && is_swimmer(u.steed->form)) || u_has(prop::magical_breathing) ||
-               (form && (amphibious(form) || breathless(form)));
+               (hero_water_walking() && !Is_waterlevel(&u.level_now)) || hero_swimming() ||
+               hero_amphibious();
     }
     const species *p = mon->form;
     return is_flyer(p) || is_swimmer(p) || is_clinger(p);
@@ -70,6 +68,7 @@ bool crosses_water(monster *mon) {
 
 bool crosses_lava(monster *mon) {
     if (mon == &youmonst) {
+        // as over water, only his own levitation, not an item's
         return u.props[prop::levitation].intrinsic != 0;
     }
     const species *p = mon->form;
@@ -626,8 +625,7 @@ bool u_teleport_mon(monster *mon, bool feedback) {
         }
         return true;
     }
-    bool controlled = u_has(prop::teleport_control) ||
-                      (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT));
+    bool controlled = hero_teleport_control();
     if (flags.debug_mode && controlled) {
         pline("%sをどの位置に瞬間移動させますか？", mon_nam(mon));
         int x = mon->x, y = mon->y;
@@ -668,10 +666,7 @@ bool hero_controls_teleport() {
     if (flags.debug_mode) {
         return true;
     }
-    return (u_has(prop::teleport_control) ||
-            (youmonst.form && (youmonst.form->flags1 & BODY_CONTROLS_TELEPORT))) &&
-           !u.props[prop::stunned].intrinsic && u.species_now != PM_STALKER &&
-           !(youmonst.form && youmonst.form->mlet == S_BAT);
+    return hero_teleport_control() && !hero_stunned();
 }
 
 bool on_held_still_level() {
@@ -705,7 +700,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
         win_getlin(prompt, buf);
         (void)mungspaces(buf);
         if (buf[0] == '\033' && !buf[1]) {
-            if (u_has(prop::confusion) && rnl(5)) {
+            if (hero_confused() && rnl(5)) {
                 pline("おっと．．．");
                 return 0;
             }
@@ -715,7 +710,7 @@ int ask_teleport_depth(bool *stop, bool *exact, level_id *chosen) {
         if (!std::strcmp(buf, "*")) {
             return 0;
         }
-        if (u_has(prop::confusion) && rnl(5)) {
+        if (hero_confused() && rnl(5)) {
             pline("おっと．．．");
             return 0;
         }
@@ -817,8 +812,7 @@ void teleport_out_of_dungeon(int newlev) {
     if (!killer) {
         if (hero_levitating()) {
             escape = "羽毛のように地面に降り立った";
-        } else if (u.props[prop::flying].extrinsic || (youmonst.form && is_flyer(youmonst.form)) ||
-                   (u.steed && is_flyer(u.steed->form))) {
+        } else if (hero_flying()) {
             escape = "ゆっくり地面に降り立った";
         } else {
             pline("不幸にも，あなたは飛びかたを知らない．");
@@ -984,11 +978,12 @@ int dotele() {
     if (!used_trap) {
         bool castit = false;
         int spell = -1;
+        // the property teleports at will from a level on, a form that teleports at any level
         const bool at_will =
             (u_has(prop::teleportitis) && u.exp_level >= (urole.malenum == PM_WIZARD ? 8 : 12)) ||
             (youmonst.form && can_teleport(youmonst.form));
         if (!at_will) {
-            if (objects_flag(SPE_TELEPORT_AWAY, KF_KIND_KNOWN) && !u_has(prop::confusion)) {
+            if (objects_flag(SPE_TELEPORT_AWAY, KF_KIND_KNOWN) && !hero_confused()) {
                 for (int i = 0; i < MAXSPELL && spl_book[i].id; i++) {
                     if (spl_book[i].id == SPE_TELEPORT_AWAY) {
                         castit = true;

@@ -959,7 +959,7 @@ int dip_into_terrain(object *obj) {
         const char *water = waterbody_name(u.x, u.y);
         std::snprintf(q, sizeof q, "%sに浸しますか？", water);
         if (yn_function(q, "ynq", 'n') == 'y') {
-            if (hero_levitating() || hero_form()->mlet == S_EYE) {
+            if (hero_levitating()) {
                 floating_above(water);
             } else if (u.steed && !(u.steed->form->flags1 & BODY_SWIMS) &&
                        u.skills[skill::riding].level <= 1) {

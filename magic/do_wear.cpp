@@ -115,7 +115,9 @@ const char *ring_finger_prefix() {
     return (hero_form()->flags1 & BODY_HUMANOID) ? "薬" : "";
 }
 
-// The old value of the item's property, without this item's own bit.
+// The old value of the item's property, without this item's own bit. An item tells of its
+// property as it comes or goes only when nothing else gives it: oldprop for the other items, and
+// the property's own words for the rest, where the hero's tests would count the item itself.
 long oldprop_of(const object *obj, uint32_t bit) {
     int p = objects[obj->kind].property;
     if (p <= 0 || p >= NUM_PROPS) {
@@ -140,15 +142,6 @@ void incr_timeout(int p, long n) {
         t = PROP_TIMEOUT;
     }
     u.props[p].intrinsic = (u.props[p].intrinsic & ~PROP_TIMEOUT) | t;
-}
-
-bool invisible_unblocked() {
-    return u_has(prop::invisible) || u.species_now == PM_BLACK_LIGHT ||
-           u.species_now == PM_STALKER || u.species_now == PM_STAR_VAMPIRE;
-}
-
-bool has_infravision() {
-    return u_has(prop::infravision) || (hero_form()->flags3 & HABIT_INFRAVISION);
 }
 
 void already_wearing(const char *word, object *obj) {
@@ -263,9 +256,8 @@ void Boots_off() {
         }
         break;
     case WATER_WALKING_BOOTS:
-        if (is_pool(u.x, u.y) && !hero_levitating() && !u.props[prop::flying].extrinsic &&
-            !(hero_form()->flags1 & (BODY_FLIES | BODY_CLINGS)) &&
-            !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_FLIES)) && !cancelled_don) {
+        if (is_pool(u.x, u.y) && !hero_levitating() && !hero_flying() && !hero_clinging() &&
+            !cancelled_don) {
             discover_object(kind, true, true);
             spoteffects(true);
         }
@@ -327,7 +319,7 @@ void Cloak_on() {
         pline("%sはとてもぴっちり合う．", xname(uarmc));
         break;
     case MUMMY_WRAPPING:
-        if (invisible_unblocked() && !hero_blind()) {
+        if (hero_invisible_unless_blocked() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("%s！", hero_sees_invisible() ? "あなたは透明でなくなった"
                                                 : "自分自身が見えるようになった");
@@ -337,7 +329,7 @@ void Cloak_on() {
         u.props[prop::acid_resistance].extrinsic |= WORN_CLOAK;
         break;
     case POISONOUS_CLOAK:
-        if (u_has(prop::poison_resistance) || (hero_form()->mresists & RESIST_POISON)) {
+        if (hero_resists_poison()) {
             pline("このクロークは少しかゆい．");
         } else {
             discover_object(uarmc->kind, true, true);
@@ -366,7 +358,7 @@ void Cloak_off() {
     setworn(nullptr, WORN_CLOAK);
     switch (kind) {
     case MUMMY_WRAPPING:
-        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
+        if (hero_invisible() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("%s．",
                   hero_sees_invisible() ? "あなたは透明になった" : "自分自身が見えなくなった");
@@ -535,9 +527,10 @@ void Gloves_on() {
 
 namespace {
 
-// Bare hands close on what they held: a petrifying corpse turns the hero to stone.
+// Bare hands close on what they held: a petrifying corpse turns the hero to stone unless he
+// resists, and is let go of either way.
 void bare_hands_touch(object *held, bool alternate) {
-    if (!is_petrifying_corpse(held) || u_has(prop::stoning_resistance)) {
+    if (!is_petrifying_corpse(held)) {
         return;
     }
     You("%sを素%sで持った．", corpse_xname(held, true), body_part(BODY_PART_HAND));
@@ -639,7 +632,7 @@ void Amulet_on() {
     switch (uamul->kind) {
     case AMULET_OF_CHANGE: {
         int was = poly_gender();
-        if (u_has(prop::unchanging)) {
+        if (hero_unchanging()) {
             break;
         }
         change_sex();
@@ -660,6 +653,7 @@ void Amulet_on() {
         break;
     }
     case AMULET_OF_FLYING:
+        // its own bit is set by now: a hero another item or the form lets fly notices nothing
         if (!(u.props[prop::flying].extrinsic & ~WORN_AMULET) &&
             !(hero_form()->flags1 & BODY_FLIES)) {
             You("飛べるような気がする！");
@@ -733,9 +727,7 @@ void Amulet_off() {
     case AMULET_OF_MAGICAL_BREATHING:
         if (u_underwater()) {
             setworn(nullptr, WORN_AMULET);
-            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS)) &&
-                !u_has(prop::swimming) &&
-                !(u.steed && u.steed->form && (u.steed->form->flags1 & BODY_SWIMS))) {
+            if (!(hero_form()->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS)) && !hero_swimming()) {
                 You("突然，問題になるほどの大量の水を飲み込むハメになった！");
                 drown();
             }
@@ -837,7 +829,8 @@ void ring_off_or_gone(object *obj, bool gone) {
         u.damage_bonus = static_cast<int8_t>(u.damage_bonus - obj->enchantment);
         break;
     case RIN_INVISIBILITY:
-        if (!invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_blind()) {
+        if (!hero_invisible_unless_blocked() && !u.props[prop::invisible].blocked &&
+            !hero_blind()) {
             newsym(u.x, u.y);
             bool sees = hero_sees_invisible();
             Your("体が%s現れ%sた．", sees ? "完全に" : "次第に", sees ? "" : "てき");
@@ -850,8 +843,7 @@ void ring_off_or_gone(object *obj, bool gone) {
             see_monsters();
             see_objects();
         }
-        if (invisible_unblocked() && !u.props[prop::invisible].blocked && !hero_sees_invisible() &&
-            !hero_blind()) {
+        if (hero_invisible_to_self() && !hero_blind()) {
             newsym(u.x, u.y);
             pline("突然，自分自身が見えなくなった．");
             discover_object(obj->kind, true, true);
@@ -930,7 +922,7 @@ void Ring_on(object *obj) {
         set_mimic_blocking();
         see_monsters();
         see_objects();
-        if (invisible_unblocked() && !oldprop && !u.props[prop::invisible].blocked &&
+        if (hero_invisible_unless_blocked() && !oldprop && !u.props[prop::invisible].blocked &&
             !u.props[prop::see_invisible].intrinsic &&
             !(hero_form()->flags1 & BODY_SEES_INVISIBLE) && !hero_blind()) {
             newsym(u.x, u.y);
@@ -964,7 +956,7 @@ void Ring_gone(object *obj) {
 namespace {
 
 void sight_changed() {
-    if (hero_telepathic() || has_infravision()) {
+    if (hero_telepathic() || hero_infravision()) {
         see_monsters();
     }
     vision_full_recalc = 1;

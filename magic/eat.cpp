@@ -104,15 +104,6 @@ bool hero_vampire() {
     return (hero_form()->flags2 & NATURE_VAMPIRE) != 0;
 }
 
-bool sick_resistant() {
-    return u_has(prop::sickness_resistance) || hero_form()->mlet == S_FUNGUS ||
-           u.species_now == PM_GHOUL || (uwep && defends(DAMAGE_DISEASE, uwep));
-}
-
-bool poison_resistant() {
-    return u_has(prop::poison_resistance);
-}
-
 bool carnivorous(const species *p) {
     return (p->flags1 & BODY_EATS_MEAT) != 0;
 }
@@ -465,7 +456,7 @@ bool stone_or_slime(object *obj) {
     if ((obj->kind == CORPSE || obj->kind == EGG || obj->kind == TIN) && stoneable(pm)) {
         return true;
     }
-    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !u_has(prop::unchanging) &&
+    return obj->kind == CORPSE && pm == PM_GREEN_SLIME && !hero_unchanging() &&
            !slime_proof(hero_form());
 }
 
@@ -484,7 +475,7 @@ const char *edibility_warning(object *obj) {
     const species *p = corpse ? &mons[obj->species] : nullptr;
     int mat = material_of(obj);
     bool flesh_mat = mat == MAT_LEATHER || mat == MAT_BONE || mat == MAT_DRAGON_HIDE;
-    if (corpse && obj->species != PM_ACID_BLOB && rot > 5 && !sick_resistant()) {
+    if (corpse && obj->species != PM_ACID_BLOB && rot > 5 && !hero_resists_sickness()) {
         return "%sは汚染されているようなにおいがする！%s";
     }
     if (stone_or_slime(obj)) {
@@ -493,13 +484,13 @@ const char *edibility_warning(object *obj) {
     if (rotten_field(obj) || (corpse && rot > 3)) {
         return "%sは腐ったようなにおいがする！%s";
     }
-    if (corpse && (p->flags1 & BODY_POISONOUS) && !poison_resistant()) {
+    if (corpse && (p->flags1 & BODY_POISONOUS) && !hero_resists_poison()) {
         return "%sは毒をもっていそうなにおいがする！%s";
     }
     if (corpse && !vegetarian(p) && !u.conduct.non_vegetarian_meals && role_is(PM_MONK)) {
         return "%sは健康に悪そうなにおいがする．%s";
     }
-    if (corpse && (p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
+    if (corpse && (p->flags1 & BODY_ACIDIC) && !hero_resists_acid()) {
         return "%sはかなり酸っぱそうなにおいがする．%s";
     }
     if (rusty_meal(obj)) {
@@ -569,7 +560,7 @@ int eat_nonfood(object *obj) {
     }
     if (obj->class_code == WEAPON_CLASS && obj->trapped) {
         pline("ウゲェー，有毒だったに違いない！");
-        if (!poison_resistant()) {
+        if (!hero_resists_poison()) {
             static char why[LINE_SIZE];
             losestr(rnd(4));
             std::snprintf(why, sizeof why, "%sで", xname(obj));
@@ -1110,8 +1101,7 @@ bool can_reach_floorobj() {
     if (!is_pool(u.x, u.y) && !is_lava(u.x, u.y)) {
         return true;
     }
-    bool boots_walk =
-        (u.props[prop::water_walking].extrinsic & WORN_BOOTS) && !Is_waterlevel(&u.level_now);
+    bool boots_walk = hero_water_walking() && !Is_waterlevel(&u.level_now);
     bool clings = (mons[u.species_now].flags1 & BODY_CLINGS) != 0;
     bool breathless = (mons[u.species_now].flags1 & BODY_BREATHLESS) != 0;
     return !boots_walk && !clings && !(hero_flying() && !breathless);
@@ -1318,7 +1308,7 @@ void give_intrinsic(int p) {
         }
         break;
     case prop::poison_resistance:
-        You_feel(poison_resistant() ? "特に健康になった気がした．" : "健康になった気がした．");
+        You_feel(hero_resists_poison() ? "特に健康になった気がした．" : "健康になった気がした．");
         break;
     case prop::teleportitis:
         You(halluc ? "自分が拡散していくような気がした．" : "とても落ち着かなくなった．");
@@ -1504,7 +1494,7 @@ int eatcorpse(object *obj) {
                   cannibal ? "が，共食いだ" : "");
         } else {
             pline("オェ！この%sは腐っている%s！", what, cannibal ? "．しかも共食いだ" : "");
-            if (!sick_resistant()) {
+            if (!hero_resists_sickness()) {
                 long t = rn2(10) + 10;
                 if (u_has(prop::sick) && sick_time_left() < t) {
                     t = sick_time_left() > 1 ? sick_time_left() - 1 : 1;
@@ -1521,20 +1511,20 @@ int eatcorpse(object *obj) {
     } else if (hero_ghoul()) {
         pline("この死体は新鮮すぎる！");
         return 3;
-    } else if ((p->flags1 & BODY_ACIDIC) && !u_has(prop::acid_resistance)) {
+    } else if ((p->flags1 & BODY_ACIDIC) && !hero_resists_acid()) {
         pline("胃酸の調子がとても悪い．");
         losehp(rnd(15), "酸の死体で", KILLED_BY_AN);
         effect = true;
     } else if ((p->flags1 & BODY_POISONOUS) && rn2(5)) {
         pline("ウゲェー，有毒だったにちがいない！");
-        if (!poison_resistant()) {
+        if (!hero_resists_poison()) {
             losestr(rnd(4));
             losehp(rnd(15), "毒の死体で", KILLED_BY_AN);
         } else {
             You("毒の影響を受けないようだ．");
         }
         effect = true;
-    } else if ((rotted > 5 || (rotted > 3 && rn2(5))) && !sick_resistant()) {
+    } else if ((rotted > 5 || (rotted > 3 && rn2(5))) && !hero_resists_sickness()) {
         effect = true;
         You("%s気分が悪い．", u_has(prop::sick) ? "とても" : "");
         losehp(rnd(8), "腐乱死体を食べて", KILLED_BY_AN);
@@ -1613,7 +1603,7 @@ void cprefx(int pm) {
         }
         return;
     }
-    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !u_has(prop::unchanging) &&
+    if (pm == PM_GREEN_SLIME && !timeout_of(prop::slimed) && !hero_unchanging() &&
         !slime_proof(hero_form())) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
@@ -1722,7 +1712,7 @@ void stalker_invisibility() {
 // A mimic's corpse makes the hero mimic a pile of gold (or an orange) for a number of turns.
 void mimic_urge(int pm) {
     int turns = pm == PM_SMALL_MIMIC ? 20 : pm == PM_LARGE_MIMIC ? 40 : 50;
-    if (hero_form()->mlet != S_MIMIC && !u_has(prop::unchanging)) {
+    if (hero_form()->mlet != S_MIMIC && !hero_unchanging()) {
         bool halluc = hero_hallucinating();
         You("%sを真似したい誘惑にかられた．", halluc ? "オレンジ" : "金貨の山");
         if (u.steed) {
@@ -1833,13 +1823,13 @@ void cpostfx(int pm) {
         break;
     case PM_CHAMELEON:
     case PM_DOPPELGANGER:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             pline("変化が訪れた．");
             polyself(0);
         }
         break;
     case PM_GENETIC_ENGINEER:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             You("奇形な変化をしはじめた！");
             polyself(0);
         }
@@ -1891,7 +1881,7 @@ bool rottenfood(object *obj) {
         if (!hero_blind()) {
             what = "暗闇に";
             how = "なった";
-        } else if (hero_levitating() || is_floater(hero_form())) {
+        } else if (hero_levitating()) {
             what = "自分を";
             how = "制御できなくなった";
         } else {
@@ -1919,7 +1909,7 @@ bool bite_monster(monster *mon) {
         done(DIED);
         return true;
     }
-    if (pm == PM_GREEN_SLIME && !u_has(prop::unchanging) && u.species_now != PM_FIRE_VORTEX &&
+    if (pm == PM_GREEN_SLIME && !hero_unchanging() && u.species_now != PM_FIRE_VORTEX &&
         u.species_now != PM_FIRE_ELEMENTAL && u.species_now != PM_GREEN_SLIME) {
         You("すごく気分が悪い．");
         incr_itimeout(&u.props[prop::slimed].intrinsic, 10);
@@ -2069,7 +2059,7 @@ void digest_accessory(object *obj) {
         if (!permanent(prop::sleep_resistance)) {
             accessory_has_effect(obj);
         }
-        if (!u_has(prop::sleep_resistance)) {
+        if (!hero_resists_sleep()) {
             You("ぱっちり目がさめた．");
         }
         grant_forever(prop::sleep_resistance);
@@ -2091,7 +2081,7 @@ void digest_accessory(object *obj) {
         choke(obj);
         return;
     case AMULET_OF_UNCHANGING:
-        if (upolyd() && !u_has(prop::unchanging)) {
+        if (upolyd() && !hero_unchanging()) {
             accessory_has_effect(obj);
             discover_object(k, true, true);
             rehumanize();
@@ -2109,7 +2099,7 @@ void digest_accessory(object *obj) {
     if (p <= 0 || p >= NUM_PROPS) {
         return;
     }
-    bool had_invis = u_has(prop::invisible), had_see = u_has(prop::see_invisible);
+    bool had_invis = hero_invisible(), had_see = hero_sees_invisible();
     bool was_levitating = hero_levitating();
     if (!permanent(p)) {
         accessory_has_effect(obj);
@@ -2312,7 +2302,7 @@ void fprefx(object *obj) {
         switch (rn2(10)) {
         case 0:
         case 1:
-            if (!poison_resistant()) {
+            if (!hero_resists_poison()) {
                 You("気分が悪くなった．．．．");
                 losestr(rnd(4));
                 losehp(rnd(15), "毒キノコで", KILLED_BY_AN);
@@ -2344,7 +2334,7 @@ void fprefx(object *obj) {
             makewish();
             break;
         case 1:
-            if (!poison_resistant()) {
+            if (!hero_resists_poison()) {
                 You("腹部に刺すような痛みを感じた．");
                 losestr(rnd(4));
                 losehp(rnd(15), "有毒な錠剤で", KILLED_BY_AN);
@@ -2365,7 +2355,7 @@ void fprefx(object *obj) {
             lesshungry(600);
             break;
         case 5:
-            if (!u_has(prop::sleep_resistance)) {
+            if (!hero_resists_sleep()) {
                 You("眠くなった．．．");
                 nomul(-rn2(50));
                 u.asleep_turn = static_cast<int32_t>(moves);

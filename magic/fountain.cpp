@@ -47,16 +47,6 @@ map_cell &here() {
     return level.cells[u.x][u.y];
 }
 
-bool hero_unseen_self() {
-    int pm = u.species_now;
-    bool invisible = (u_has(prop::invisible) || pm == PM_BLACK_LIGHT || pm == PM_STALKER ||
-                      pm == PM_STAR_VAMPIRE) &&
-                     !u.props[prop::invisible].blocked;
-    const species *f = youmonst.form ? youmonst.form : &mons[pm];
-    bool sees = u_has(prop::see_invisible) || (f->flags1 & BODY_SEES_INVISIBLE);
-    return invisible && !sees;
-}
-
 bool could_see(int x, int y) {
     return viz_array && (viz_array[y][x] & COULD_SEE);
 }
@@ -380,9 +370,7 @@ void drinkfountain() {
             break;
         case 21:
             pline("水は汚染されている！");
-            if (u_has(prop::poison_resistance) ||
-                ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists &
-                 RESIST_POISON)) {
+            if (hero_resists_poison()) {
                 pline("たぶん，これは近くの%sの農場から流れている．", fruitname(false));
                 losehp(rnd(4), "腐ったジュースを飲んで", KILLED_BY_AN);
             } else {
@@ -409,7 +397,7 @@ void drinkfountain() {
             break;
         case 25:
             if (hero_blind()) {
-                if (hero_unseen_self()) {
+                if (hero_invisible_to_self()) {
                     You("透明になった気がする．");
                 } else {
                     You("自意識過剰に感じた．");
@@ -619,8 +607,7 @@ void drinksink() {
         break;
     case 2:
         You("とても熱い水を一口飲んだ．");
-        if (u_has(prop::fire_resistance) ||
-            ((youmonst.form ? youmonst.form : &mons[u.species_now])->mresists & RESIST_FIRE)) {
+        if (hero_resists_fire()) {
             pline("とてもおいしい水だ．");
         } else {
             losehp(rnd(6), "沸騰した水を飲んで", KILLED_BY);
@@ -666,7 +653,7 @@ void drinksink() {
         break;
     case 10:
         pline("この水は有毒な廃液を含んでいる！");
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             You("奇形な変化をしはじめた！");
             polyself(false);
         }

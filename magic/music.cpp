@@ -123,13 +123,7 @@ void charm_monsters(int distance) {
 }
 
 bool hero_floats_over_chasm() {
-    bool lev = u.props[prop::levitation].extrinsic || u.props[prop::levitation].intrinsic ||
-               (youmonst.form && youmonst.form->mlet == S_EYE);
-    bool fly = u.props[prop::flying].extrinsic ||
-               (youmonst.form && (youmonst.form->flags1 & BODY_FLIES)) ||
-               (u.steed && (u.steed->form->flags1 & BODY_FLIES));
-    bool cling = youmonst.form && (youmonst.form->flags1 & BODY_CLINGS);
-    return lev || fly || cling;
+    return hero_levitating() || hero_flying() || hero_clinging();
 }
 
 // A pit opens at (x, y); whatever stands there falls in.

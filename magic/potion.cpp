@@ -86,10 +86,6 @@ long lengthened(int p, long incr) {
     return itimeout_incr(static_cast<long>(word(p)), incr);
 }
 
-bool resists(int p, uint32_t form_bit) {
-    return u_has(p) || (hero_form()->mresists & form_bit);
-}
-
 void use_up(object *obj) {
     switch (obj->place) {
     case OBJ_FLOOR:
@@ -265,7 +261,7 @@ void drink_blood(object *obj) {
         adjalign(-3);
     }
     exercise(A_CON, false);
-    if (!u_has(prop::unchanging) && polymon(PM_VAMPIRE)) {
+    if (!hero_unchanging() && polymon(PM_VAMPIRE)) {
         u.poly_turns = 0;
     }
 }
@@ -367,9 +363,7 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
     uint32_t &sick = word(prop::sick);
     const uint32_t old = sick;
     if (xtime > 0) {
-        const species *form = hero_form();
-        if (word(prop::sickness_resistance) || form->mlet == S_FUNGUS || form == &mons[PM_GHOUL] ||
-            defends(DAMAGE_DISEASE, uwep)) {
+        if (hero_resists_sickness()) {
             return;
         }
         if (!old) {
@@ -529,10 +523,7 @@ void make_blinded(long xtime, bool talk) {
     if (could_see != can_see_now) {
         flags.status_dirty = 1;
         vision_full_recalc = 1;
-        const species *form = hero_form();
-        if (u_has(prop::telepathy) || form == &mons[PM_FLOATING_EYE] ||
-            form == &mons[PM_MIND_FLAYER] || form == &mons[PM_MASTER_MIND_FLAYER] ||
-            u_has(prop::infravision) || (form->flags3 & HABIT_INFRAVISION)) {
+        if (hero_telepathic() || hero_infravision()) {
             see_monsters();
         }
     }
@@ -747,7 +738,7 @@ void drink_sickness(object *otmp) {
             losehp(1, "軽く汚染された薬で", KILLED_BY_AN);
         }
     } else {
-        bool poison_res = resists(prop::poison_resistance, RESIST_POISON);
+        bool poison_res = hero_resists_poison();
         bool healer = urole.malenum == PM_HEALER;
         if (poison_res) {
             pline("(だが実のところ，それは生物学的に汚染された%sだ．)", fruitname(true));
@@ -776,7 +767,7 @@ void drink_sickness(object *otmp) {
 
 void drink_sleeping(object *otmp) {
     int bc = bcsign(otmp);
-    if (resists(prop::sleep_resistance, RESIST_SLEEP) || u.props[prop::free_action].extrinsic) {
+    if (hero_resists_sleep() || hero_free_action()) {
         You("あくびをした．");
     } else {
         pline("突然眠ってしまった！");
@@ -819,8 +810,7 @@ void drink_confusion(object *otmp) {
 void drink_hallucination(object *otmp) {
     int bc = bcsign(otmp);
     bool halluc = hero_hallucinating();
-    if (halluc || u.props[prop::hallucination_resistance].extrinsic ||
-        (upolyd() && dmgtype(hero_form(), DAMAGE_HALLUCINATION))) {
+    if (halluc || hero_resists_hallucination()) {
         nothing++;
     } else {
         discover_object(POT_HALLUCINATION, true, true);
@@ -991,7 +981,7 @@ void drink_levitation(object *otmp) {
     if (cursed) {
         word &= ~PROP_CONTROLLED;
     }
-    if (!u_has(prop::levitation) && hero_form()->mlet != S_EYE) {
+    if (!hero_levitating()) {
         word = (word & ~PROP_TIMEOUT) | 1;
         float_up();
         word &= ~PROP_TIMEOUT;
@@ -1020,7 +1010,7 @@ void drink_levitation(object *otmp) {
 
 void drink_polymorph() {
     You("少し%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
-    if (!u_has(prop::unchanging)) {
+    if (!hero_unchanging()) {
         polyself(0);
     }
 }
@@ -1040,7 +1030,7 @@ void haste_self(object *otmp) {
 
 // Speed mends wounded legs first and then does nothing else.
 void drink_speed(object *otmp) {
-    if (u_has(prop::wounded_legs) && !otmp->cursed && !u.steed) {
+    if (hero_wounded_legs() && !otmp->cursed && !u.steed) {
         heal_legs();
         unkn++;
         return;
@@ -1051,7 +1041,7 @@ void drink_speed(object *otmp) {
 void drink_acid(object *otmp) {
     bool halluc = hero_hallucinating();
     bool blessed = otmp->blessed, cursed = otmp->cursed;
-    if (u.props[prop::acid_resistance].extrinsic || (hero_form()->mresists & RESIST_ACID)) {
+    if (hero_resists_acid()) {
         pline("%s味がする．", halluc ? "ぴりっとした" : "酸っぱい");
     } else {
         pline("喉が%s！", blessed ? "少し灼かれた" : cursed ? "灼け爛れた" : "酸に灼かれた");
@@ -1074,8 +1064,7 @@ void drink_oil(object *otmp) {
             exercise(A_WIS, true);
         } else {
             Your("%sは黒焦げになった．", body_part(BODY_PART_FACE));
-            losehp(d(resists(prop::fire_resistance, RESIST_FIRE) ? 1 : 3, 4),
-                   "燃えている油を飲んで", KILLED_BY_AN);
+            losehp(d(hero_resists_fire() ? 1 : 3, 4), "燃えている油を飲んで", KILLED_BY_AN);
             exercise(A_WIS, false);
         }
     } else {
@@ -1111,11 +1100,10 @@ void drink_invulnerability(object *otmp) {
 
 void drink_paralysis(object *otmp) {
     int bc = bcsign(otmp);
-    if (u.props[prop::free_action].extrinsic) {
+    if (hero_free_action()) {
         You("一瞬動けなくなった．");
     } else {
-        if (hero_levitating() || hero_form()->mlet == S_EYE || Is_airlevel(&u.level_now) ||
-            Is_waterlevel(&u.level_now)) {
+        if (hero_levitating() || Is_airlevel(&u.level_now) || Is_waterlevel(&u.level_now)) {
             You("空中で動けなくなった．");
         } else if (u.steed) {
             You("その場で動けなくなった！");
@@ -1372,7 +1360,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_PARALYSIS:
         kn = true;
-        if (u.props[prop::free_action].extrinsic) {
+        if (hero_free_action()) {
             You("一瞬硬直した．");
         } else {
             pline("%sがあなたをつかまえているような気がした．", c_common_strings[CS_SOMETHING_CAP]);
@@ -1383,7 +1371,7 @@ void potionbreathe(object *obj) {
         break;
     case POT_SLEEPING:
         kn = true;
-        if (u.props[prop::free_action].extrinsic || resists(prop::sleep_resistance, RESIST_SLEEP)) {
+        if (hero_free_action() || hero_resists_sleep()) {
             You("あくびをした．");
         } else {
             You("すこし疲れた．");
@@ -1731,15 +1719,14 @@ bool potion_on_monster(monster *mon, object *obj, bool your_fault) {
 void potion_on_hero(object *obj) {
     switch (obj->kind) {
     case POT_ACID:
-        if (!resists(prop::acid_resistance, RESIST_ACID)) {
+        if (!hero_resists_acid()) {
             pline("%s灼かれる！", obj->blessed ? "少し" : obj->cursed ? "はげしく" : "");
             losehp(d(obj->cursed ? 2 : 1, obj->blessed ? 4 : 8), "酸の薬を浴びて", KILLED_BY_AN);
         }
         break;
     case POT_POLYMORPH:
         You("%sな感じがした．", hero_hallucinating() ? "ありきたり" : "奇妙");
-        if (!u_has(prop::unchanging) && !u.props[prop::antimagic].extrinsic &&
-            !(upolyd() && resists_magm(&youmonst))) {
+        if (!hero_unchanging() && !hero_magic_resistant()) {
             polyself(0);
         }
         break;

@@ -775,7 +775,7 @@ int class_genocide() {
             pline("%sを全て排除した．", name);
             if (u.species_now == i) {
                 u.poly_hp = -1;
-                if (u_has(prop::unchanging)) {
+                if (hero_unchanging()) {
                     if (!feel_dead) {
                         You("死にました．");
                     }
@@ -930,7 +930,7 @@ int effect_confuse_monster(object *sobj, bool confused) {
     const bool blind = hero_blind();
     uint32_t &conf = u.props[prop::confusion].intrinsic;
     if (hero_form()->mlet != S_HUMAN || sobj->cursed) {
-        if (!conf) {
+        if (!hero_confused()) {
             You("混乱した．");
         }
         make_confused(itimeout_incr(conf, rnd(100)), false);
@@ -1264,7 +1264,7 @@ int seffects(object *sobj) {
         if (sobj->blessed) {
             return class_genocide();
         }
-        do_genocide((sobj->cursed ? 0 : 1) | (u_has(prop::confusion) ? 2 : 0));
+        do_genocide((sobj->cursed ? 0 : 1) | (hero_confused() ? 2 : 0));
         return 0;
     case SCR_PUNISHMENT:
         known = true;
@@ -1934,7 +1934,7 @@ void do_genocide(int how) {
                 tries++;
                 continue;
             }
-            killplayer = u_has(prop::unchanging) && u.species_now == mndx && upolyd();
+            killplayer = hero_unchanging() && u.species_now == mndx && upolyd();
             break;
         }
     }

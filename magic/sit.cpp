@@ -77,7 +77,7 @@ void throne_effect() {
         (void)adjattrib(rn2(NUM_ATTRS), 1, 0);
         break;
     case 3: {
-        bool res = u_has(prop::shock_resistance) || (hero_form()->mresists & RESIST_SHOCK);
+        bool res = hero_resists_shock();
         pline("%s電気があなたの体を走り抜けた！", res ? "" : "激しい");
         losehp(res ? rnd(6) : rnd(30), "電気椅子で", KILLED_BY_AN);
         exercise(A_CON, false);
@@ -354,14 +354,14 @@ int dosit() {
             pline("溶岩は暖かい．");
         } else {
             pline("溶岩があなたを焼いた！");
-            bool res = u_has(prop::fire_resistance) || (hero_form()->mresists & RESIST_FIRE);
+            bool res = hero_resists_fire();
             losehp(d(res ? 2 : 10, 10), "溶岩に座って", KILLED_BY);
         }
         return 1;
     }
     if (is_ice(u.x, u.y)) {
         sat_on(feature("ice"));
-        if (!u_has(prop::cold_resistance) && !(hero_form()->mresists & RESIST_COLD)) {
+        if (!hero_resists_cold()) {
             pline("氷を冷たく感じた．");
         }
         return 1;
@@ -378,7 +378,7 @@ void rndcurse() {
         You(mal_aura, "魔力を吸いとる刀");
         return;
     }
-    bool antimagic = u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+    bool antimagic = hero_magic_resistant();
     if (antimagic) {
         shieldeff(u.x, u.y);
         You(mal_aura, "あなた");
@@ -454,12 +454,8 @@ void attrcurse() {
             continue;
         }
         word &= ~PROP_PERMANENT;
-        if (r.prop == prop::telepathy) {
-            int pm = u.species_now;
-            if (hero_blind() && !word && !u.props[r.prop].extrinsic && pm != PM_FLOATING_EYE &&
-                pm != PM_MIND_FLAYER && pm != PM_MASTER_MIND_FLAYER) {
-                see_monsters();
-            }
+        if (r.prop == prop::telepathy && hero_blind() && !hero_telepathic()) {
+            see_monsters();
         }
         if (r.prop == prop::see_invisible) {
             You("%s！", hero_hallucinating() ? "えろぬこに見らりてるようにゃ気がちた"

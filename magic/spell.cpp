@@ -120,7 +120,7 @@ void poisoned_book(object *spellbook) {
         }
         return;
     }
-    bool resists = u_has(prop::poison_resistance);
+    bool resists = hero_resists_poison();
     spellbook->in_use = 0;
     losestr(resists ? rn2(2) + 1 : rn2(4) + 3);
     losehp(resists ? rnd(6) : rnd(10), "魔法書に塗られた接触型の毒で", KILLED_BY);
@@ -198,7 +198,7 @@ int cursed_book(object *spellbook) {
         poisoned_book(spellbook);
         break;
     case 6:
-        if (u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst))) {
+        if (hero_magic_resistant()) {
             shieldeff(u.x, u.y);
             pline("本は強力なエネルギーを放出したが，あなたは傷つかない！");
         } else {

@@ -1401,9 +1401,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                   bool self_cancel) {
     const bool youdefend = mdef == &youmonst;
     if (youdefend) {
-        const bool hallu_form = upolyd() && dmgtype(&mons[u.species_now], DAMAGE_HALLUCINATION);
-        if ((u.props[prop::hallucination].intrinsic & PROP_TIMEOUT) &&
-            !u_has(prop::hallucination_resistance) && !hallu_form) {
+        if (hero_hallucinating()) {
             You("サイケデリックな花火に包まれた！");
         } else {
             You("きらめく輝きに覆われた！");
@@ -1438,7 +1436,7 @@ bool cancel_monst(monster *mdef, object *obj, bool youattack, bool allow_cancel_
                     pline(writing_vanishes, your);
                 }
             }
-            if (u_has(prop::unchanging)) {
+            if (hero_unchanging()) {
                 Your("魔除けはしばらく熱くなり，やがて元に戻った．");
             } else {
                 lose_form_level();
@@ -1859,8 +1857,7 @@ bool zap_updown(object *obj) {
             if (is_pool(x, y) || is_ice(x, y)) {
                 pline("%s", c_common_strings[CS_NOTHING_HAPPENS]);
             } else {
-                pline("%s%s%s．", body_part(BODY_PART_FOOT),
-                      hero_levitating() || uform_now()->mlet == S_EYE ? "の下" : "元",
+                pline("%s%s%s．", body_part(BODY_PART_FOOT), hero_levitating() ? "の下" : "元",
                       is_lava(x, y) ? "に落ちた血が蒸発した" : "に血だまりができた");
             }
         }
@@ -1993,8 +1990,7 @@ void weffects(object *obj) {
         case SPE_TELEPORT_AWAY: {
             const int ox = u.x, oy = u.y;
             tele();
-            if (u_has(prop::teleport_control) || !pos_in_sight(ox, oy) ||
-                dist2(ox, oy, u.x, u.y) >= 16) {
+            if (hero_teleport_control() || !pos_in_sight(ox, oy) || dist2(ox, oy, u.x, u.y) >= 16) {
                 make_known(kind);
             }
             return;

@@ -516,7 +516,7 @@ monster *boomhit(int dx, int dy) {
             break;
         }
         if (x == u.x && y == u.y) {
-            if (!u_has(prop::fumbling) && rn2(20) < acurr(A_DEX)) {
+            if (!hero_fumbling() && rn2(20) < acurr(A_DEX)) {
                 tmp_at(DISP_END, 0);
                 You("上手にブーメランを掴まえた．");
                 return &youmonst;

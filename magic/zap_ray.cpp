@@ -531,18 +531,6 @@ void zhitu(int type, int nd, const char *fltxt, int sx, int sy) {
     }
 }
 
-bool hero_form_reflects() {
-    switch (u.species_now) {
-    case PM_SILVER_DRAGON:
-    case PM_DIAMOND_GOLEM:
-    case PM_SAPPHIRE_GOLEM:
-    case PM_CRYSTAL_GOLEM:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // One ray in flight: what it is, where it is, and what it leaves behind it.
 struct ray_flight {
     int type;
@@ -762,7 +750,7 @@ void ray_hits_hero(ray_flight &r) {
     pline("%sはあなたに命中した！", The(r.fltxt));
     if (r.fireball) {
         r.range = 0;
-    } else if (u.props[prop::reflection].extrinsic || hero_form_reflects()) {
+    } else if (hero_reflecting()) {
         if (!hero_blind()) {
             (void)ureflects("しかし，%sはあなたの%sによって反射した．", "それ");
         } else {

@@ -139,7 +139,7 @@ int strike_self(const object *obj, bool ordinary) {
 }
 
 void drain_self() {
-    if (!u_has(prop::drain_resistance) && !resists_drli(&youmonst)) {
+    if (!hero_resists_drain()) {
         losexp("生命力を吸収されて", false);
     } else {
         shieldeff(u.x, u.y);
@@ -213,8 +213,7 @@ void turn_self_invisible(const object *obj, bool ordinary) {
         pline("%sの下がムズムズした．", xname(uarmc));
         return;
     }
-    const bool was_seen =
-        !u_has(prop::invisible) && !hero_blind() && !u.props[prop::invisible].blocked;
+    const bool was_seen = !hero_invisible() && !hero_blind() && !u.props[prop::invisible].blocked;
     if (ordinary || !rn2(10)) {
         u.props[prop::invisible].intrinsic |= PROP_FROM_OUTSIDE;
     } else {
@@ -375,13 +374,13 @@ int zapyourself(object *obj, bool ordinary) {
         damage = splash_acid_on_self();
         break;
     case WAN_POLYMORPH:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             make_known(WAN_POLYMORPH);
             polyself(0);
         }
         break;
     case SPE_POLYMORPH:
-        if (!u_has(prop::unchanging)) {
+        if (!hero_unchanging()) {
             polyself(0);
         }
         break;

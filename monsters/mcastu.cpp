@@ -164,7 +164,7 @@ void weaken_hero(monster *mtmp) {
 }
 
 void stun_hero() {
-    if (hero_magic_resistant() || u_has(prop::free_action)) {
+    if (hero_magic_resistant() || hero_free_action()) {
         shieldeff(u.x, u.y);
         if (!hero_stunned()) {
             You("一瞬方向感覚を失った．");
@@ -611,7 +611,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
     case cleric_geyser:
         pline("濁流がどこからともなく現れてあなたを直撃した！");
         dmg = d(8, 6);
-        if (u_has(prop::half_physical_damage)) {
+        if (hero_half_physical_damage()) {
             dmg = (dmg + 1) / 2;
         }
         break;
@@ -675,7 +675,7 @@ void cast_cleric_spell(monster *mtmp, int dmg, int spellnum) {
         }
         break;
     case cleric_paralyze:
-        if (hero_magic_resistant() || u_has(prop::free_action)) {
+        if (hero_magic_resistant() || hero_free_action()) {
             shieldeff(u.x, u.y);
             if (multi >= 0) {
                 You("一瞬硬直した．");

@@ -81,17 +81,6 @@
 
 int pending_removals = 0;
 
-namespace {
-
-bool hero_flies_or_floats() {
-    const species *form = youmonst.form;
-    return u_has(prop::flying) || (form && is_flyer(form)) ||
-           (u.steed && is_flyer(u.steed->form)) || u_has(prop::levitation) ||
-           (form && form->mlet == S_EYE);
-}
-
-} // namespace
-
 monster *m_at(int x, int y) {
     monster *m = level.monster_grid[x][y];
     return m && !m->buried ? m : nullptr;
@@ -219,7 +208,7 @@ bool minliquid(monster *mon) {
     bool in_pool = is_pool(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_lava = is_lava(x, y) && !is_flyer(ptr) && ptr->mlet != S_EYE;
     bool in_fountain = level.cells[x][y].terrain == TER_FOUNTAIN;
-    if (mon == u.steed && hero_flies_or_floats()) {
+    if (mon == u.steed && (hero_flying() || hero_levitating())) {
         return false;
     }
     // only the water and the lava have anything to show
@@ -1191,6 +1180,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
     if (!blast && !thrown_weapon) {
         pline("%sは毒におかされている！", reason);
     }
+    // the property or the hero's own monster record spares him, not his form's species
     if (u_has(prop::poison_resistance) || (youmonst.intrinsics & RESIST_POISON)) {
         if (blast) {
             shieldeff(u.x, u.y);
@@ -1212,7 +1202,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal) {
         }
     } else {
         int dam = thrown_weapon ? rnd(6) : 6 + rn2(10);
-        if (u_has(prop::half_physical_damage)) {
+        if (hero_half_physical_damage()) {
             dam = (dam + 1) / 2;
         }
         static char cause[MONNAM_BUFSZ];
@@ -1376,16 +1366,6 @@ bool death_seen(monster *mon) {
 void pet_killed_by_hero(monster *mon) {
     constexpr int FLAGS_OFFSET = 36;
     mon_extension(mon)[FLAGS_OFFSET] |= 0x1;
-}
-
-bool hero_hallucinates_unprotected() {
-    if (!u.props[prop::hallucination].intrinsic) {
-        return false;
-    }
-    if (u.props[prop::hallucination_resistance].extrinsic) {
-        return false;
-    }
-    return !(upolyd() && dmgtype(youmonst.form, DAMAGE_HALLUCINATION));
 }
 
 // A corpse or statue keeps the monster itself when it may come back as it was.
@@ -1613,7 +1593,7 @@ void xkilled(monster *mon, int dest) {
         u.props[prop::telepathy].intrinsic &= ~PROP_PERMANENT;
         change_luck(-2);
         You("殺人鬼だ！");
-        if (hero_blind() && !u_has(prop::telepathy)) {
+        if (hero_blind() && !hero_telepathic()) {
             see_monsters();
         }
     }
@@ -1637,8 +1617,7 @@ void xkilled(monster *mon, int dest) {
         adjalign(limit / 4);
     } else if (ptr->sound == SOUND_GUARDIAN) {
         adjalign(-(limit / 8));
-        pline("%s",
-              hero_hallucinates_unprotected() ? "シンジマッター！" : "よくない行為だった．．．");
+        pline("%s", hero_hallucinating() ? "シンジマッター！" : "よくない行為だった．．．");
     } else if (mon->is_priest) {
         if (p_coaligned(mon)) {
             adjalign(-2);
@@ -1651,15 +1630,15 @@ void xkilled(monster *mon, int dest) {
         }
     } else if (mon->tameness) {
         adjalign(-15);
-        if (hero_hallucinates_unprotected()) {
+        if (hero_hallucinating()) {
             pline("聴衆の喝采を浴びた！");
         } else {
             You_hear("遠くで雷鳴を聞いた．．．");
         }
     } else if (mon->peaceful) {
         adjalign(-5);
-        pline("%s", hero_hallucinates_unprotected() ? "シンジマッター！"
-                                                    : "神は恐らくこれをよしとしないだろう．．．");
+        pline("%s", hero_hallucinating() ? "シンジマッター！"
+                                         : "神は恐らくこれをよしとしないだろう．．．");
     }
     adjalign(mon->kill_align);
 }
@@ -1874,7 +1853,7 @@ bool corpse_chance(monster *mon, monster *magr, bool was_swallowed) {
             if (magr == &youmonst) {
                 pline("%sの中で爆発が起きた！", body_part(BODY_PART_STOMACH));
                 std::snprintf(killer_buf, sizeof killer_buf, "%sの爆発で", jtrns_mon(ptr->mname));
-                if (u_has(prop::half_physical_damage)) {
+                if (hero_half_physical_damage()) {
                     dmg = (dmg + 1) / 2;
                 }
                 losehp(dmg, killer_buf, 0);

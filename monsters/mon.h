@@ -58,16 +58,18 @@ void lifesaved_monster(monster *mon);
 // The monster on the square, unless it is buried there.
 monster *m_at(int x, int y);
 
-// The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
-// In the header: every monster asks it several times a turn.
-inline bool hero_invisible() {
-    if (u.props[prop::invisible].blocked) {
-        return false;
-    }
+// The hero is invisible by the property or by his form, whether or not a worn item blocks it.
+inline bool hero_invisible_unless_blocked() {
     const species *form = youmonst.form;
     return u_has(prop::invisible) ||
            (form && (form == &mons[PM_STALKER] || form == &mons[PM_BLACK_LIGHT] ||
                      form == &mons[PM_STAR_VAMPIRE]));
+}
+
+// The hero counts as invisible to the monsters that look for him (his invisibility not blocked).
+// In the header: every monster asks it several times a turn.
+inline bool hero_invisible() {
+    return !u.props[prop::invisible].blocked && hero_invisible_unless_blocked();
 }
 
 // ---- the squares a monster may step to

@@ -91,11 +91,7 @@ bool hero_conflict() {
 }
 
 bool hero_telepathic_blind() {
-    const species *form = youmonst.form;
-    return hero_blind() &&
-           (u_has(prop::telepathy) ||
-            (form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
-                      form == &mons[PM_MASTER_MIND_FLAYER])));
+    return hero_blind() && hero_telepathic();
 }
 
 // The hero sees or senses the monster.
@@ -285,7 +281,7 @@ int dochugw(monster *mon) {
     int x = mon->x, y = mon->y;
     bool already_noticed = occupation && hero_notices(mon);
     int rd = dochug(mon);
-    if (rd || !occupation || u.props[prop::confusion].intrinsic) {
+    if (rd || !occupation || hero_confused()) {
         return rd;
     }
     if (mon->peaceful && !hero_hallucinating()) {

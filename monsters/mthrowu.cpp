@@ -273,7 +273,7 @@ int thitu(int tlev, int dam, object *obj, const char *name) {
         exercise(A_CON, false);
     }
     if (obj && obj->kind == ACID_VENOM) {
-        if (u_has(prop::acid_resistance)) {
+        if (hero_resists_acid()) {
             pline("あなたは傷つかないようだ．");
             return 1;
         }
@@ -887,7 +887,7 @@ int breamu(monster *mtmp, const attack_entry *mattk) {
         if (!rn2(3)) {
             mtmp->special_timer = 10 + rn2(20);
         }
-        if (typ == DAMAGE_SLEEP && !u_has(prop::sleep_resistance)) {
+        if (typ == DAMAGE_SLEEP && !hero_resists_sleep()) {
             mtmp->special_timer += rnd(20);
         }
     }

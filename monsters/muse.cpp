@@ -1480,8 +1480,7 @@ int mbhitm(monster *target, object *obj) {
             if (zap_oseen) {
                 discover_object(WAN_STRIKING, true, true);
             }
-            if (u.props[prop::antimagic].extrinsic || u.props[prop::antimagic].intrinsic ||
-                (upolyd() && resists_magm(&youmonst))) {
+            if (hero_magic_resistant()) {
                 shieldeff(u.x, u.y);
                 pline("ボイン！");
             } else if (rnd(20) < 10 + u.ac) {
@@ -1514,6 +1513,8 @@ int mbhitm(monster *target, object *obj) {
     case WAN_DRAINING: {
         const int n = d(2, 6);
         if (hero) {
+            // the shield shows for the property or a polymorphed form, not for a draining
+            // blade the hero wields: losexp spares him of that without a word
             if (u_has(prop::drain_resistance) || (upolyd() && resists_drli(&youmonst))) {
                 shieldeff(u.x, u.y);
                 pline("ボイン！");

@@ -198,7 +198,7 @@ int were_summon(species *ptr, bool yours, int *visible, char *genbuf) {
 }
 
 void you_were() {
-    if (u_has(prop::unchanging) || u.were_species < 0 || u.species_now == u.were_species) {
+    if (hero_unchanging() || u.were_species < 0 || u.species_now == u.were_species) {
         return;
     }
     if (u_has(prop::polymorph_control)) {
@@ -216,7 +216,7 @@ void you_unwere(bool purify) {
     if (purify) {
         if (urace.malenum == PM_WEREWOLF) {
             const bool beast = upolyd() && is_were(youmonst.form);
-            if (beast && u_has(prop::unchanging)) {
+            if (beast && hero_unchanging()) {
                 killer_format = NO_KILLER_PREFIX;
                 killer = "怪物の姿から戻れないまま浄化されて";
                 pline_The("浄化の力は致命的だった．．．");
@@ -236,7 +236,7 @@ void you_unwere(bool purify) {
         u.were_species = NON_PM;
         upermonst.flags2 &= ~NATURE_LYCANTHROPE;
     }
-    if (!u_has(prop::unchanging) && upolyd() && is_were(youmonst.form)) {
+    if (!hero_unchanging() && upolyd() && is_were(youmonst.form)) {
         if (u_has(prop::polymorph_control) &&
             yn_function("獣形態のままでいる？", "yn", 'n') != 'n') {
             return;

@@ -261,11 +261,7 @@ void done_in_by(monster *mtmp) {
     You("死にました．．．");
     win_mark_synch();
     killer_format = KILLED_BY_AN;
-    const species *form = youmonst.form;
-    const bool mind_sense =
-        form && (form == &mons[PM_FLOATING_EYE] || form == &mons[PM_MIND_FLAYER] ||
-                 form == &mons[PM_MASTER_MIND_FLAYER]);
-    if (hero_blind() && !u_has(prop::telepathy) && !mind_sense) {
+    if (hero_blind() && !hero_telepathic()) {
         append_text(buf, sizeof buf, "暗闇の中何者か");
         killer_format = KILLED_BY;
     } else {

@@ -143,7 +143,7 @@ bool death_passes_by() {
     const species *form = youmonst.form;
     return (form && (form->mlet == S_GOLEM || form->mlet == S_VORTEX || is_undead(form) ||
                      is_demon(form) || form == &mons[PM_MANES])) ||
-           u.props[prop::antimagic].extrinsic || (upolyd() && resists_magm(&youmonst));
+           hero_magic_resistant();
 }
 
 void star_gem(monster *gypsy) {

@@ -170,7 +170,7 @@ bool unusable_hands() {
     }
     if (upolyd() && nohands(hero_form())) {
         object *item = unchanger();
-        return !u_has(prop::unchanging) || (item && item->cursed);
+        return !hero_unchanging() || (item && item->cursed);
     }
     return false;
 }
@@ -313,6 +313,8 @@ void grant_protection() {
 
 namespace {
 
+// The god gives the first of the properties the hero has in neither word: a mind-reading form or
+// a blocked stealth is had already.
 void favour_intrinsic() {
     godvoice(u.align_type, "汝の成長は非常に望ましい，");
     const char *gift;
@@ -605,6 +607,7 @@ void add_prayer_timeout(long turns) {
                                                                             : next);
 }
 
+// The hero's worst trouble; a timed one is its timeout, which the god's cure ends.
 int in_trouble() {
     if (u.props[prop::stoned].intrinsic) {
         return TROUBLE_STONED;
@@ -669,7 +672,7 @@ int in_trouble() {
             return TROUBLE_POISONED;
         }
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         return TROUBLE_WOUNDED_LEGS;
     }
     if (u.hunger_state >= 2) {
@@ -742,6 +745,7 @@ int dopray() {
     flags.sound = 1;
     if (level.cells[u.x][u.y].terrain == TER_TOILET) {
         pline("あなたは厠の神に祈った．");
+        // he smiles on the timeouts he can end
         if (!u.props[prop::sick].intrinsic &&
             !(u.props[prop::confusion].intrinsic & PROP_TIMEOUT) &&
             !(u.props[prop::stunned].intrinsic & PROP_TIMEOUT)) {
@@ -980,7 +984,7 @@ void fix_cursed_item_trouble(int trouble) {
             break;
         }
         if (upolyd() && nohands(hero_form())) {
-            if (!u_has(prop::unchanging)) {
+            if (!hero_unchanging()) {
                 Your("身体の形が変わりはじめた．");
                 rehumanize();
             } else if (object *item = unchanger(); item && item->cursed) {
@@ -1144,8 +1148,7 @@ void at_your_feet(const char *text) {
         pline("%sが%sの%sの中に転がり込んできた．", text, mon_nam(u.holder),
               mbodypart(u.holder, BODY_PART_STOMACH));
     } else {
-        pline("%sがあなたの%sに%s！", text,
-              hero_levitating() || hero_form()->mlet == S_EYE ? "の下方に" : "足元",
+        pline("%sがあなたの%sに%s！", text, hero_levitating() ? "の下方に" : "足元",
               hero_blind() ? "着地した" : "現れた");
     }
 }

@@ -374,7 +374,7 @@ monster *choose_payee(bool *is_resident, int *result) {
             gypsy = m;
         }
     }
-    const bool telepathic = u_has(prop::telepathy);
+    const bool telepathic = hero_telepathic();
     if ((!count && (!hero_blind() || telepathic)) || (!hero_blind() && !seen)) {
         pline("支払いを受けとる店主はここにはいないようだ．");
         *result = 0;

@@ -405,7 +405,7 @@ void use_trap(object *obj) {
     trapinfo.y = u.y;
     trapinfo.turns_left = setting_turns(obj);
     if (u.steed && u.skills[skill::riding].level <= skill::basic) {
-        const bool clumsy = u_has(prop::fumbling) || obj->cursed;
+        const bool clumsy = hero_fumbling() || obj->cursed;
         const bool mishap = clumsy ? rnl(10) > 3 : rnl(10) > 5;
         pline("%sの上からではうまく仕掛けられないかもしれない．", mon_nam(u.steed));
         if (yn_function("それでも続ける？", ynchars, 'n') != 'y') {
@@ -450,7 +450,7 @@ int set_trap() {
         if (!bungled) {
             You("%sを仕掛け終えた．", told_trap_name(kind));
         }
-        springs = bungled || ((obj->cursed || u_has(prop::fumbling)) && rnl(10) > 5);
+        springs = bungled || ((obj->cursed || hero_fumbling()) && rnl(10) > 5);
     } else {
         You("罠を仕掛けるのに失敗した．");
     }

@@ -339,7 +339,7 @@ bool medical_kit_works(const object *kit) {
     return works;
 }
 
-// The first of the troubles a good pill cures.
+// The first of the troubles a good pill cures; each is the timeout the cure ends.
 void pill_cures() {
     const long cream_blind = u.creamed ? static_cast<long>(u.creamed) + 1 : 0;
     if (timeout_of(prop::sick)) {
@@ -421,7 +421,7 @@ int unfixable_trouble_count(bool is_horn) {
     if (u_has(prop::strangled)) {
         count++;
     }
-    if (u_has(prop::wounded_legs) && !u.steed) {
+    if (hero_wounded_legs() && !u.steed) {
         count++;
     }
     if (u_has(prop::slimed)) {
@@ -487,6 +487,7 @@ void use_unicorn_horn(object *horn) {
         cursed_horn_ill(horn);
         return;
     }
+    // the troubles are the timeouts the horn can end, not a form's or a worn item's state
     int trouble[MAX_TROUBLES];
     int count = 0;
     if (timeout_of(prop::sick)) {
@@ -926,9 +927,8 @@ bool whetstone_water() {
         }
         return false;
     }
-    const bool floating =
-        (hero_levitating() && !(u.props[prop::levitation].intrinsic & PROP_CONTROLLED)) ||
-        hero_form()->mlet == S_EYE;
+    // levitation the hero can end at will lets him down to the water; a floating form cannot
+    const bool floating = (hero_levitating() && !levitates_at_will()) || hero_form_floats();
     if (floating && !u_underwater()) {
         You("水に届かない．");
         return false;

@@ -966,7 +966,7 @@ void mirror_self(const object *mirror) {
     if (!sees_mirror(mirror) || ((hero_invisible() || invisible_form) && !hero_sees_invisible())) {
         You("自分の%s%sを見ることができない．", looks(false), body_part(BODY_PART_FACE));
     } else if (u.species_now == PM_FLOATING_EYE) {
-        if (u_has(prop::free_action)) {
+        if (hero_free_action()) {
             You("一瞬自分のにらみで硬直した．");
         } else {
             pline(hero_hallucinating() ? "おゎ！鏡があなたをにらみ返した！"

@@ -99,10 +99,6 @@ const char *E_phrase(entity *e) {
     return wholebuf;
 }
 
-bool steed_has(uint32_t flag1) {
-    return u.steed && u.steed->form && (u.steed->form->flags1 & flag1);
-}
-
 bool e_survives_at(entity *e, int x, int y) {
     const species *p = e->edata;
     if (p->mlet == S_GHOST) {
@@ -110,18 +106,13 @@ bool e_survives_at(entity *e, int x, int y) {
     }
     if (is_pool(x, y)) {
         if (is_hero_entity(e)) {
-            return (u.props[prop::water_walking].extrinsic && !Is_waterlevel(&u.level_now)) ||
-                   u_has(prop::magical_breathing) ||
-                   (p->flags1 & (BODY_AMPHIBIOUS | BODY_BREATHLESS)) || u_has(prop::swimming) ||
-                   (p->flags1 & BODY_SWIMS) || steed_has(BODY_SWIMS) ||
-                   u.props[prop::flying].extrinsic || (p->flags1 & BODY_FLIES) ||
-                   steed_has(BODY_FLIES) || u_has(prop::levitation) || p->mlet == S_EYE;
+            return (hero_water_walking() && !Is_waterlevel(&u.level_now)) || hero_amphibious() ||
+                   hero_swimming() || hero_flying() || hero_levitating();
         }
         return is_swimmer(p) || is_flyer(p) || p->mlet == S_EYE;
     }
     if (is_lava(x, y)) {
-        if (is_hero_entity(e) && (u_has(prop::levitation) || p->mlet == S_EYE ||
-                                  u.props[prop::flying].extrinsic || steed_has(BODY_FLIES))) {
+        if (is_hero_entity(e) && (hero_levitating() || hero_flying())) {
             return true;
         }
         return p == &mons[PM_FIRE_ELEMENTAL] || p == &mons[PM_SALAMANDER] || is_flyer(p);
@@ -148,7 +139,7 @@ bool e_missed(entity *e, bool chunks) {
     int misses;
     if ((is_flyer(e->edata) || (is_hero_entity(e) && hero_flying())) && acts) {
         misses = 5;
-    } else if (e->edata->mlet == S_EYE || (is_hero_entity(e) && u_has(prop::levitation))) {
+    } else if (e->edata->mlet == S_EYE || (is_hero_entity(e) && hero_levitating())) {
         misses = 3;
     } else if (chunks && is_pool(e->ex, e->ey)) {
         misses = 2;
@@ -163,7 +154,7 @@ bool e_missed(entity *e, bool chunks) {
 
 bool e_jumps(entity *e) {
     if (is_hero_entity(e)) {
-        if (u_has(prop::sleepy) || u_has(prop::fumbling)) {
+        if (u_has(prop::sleepy) || hero_fumbling()) {
             return false;
         }
     } else {
@@ -174,7 +165,7 @@ bool e_jumps(entity *e) {
         }
     }
     int tmp = 4;
-    if (is_hero_entity(e) ? u_has(prop::confusion) : e->emon->confused) {
+    if (is_hero_entity(e) ? hero_confused() : e->emon->confused) {
         tmp = 2;
     }
     if (is_hero_entity(e) ? hero_stunned() : e->emon->stunned) {

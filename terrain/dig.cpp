@@ -690,7 +690,7 @@ int use_pick_axe2(object *obj) {
         return 1;
     }
     if (u.dz < 0) {
-        if (hero_levitating() || hero_form_floats()) {
+        if (hero_levitating()) {
             pline(saber ? "天井は固すぎて斬れない．" : "浮いているのでふんばりがきかない．");
         } else {
             pline("%sに届かない．", ceiling(u.x, u.y));
@@ -743,7 +743,7 @@ int use_pick_axe2(object *obj) {
         }
         return 1;
     }
-    if (hero_stunned() || (u_has(prop::confusion) && !rn2(5))) {
+    if (hero_stunned() || (hero_confused() && !rn2(5))) {
         confdir();
     }
     const int rx = u.x + u.dx, ry = u.y + u.dy;
@@ -817,8 +817,7 @@ int use_pick_axe2(object *obj) {
 namespace {
 
 bool hero_wont_fall() {
-    return hero_levitating() || hero_form_floats() || hero_flying() ||
-           (u.steed && is_flyer(u.steed->form));
+    return hero_levitating() || hero_flying();
 }
 
 bool is_ladder_x(int x) {

@@ -657,7 +657,7 @@ void garble(char *text, int kind) {
             continue;
         }
         const bool wrong = ((kind == ENGR_DUST || kind == ENGR_BLOOD) && !rn2(25)) ||
-                           (hero_blind() && !rn2(11)) || (u_has(prop::confusion) && !rn2(7)) ||
+                           (hero_blind() && !rn2(11)) || (hero_confused() && !rn2(7)) ||
                            (hero_stunned() && !rn2(4)) || (hero_hallucinating() && !rn2(2));
         if (!wrong) {
             if (is_kanji1(text, static_cast<int>(p - text)) && p[1]) {
@@ -794,7 +794,7 @@ void engrave_with_wand(engraving_plan &p) {
     const int x = p.x, y = p.y;
     check_unpaid(stylus);
     p.zapped = true;
-    if (hero_levitating() || hero_form_floats()) {
+    if (hero_levitating()) {
         p.ask = false;
     }
     switch (stylus->kind) {

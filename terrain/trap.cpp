@@ -618,7 +618,7 @@ void rust_trap(trap *t) {
         bool golem = u.species_now == PM_IRON_GOLEM;
         pline("%sあなたに命中した！", spray);
         You(golem ? "錆に覆われた！" : "消火された！");
-        int dam = u_has(prop::half_physical_damage) ? (hpmax + 1) / 2 : hpmax;
+        int dam = hero_half_physical_damage() ? (hpmax + 1) / 2 : hpmax;
         losehp(dam, golem ? "完全に錆びて" : "ずぶぬれになって", KILLED_BY);
         return;
     }

@@ -60,7 +60,7 @@ const char *const blindgas[6] = {"むしむしする",       "無臭の",      "
                                  "ツンとしたにおいの", "ひりひりする"};
 
 bool untrap_confused() {
-    return u_has(prop::confusion) || hero_hallucinating();
+    return hero_confused() || hero_hallucinating();
 }
 
 bool weapon_welded(const object *o) {
@@ -754,7 +754,7 @@ void electric_shock() {
 }
 
 void paralysis() {
-    if (u_has(prop::free_action)) {
+    if (hero_free_action()) {
         You("一瞬硬直した．");
     } else {
         You("突然その場で動けなくなった！");

@@ -14,7 +14,7 @@ WANTS_PLAY="libsdl2-2.0-0 unifont"
 # library and the VGA font for the window tests, the display library's headers for their client,
 # the window library's headers that its declarations are held to, the terminfo compiler and
 # reader (tic, infocmp) the terminal's capabilities are checked against, and the function lister
-# and python that the body check's own test runs.
+# and python that the body check's and the property-read check's own tests run.
 NEEDS_TEST="libgtest-dev tmux xvfb libsdl2-2.0-0 unifont libx11-dev libsdl2-dev ncurses-bin universal-ctags python3"
 # The checks CI runs beside the tests: layout, one home for each function name and body (with the
 # lister and python of the tests), the benchmarks' build and the fuzz targets (clang brings its

@@ -44,4 +44,8 @@ done <<<"$twice"
 # the bodies of the headers' inline functions too: a copy in a header is a copy as well
 headers=$(for d in $game_dirs; do ls "$d"/*.h 2>/dev/null; done)
 python3 tools/one_body.py tools/one_home.pairs $files $headers || found=1
+
+# the hero's property words that have a predicate are read only in the predicate's home, but for
+# the reads listed in tools/one_home.reads with their reasons (tools/prop_reads.py)
+python3 tools/prop_reads.py . || found=1
 exit "$found"

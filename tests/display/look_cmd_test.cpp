@@ -1,5 +1,6 @@
 // The look commands: ';' names what a picked square shows, '/' explains a typed or picked
 // symbol, '^' names a trap next to the hero.
+#include "combat/polyself.h"
 #include "core/decl.h"
 #include "core/role.h"
 #include "display/display.h"
@@ -8,6 +9,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "magic/worn.h"
 #include "monsters/monst.h"
 #include "support/seen.h"
 #include "terrain/trap.h"
@@ -79,6 +81,34 @@ TEST_F(LookTest, TheHeroOfAnotherRaceIsYou) {
         (void)doquickwhatis();
         EXPECT_EQ(answer().find("またはあなた") != std::string::npos, r.you) << told();
         EXPECT_NE(answer().find("という名の"), std::string::npos) << told();
+    }
+}
+
+// An invisible hero who senses himself is told the senses he does it by; a race that sees in the
+// infrared gives its form infravision with no property of it.
+TEST_F(LookTest, AnUnseenHeroIsToldTheSensesHeKnowsHimselfBy) {
+    struct row {
+        int race;
+        uint32_t infravision; // the property's intrinsic word
+        const char *want;
+    };
+    const row rows[] = {
+        {RACE_DWARF, 0, " [視認：赤外線，テレパシー]"},
+        {RACE_HUMAN, 0, " [視認：テレパシー]"},
+        {RACE_HUMAN, PROP_FROM_OUTSIDE, " [視認：赤外線，テレパシー]"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.want);
+        messages.clear();
+        urace = races[r.race];
+        init_uasmon();
+        u.props[prop::invisible].intrinsic = PROP_FROM_OUTSIDE;
+        u.props[prop::telepathy].extrinsic = WORN_AMULET;
+        u.props[prop::infravision].intrinsic = r.infravision;
+        show_glyph(u.x, u.y, monnum_to_glyph(u.species_now));
+        keys = {';'};
+        (void)doquickwhatis();
+        EXPECT_NE(answer().find(r.want), std::string::npos) << told();
     }
 }
 

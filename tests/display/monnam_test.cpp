@@ -167,6 +167,20 @@ TEST_F(MonsterNames, PriestsAreNamedWithTheirOwnStateRestored) {
     EXPECT_TEXT_NE(mon_nam(priest), "何者か");
     EXPECT_EQ(priest->invisible, 1);
     EXPECT_EQ(u.props[prop::hallucination_resistance].intrinsic, 0u);
+    EXPECT_EQ(u.props[prop::hallucination_resistance].extrinsic, 0u);
+}
+
+TEST_F(MonsterNames, APriestNamedWithoutTheHallucinationHasItsTrueTitle) {
+    monster *priest = make(PM_ALIGNED_PRIEST);
+    priest->is_priest = 1;
+    priest->female = 0;
+    hallucinate(true);
+    for (int i = 0; i < 20; ++i) { // the made-up words are drawn at random
+        const std::string shown = m_monnam(priest);
+        EXPECT_NE(shown.find("僧侶"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("無能官僚"), std::string::npos) << shown;
+    }
+    EXPECT_EQ(u.props[prop::hallucination_resistance].extrinsic, 0u);
 }
 
 TEST_F(MonsterNames, SaddleShowsUnlessBlindHallucinatingOrRidden) {

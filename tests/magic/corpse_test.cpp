@@ -231,6 +231,41 @@ TEST_F(CorpseTest, AResistanceFromLevelOrRaceIsGainedAgainFromACorpseOnce) {
     }
 }
 
+// An acidic corpse burns the stomach of a hero who does not resist acid; an item's resistance
+// or a form that resists spares him alike.
+TEST_F(CorpseTest, AnAcidicCorpseSparesAStomachThatResistsAcidByAnItemOrByTheForm) {
+    ASSERT_TRUE(mons[PM_ACID_BLOB].flags1 & BODY_ACIDIC);
+    ASSERT_TRUE(mons[PM_YELLOW_DRAGON].mresists & RESIST_ACID);
+    const struct {
+        const char *why;
+        uint32_t worn;
+        int form;
+        bool burned;
+    } cases[] = {
+        {"nothing resists", 0, NON_PM, true},
+        {"a lab coat", WORN_CLOAK, NON_PM, false},
+        {"a yellow dragon's form", 0, PM_YELLOW_DRAGON, false},
+    };
+    species *own = youmonst.form;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        u.props[prop::acid_resistance].extrinsic = c.worn;
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        object *corpse = mksobj(CORPSE, false, false);
+        corpse->species = PM_ACID_BLOB;
+        corpse->age = moves; // fresh: no rot comes first
+        corpse->cursed = corpse->blessed = 0;
+        told().clear();
+        (void)eatcorpse(corpse);
+        EXPECT_EQ(static_cast<bool>(was_told("胃酸の調子がとても悪い．")), c.burned);
+        dealloc_obj(corpse);
+    }
+    u.props[prop::acid_resistance].extrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+}
+
 // A quantum mechanic's corpse flips the body's own speed, a timed one as well as one for good:
 // the hero with none gains it for good, the hero with any loses all of it.
 TEST_F(CorpseTest, AQuantumMechanicFlipsTheBodysOwnSpeedTimedOrForGood) {

@@ -296,6 +296,55 @@ TEST_F(HungerTest, AMealSavedRestoredAndSavedAgainIsWrittenTheSame) {
 
 namespace {
 
+// An eaten ring of invisibility or see invisible tells of the change only to a hero for whom it is
+// one: invisible means not blocked by a worn item, and seeing invisible counts the form.
+TEST_F(HungerTest, AnEatenRingOfInvisibilityOrSeeInvisibleTellsOnlyOfAChange) {
+    ASSERT_TRUE(mons[PM_TENGU].flags1 & BODY_SEES_INVISIBLE);
+    const struct {
+        const char *why;
+        int ring;
+        uint32_t invisible, blocked;
+        int form;
+        const char *told; // nullptr: nothing told
+    } cases[] = {
+        {"invisibility to a plain hero", RIN_INVISIBILITY, 0, 0, PM_HUMAN,
+         "身体は奇妙な透過性をもった．．．"},
+        {"invisibility to a tengu, who sees invisible", RIN_INVISIBILITY, 0, 0, PM_TENGU, nullptr},
+        {"see invisible to an invisible hero", RIN_SEE_INVISIBLE, PROP_FROM_OUTSIDE, 0, PM_HUMAN,
+         "突然自分自身が見えるようになった．"},
+        {"see invisible under a mummy wrapping", RIN_SEE_INVISIBLE, PROP_FROM_OUTSIDE, WORN_CLOAK,
+         PM_HUMAN, nullptr},
+        {"see invisible to an invisible tengu", RIN_SEE_INVISIBLE, PROP_FROM_OUTSIDE, 0, PM_TENGU,
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        u.props[prop::invisible] = {0, c.blocked, c.invisible};
+        u.props[prop::see_invisible] = {};
+        u.species_now = c.form;
+        youmonst.form = &mons[c.form];
+        const int given = c.ring == RIN_INVISIBILITY ? prop::invisible : prop::see_invisible;
+        // a ring takes effect one meal in three: eat until it does
+        for (int meal = 0; meal < 200 && !(u.props[given].intrinsic & PROP_FROM_OUTSIDE); meal++) {
+            object *ring = addinv(mksobj(c.ring, false, false));
+            victual = meal_record{};
+            victual.food = ring;
+            hero_lines().clear();
+            eatspecial();
+        }
+        ASSERT_TRUE(u.props[given].intrinsic & PROP_FROM_OUTSIDE);
+        EXPECT_EQ(said_count("透過性をもった") + said_count("自分自身が見えるようになった"),
+                  c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_TRUE(said(c.told));
+        }
+    }
+    u.props[prop::invisible] = {};
+    u.props[prop::see_invisible] = {};
+    u.species_now = PM_HUMAN;
+    youmonst.form = &mons[PM_HUMAN];
+}
+
 TEST_F(HungerTest, AnEatenAmuletOfChangeMayTurnTheHerosSexAndSaysWhichWay) {
     flags.female = 0;
     u.species_now = u.species_natural = PM_VALKYRIE;

@@ -25,6 +25,9 @@
 
 namespace {
 
+using monster_test::told;
+using monster_test::was_told;
+
 class SlotTest : public monster_test::MonsterTest {
 protected:
     void SetUp() override {
@@ -165,9 +168,6 @@ TEST_F(SlotTest, TheBallOrTheChainGoingEndsThePunishment) {
         EXPECT_EQ(level.object_list, nullptr) << "the chain went with it";
     }
 }
-
-using move_test::told;
-using move_test::was_told;
 
 // Put on as the commands put things on: the slot first, then what the slot's item gives.
 object *put_on(int kind, uint32_t mask, int enchantment = 0) {
@@ -385,6 +385,43 @@ TEST_F(SlotTest, ABallTakenOffStaysChainedUnlessThePunishmentEnds) {
             obfree(b, nullptr);
         }
     }
+}
+
+// Bare hands close on a petrifying corpse the hero wields when the gloves come off: he is told
+// so and lets go of it, and a hero who resists stoning, by an item or by his form, lives.
+TEST_F(SlotTest, GlovesOffLeaveBareHandsOnAWieldedCockatriceCorpse) {
+    ASSERT_TRUE(mons[PM_COCKATRICE].mresists & RESIST_STONING);
+    const struct {
+        const char *why;
+        uint32_t worn; // the stoning-resistance word an item sets
+        int form;
+    } cases[] = {
+        {"an amulet versus stone", WORN_AMULET, NON_PM},
+        {"a cockatrice's form", 0, PM_COCKATRICE},
+    };
+    species *own = youmonst.form;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        u.props[prop::stoning_resistance].extrinsic = c.worn;
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        object *gloves = carried(LEATHER_GLOVES);
+        setworn(gloves, WORN_GLOVES);
+        object *corpse = carried(CORPSE);
+        corpse->species = PM_COCKATRICE;
+        setuwep(corpse);
+        told().clear();
+        Gloves_off();
+        EXPECT_TRUE(was_told("を素"));
+        EXPECT_EQ(uwep, nullptr) << "the corpse is let go of";
+        EXPECT_FALSE(was_told("石になった"));
+        EXPECT_EQ(u.props[prop::stoned].intrinsic, 0u);
+        useupall(corpse);
+        useupall(gloves);
+    }
+    u.props[prop::stoning_resistance].extrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = own;
 }
 
 } // namespace

@@ -80,6 +80,80 @@ TEST_F(ZapBeamTest, EachImmediateWandDoesItsOwnThingToTheMonsterItMeets) {
     }
 }
 
+// A wand of teleportation zapped down at the steed teleports both; where nothing moves them (a
+// level that holds them still), only teleport control, by an item or by the form, tells the
+// hero what the wand was.
+TEST_F(ZapBeamTest, TeleportControlOfAnySourceTellsTheWandThatFailsToMoveTheRider) {
+    ASSERT_TRUE(mons[PM_TENGU].flags1 & BODY_CONTROLS_TELEPORT);
+    const struct {
+        const char *why;
+        uint32_t worn;
+        int form;
+        bool known;
+    } cases[] = {
+        {"no control", 0, NON_PM, false},
+        {"a ring of teleport control", WORN_LEFT_RING, NON_PM, true},
+        {"a tengu's form", 0, PM_TENGU, true},
+    };
+    species *own = youmonst.form;
+    ridden_pony();
+    level.flags.no_teleport = 1;
+    u.dx = u.dy = 0;
+    u.dz = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        objects[WAN_TELEPORTATION].flags &= ~KF_KIND_KNOWN;
+        u.props[prop::teleport_control].extrinsic = c.worn;
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        const int x = u.x, y = u.y;
+        zap(WAN_TELEPORTATION);
+        EXPECT_TRUE(was_told("奇妙な力が瞬間移動を防いだ！"));
+        EXPECT_EQ(u.x, x);
+        EXPECT_EQ(u.y, y);
+        EXPECT_EQ(objects_flag(WAN_TELEPORTATION, KF_KIND_KNOWN) != 0, c.known);
+    }
+    objects[WAN_TELEPORTATION].flags &= ~KF_KIND_KNOWN;
+    u.props[prop::teleport_control].extrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+    level.flags.no_teleport = 0;
+    u.steed = nullptr;
+}
+
+// A wand of make invisible zapped at oneself tells of itself only to a hero who was seen: not
+// invisible by the property or by the form.
+TEST_F(ZapBeamTest, MakeInvisibleAtOneselfTellsOfItselfOnlyToAHeroWhoWasSeen) {
+    const struct {
+        const char *why;
+        uint32_t invisible;
+        int form;
+        bool told;
+    } cases[] = {
+        {"a plain hero", 0, NON_PM, true},
+        {"an invisible hero", PROP_FROM_OUTSIDE, NON_PM, false},
+        {"a hero in a stalker's form", 0, PM_STALKER, false},
+    };
+    species *own = youmonst.form;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
+        u.props[prop::invisible] = {0, 0, c.invisible};
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        object *wand = mksobj(WAN_MAKE_INVISIBLE, false, false);
+        told().clear();
+        (void)zapyourself(wand, true);
+        obfree(wand, nullptr);
+        EXPECT_EQ(objects_flag(WAN_MAKE_INVISIBLE, KF_KIND_KNOWN) != 0, c.told);
+        EXPECT_EQ(static_cast<bool>(was_told("あなたは")), c.told);
+    }
+    objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
+    u.props[prop::invisible] = {};
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+}
+
 TEST_F(ZapBeamTest, StrikingBouncesOffMagicResistanceAndHurtsOtherwise) {
     monster *dragon = put(PM_BABY_GRAY_DRAGON, 9, 7);
     ASSERT_NE(dragon, nullptr);

@@ -125,6 +125,41 @@ TEST_F(MissileTest, AMissileAtTheHeroHitsOrMissesAndComesDownOnTheWay) {
     EXPECT_EQ(found, 1);
 }
 
+TEST_F(MissileTest, AcidVenomSparesAHeroWhoResistsAcidByAnItemOrByHisForm) {
+    ASSERT_TRUE(mons[PM_ACID_BLOB].mresists & RESIST_ACID);
+    struct resisting {
+        const char *why;
+        uint32_t worn; // the acid-resistance word an item sets
+        int form;
+        bool burned;
+    };
+    const resisting cases[] = {
+        {"nothing resists", 0, NON_PM, true},
+        {"a lab coat", WORN_CLOAK, NON_PM, false},
+        {"an acid blob's form", 0, PM_ACID_BLOB, false},
+    };
+    species *own = youmonst.form;
+    for (const resisting &c : cases) {
+        SCOPED_TRACE(c.why);
+        u.props[prop::acid_resistance].extrinsic = c.worn;
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        u.hp = u.hp_max = 50;
+        u.poly_hp = u.poly_hp_max = 50;
+        object *venom = mksobj(ACID_VENOM, false, false);
+        told().clear();
+        // a to-hit of 40 never misses
+        EXPECT_EQ(thitu(40, 6, venom, nullptr), 1);
+        EXPECT_EQ(static_cast<bool>(was_told("酸で焼かれた！")), c.burned);
+        EXPECT_EQ(static_cast<bool>(was_told("あなたは傷つかないようだ．")), !c.burned);
+        EXPECT_EQ(hero_hp() < 50, c.burned);
+        dealloc_obj(venom);
+    }
+    u.props[prop::acid_resistance].extrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+}
+
 TEST_F(MissileTest, ARedDragonInLineBreathesFireButNotWhileItsBreathRecovers) {
     monster *m = put(PM_RED_DRAGON, 16, 5);
     ASSERT_NE(m, nullptr);

@@ -301,4 +301,40 @@ TEST_F(ShopDeathTest, AHeroWhoEscapedOwesNoKeeperAnything) {
     EXPECT_NE(invent, nullptr);
 }
 
+// Paying with no keeper on the level: a hero who sees, or who is blind but telepathic by the
+// property or by his form, knows no one is there to be paid; a blind one without says so.
+using NoKeeperTest = MoveTest;
+
+TEST_F(NoKeeperTest, PayingTellsWhatTheHeroCanKnow) {
+    room_at(10, 5, 16, 9);
+    hero_at(12, 7);
+    const struct {
+        const char *why;
+        uint32_t blinded, telepathy;
+        int form;
+        const char *said;
+    } cases[] = {
+        {"seeing", 0, 0, NON_PM, "支払いを受けとる店主はここにはいないようだ．"},
+        {"blind", 50, 0, NON_PM, "見ることができない．．．"},
+        {"blind with the property", 50, PROP_FROM_OUTSIDE, NON_PM,
+         "支払いを受けとる店主はここにはいないようだ．"},
+        {"blind in a mind flayer's form", 50, 0, PM_MIND_FLAYER,
+         "支払いを受けとる店主はここにはいないようだ．"},
+    };
+    species *own = youmonst.form;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        u.props[prop::blinded].intrinsic = c.blinded;
+        u.props[prop::telepathy].intrinsic = c.telepathy;
+        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
+        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        told().clear();
+        EXPECT_EQ(dopay(), 0);
+        EXPECT_TRUE(was_told(c.said));
+    }
+    u.props[prop::blinded].intrinsic = u.props[prop::telepathy].intrinsic = 0;
+    u.species_now = u.species_natural;
+    youmonst.form = own;
+}
+
 } // namespace

@@ -451,6 +451,37 @@ TEST_F(InPlaceTest, SharpeningNeedsWaterAndAnEdgeAndRunsAsAnOccupation) {
     EXPECT_EQ(whetstoneinfo.object, 0u) << "the work is over";
 }
 
+TEST_F(InPlaceTest, ALevitatingHeroReachesTheWaterOnlyWhenHeCanEndHisLevitationAtWill) {
+    struct floating {
+        const char *why;
+        uint32_t intrinsic, extrinsic;
+        bool reaches;
+    };
+    const floating cases[] = {
+        {"a blessed potion's levitation alone", PROP_CONTROLLED | 100, 0, true},
+        {"an invoked artifact's alone", 0, static_cast<uint32_t>(FROM_INVOKED_ARTIFACT), true},
+        {"a blessed potion's under levitation boots", PROP_CONTROLLED | 100, WORN_BOOTS, false},
+        {"an invoked artifact's under levitation boots", 0,
+         static_cast<uint32_t>(FROM_INVOKED_ARTIFACT) | WORN_BOOTS, false},
+        {"an uncontrolled potion's", 100, 0, false},
+    };
+    object *stone = held(WHETSTONE);
+    object *blade = held(LONG_SWORD);
+    level.cells[12][6].terrain = TER_POOL;
+    for (const floating &c : cases) {
+        SCOPED_TRACE(c.why);
+        reset_whetstone();
+        occupation = nullptr;
+        blade->erosion = 1;
+        u.props[prop::levitation].intrinsic = c.intrinsic;
+        u.props[prop::levitation].extrinsic = c.extrinsic;
+        EXPECT_EQ(apply(stone, std::string(1, blade->letter).c_str()), 1);
+        EXPECT_EQ(static_cast<bool>(was_told("水に届かない．")), !c.reaches);
+        EXPECT_EQ(static_cast<bool>(was_told("を研ぎ始めた．")), c.reaches);
+    }
+    u.props[prop::levitation] = {};
+}
+
 TEST_F(InPlaceTest, ASharpeningWhoseStoneIsGoneStops) {
     object *stone = held(WHETSTONE);
     object *blade = held(LONG_SWORD);
