@@ -202,6 +202,22 @@ int obj_to_let(object *obj) {
 
 // ---- entering and leaving --------------------------------------------------------------------
 
+namespace {
+
+// Another of the kind in the pack besides this one: two of a one-of-a-kind item (a second made by
+// a debug wish) keep the carried bit between them, so only a bit that the pack does not bear out
+// is a broken mirror.
+bool pack_holds_another(const object *obj) {
+    for (const object *o = invent; o; o = o->next) {
+        if (o != obj && o->kind == obj->kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void addinv_core1(object *obj) {
     if (obj->class_code == COIN_CLASS) {
         u.gold += obj->quantity;
@@ -221,7 +237,7 @@ void addinv_core1(object *obj) {
     };
     for (const special_row &s : specials) {
         if (obj->kind == s.kind) {
-            if (u.carried_specials & s.bit) {
+            if ((u.carried_specials & s.bit) && !pack_holds_another(obj)) {
                 impossible("%s", s.already);
             }
             u.carried_specials |= s.bit;
@@ -329,7 +345,9 @@ void freeinv_core(object *obj) {
             if (!(u.carried_specials & s.bit)) {
                 impossible("%s", s.missing);
             }
-            u.carried_specials &= ~s.bit;
+            if (!pack_holds_another(obj)) {
+                u.carried_specials &= ~s.bit;
+            }
             special = true;
         }
     }

@@ -136,6 +136,20 @@ TEST(WishE2e, FourTorchesComeAsFourAndStackAgain) {
     EXPECT_EQ(again.screen.find("f - "), std::string::npos) << again.screen;
 }
 
+// Debug wishes for a second of each one-of-a-kind item: both are carried, dropped and picked up
+// again with no program error.
+TEST(WishE2e, TwoOfEachOneOfAKindItemAreCarriedWithoutAProgramError) {
+    for (const char *item :
+         {"Amulet of Yendor", "Candelabrum of Invocation", "Bell of Opening", "Book of the Dead"}) {
+        SCOPED_TRACE(item);
+        game_run run = play(wish(item) + wish(item) + "d\ne\n,\ni");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(run.out.find("impossible"), std::string::npos) << run.out;
+        EXPECT_EQ(run.screen.find("プログラムに障害発生"), std::string::npos) << run.screen;
+        EXPECT_NE(run.screen.find("f - "), std::string::npos) << run.screen;
+    }
+}
+
 TEST(WishE2e, GoldComesAsAskedInDebugMode) {
     game_run run = play(wish("10000枚の金貨"));
     ASSERT_EQ(run.status, 3) << run.out;

@@ -92,6 +92,32 @@ TEST_F(PackTest, SpecialItemsAreMirroredInTheCarriedBits) {
     dealloc_obj(amulet);
 }
 
+// Two of a one-of-a-kind item, as a debug wish makes them, are carried without a program error,
+// and the bit stays while either is in the pack.
+TEST_F(PackTest, TwoOfAOneOfAKindItemKeepTheBitUntilTheLastGoes) {
+    const struct {
+        int kind;
+        uint32_t bit;
+    } cases[] = {{AMULET_OF_YENDOR, UC_AMULET},
+                 {CANDELABRUM_OF_INVOCATION, UC_MENORAH},
+                 {BELL_OF_OPENING, UC_BELL},
+                 {SPE_BOOK_OF_THE_DEAD, UC_BOOK}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        cmdtest::messages.clear();
+        object *first = addinv(make(c.kind));
+        object *second = addinv(make(c.kind));
+        EXPECT_EQ(u.carried_specials, c.bit);
+        freeinv(first);
+        EXPECT_EQ(u.carried_specials, c.bit) << "the second is still carried";
+        freeinv(second);
+        EXPECT_EQ(u.carried_specials, 0u);
+        EXPECT_FALSE(test_support::told_part(cmdtest::messages, "have")) << "no program error";
+        dealloc_obj(first);
+        dealloc_obj(second);
+    }
+}
+
 TEST_F(PackTest, DroppingALoadstoneCursesIt) {
     object *stone = addinv(make(LOADSTONE));
     ASSERT_FALSE(stone->cursed);
