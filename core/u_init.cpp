@@ -377,7 +377,7 @@ const skill_pair Skill_I[] = {
     {skill::lance, skill::basic},
     {skill::whip, skill::basic},
     {skill::unicorn_horn, skill::skilled},
-    {skill::attack_spell, skill::basic},
+    {skill::attack_spell, skill::skilled}, // a school its kit teaches reaches Skilled
     {skill::healing_spell, skill::skilled},
     {skill::divination_spell, skill::basic},
     {skill::enchantment_spell, skill::expert},

@@ -29,6 +29,7 @@
 #include "persist/end.h"
 #include "platform/topl.h"
 #include "platform/windows.h"
+#include "society/priest.h"
 
 namespace {
 
@@ -293,7 +294,7 @@ void mstatusline(monster *mon) {
     int alignment = mon->form->alignment;
     if (mon->is_priest || mon->species_number == PM_ALIGNED_PRIEST ||
         mon->species_number == PM_ANGEL) {
-        alignment = mon->extension_length > 0 ? static_cast<int8_t>(mon_extension(mon)[0]) : 0;
+        alignment = priest_alignment(mon);
     }
     char info[LINE_SIZE] = "";
     if (mon->tameness) {

@@ -381,6 +381,24 @@ bool parked_guard(const monster *m) {
     return m->is_guard && m->x == 0 && m->y == 0;
 }
 
+// A length some monster's extension is made with: a species' own, with a pet's or a minion's
+// record added at its making; a pet's alone (tamed, or a pet minion); a split minion's copy of
+// the first of its record, or none for any other split copy. The species a monster is now
+// need not be the one its extension was made for: a shopkeeper or a guard polymorphed keeps
+// its record.
+bool extension_length_made(int ext) {
+    if (ext == 0 || ext == PET_EXTENSION_LEN || ext == PRIEST_EXTENSION_LEN) {
+        return true;
+    }
+    for (int i = 0; i < NUM_SPECIES; i++) {
+        const int own = mons[i].extension_length;
+        if (ext == own || ext == own + PET_EXTENSION_LEN || ext == own + MINION_EXTENSION_LEN) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
@@ -415,11 +433,8 @@ bool monster_fields_ok(const monster *m) {
         (m->appearance_kind == APPEARANCE_MONSTER && m->appearance >= unsigned(NUM_SPECIES))) {
         return false;
     }
-    // the extension is its species' own, with a pet or minion part, or a minion copy's
-    int base = mons[m->species_number].extension_length;
-    int ext = m->extension_length;
-    if (ext != base && ext != base + PET_EXTENSION_LEN && ext != base + MINION_EXTENSION_LEN &&
-        ext != PRIEST_EXTENSION_LEN) {
+    const int ext = m->extension_length;
+    if (!extension_length_made(ext)) {
         return false;
     }
     // what the role bits and tameness will read must be there
@@ -427,7 +442,6 @@ bool monster_fields_ok(const monster *m) {
         (m->is_guard && ext < GUARD_EXTENSION_LEN) ||
         (m->is_priest && ext < PRIEST_EXTENSION_LEN) ||
         (m->is_gypsy && ext < GYPSY_EXTENSION_LEN) ||
-        (m->is_minion && ext < MINION_EXTENSION_LEN) ||
         (m->tameness && !m->is_minion && ext < PET_EXTENSION_LEN)) {
         return false;
     }
@@ -437,9 +451,7 @@ bool monster_fields_ok(const monster *m) {
         return false;
     }
     // a priest's or Angel's record names its shrine and altar, which every temple move reads
-    if ((m->is_priest || m->species_number == PM_ALIGNED_PRIEST ||
-         m->species_number == PM_HIGH_PRIEST || m->species_number == PM_ANGEL) &&
-        ext >= PRIEST_EXTENSION_LEN &&
+    if (carries_priest_record(m) &&
         !priest_extension_ok(reinterpret_cast<const uint8_t *>(m + 1))) {
         return false;
     }

@@ -49,12 +49,6 @@ bool is_priest_species(int mndx) {
     return mndx == PM_ALIGNED_PRIEST || mndx == PM_HIGH_PRIEST;
 }
 
-bool carries_priest_record(const monster *mon) {
-    return mon->extension_length >= PRIEST_EXTENSION_LEN &&
-           (mon->is_priest || is_priest_species(mon->species_number) ||
-            mon->species_number == PM_ANGEL);
-}
-
 bool in_sanctum_level() {
     return on_level(&u.level_now, &dungeon_topology.sanctum_level);
 }
@@ -75,6 +69,30 @@ monster *hero_temple_priest() {
 }
 
 } // namespace
+
+bool carries_priest_record(const monster *mon) {
+    if (mon->extension_length < PRIEST_EXTENSION_LEN) {
+        return false;
+    }
+    if (mon->is_priest) {
+        return true;
+    }
+    const int mndx = mon->species_number;
+    if (!is_priest_species(mndx) && mndx != PM_ANGEL) {
+        return false;
+    }
+    // a roamer's or pet minion's record holds its alignment and renegade flag; any other
+    // extension this long was made a pet's (tamed, or made with a pet's record), or belongs to
+    // what it was before a polymorph, and has no priest's record in its first bytes
+    return mon->is_minion || mon->extension_length < PET_EXTENSION_LEN;
+}
+
+int priest_alignment(monster *mon) {
+    if (const priest_extension *pri = epri(mon)) {
+        return pri->shrine_alignment;
+    }
+    return sgn(mons[mon->species_number].alignment);
+}
 
 priest_extension *epri(monster *mon) {
     return mon && carries_priest_record(mon)
@@ -601,7 +619,7 @@ char *priestname(monster *mon, char *buf) {
     const int mndx = mon->species_number;
     priest_extension *pri = epri(mon);
     if (mon->is_priest || mndx == PM_ALIGNED_PRIEST || mndx == PM_ANGEL) {
-        add(halu_gname(pri ? pri->shrine_alignment : A_NONE));
+        add(halu_gname(priest_alignment(mon)));
         add("の");
         if (mndx == PM_ANGEL && mon->tameness) {
             add("警護の");

@@ -18,6 +18,12 @@ struct priest_extension {
 };
 static_assert(sizeof(priest_extension) == 6);
 
+// A temple priest, or an aligned priest, high priest or Angel whose extension is still its own
+// or a minion's, holds a priest's record at the start of its extension; a pet's record, made
+// or tamed, takes those bytes and leaves none.
+bool carries_priest_record(const monster *mon);
+// The alignment a priest or Angel serves: its record's, else its species'.
+int priest_alignment(monster *mon);
 // The priest record of a monster that carries one, else null.
 priest_extension *epri(monster *mon);
 // The extension's fields hold values a priest could have (checked on reading a file).

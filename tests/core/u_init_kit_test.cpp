@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "combat/artifact.h"
 #include "hero/kelm.h"
 #include "magic/spell.h"
 #include "tests/core/hero_fixture.h"
@@ -374,6 +375,34 @@ TEST_F(Kit, AKitTooHeavyRaisesStrengthThenConstitutionUntilNeitherCan) {
     EXPECT_GT(inv_weight(), 0) << "plate mail outweighs the weakest hero";
     EXPECT_EQ(u.attr_base[A_STR], 3);
     EXPECT_EQ(u.attr_base[A_CON], 3);
+}
+
+// Every object of every kit, on every role and race it may start as, fits its role's skill
+// list: a first screen that tells a skill limit was raised means a kit and a list disagree.
+TEST_F(Kit, NoKitRaisesASkillLimitOnTheFirstScreen) {
+    for (int role = 0; role < NUM_ROLES; role++) {
+        for (int race = 0; race < NUM_RACES; race++) {
+            if (!validrace(role, race)) {
+                continue;
+            }
+            // the random rows differ by seed: the Ice Mage's row 9 alone has two books
+            for (unsigned seed = 1; seed <= 6; seed++) {
+                SCOPED_TRACE(testing::Message() << roles[role].name.m << " / " << races[race].noun
+                                                << " / seed " << seed);
+                TearDown();
+                SetUp();
+                srandom(seed);
+                choose(role, race, seed % 2 ? GEND_MALE : GEND_FEMALE, randalign(role, race));
+                init_artifacts();
+                u_init();
+                init_artifacts1();
+                for (const std::string &line : hero_lines()) {
+                    EXPECT_EQ(line.find("Warning"), std::string::npos) << line;
+                    EXPECT_EQ(line.find("Fixing"), std::string::npos) << line;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Kit, TheKitFitsOrStrengthAndConstitutionAreAtTheirCeiling) {

@@ -326,3 +326,48 @@ TEST(Pets, AFortuneTellerMadeAPetIsAPetAndNoFortuneTeller) {
 }
 
 } // namespace
+
+namespace {
+
+// A high priest or an Angel made tame in debug mode, or laid tame, carries a pet's record where
+// its species' priest record would be: the game hung up beside it saves with no program error,
+// restores and saves the same (its record was written as one its own restore refuses).
+TEST(Pets, ATamePriestOrAngelIsSavedAsThePetItIs) {
+    struct made_case {
+        const char *how;
+        std::vector<std::string> args;
+        std::string lines, keys, save;
+    } cases[] = {
+        {"a high priest made tame in debug mode",
+         {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"},
+         "",
+         "^G\ntame high priest\n^J\n",
+         "tolmen.sav"},
+        {"an Angel made tame in debug mode",
+         {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"},
+         "",
+         "^G\ntame Angel\n^J\n",
+         "tolmen.sav"},
+        {"an aligned priest laid tame",
+         {"-n", "-u", "Alice-val-hum-fem"},
+         "monster 23 10 tame aligned priest\n",
+         "",
+         "Alice.sav"},
+    };
+    for (const made_case &c : cases) {
+        SCOPED_TRACE(c.how);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, small_room_with(c.lines)),
+                                                        {"MORVANEOPTIONS", "pettype:none"},
+                                                        {"MORVANE_CLOCK", "1704067200"}};
+        // a few turns for the pet's moves to write its record, then the hang-up
+        game_run run = run_game(c.args, dir.path(), env,
+                                repeat_key("sp", 4) + c.keys + repeat_key("s", 5) + "hangup\n");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "") << run.screen;
+        EXPECT_EQ(run.out.find("out of range"), std::string::npos) << run.out;
+        EXPECT_EQ(e2e::resave_fault(c.args, dir, env, c.save), "");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    }
+}
+
+} // namespace

@@ -169,6 +169,21 @@ TEST(Startup, NewGameGreetsThePlayer) {
         << run.screen;
 }
 
+// The first screen of a new hero tells no skill limit raised for the kit: the Ice Mage's cone
+// of cold asked for more than its list allowed, on every game.
+TEST(Startup, AnIceMagesFirstScreenTellsNoSkillFixed) {
+    for (const char *race : {"human", "elf", "gnome"}) {
+        SCOPED_TRACE(race);
+        temp_game_dir dir;
+        game_run run = run_game(
+            {"-n", "-p", "ice", "-r", race, "-g", "female", "-a", "neutral", "-u", "Alice"},
+            dir.path(), {}, repeat_key(".", 1));
+        EXPECT_NE(run.screen.find("Morvaneの世界へ"), std::string::npos) << run.screen;
+        EXPECT_EQ(run.screen.find("Fixing"), std::string::npos) << run.screen;
+        EXPECT_EQ(run.out.find("Fixing"), std::string::npos) << run.out;
+    }
+}
+
 TEST(Startup, DebugModeNeedsTheDebugName) {
     struct Case {
         const char *name;

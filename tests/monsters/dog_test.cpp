@@ -1,11 +1,17 @@
 // Pets: what a pet makes of food, how hunger takes its hit points and a meal gives them back,
 // the starting pet's name given once, and the followers that go down the stairs with the hero.
+#include <functional>
+
 #include "core/options.h"
 #include "display/getpos.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "monsters/dog.h"
 #include "monsters/dogmove.h"
+#include "monsters/mon.h"
+#include "persist/savelev.h"
+#include "society/gypsy.h"
+#include "society/priest.h"
 #include "tests/monsters/monster_fixture.h"
 
 namespace monster_test {
@@ -255,6 +261,107 @@ TEST_F(DogTest, TamingAndAPetMinionGetANewRecordWithThePetsFields) {
     EXPECT_EQ(static_cast<int8_t>(mon_extension(angel)[0]), A_CHAOTIC);
     EXPECT_EQ(angel->tameness, 10);
     EXPECT_EQ(level.monster_grid[angel->x][angel->y], angel);
+}
+
+// Each record a monster's extension is made with, alone or with another, as the game makes it:
+// the level writer takes it, the priest's record is read only where one is, and a pet's fields
+// only where they are. A pet's record takes the first bytes a priest's would: a tame high priest
+// or Angel made or tamed as a pet holds no priest's record, a pet minion Angel holds both.
+TEST_F(DogTest, EveryExtensionMadeIsARecordTheWriterTakes) {
+    struct made_case {
+        const char *what;
+        std::function<monster *()> make;
+        int length;
+        bool priest, pet;
+    } cases[] = {
+        {"a jackal", [this] { return put(PM_JACKAL, 14, 5); }, 0, false, false},
+        {"a pet made with its record", [this] { return pet(PM_LITTLE_DOG, 14, 5); },
+         PET_EXTENSION_LEN, false, true},
+        {"a jackal tamed", [this] { return tamedog(put(PM_JACKAL, 14, 5), nullptr); },
+         PET_EXTENSION_LEN, false, true},
+        {"an aligned priest", [this] { return put(PM_ALIGNED_PRIEST, 14, 5); },
+         PRIEST_EXTENSION_LEN, true, false},
+        {"a roaming Angel", [] { return mk_roamer(&mons[PM_ANGEL], A_LAWFUL, 14, 5, true); },
+         PRIEST_EXTENSION_LEN, true, false},
+        {"a roaming priest",
+         [] { return mk_roamer(&mons[PM_ALIGNED_PRIEST], A_CHAOTIC, 14, 5, false); },
+         PRIEST_EXTENSION_LEN, true, false},
+        {"a minion with its alignment",
+         [] {
+             monster *m =
+                 makemon(&mons[PM_AIR_ELEMENTAL], 14, 5, creation_flag::with_minion_extension);
+             m->is_minion = 1;
+             mon_extension(m)[0] = static_cast<uint8_t>(A_NEUTRAL);
+             return m;
+         },
+         MINION_EXTENSION_LEN, false, false},
+        {"a tame high priest", [this] { return pet(PM_HIGH_PRIEST, 14, 5); },
+         PRIEST_EXTENSION_LEN + PET_EXTENSION_LEN, false, true},
+        {"a tame aligned priest", [this] { return pet(PM_ALIGNED_PRIEST, 14, 5); },
+         PRIEST_EXTENSION_LEN + PET_EXTENSION_LEN, false, true},
+        {"a tame Angel", [this] { return pet(PM_ANGEL, 14, 5); },
+         PRIEST_EXTENSION_LEN + PET_EXTENSION_LEN, false, true},
+        {"an Angel tamed", [this] { return tamedog(put(PM_ANGEL, 14, 5), nullptr); },
+         PET_EXTENSION_LEN, false, true},
+        {"a pet minion Angel",
+         [] { return make_pet_minion(PM_ANGEL, A_LAWFUL) ? level.monster_list : nullptr; },
+         PET_EXTENSION_LEN, true, false},
+        {"a pet minion elemental",
+         [] { return make_pet_minion(PM_AIR_ELEMENTAL, A_NEUTRAL) ? level.monster_list : nullptr; },
+         PET_EXTENSION_LEN, false, false},
+        {"a pet shopkeeper's kind", [this] { return pet(PM_SHOPKEEPER, 14, 5); },
+         SHOP_EXTENSION_LEN + PET_EXTENSION_LEN, false, true},
+        {"a pet polymorphed into an Angel",
+         [this] {
+             monster *m = pet(PM_LITTLE_DOG, 14, 5);
+             return newcham(m, &mons[PM_ANGEL], false, false) ? m : nullptr;
+         },
+         PET_EXTENSION_LEN, false, true},
+        {"an aligned priest polymorphed into a jackal",
+         [this] {
+             monster *m = put(PM_ALIGNED_PRIEST, 14, 5);
+             return newcham(m, &mons[PM_JACKAL], false, false) ? m : nullptr;
+         },
+         PRIEST_EXTENSION_LEN, false, false},
+        {"a fortune-teller polymorphed into a jackal",
+         [this] {
+             monster *m = put(PM_GYPSY, 14, 5);
+             gypsy_init(m);
+             return newcham(m, &mons[PM_JACKAL], false, false) ? m : nullptr;
+         },
+         GYPSY_EXTENSION_LEN, false, false},
+        {"a pet minion Angel split",
+         [] {
+             if (!make_pet_minion(PM_ANGEL, A_LAWFUL)) {
+                 return static_cast<monster *>(nullptr);
+             }
+             monster *angel = level.monster_list;
+             angel->hp = angel->hp_max = 40;
+             flags.monsters_moving = 1; // split by a monster's blow: the copy stays tame
+             monster *copy = clone_mon(angel, 0, 0);
+             flags.monsters_moving = 0;
+             return copy;
+         },
+         PRIEST_EXTENSION_LEN, true, false},
+    };
+    for (const made_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        monster *m = c.make();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->extension_length, c.length);
+        EXPECT_EQ(epri(m) != nullptr, c.priest);
+        EXPECT_EQ(m->tameness && edog(m) != nullptr, c.pet);
+        const char *fault = monster_record_fault(m);
+        EXPECT_EQ(fault, nullptr) << fault;
+        if (m->tameness && !m->is_minion) {
+            // the pet's moves write its record: a priest's reading stays out of it
+            edog(m)->drop_time = 0x7f7f7f7f;
+            edog(m)->drop_distance = 0x7f7f7f7f;
+            EXPECT_EQ(monster_record_fault(m), nullptr);
+        }
+    }
 }
 
 } // namespace
