@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,48 @@ TEST(DeathHangup, AHeroWhoLivesAfterAllIsSavedAliveAtAHangupAtTheDeathBlow) {
         EXPECT_EQ(saves_in(dir), 0) << "the restore took the save";
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
     }
+}
+
+// A hangup at the --More-- before a kill's message: the blow has taken the monster's hit points
+// and its death is still to be told. The save holds the game without the dying monster and with
+// no program error, and the next start takes it back.
+TEST(DeathHangup, AHangupAtAKillMessageSavesAGameTheNextStartTakes) {
+    const death_game g{{"-u", "Alice-val-hum-fem"}, small_room_with("monster 25 10 newt\n"), ""};
+    const std::string name = "Abcdefghijklmnopqrstuvwxyzabcdefgh";
+    // the newt called by a long name, so that the pet's bite and the kill do not share a line
+    std::string keys = START + "C\nl\nl\nl\n.\n" + name + "\n^M\n";
+    bool at_kill = false;
+    for (int n = 0; n < 40 && !at_kill; n++) {
+        temp_game_dir probe;
+        game_run run =
+            run_game(g.args, probe.path(),
+                     {laid_levels(probe, g.levels), {"MORVANE_CLOCK", "1704067200"}}, keys);
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        const std::string top = top_rows(run);
+        if (!has(top, "--More--")) {
+            keys += "s\n";
+            continue;
+        }
+        temp_game_dir ahead;
+        game_run next = run_game(g.args, ahead.path(),
+                                 {laid_levels(ahead, g.levels), {"MORVANE_CLOCK", "1704067200"}},
+                                 keys + "sp\n");
+        at_kill = has(top_rows(next), name + "は殺された！");
+        SCOPED_TRACE("hung up at: " + top);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {laid_levels(dir, g.levels),
+                                                        {"MORVANE_CLOCK", "1704067200"}};
+        game_run hung = run_game(g.args, dir.path(), env, keys + "hangup\n");
+        EXPECT_FALSE(has(hung.out + hung.screen, "dmonsfree")) << hung.out;
+        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+        EXPECT_TRUE(exists(dir.file("Alice.sav"))) << hung.out;
+        game_run back = run_game(g.args, dir.path(), env, START);
+        EXPECT_EQ(back.status, 3) << back.out;
+        EXPECT_FALSE(exists(dir.file("Alice.sav"))) << "the restore took the save\n" << back.screen;
+        EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
+        keys += "sp\n";
+    }
+    EXPECT_TRUE(at_kill) << "the walk met the kill";
 }
 
 } // namespace
