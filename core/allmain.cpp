@@ -430,6 +430,9 @@ void moveloop_start() {
 void moveloop_pass() {
     // Travel, running, occupations and counts may go on for many turns without a key read.
     check_hangup();
+    if (program_state.hung_up) {
+        hangup_end(); // an ending let go on without the player did not come: play stops here
+    }
     win_get_qz_event();
     update_positionbar();
 

@@ -69,6 +69,9 @@ mach_key next_key() {
     }
     for (;;) {
         mach_check_hangup();
+        if (mach_hung_up()) {
+            return {0x01, 0x1B, 0}; // Escape: whatever is asked takes the answer that asks least
+        }
         // The player (or a replay of a script) sees the screen as it stands at every key; a
         // frame goes out only when something changed.
         mach_present();
@@ -192,6 +195,9 @@ int bios_read_key() {
 // a script is never drained by a check for typed-ahead keys.
 bool bios_key_waiting() {
     mach_check_hangup();
+    if (mach_hung_up()) {
+        return false;
+    }
     if (key_queue.empty() && !script_loaded && mach_pres->fetch != nullptr) {
         mach_pres->fetch(false);
     }

@@ -21,6 +21,7 @@ bool running = false;
 bool exit_hook_set = false;
 void (*hangup_fn)() = nullptr;
 bool hangup_fn_called = false;
+bool keys_gone = false; // the callback returned: the program goes on without its player
 volatile sig_atomic_t hangup_cause = MACH_HANGUP_SIGNAL;
 // A byte is written here for every hangup noted, so that a wait on other descriptors (the
 // window's display) wakes up for it, whichever thread the signal was given to.
@@ -61,6 +62,11 @@ void install_hangup_handlers() {
 void mach_on_hangup(void (*fn)()) {
     hangup_fn = fn;
     hangup_fn_called = false;
+    keys_gone = false;
+}
+
+bool mach_hung_up() {
+    return keys_gone;
 }
 
 void mach_note_hangup(int sig, mach_hangup_cause cause) {
@@ -98,6 +104,7 @@ void mach_check_hangup() {
     if (hangup_fn != nullptr && !hangup_fn_called) {
         hangup_fn_called = true;
         hangup_fn();
+        keys_gone = true;
         return;
     }
     mach_shutdown();

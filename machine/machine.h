@@ -109,7 +109,11 @@ bool mach_dump_vga_ppm(const char *path);
 // A closed terminal (SIGHUP) or a termination request (SIGTERM) is noted when it arrives and
 // acted on at the next key read, from the program's main flow: `fn` is called there (it may
 // save the game and exit). With no callback the terminal is restored and the program exits.
+// A callback that returns lets the program go on without its player (to finish what cannot be
+// left half done): from then on every key read gives Escape at once and no key is waiting.
 void mach_on_hangup(void (*fn)());
+// True once a hangup's callback has returned: the keys are gone for good.
+bool mach_hung_up();
 // Acts on a pending hangup now (the callback, or the default ending); for loops that spend
 // turns without reading a key.
 void mach_check_hangup();

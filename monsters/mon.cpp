@@ -1465,6 +1465,17 @@ void mondead(monster *mon) {
     m_detach(mon, died_as);
 }
 
+void let_go_the_dying() {
+    for (monster *mon = level.monster_list; mon; mon = mon->next) {
+        // one that death has let go already is off its square (m_detach)
+        if (mon->hp > 0 || !isok(mon->x, mon->y) || level.monster_grid[mon->x][mon->y] != mon) {
+            continue;
+        }
+        vitals_count_death(monsndx(mon->form));
+        m_detach(mon, mon->form);
+    }
+}
+
 void mondied(monster *mon) {
     mondead(mon);
     if (mon->hp > 0) {

@@ -113,6 +113,10 @@ bool mpickstuff(monster *mon, const char *classes);
 void mondead(monster *mon);
 // As mondead, leaving a corpse by the species rules.
 void mondied(monster *mon);
+// The monsters whose hit points are gone but whose death was cut short before it let them go
+// (a save at a hangup on the kill's message): let go now, with no word told, as death lets them
+// go: their packs dropped where they stood, their deaths counted, their squares freed.
+void let_go_the_dying();
 // Killed by something other than the hero, and killed with the hero's credit.
 void monkilled(monster *mon, const char *fltxt, int how);
 void mon_xkilled(monster *mon, const char *fltxt, int how);

@@ -279,6 +279,7 @@ void savebones(object *corpse) {
     if (u.steed) {
         dismount_steed(DISMOUNT_BONES);
     }
+    let_go_the_dying(); // a monster the hero's death cut short in its own dying
     dmonsfree();
     for (fruit_entry *f = ffruit; f; f = f->nextf) {
         f->fid = -f->fid;

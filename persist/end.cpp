@@ -258,6 +258,7 @@ void resume_play() {
 void done_in_by(monster *mtmp) {
     char buf[LINE_SIZE] = "";
     const bool distorted = hero_hallucinating() && canspotmon(mtmp);
+    program_state.ending = 1; // from the death blow's words on, a hangup lets the death go on
     You("死にました．．．");
     win_mark_synch();
     killer_format = KILLED_BY_AN;
@@ -841,6 +842,15 @@ bool death_refused(int how) {
     return true;
 }
 
+// The ending did not come: play goes on; a player who hung up meanwhile has the living hero
+// saved now.
+void back_to_life() {
+    program_state.ending = 0;
+    if (program_state.hung_up) {
+        hangup_end();
+    }
+}
+
 void mark_game_over(int how, bool taken_windows) {
     program_state.gameover = 1;
     program_state.something_worth_saving = 0;
@@ -1085,11 +1095,14 @@ void done(int how) {
         }
         if (flags.debug_mode) {
             You("とても扱いにくい%sのようだ．", debug_name);
+            back_to_life();
             return;
         }
     }
+    program_state.ending = 1;
     settle_killer_text(how);
     if (amulet_versus_stone_saves(how) || life_saving_saves(how) || death_refused(how)) {
+        back_to_life();
         return;
     }
 
@@ -1168,6 +1181,17 @@ void done_intr(int sig) {
 }
 
 void hangup_end() {
+    // Once an ending has begun (the death blow told, life saving's turn still to come, the
+    // questions, the tombstone, the score list) the game finishes it without its player: a save
+    // here would keep a dead hero that no restore takes, and lose the ending. So would a save of
+    // a hero whose hit points are gone before the death is told. The keys answer Escape from now
+    // on; a hero who lives after all is saved as life comes back (back_to_life).
+    const bool dying = program_state.something_worth_saving && !program_state.restoring &&
+                       (program_state.ending || !hero_fit_to_resume());
+    if (!program_state.hung_up && (dying || program_state.gameover)) {
+        program_state.hung_up = 1;
+        return;
+    }
     const bool worth_saving = program_state.something_worth_saving && !program_state.gameover;
     const bool saved = worth_saving && dosave0(false);
     // A save that failed (a full disk) leaves the game in its level files and checkpoint, for

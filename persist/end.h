@@ -50,6 +50,9 @@ struct sinfo {
     int in_impossible;          // an error report is running
     int calendar_luck;          // the moon's and the calendar's luck is in the hero's: play has
                                 // begun (a save before that, at a hangup, has none to take out)
+    int ending;                 // done has begun (or a death blow is told): a hangup finishes
+                                // the ending rather than saving a hero who is dying
+    int hung_up;                // the player is gone: the game only finishes what it was doing
 };
 extern sinfo program_state;
 
@@ -85,8 +88,9 @@ void container_contents(object *list, bool identified, bool all);
 // The score of an ending with the hero's gold, deepest level and cause, as done adds it.
 long end_score_gain(long gold_now, long gold_at_start, int deepest, int how);
 // A closed terminal or a termination request: the game is saved when it can be, its files go,
-// and the program ends with the terminal given back.
-[[noreturn]] void hangup_end();
+// and the program ends with the terminal given back. Once an ending is under way it returns
+// instead, and the game finishes that ending without its player (every key is Escape).
+void hangup_end();
 int dolistvanq();
 // The program's end after a game: data libraries closed, pending output written.
 [[noreturn]] void terminate(int status);

@@ -462,6 +462,10 @@ fruit_entry *loadfruitchn(int fd, bool *ok) {
 
 // ---- restoring ------------------------------------------------------------------------------
 
+bool hero_fit_to_resume() {
+    return u.hp > 0 || (upolyd() && u.poly_hp > 0);
+}
+
 bool restlevelstate(uint32_t stuck, uint32_t steed) {
     if (stuck) {
         monster *m = level.monster_list;
@@ -672,7 +676,7 @@ verdict read_flags_and_hero(int fd, restore_progress &rp) {
 }
 
 verdict refuse_dead_hero() {
-    if (u.hp > 0 || (upolyd() && u.poly_hp > 0)) {
+    if (hero_fit_to_resume()) {
         return verdict::sound;
     }
     u.x = u.y = 0;

@@ -14,6 +14,9 @@ int restlevelfile(int fd, int ledger);
 // Links the hero to the monster holding it and to the steed, by their stored ids, on the
 // current level; false when one of them is not there.
 bool restlevelstate(uint32_t stuck_id, uint32_t steed_id);
+// False for a hero with no hit points left (in a polymorphed form that has none either): such a
+// hero is dead, and a save of one is refused on restoring.
+bool hero_fit_to_resume();
 // The level the hero is on, read back from his save, gives him back what it kept of his: the
 // ball and chain take their slots again, and leave the map again while he is engulfed.
 void take_back_bc();

@@ -686,7 +686,9 @@ bool dosave0(bool ask) {
         purse_out_of_pack(invent);
     }
     // Saved in the middle of the monsters' moves (a hangup at a --More-- there): the dead among
-    // them wait to be freed at the end of the moves, and are no part of the level that is kept.
+    // them wait to be freed at the end of the moves, and are no part of the level that is kept;
+    // one whose death was still being told is let go first, its pack left where it fell.
+    let_go_the_dying();
     dmonsfree();
     ustuck_id = u.holder ? u.holder->id : 0;
     usteed_id = u.steed ? u.steed->id : 0;

@@ -185,7 +185,24 @@ namespace {
 void save_and_leave() {
     std::exit(42);
 }
+void go_on_without_the_player() {}
 } // namespace
+
+// A callback that returns leaves the program to finish without its player: the keys typed
+// ahead are not taken, every read is Escape at once, and no key is ever waiting.
+TEST_F(HarnessTest, HangupCallbackThatReturnsLeavesOnlyEscapeKeys) {
+    EXPECT_EXIT(
+        {
+            mach_on_hangup(go_on_without_the_player);
+            raise(SIGHUP);
+            mach_push_key(0x1E, 'a', 0);
+            const int first = bios_read_key();
+            const int second = bios_read_key();
+            const bool waiting = bios_key_waiting();
+            std::exit(first == 0x011B && second == 0x011B && !waiting && mach_hung_up() ? 7 : 1);
+        },
+        testing::ExitedWithCode(7), "");
+}
 
 TEST_F(HarnessTest, HangupCallsTheCallbackAtTheNextKeyRead) {
     EXPECT_EXIT(

@@ -65,6 +65,40 @@ TEST_F(MonTest, DeadMonstersAreFreedTogether) {
     EXPECT_TRUE(was_told("dmonsfree: 1 removed doesn't match 0 pending"));
 }
 
+// A save at the message of a kill comes after the blow took the hit points and before the
+// death let the monster go: the dying one, among one already let go and one alive, is let go as
+// death lets it go, its pack on its square and its death counted, and is freed with the count
+// matching; the living one keeps its pack.
+TEST_F(MonTest, AMonsterWhoseDeathWasCutShortIsLetGoWithItsPackDropped) {
+    room_with_hero(10, 5, 30, 12, 12, 7);
+    monster *gone = put(PM_JACKAL, 24, 10);
+    monster *dying = put(PM_JACKAL, 25, 10);
+    monster *alive = put(PM_JACKAL, 26, 10);
+    object *pack = mksobj(DAGGER, false, false);
+    ASSERT_EQ(mpickobj(dying, pack), 0);
+    object *kept = mksobj(DAGGER, false, false);
+    ASSERT_EQ(mpickobj(alive, kept), 0);
+    mondead(gone);
+    dying->hp = 0; // the blow's damage, its death still being told
+    const int deaths_before = mvitals[PM_JACKAL].died;
+    told().clear();
+    let_go_the_dying();
+    EXPECT_EQ(level.monster_grid[25][10], nullptr);
+    EXPECT_EQ(dying->inventory, nullptr);
+    EXPECT_EQ(level.object_grid[25][10], pack) << "the pack lies where the monster fell";
+    EXPECT_EQ(mvitals[PM_JACKAL].died, deaths_before + 1) << "only the cut-short death is counted";
+    EXPECT_EQ(pending_removals, 2);
+    dmonsfree();
+    EXPECT_FALSE(was_told("dmonsfree"));
+    EXPECT_EQ(count_monsters(), 1);
+    EXPECT_EQ(level.monster_list, alive);
+    EXPECT_EQ(alive->inventory, kept);
+    // with none dying it does nothing
+    let_go_the_dying();
+    EXPECT_EQ(pending_removals, 0);
+    EXPECT_EQ(level.monster_grid[26][10], alive);
+}
+
 TEST_F(MonTest, ReplmonPutsTheNewRecordEverywhereTheOldOneWas) {
     room_with_hero(10, 5, 30, 12, 12, 7);
     monster *old_mon = put(PM_JACKAL, 13, 7);
