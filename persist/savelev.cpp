@@ -50,6 +50,7 @@
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
 #include "society/priest.h"
@@ -1687,6 +1688,36 @@ void hold_fruits_to_reader() {
     }
 }
 
+// The untold oracles as the save writer writes them: one at an offset before the start of its
+// file is told and dropped, and the count is kept to what a file holds (the rest are told as if
+// they had been).
+void hold_oracles_to_reader() {
+    if (oracle_cnt > 0 && !oracle_loc) {
+        impossible("savegamestate: %d untold oracles with no offsets", int(oracle_cnt));
+        oracle_cnt = 0;
+    }
+    if (oracle_cnt < 0) {
+        impossible("savegamestate: %d untold oracles", int(oracle_cnt));
+        oracle_cnt = 0;
+    }
+    int32_t kept = 0;
+    for (int32_t i = 0; i < oracle_cnt; i++) {
+        if (!oracle_offset_ok(oracle_loc[i])) {
+            impossible("savegamestate: untold oracle %d lies at offset %d, before its file", int(i),
+                       int(oracle_loc[i]));
+            continue;
+        }
+        oracle_loc[kept++] = oracle_loc[i];
+    }
+    if (!oracle_count_ok(kept)) {
+        impossible("savegamestate: %d untold oracles, more than a file holds", int(kept));
+        while (kept > 0 && !oracle_count_ok(kept)) {
+            kept--;
+        }
+    }
+    oracle_cnt = kept;
+}
+
 // The owner of a timer among what the level writer writes.
 bool owner_on_this_level(int kind, uint32_t id) {
     const object *const chains[3] = {level.object_list, level.buried_object_list, billobjs};
@@ -1773,6 +1804,7 @@ void hold_carried_to_reader() {
         p = &m->next;
     }
     hold_fruits_to_reader();
+    hold_oracles_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
     hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");

@@ -15,13 +15,18 @@
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/restore.h"
+#include "persist/rumors.h"
+#include "persist/save.h"
 #include "society/shk.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 #include <array>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -471,6 +476,64 @@ TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
     EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
     freefruitchn(ffruit);
     ffruit = nullptr;
+}
+
+// The untold oracles held to the save reader's rules: one at an offset before its file is told
+// and dropped, a count below none or past what a file holds is kept to its range, and what is
+// written is read back as it was kept.
+TEST_F(LevelWriterTest, TheOraclesTheReaderWouldRefuseAreToldAndKeptToItsRules) {
+    std::vector<int32_t> many(5000);
+    std::iota(many.begin(), many.end(), 0);
+    constexpr int32_t as_many = INT32_MIN;
+    struct oracle_case {
+        const char *name;
+        std::vector<int32_t> offsets;
+        int32_t count; // as_many: as many as the offsets
+        const char *told;
+        size_t kept;
+    };
+    const oracle_case cases[] = {
+        {"sound", {0, 40, 90}, as_many, nullptr, 3},
+        {"one before its file", {0, -8, 90, -1}, as_many, "untold oracle 1 lies at offset -8", 2},
+        {"more than a file holds", many, as_many, "5000 untold oracles, more than a file holds",
+         4096},
+        {"a count below none", {0, 40}, -3, "-3 untold oracles", 0},
+    };
+    for (const oracle_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = program_errors();
+        oracle_loc = static_cast<int32_t *>(std::calloc(c.offsets.size(), sizeof(int32_t)));
+        std::copy(c.offsets.begin(), c.offsets.end(), oracle_loc);
+        oracle_cnt = c.count == as_many ? int32_t(c.offsets.size()) : c.count;
+        oracle_flg = 1;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(before.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        ASSERT_EQ(oracle_cnt, int32_t(c.kept));
+        std::vector<int32_t> kept(oracle_loc, oracle_loc + oracle_cnt);
+        int fd = ::open(path("oracles").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        bufon();
+        save_oracles(fd, SAVE_WRITE | SAVE_FREE);
+        bflush(fd);
+        bclose(fd);
+        EXPECT_EQ(oracle_loc, nullptr);
+        fd = ::open(path("oracles").c_str(), O_RDONLY);
+        minit();
+        ASSERT_TRUE(restore_oracles(fd));
+        ::close(fd);
+        EXPECT_EQ(std::vector<int32_t>(oracle_loc, oracle_loc + oracle_cnt), kept);
+        for (int32_t off : kept) {
+            EXPECT_TRUE(oracle_offset_ok(off));
+        }
+        std::free(oracle_loc);
+        oracle_loc = nullptr;
+        oracle_cnt = 0;
+        oracle_flg = 0;
+    }
 }
 
 // A monster on its way to another level whose record cannot be written goes with what it
