@@ -301,15 +301,9 @@ bool read_sp_levchn(int fd) {
     return true;
 }
 
-// Every row of the spell list is empty or a spellbook's spell of a level a book can have, and
-// no memory is below nothing or past the most a spell can be remembered.
 bool spells_sound(const spell_slot *book) {
     for (int i = 0; i < MAXSPELL; i++) {
-        const spell_slot &s = book[i];
-        if (s.id < 0 || s.id >= NUM_OBJECTS || s.retention < 0 || s.retention > MAX_RETENTION) {
-            return false;
-        }
-        if (s.id && (objects[s.id].class_code != SPBOOK_CLASS || s.level < 1 || s.level > 7)) {
+        if (!spell_row_ok(book[i])) {
             return false;
         }
     }

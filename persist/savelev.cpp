@@ -40,6 +40,7 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "machine/host.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -1688,6 +1689,36 @@ void hold_fruits_to_reader() {
     }
 }
 
+// The spell list as the save writer writes it: a row whose memory or level is out of range is
+// told and kept to its range (the level its book teaches), and a row of no spellbook is told and
+// dropped, the rows after it moving up.
+void hold_spells_to_reader() {
+    for (int i = 0; i < MAXSPELL;) {
+        spell_slot &s = spl_book[i];
+        if (spell_row_ok(s)) {
+            i++;
+            continue;
+        }
+        spell_slot mended = s;
+        mended.retention = std::clamp<int32_t>(s.retention, 0, MAX_RETENTION);
+        if (s.id > 0 && s.id < NUM_OBJECTS) {
+            mended.level = int16_t(spell_level_of(s.id));
+        }
+        if (spell_row_ok(mended)) {
+            impossible("savegamestate: spell %d (kind %d) of level %d remembered for %d turns is "
+                       "kept to its ranges",
+                       i, int(s.id), int(s.level), int(s.retention));
+            s = mended;
+            i++;
+            continue;
+        }
+        impossible("savegamestate: spell %d is of kind %d, no spellbook, and is dropped", i,
+                   int(s.id));
+        std::memmove(&spl_book[i], &spl_book[i + 1], size_t(MAXSPELL - 1 - i) * sizeof(spell_slot));
+        spl_book[MAXSPELL - 1] = spell_slot{};
+    }
+}
+
 // The untold oracles as the save writer writes them: one at an offset before the start of its
 // file is told and dropped, and the count is kept to what a file holds (the rest are told as if
 // they had been).
@@ -1804,6 +1835,7 @@ void hold_carried_to_reader() {
         p = &m->next;
     }
     hold_fruits_to_reader();
+    hold_spells_to_reader();
     hold_oracles_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");

@@ -9,6 +9,7 @@
 #include "dungeon/region.h"
 #include "hero/invent.h"
 #include "levfile_fixture.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -476,6 +477,74 @@ TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
     EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
     freefruitchn(ffruit);
     ffruit = nullptr;
+}
+
+// The spell list held to the save reader's rules: a row remembered out of range or of a level no
+// book has is told and kept to its ranges, and a row of no spellbook is told and dropped, the
+// rows after it moving up; the rows around it are written as they are.
+TEST_F(LevelWriterTest, TheSpellsTheReaderWouldRefuseAreToldAndPutRight) {
+    const spell_slot before{SPE_SLEEP, 1, 3000}, after{SPE_LIGHT, 1, 200};
+    const int16_t bolt_level = int16_t(spell_level_of(SPE_FORCE_BOLT));
+    struct spell_case {
+        const char *name;
+        spell_slot row;
+        const char *told; // null: none
+        bool kept;
+        spell_slot as; // the row written in its place
+    };
+    const spell_case cases[] = {
+        {"sound",
+         {SPE_FORCE_BOLT, bolt_level, 5000},
+         nullptr,
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 5000}},
+        {"remembered past the most",
+         {SPE_FORCE_BOLT, bolt_level, MAX_RETENTION + 1},
+         "kept to its ranges",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, MAX_RETENTION}},
+        {"remembered less than not at all",
+         {SPE_FORCE_BOLT, bolt_level, -4},
+         "kept to its ranges",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 0}},
+        {"of a level no book has",
+         {SPE_FORCE_BOLT, 9, 100},
+         "of level 9 remembered",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 100}},
+        {"of a scroll", {SCR_IDENTIFY, 1, 100}, "no spellbook, and is dropped", false, {}},
+        {"of a kind past the table", {30000, 1, 100}, "is of kind 30000", false, {}},
+        {"of a kind below none", {-2, 1, 100}, "is of kind -2", false, {}},
+    };
+    for (const spell_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string earlier = program_errors();
+        std::memset(spl_book, 0, sizeof spl_book);
+        spl_book[0] = before;
+        spl_book[1] = c.row;
+        spl_book[2] = after;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        std::vector<spell_slot> want = {before, after};
+        if (c.kept) {
+            want.insert(want.begin() + 1, c.as);
+        }
+        for (int i = 0; i < MAXSPELL; i++) {
+            SCOPED_TRACE(i);
+            const spell_slot w = i < int(want.size()) ? want[size_t(i)] : spell_slot{};
+            EXPECT_EQ(spl_book[i].id, w.id);
+            EXPECT_EQ(spl_book[i].level, w.level);
+            EXPECT_EQ(spl_book[i].retention, w.retention);
+            EXPECT_TRUE(spell_row_ok(spl_book[i]));
+        }
+    }
+    std::memset(spl_book, 0, sizeof spl_book);
 }
 
 // The untold oracles held to the save reader's rules: one at an offset before its file is told
