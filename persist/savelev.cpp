@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "combat/artifact.h"
+#include "combat/tech.h"
 #include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -1719,6 +1720,47 @@ void hold_spells_to_reader() {
     }
 }
 
+// The technique list as the save writer writes it: a technique whose counters are below nothing
+// or whose sources name bits the list does not have is told and kept to its ranges, one in a slot
+// that is not walked is told and moved to the first free slot that is, and one of no number of
+// the table, known in an earlier slot or learnt from nowhere is told and dropped. (A technique
+// moved down may meet one known twice that an earlier look passed: a second look drops it.)
+void hold_techs_to_reader() {
+    for (int look = 0; look < 2 && !tech_list_sound(tech_list); look++) {
+        for (int i = 0; i < MAXTECH; i++) {
+            if (tech_slot_sound(tech_list, i)) {
+                continue;
+            }
+            const tech_slot t = tech_list[i];
+            tech_slot mended = t;
+            mended.timeout = std::max<int32_t>(t.timeout, 0);
+            mended.in_use = std::max<int32_t>(t.in_use, 0);
+            mended.source = t.source & (TECH_ALL_SOURCES | TECH_OUTSIDE_BASE);
+            int at = i;
+            for (int j = 0; i >= USED_TECH_SLOTS && j < USED_TECH_SLOTS; j++) {
+                if (tech_list[j].id == 0) {
+                    at = j;
+                    break;
+                }
+            }
+            tech_list[i] = tech_slot{};
+            tech_list[at] = mended;
+            if (at < USED_TECH_SLOTS && tech_slot_sound(tech_list, at)) {
+                impossible("savegamestate: technique %d in slot %d (recharging %d, in use %d, "
+                           "sources %X) is kept to its ranges in slot %d",
+                           int(t.id), i, int(t.timeout), int(t.in_use), unsigned(t.source), at);
+                continue;
+            }
+            tech_list[at] = tech_slot{};
+            impossible("savegamestate: technique %d in slot %d (sources %X) is dropped: %s",
+                       int(t.id), i, unsigned(t.source),
+                       at >= USED_TECH_SLOTS ? "no slot that is walked is free"
+                                             : "it is of no number of the table, known in an "
+                                               "earlier slot or learnt from nowhere");
+        }
+    }
+}
+
 // The untold oracles as the save writer writes them: one at an offset before the start of its
 // file is told and dropped, and the count is kept to what a file holds (the rest are told as if
 // they had been).
@@ -1836,6 +1878,7 @@ void hold_carried_to_reader() {
     }
     hold_fruits_to_reader();
     hold_spells_to_reader();
+    hold_techs_to_reader();
     hold_oracles_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");

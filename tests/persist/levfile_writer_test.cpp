@@ -1,5 +1,6 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
+#include "combat/tech.h"
 #include "core/options.h"
 #include "core/timeout.h"
 #include "display/light.h"
@@ -545,6 +546,93 @@ TEST_F(LevelWriterTest, TheSpellsTheReaderWouldRefuseAreToldAndPutRight) {
         }
     }
     std::memset(spl_book, 0, sizeof spl_book);
+}
+
+// The technique list held to the save reader's rules: counters below nothing and source bits the
+// list does not name are told and kept to their ranges, a technique in a slot that is not walked
+// is told and moved to the first free one, and one of no number, known twice or learnt from
+// nowhere is told and dropped; the techniques around it are written as they are.
+TEST_F(LevelWriterTest, TheTechniquesTheReaderWouldRefuseAreToldAndPutRight) {
+    const tech_slot first{T_BERSERK, 0, 0, 0, TECH_FROM_ROLE};
+    const tech_slot third{T_VANISH, 2, 40, 0, TECH_FROM_RACE};
+    constexpr int last = MAXTECH - 1;
+    struct tech_case {
+        const char *name;
+        int slot;
+        tech_slot t;
+        const char *told; // null: none
+        int kept_at;      // -1: dropped
+        tech_slot as;     // what that slot holds afterwards
+    };
+    const tech_case cases[] = {
+        {"sound",
+         1,
+         {T_KIII, 1, 5, 3, TECH_FROM_ROLE},
+         nullptr,
+         1,
+         {T_KIII, 1, 5, 3, TECH_FROM_ROLE}},
+        {"recharging for less than no time",
+         1,
+         {T_KIII, 0, -3, 0, TECH_FROM_ROLE},
+         "kept to its ranges in slot 1",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"in use for less than no time",
+         1,
+         {T_KIII, 0, 0, -1, TECH_FROM_ROLE},
+         "in use -1",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"a source the list does not name",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE | 0x10000000},
+         "kept to its ranges",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"in the slot that is never walked",
+         last,
+         {T_KIII, 0, 7, 0, TECH_FROM_OUTSIDE | 3},
+         "slot 41 (recharging 7",
+         1,
+         {T_KIII, 0, 7, 0, TECH_FROM_OUTSIDE | 3}},
+        {"learnt from nowhere", 1, {T_KIII, 0, 0, 0, 0}, "learnt from nowhere", -1, {}},
+        {"of no number",
+         1,
+         {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE},
+         "technique 42 in slot 1",
+         -1,
+         {}},
+        {"known twice", 1, {T_BERSERK, 0, 0, 0, TECH_FROM_RACE}, "technique 1 in slot 1", -1, {}},
+    };
+    for (const tech_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string earlier = program_errors();
+        std::memset(tech_list, 0, sizeof tech_list);
+        tech_list[0] = first;
+        tech_list[2] = third;
+        tech_list[c.slot] = c.t;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        for (int i = 0; i < MAXTECH; i++) {
+            SCOPED_TRACE(i);
+            const tech_slot want = i == 0           ? first
+                                   : i == 2         ? third
+                                   : i == c.kept_at ? c.as
+                                                    : tech_slot{};
+            EXPECT_EQ(tech_list[i].id, want.id);
+            EXPECT_EQ(tech_list[i].lev_base, want.lev_base);
+            EXPECT_EQ(tech_list[i].timeout, want.timeout);
+            EXPECT_EQ(tech_list[i].in_use, want.in_use);
+            EXPECT_EQ(tech_list[i].source, want.source);
+        }
+        EXPECT_TRUE(tech_list_sound(tech_list));
+    }
+    std::memset(tech_list, 0, sizeof tech_list);
 }
 
 // The untold oracles held to the save reader's rules: one at an offset before its file is told
