@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -202,12 +204,12 @@ bool hero_record_ok() {
 }
 
 bool flags_record_ok() {
-    // a save taken on the way of a travel holds the travel's run style
-    const bool run_ok =
-        (flags.run_style >= 0 && flags.run_style <= 3) || flags.run_style == RUN_TRAVEL;
-    return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
-           flags.pickup_burden <= 5 && run_ok && flags.pantheon_role >= -1 &&
-           flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
+    for (const record_rule &r : flags_rules()) {
+        if (!r.holds()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every object of the chain says it lies where the chain keeps it.
@@ -414,6 +416,33 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
 bool game_holds_owner(int kind, uint32_t id) {
     return kind == TIMER_OBJECT ? find_oid(id) != nullptr
                                 : kind == TIMER_MONSTER && find_mid(id, 7) != nullptr;
+}
+
+// ---- the rules of the flags and the hero record -------------------------------------------
+
+namespace {
+
+constexpr record_rule FLAGS_RULES[] = {
+    {"moon phase", [] { return flags.moon_phase >= 0 && flags.moon_phase <= 7; },
+     [] { flags.moon_phase = std::clamp(flags.moon_phase, 0, 7); }},
+    {"burden that stops a pickup",
+     [] { return flags.pickup_burden >= 0 && flags.pickup_burden <= 5; },
+     [] { flags.pickup_burden = std::clamp<int32_t>(flags.pickup_burden, 0, 5); }},
+    // a save taken on the way of a travel holds the travel's run style
+    {"run style",
+     [] { return (flags.run_style >= 0 && flags.run_style <= 3) || flags.run_style == RUN_TRAVEL; },
+     [] { flags.run_style = 0; }},
+    // (none: the game's start chooses one again)
+    {"pantheon", [] { return flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES; },
+     [] { flags.pantheon_role = -1; }},
+    {"next id", [] { return flags.next_ident != 0; }, // ids begin at 1
+     [] { flags.next_ident = 1; }},
+};
+
+} // namespace
+
+std::span<const record_rule> flags_rules() {
+    return FLAGS_RULES;
 }
 
 // ---- the fruit chain -----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
@@ -1690,6 +1691,18 @@ void hold_fruits_to_reader() {
     }
 }
 
+// A record of the game state as the save writer writes it: each rule of its reader that it
+// breaks is told, naming what breaks it, and put right.
+void hold_record_to_rules(std::span<const record_rule> rules, const char *record) {
+    for (const record_rule &r : rules) {
+        if (!r.holds()) {
+            impossible("savegamestate: the %s of %s is out of its range and is put right", r.what,
+                       record);
+            r.put_right();
+        }
+    }
+}
+
 // The spell list as the save writer writes it: a row whose memory or level is out of range is
 // told and kept to its range (the level its book teaches), and a row of no spellbook is told and
 // dropped, the rows after it moving up.
@@ -1877,6 +1890,7 @@ void hold_carried_to_reader() {
         p = &m->next;
     }
     hold_fruits_to_reader();
+    hold_record_to_rules(flags_rules(), "the flags");
     hold_spells_to_reader();
     hold_techs_to_reader();
     hold_oracles_to_reader();

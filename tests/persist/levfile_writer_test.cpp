@@ -2,6 +2,7 @@
 // refuse is told as a program error where it is written, put right, and read back whole.
 #include "combat/tech.h"
 #include "core/options.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "display/light.h"
 #include "display/vision.h"
@@ -9,6 +10,7 @@
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "levfile_fixture.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
@@ -38,7 +40,8 @@ class LevelWriterTest : public LevelFileTest {
 protected:
     void SetUp() override {
         LevelFileTest::SetUp();
-        vision_init(); // a monster made or moved redraws what the hero sees of it
+        vision_init();        // a monster made or moved redraws what the hero sees of it
+        flags.next_ident = 1; // as in any game: its first id is 1
     }
     void TearDown() override {
         invent = nullptr;
@@ -478,6 +481,57 @@ TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
     EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
     freefruitchn(ffruit);
     ffruit = nullptr;
+}
+
+// The flags held to the save reader's rules: each field out of the range the reader takes is
+// told, naming it, and put right, and the flags then break none of the reader's rules.
+TEST_F(LevelWriterTest, TheFlagsTheReaderWouldRefuseAreToldAndPutRight) {
+    struct flags_case {
+        const char *name;
+        void (*spoil)();
+        const char *told; // null: none
+        bool (*put_right)();
+    };
+    const flags_case cases[] = {
+        {"sound", [] {}, nullptr, [] { return flags.moon_phase == 3; }},
+        {"a moon phase past the last", [] { flags.moon_phase = 9; }, "the moon phase of the flags",
+         [] { return flags.moon_phase == 7; }},
+        {"a moon phase below the first", [] { flags.moon_phase = -1; }, "the moon phase",
+         [] { return flags.moon_phase == 0; }},
+        {"a burden past the heaviest", [] { flags.pickup_burden = 6; },
+         "the burden that stops a pickup", [] { return flags.pickup_burden == 5; }},
+        {"a run style of no kind", [] { flags.run_style = 5; }, "the run style",
+         [] { return flags.run_style == 0; }},
+        {"the run style of a travel", [] { flags.run_style = RUN_TRAVEL; }, nullptr,
+         [] { return flags.run_style == RUN_TRAVEL; }},
+        {"a pantheon of no role", [] { flags.pantheon_role = NUM_ROLES; }, "the pantheon",
+         [] { return flags.pantheon_role == -1; }},
+        {"no next id", [] { flags.next_ident = 0; }, "the next id",
+         [] { return flags.next_ident == 1; }},
+    };
+    const game_flags kept = flags;
+    for (const flags_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        flags.moon_phase = 3;
+        flags.pickup_burden = 1;
+        flags.run_style = 0;
+        flags.pantheon_role = -1;
+        flags.next_ident = 700;
+        c.spoil();
+        const std::string earlier = program_errors();
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        EXPECT_TRUE(c.put_right());
+        for (const record_rule &r : flags_rules()) {
+            EXPECT_TRUE(r.holds()) << r.what;
+        }
+    }
+    flags = kept;
 }
 
 // The spell list held to the save reader's rules: a row remembered out of range or of a level no
