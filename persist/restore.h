@@ -31,8 +31,12 @@ struct record_rule {
     bool (*holds)();
     void (*put_right)();
 };
-// The rules of the flags record.
+// The rules of the flags record, and of the hero record.
 std::span<const record_rule> flags_rules();
+std::span<const record_rule> hero_rules();
+// The hero's level is one of the dungeons the game holds (read with the dungeons, after the
+// hero record).
+bool hero_level_in_dungeons();
 // The reader's rules for the fruit chain, one home for the reader and the writer: an entry of
 // a number the table has (0 ends the chain on file) and a name that ends in its field; no more
 // entries before the end than the table has numbers (`n` counts those before it).

@@ -1703,6 +1703,38 @@ void hold_record_to_rules(std::span<const record_rule> rules, const char *record
     }
 }
 
+// The hero as the save writer writes him: his record held to its rules, his level one of the
+// dungeons', and the monster holding him and his steed among the monsters of the level written
+// with him (by its record: one let go of there is not looked into), or let go of.
+void hold_hero_to_reader() {
+    hold_record_to_rules(hero_rules(), "the hero");
+    if (n_dgns > 0 && !hero_level_in_dungeons()) {
+        impossible("savegamestate: the hero's level %d of dungeon %d is none of the dungeons'",
+                   int(u.level_now.dlevel), int(u.level_now.dnum));
+        u.level_now.dnum = int8_t(std::min<int>(u.level_now.dnum, n_dgns - 1));
+        u.level_now.dlevel =
+            int8_t(std::min<int>(u.level_now.dlevel, dungeons[u.level_now.dnum].level_count));
+    }
+    auto on_level = [](const monster *m) {
+        for (const monster *o = level.monster_list; o; o = o->next) {
+            if (o == m) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (u.holder && !on_level(u.holder)) {
+        impossible("savegamestate: the monster holding the hero is not on his level and lets go");
+        u.holder = nullptr;
+        ustuck_id = 0;
+    }
+    if (u.steed && !on_level(u.steed)) {
+        impossible("savegamestate: the hero's steed is not on his level and is let go of");
+        u.steed = nullptr;
+        usteed_id = 0;
+    }
+}
+
 // The spell list as the save writer writes it: a row whose memory or level is out of range is
 // told and kept to its range (the level its book teaches), and a row of no spellbook is told and
 // dropped, the rows after it moving up.
@@ -1891,6 +1923,7 @@ void hold_carried_to_reader() {
     }
     hold_fruits_to_reader();
     hold_record_to_rules(flags_rules(), "the flags");
+    hold_hero_to_reader();
     hold_spells_to_reader();
     hold_techs_to_reader();
     hold_oracles_to_reader();

@@ -1,11 +1,13 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
 #include "combat/tech.h"
+#include "core/hero.h"
 #include "core/options.h"
 #include "core/role.h"
 #include "core/timeout.h"
 #include "display/light.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
@@ -40,8 +42,11 @@ class LevelWriterTest : public LevelFileTest {
 protected:
     void SetUp() override {
         LevelFileTest::SetUp();
-        vision_init();        // a monster made or moved redraws what the hero sees of it
-        flags.next_ident = 1; // as in any game: its first id is 1
+        vision_init(); // a monster made or moved redraws what the hero sees of it
+        // as in any game: its first id is 1, and the hero stands on the map
+        flags.next_ident = 1;
+        u.x = 40;
+        u.y = 10;
     }
     void TearDown() override {
         invent = nullptr;
@@ -481,6 +486,114 @@ TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
     EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
     freefruitchn(ffruit);
     ffruit = nullptr;
+}
+
+// The hero held to the save reader's rules: each field out of the range the reader takes is told,
+// naming it, and put right; a cause of sickness that runs past its field is cut whole characters
+// short of its end; and a holder or a steed that is not on the level is let go of.
+TEST_F(LevelWriterTest, TheHeroTheReaderWouldRefuseIsToldAndPutRight) {
+    static monster elsewhere{}; // on no level
+    elsewhere.id = 987654;
+    struct hero_case {
+        const char *name;
+        void (*spoil)();
+        const char *told; // null: none
+        bool (*put_right)();
+    };
+    const hero_case cases[] = {
+        {"sound", [] {}, nullptr, [] { return u.x == 40 && u.luck == 2; }},
+        {"off the map", [] { u.x = 0; }, "the square of the hero", [] { return u.x == 1; }},
+        {"on no level", [] { u.level_now.dlevel = 0; }, "the level of the hero",
+         [] { return u.level_now.dlevel == 1; }},
+        {"on a level past its dungeon's", [] { u.level_now.dlevel = 9; },
+         "level 9 of dungeon 0 is none of the dungeons'", [] { return u.level_now.dlevel == 5; }},
+        {"a form of no species", [] { u.species_now = 9999; }, "the form of the hero",
+         [] { return u.species_now == u.species_natural; }},
+        {"his own species none", [] { u.species_natural = -5; }, "the own species",
+         [] { return u.species_natural == u.species_now; }},
+        {"a lycanthropy of no species", [] { u.were_species = 9999; }, "the lycanthropy",
+         [] { return u.were_species == -1; }},
+        {"past the last experience level", [] { u.exp_level = 31; }, "the experience level",
+         [] { return u.exp_level == 30; }},
+        {"an alignment of no kind", [] { u.align_type = 2; }, "the alignment",
+         [] { return u.align_type == 1; }},
+        {"to rise as no species", [] { u.rise_as = NUM_SPECIES; }, "the species to rise as",
+         [] { return u.rise_as == -1; }},
+        {"less than no hit points at most", [] { u.hp_max = -4; }, "the maximum hit points",
+         [] { return u.hp_max == 0; }},
+        {"a skill above grand master", [] { u.skills[skill::dagger].level = 9; }, "the skills",
+         [] { return u.skills[skill::dagger].level == skill::grand_master; }},
+        {"more advances than their history holds", [] { u.skills_advanced = MAXSKILLADV + 1; },
+         "the skills", [] { return u.skills_advanced == MAXSKILLADV; }},
+        {"an advance of no skill",
+         [] {
+             u.skills_advanced = 2;
+             u.skill_history[0] = int8_t(skill::count + 3);
+             u.skill_history[1] = int8_t(skill::dagger);
+         },
+         "the skills",
+         [] { return u.skills_advanced == 1 && u.skill_history[0] == skill::dagger; }},
+        {"luck past its bounds", [] { u.luck = 11; }, "the luck", [] { return u.luck == 10; }},
+        {"luck below its bounds", [] { u.luck = -12; }, "the luck", [] { return u.luck == -10; }},
+        {"a prayer timeout below none", [] { u.prayer_timeout = -1; }, "the prayer timeout",
+         [] { return u.prayer_timeout == 0; }},
+        {"divine anger below none", [] { u.god_anger = -5; }, "the divine anger",
+         [] { return u.god_anger == 0; }},
+        {"divine protection below none", [] { u.divine_protection = -1; }, "the divine protection",
+         [] { return u.divine_protection == 0; }},
+        {"gifts below none", [] { u.god_gifts = -1; }, "the gifts of the gods",
+         [] { return u.god_gifts == 0; }},
+        {"a cause of sickness that does not end",
+         [] {
+             // one byte, then two-byte characters to the end of the field, the last cut in two
+             u.sick_cause[0] = 'x';
+             for (int i = 1; i < SICK_CAUSE_LEN; i++) {
+                 u.sick_cause[i] = char(i % 2 ? 0xA4 : 0xA2);
+             }
+         },
+         "the cause of sickness",
+         [] { return std::strlen(u.sick_cause) == size_t(SICK_CAUSE_LEN - 2); }},
+        {"held by a monster not on the level", [] { u.holder = &elsewhere; },
+         "the monster holding the hero is not on his level",
+         [] { return u.holder == nullptr && ustuck_id == 0; }},
+        {"riding a steed not on the level", [] { u.steed = &elsewhere; },
+         "the hero's steed is not on his level",
+         [] { return u.steed == nullptr && usteed_id == 0; }},
+    };
+    const hero kept = u;
+    const int kept_dungeons = n_dgns;
+    const int8_t kept_count = dungeons[0].level_count;
+    n_dgns = 1;
+    dungeons[0].level_count = 5;
+    for (const hero_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        u = kept;
+        u.x = 40;
+        u.y = 10;
+        u.level_now = {0, 2};
+        u.species_now = u.species_natural = PM_ARCHEOLOGIST;
+        u.luck = 2;
+        std::snprintf(u.sick_cause, sizeof u.sick_cause, "%s", "food");
+        c.spoil();
+        ustuck_id = u.holder ? u.holder->id : 0;
+        usteed_id = u.steed ? u.steed->id : 0;
+        const std::string earlier = program_errors();
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        EXPECT_TRUE(c.put_right());
+        for (const record_rule &r : hero_rules()) {
+            EXPECT_TRUE(r.holds()) << r.what;
+        }
+        EXPECT_TRUE(hero_level_in_dungeons());
+    }
+    u = kept;
+    n_dgns = kept_dungeons;
+    dungeons[0].level_count = kept_count;
 }
 
 // The flags held to the save reader's rules: each field out of the range the reader takes is
