@@ -484,20 +484,28 @@ void tech_timeout() {
     }
 }
 
-bool tech_list_sound(const tech_slot *techs) {
-    bool seen[MAX_TECH_ID + 1] = {};
-    constexpr int32_t all_sources = TECH_FROM_ROLE | TECH_FROM_RACE | TECH_FROM_OUTSIDE;
-    for (int i = 0; i < MAXTECH; i++) {
-        const tech_slot &t = techs[i];
-        if (t.id == 0) {
-            continue;
-        }
-        if (i >= USED_TECH_SLOTS || !valid_id(t.id) || seen[t.id] || t.timeout < 0 ||
-            t.in_use < 0 || (t.source & ~(all_sources | TECH_OUTSIDE_BASE)) ||
-            !(t.source & all_sources)) {
+bool tech_slot_sound(const tech_slot *techs, int i) {
+    const tech_slot &t = techs[i];
+    if (t.id == 0) {
+        return true;
+    }
+    if (i >= USED_TECH_SLOTS || !valid_id(t.id) || t.timeout < 0 || t.in_use < 0 ||
+        (t.source & ~(TECH_ALL_SOURCES | TECH_OUTSIDE_BASE)) || !(t.source & TECH_ALL_SOURCES)) {
+        return false;
+    }
+    for (int j = 0; j < i; j++) {
+        if (techs[j].id == t.id) {
             return false;
         }
-        seen[t.id] = true;
+    }
+    return true;
+}
+
+bool tech_list_sound(const tech_slot *techs) {
+    for (int i = 0; i < MAXTECH; i++) {
+        if (!tech_slot_sound(techs, i)) {
+            return false;
+        }
     }
     return true;
 }

@@ -63,6 +63,7 @@ constexpr int32_t TECH_FROM_ROLE = 0x1000000;
 constexpr int32_t TECH_FROM_RACE = 0x2000000;
 constexpr int32_t TECH_FROM_OUTSIDE = 0x4000000;
 constexpr int32_t TECH_OUTSIDE_BASE = 0xFFFFFF;
+constexpr int32_t TECH_ALL_SOURCES = TECH_FROM_ROLE | TECH_FROM_RACE | TECH_FROM_OUTSIDE;
 
 struct tech_slot {
     int32_t id;      // 0: the slot is free
@@ -108,6 +109,10 @@ void tech_timeout();
 // Whether a restored technique list holds only what play can make: ids in range, each once,
 // counters not negative, sources known.
 bool tech_list_sound(const tech_slot *techs);
+// The same rule for slot i of the list, one home for the reader and the writer: free, or a
+// technique of the table in a slot that is walked, not known in an earlier slot, its counters
+// not negative, learnt from somewhere and holding no source bits the list does not name.
+bool tech_slot_sound(const tech_slot *techs, int i);
 
 // #technique: 1 when time passed.
 int dotech();

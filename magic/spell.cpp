@@ -72,9 +72,20 @@ int32_t &studied(object *obj) {
     return obj->species;
 }
 
+} // namespace
+
 int spell_level_of(int kind) {
     return objects[kind].bonus2;
 }
+
+bool spell_row_ok(const spell_slot &s) {
+    if (s.id < 0 || s.id >= NUM_OBJECTS || s.retention < 0 || s.retention > MAX_RETENTION) {
+        return false;
+    }
+    return !s.id || (objects[s.id].class_code == SPBOOK_CLASS && s.level >= 1 && s.level <= 7);
+}
+
+namespace {
 
 // Retention after one more study: a fresh row, or a remembered one strengthened, never past
 // the limit.

@@ -16,6 +16,12 @@ constexpr int MAXSPELL = 60;         // rows kept; the last is never used
 constexpr int KEEN = 10000;          // turns of memory one study gives
 constexpr int MAX_RETENTION = 70000; // memory never grows past this
 extern spell_slot spl_book[MAXSPELL];
+// The level of the spell a spellbook of that kind teaches.
+int spell_level_of(int kind);
+// The reader's rule for a row of the spell list, one home for the reader and the writer: empty,
+// or a spellbook's spell of a level a book can have; remembered for no less than nothing and no
+// longer than the most.
+bool spell_row_ok(const spell_slot &s);
 
 // ---- studying
 // Starts (or resumes) studying the spellbook; 1 when time was used.

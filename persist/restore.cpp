@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "core/role.h"
 #include "core/timeout.h"
 #include "display/display.h"
+#include "display/jlib.h"
 #include "display/jtrns.h"
 #include "display/light.h"
 #include "display/objnam.h"
@@ -191,23 +194,21 @@ bool skills_ok() {
 
 // What of the hero record other code uses as an index or a square.
 bool hero_record_ok() {
-    return isok(u.x, u.y) && u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON &&
-           u.level_now.dlevel >= 1 && u.level_now.dlevel <= MAXLEVEL &&
-           valid_species(u.species_now) && valid_species(u.species_natural) &&
-           (u.were_species == -1 || valid_species(u.were_species)) && u.exp_level >= 0 &&
-           u.exp_level <= 30 && u.align_type >= -1 && u.align_type <= 1 &&
-           (u.rise_as >= -3 && u.rise_as < NUM_SPECIES) && u.hp_max >= 0 && skills_ok() &&
-           u.luck >= -10 && u.luck <= 10 && u.prayer_timeout >= 0 && u.god_anger >= 0 &&
-           u.divine_protection >= 0 && u.god_gifts >= 0;
+    for (const record_rule &r : hero_rules()) {
+        if (!r.holds()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool flags_record_ok() {
-    // a save taken on the way of a travel holds the travel's run style
-    const bool run_ok =
-        (flags.run_style >= 0 && flags.run_style <= 3) || flags.run_style == RUN_TRAVEL;
-    return flags.moon_phase >= 0 && flags.moon_phase <= 7 && flags.pickup_burden >= 0 &&
-           flags.pickup_burden <= 5 && run_ok && flags.pantheon_role >= -1 &&
-           flags.pantheon_role < NUM_ROLES && flags.next_ident != 0;
+    for (const record_rule &r : flags_rules()) {
+        if (!r.holds()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Every object of the chain says it lies where the chain keeps it.
@@ -301,15 +302,9 @@ bool read_sp_levchn(int fd) {
     return true;
 }
 
-// Every row of the spell list is empty or a spellbook's spell of a level a book can have, and
-// no memory is below nothing or past the most a spell can be remembered.
 bool spells_sound(const spell_slot *book) {
     for (int i = 0; i < MAXSPELL; i++) {
-        const spell_slot &s = book[i];
-        if (s.id < 0 || s.id >= NUM_OBJECTS || s.retention < 0 || s.retention > MAX_RETENTION) {
-            return false;
-        }
-        if (s.id && (objects[s.id].class_code != SPBOOK_CLASS || s.level < 1 || s.level > 7)) {
+        if (!spell_row_ok(book[i])) {
             return false;
         }
     }
@@ -420,6 +415,120 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
 bool game_holds_owner(int kind, uint32_t id) {
     return kind == TIMER_OBJECT ? find_oid(id) != nullptr
                                 : kind == TIMER_MONSTER && find_mid(id, 7) != nullptr;
+}
+
+// ---- the rules of the flags and the hero record -------------------------------------------
+
+namespace {
+
+constexpr record_rule FLAGS_RULES[] = {
+    {"moon phase", [] { return flags.moon_phase >= 0 && flags.moon_phase <= 7; },
+     [] { flags.moon_phase = std::clamp(flags.moon_phase, 0, 7); }},
+    {"burden that stops a pickup",
+     [] { return flags.pickup_burden >= 0 && flags.pickup_burden <= 5; },
+     [] { flags.pickup_burden = std::clamp<int32_t>(flags.pickup_burden, 0, 5); }},
+    // a save taken on the way of a travel holds the travel's run style
+    {"run style",
+     [] { return (flags.run_style >= 0 && flags.run_style <= 3) || flags.run_style == RUN_TRAVEL; },
+     [] { flags.run_style = 0; }},
+    // (none: the game's start chooses one again)
+    {"pantheon", [] { return flags.pantheon_role >= -1 && flags.pantheon_role < NUM_ROLES; },
+     [] { flags.pantheon_role = -1; }},
+    {"next id", [] { return flags.next_ident != 0; }, // ids begin at 1
+     [] { flags.next_ident = 1; }},
+};
+
+// The skills put right: levels kept to the table's, the count of advances to what their history
+// holds, and an advance of no skill forgotten.
+void put_skills_right() {
+    for (skill_record &k : u.skills) {
+        k.level = int8_t(std::clamp<int>(k.level, skill::restricted, skill::grand_master));
+        k.maximum = int8_t(std::clamp<int>(k.maximum, skill::restricted, skill::grand_master));
+    }
+    u.two_weapon = u.two_weapon ? 1 : 0;
+    u.skills_advanced = std::clamp<int32_t>(u.skills_advanced, 0, MAXSKILLADV);
+    int kept = 0;
+    for (int i = 0; i < u.skills_advanced; i++) {
+        if (u.skill_history[i] >= 0 && u.skill_history[i] < skill::count) {
+            u.skill_history[kept++] = u.skill_history[i];
+        }
+    }
+    u.skills_advanced = kept;
+}
+
+// (the own species falls back on the form, and then on the role's own)
+int own_species() {
+    if (valid_species(u.species_now)) {
+        return u.species_now;
+    }
+    return flags.female && urole.femalenum >= 0 ? urole.femalenum : urole.malenum;
+}
+
+// A count of the hero's that is never below none, put right as none.
+template <int32_t hero::*field> constexpr record_rule not_below_none(const char *what) {
+    return {what, [] { return u.*field >= 0; }, [] { u.*field = 0; }};
+}
+
+constexpr record_rule HERO_RULES[] = {
+    {"square", [] { return isok(u.x, u.y); },
+     [] {
+         u.x = int8_t(std::clamp<int>(u.x, 1, COLNO - 1));
+         u.y = int8_t(std::clamp<int>(u.y, 0, ROWNO - 1));
+     }},
+    {"level",
+     [] {
+         return u.level_now.dnum >= 0 && u.level_now.dnum < MAXDUNGEON && u.level_now.dlevel >= 1 &&
+                u.level_now.dlevel <= MAXLEVEL;
+     },
+     [] {
+         u.level_now.dnum = int8_t(std::clamp<int>(u.level_now.dnum, 0, MAXDUNGEON - 1));
+         u.level_now.dlevel = int8_t(std::clamp<int>(u.level_now.dlevel, 1, MAXLEVEL));
+     }},
+    {"own species", [] { return valid_species(u.species_natural); },
+     [] { u.species_natural = own_species(); }},
+    {"form", [] { return valid_species(u.species_now); },
+     [] { u.species_now = u.species_natural; }},
+    {"lycanthropy", [] { return u.were_species == -1 || valid_species(u.were_species); },
+     [] { u.were_species = -1; }},
+    {"experience level", [] { return u.exp_level >= 0 && u.exp_level <= 30; },
+     [] { u.exp_level = std::clamp<int32_t>(u.exp_level, 0, 30); }},
+    {"alignment", [] { return u.align_type >= -1 && u.align_type <= 1; },
+     [] { u.align_type = int8_t(std::clamp<int>(u.align_type, -1, 1)); }},
+    // (nothing rises from the grave)
+    {"species to rise as", [] { return u.rise_as >= -3 && u.rise_as < NUM_SPECIES; },
+     [] { u.rise_as = -1; }},
+    not_below_none<&hero::hp_max>("maximum hit points"),
+    {"skills", skills_ok, put_skills_right},
+    {"luck", [] { return u.luck >= -10 && u.luck <= 10; },
+     [] { u.luck = int8_t(std::clamp<int>(u.luck, -10, 10)); }},
+    not_below_none<&hero::prayer_timeout>("prayer timeout"),
+    not_below_none<&hero::god_anger>("divine anger"),
+    not_below_none<&hero::divine_protection>("divine protection"),
+    not_below_none<&hero::god_gifts>("gifts of the gods"),
+    // the reader ends the text at the last byte of its field, which may be half a character
+    {"cause of sickness", [] { return std::memchr(u.sick_cause, '\0', SICK_CAUSE_LEN) != nullptr; },
+     [] {
+         int end = SICK_CAUSE_LEN - 1;
+         if (is_kanji2(u.sick_cause, end)) {
+             end--;
+         }
+         u.sick_cause[end] = '\0';
+     }},
+};
+
+} // namespace
+
+std::span<const record_rule> flags_rules() {
+    return FLAGS_RULES;
+}
+
+std::span<const record_rule> hero_rules() {
+    return HERO_RULES;
+}
+
+bool hero_level_in_dungeons() {
+    return u.level_now.dnum < n_dgns &&
+           u.level_now.dlevel <= dungeons[u.level_now.dnum].level_count;
 }
 
 // ---- the fruit chain -----------------------------------------------------------------------
@@ -723,8 +832,7 @@ verdict read_carried_and_migrating(int fd) {
 
 // The dungeon, the clock, the quest, the spells and techniques, the artifacts and the oracles.
 verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
-    if (!restore_dungeon(fd) || u.level_now.dnum >= n_dgns ||
-        u.level_now.dlevel > dungeons[u.level_now.dnum].level_count || !read_sp_levchn(fd)) {
+    if (!restore_dungeon(fd) || !hero_level_in_dungeons() || !read_sp_levchn(fd)) {
         return verdict::damaged;
     }
     // the level read first is the one the hero is on, of this game: a level file of another

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 struct fruit_entry;
 
@@ -26,6 +27,19 @@ void inven_inuse(bool quietly);
 // followers and the current level) hold the owner of a timer of that kind and id: the reader's
 // rule for a global timer's owner.
 bool game_holds_owner(int kind, uint32_t id);
+// One rule a record of the game state is read by, one home for the reader and the writer:
+// what it is about, whether the record in memory keeps it, and how the writer puts it right.
+struct record_rule {
+    const char *what;
+    bool (*holds)();
+    void (*put_right)();
+};
+// The rules of the flags record, and of the hero record.
+std::span<const record_rule> flags_rules();
+std::span<const record_rule> hero_rules();
+// The hero's level is one of the dungeons the game holds (read with the dungeons, after the
+// hero record).
+bool hero_level_in_dungeons();
 // The reader's rules for the fruit chain, one home for the reader and the writer: an entry of
 // a number the table has (0 ends the chain on file) and a name that ends in its field; no more
 // entries before the end than the table has numbers (`n` counts those before it).

@@ -351,12 +351,21 @@ void save_oracles(int fd, int mode) {
             bwrite(fd, word, sizeof word);
         }
     }
-    if ((mode & SAVE_FREE) && oracle_cnt) {
+    // (the offsets stay allocated when the last untold oracle has been told)
+    if ((mode & SAVE_FREE) && (oracle_cnt || oracle_loc)) {
         std::free(oracle_loc);
         oracle_loc = nullptr;
         oracle_cnt = 0;
         oracle_flg = 0;
     }
+}
+
+bool oracle_count_ok(int32_t count) {
+    return count >= 0 && count <= MAX_ORACLES;
+}
+
+bool oracle_offset_ok(int32_t offset) {
+    return offset >= 0;
 }
 
 bool restore_oracles(int fd) {
@@ -365,7 +374,7 @@ bool restore_oracles(int fd) {
         return false;
     }
     int32_t count = record_reader{word}.get<int32_t>(0);
-    if (count < 0 || count > MAX_ORACLES) {
+    if (!oracle_count_ok(count)) {
         return false;
     }
     int32_t *loc = nullptr;
@@ -373,7 +382,7 @@ bool restore_oracles(int fd) {
         loc = static_cast<int32_t *>(alloc(unsigned(count) * sizeof(int32_t)));
         for (int32_t i = 0; i < count; i++) {
             if (!mread_whole(fd, word, sizeof word) ||
-                (loc[i] = record_reader{word}.get<int32_t>(0)) < 0) {
+                !oracle_offset_ok(loc[i] = record_reader{word}.get<int32_t>(0))) {
                 std::free(loc);
                 return false;
             }

@@ -36,3 +36,7 @@ int doconsult(monster *oracle);
 void save_oracles(int fd, int mode);
 // False when what was read does not hold together; nothing is changed then.
 bool restore_oracles(int fd);
+// The reader's rules for the oracle state, one home for the reader and the writer: no more
+// untold oracles than a file holds, and each at an offset in its file.
+bool oracle_count_ok(int32_t count);
+bool oracle_offset_ok(int32_t offset);

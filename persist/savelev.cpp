@@ -12,11 +12,13 @@
 #include <cstring>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <type_traits>
 #include <unistd.h>
 #include <vector>
 
 #include "combat/artifact.h"
+#include "combat/tech.h"
 #include "combat/weapon.h"
 #include "core/cmd.h"
 #include "core/decl.h"
@@ -40,6 +42,7 @@
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "machine/host.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
@@ -50,6 +53,7 @@
 #include "persist/end.h"
 #include "persist/files.h"
 #include "persist/restore.h"
+#include "persist/rumors.h"
 #include "persist/save.h"
 #include "society/gypsy.h"
 #include "society/priest.h"
@@ -1699,6 +1703,151 @@ void hold_fruits_to_reader() {
     }
 }
 
+// A record of the game state as the save writer writes it: each rule of its reader that it
+// breaks is told, naming what breaks it, and put right.
+void hold_record_to_rules(std::span<const record_rule> rules, const char *record) {
+    for (const record_rule &r : rules) {
+        if (!r.holds()) {
+            impossible("savegamestate: the %s of %s is out of its range and is put right", r.what,
+                       record);
+            r.put_right();
+        }
+    }
+}
+
+// The hero as the save writer writes him: his record held to its rules, his level one of the
+// dungeons', and the monster holding him and his steed among the monsters of the level written
+// with him (by its record: one let go of there is not looked into), or let go of.
+void hold_hero_to_reader() {
+    hold_record_to_rules(hero_rules(), "the hero");
+    if (n_dgns > 0 && !hero_level_in_dungeons()) {
+        impossible("savegamestate: the hero's level %d of dungeon %d is none of the dungeons'",
+                   int(u.level_now.dlevel), int(u.level_now.dnum));
+        u.level_now.dnum = int8_t(std::min<int>(u.level_now.dnum, n_dgns - 1));
+        u.level_now.dlevel =
+            int8_t(std::min<int>(u.level_now.dlevel, dungeons[u.level_now.dnum].level_count));
+    }
+    auto on_level = [](const monster *m) {
+        for (const monster *o = level.monster_list; o; o = o->next) {
+            if (o == m) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (u.holder && !on_level(u.holder)) {
+        impossible("savegamestate: the monster holding the hero is not on his level and lets go");
+        u.holder = nullptr;
+        ustuck_id = 0;
+    }
+    if (u.steed && !on_level(u.steed)) {
+        impossible("savegamestate: the hero's steed is not on his level and is let go of");
+        u.steed = nullptr;
+        usteed_id = 0;
+    }
+}
+
+// The spell list as the save writer writes it: a row whose memory or level is out of range is
+// told and kept to its range (the level its book teaches), and a row of no spellbook is told and
+// dropped, the rows after it moving up.
+void hold_spells_to_reader() {
+    for (int i = 0; i < MAXSPELL;) {
+        spell_slot &s = spl_book[i];
+        if (spell_row_ok(s)) {
+            i++;
+            continue;
+        }
+        spell_slot mended = s;
+        mended.retention = std::clamp<int32_t>(s.retention, 0, MAX_RETENTION);
+        if (s.id > 0 && s.id < NUM_OBJECTS) {
+            mended.level = int16_t(spell_level_of(s.id));
+        }
+        if (spell_row_ok(mended)) {
+            impossible("savegamestate: spell %d (kind %d) of level %d remembered for %d turns is "
+                       "kept to its ranges",
+                       i, int(s.id), int(s.level), int(s.retention));
+            s = mended;
+            i++;
+            continue;
+        }
+        impossible("savegamestate: spell %d is of kind %d, no spellbook, and is dropped", i,
+                   int(s.id));
+        std::memmove(&spl_book[i], &spl_book[i + 1], size_t(MAXSPELL - 1 - i) * sizeof(spell_slot));
+        spl_book[MAXSPELL - 1] = spell_slot{};
+    }
+}
+
+// The technique list as the save writer writes it: a technique whose counters are below nothing
+// or whose sources name bits the list does not have is told and kept to its ranges, one in a slot
+// that is not walked is told and moved to the first free slot that is, and one of no number of
+// the table, known in an earlier slot or learnt from nowhere is told and dropped. (A technique
+// moved down may meet one known twice that an earlier look passed: a second look drops it.)
+void hold_techs_to_reader() {
+    for (int look = 0; look < 2 && !tech_list_sound(tech_list); look++) {
+        for (int i = 0; i < MAXTECH; i++) {
+            if (tech_slot_sound(tech_list, i)) {
+                continue;
+            }
+            const tech_slot t = tech_list[i];
+            tech_slot mended = t;
+            mended.timeout = std::max<int32_t>(t.timeout, 0);
+            mended.in_use = std::max<int32_t>(t.in_use, 0);
+            mended.source = t.source & (TECH_ALL_SOURCES | TECH_OUTSIDE_BASE);
+            int at = i;
+            for (int j = 0; i >= USED_TECH_SLOTS && j < USED_TECH_SLOTS; j++) {
+                if (tech_list[j].id == 0) {
+                    at = j;
+                    break;
+                }
+            }
+            tech_list[i] = tech_slot{};
+            tech_list[at] = mended;
+            if (at < USED_TECH_SLOTS && tech_slot_sound(tech_list, at)) {
+                impossible("savegamestate: technique %d in slot %d (recharging %d, in use %d, "
+                           "sources %X) is kept to its ranges in slot %d",
+                           int(t.id), i, int(t.timeout), int(t.in_use), unsigned(t.source), at);
+                continue;
+            }
+            tech_list[at] = tech_slot{};
+            impossible("savegamestate: technique %d in slot %d (sources %X) is dropped: %s",
+                       int(t.id), i, unsigned(t.source),
+                       at >= USED_TECH_SLOTS ? "no slot that is walked is free"
+                                             : "it is of no number of the table, known in an "
+                                               "earlier slot or learnt from nowhere");
+        }
+    }
+}
+
+// The untold oracles as the save writer writes them: one at an offset before the start of its
+// file is told and dropped, and the count is kept to what a file holds (the rest are told as if
+// they had been).
+void hold_oracles_to_reader() {
+    if (oracle_cnt > 0 && !oracle_loc) {
+        impossible("savegamestate: %d untold oracles with no offsets", int(oracle_cnt));
+        oracle_cnt = 0;
+    }
+    if (oracle_cnt < 0) {
+        impossible("savegamestate: %d untold oracles", int(oracle_cnt));
+        oracle_cnt = 0;
+    }
+    int32_t kept = 0;
+    for (int32_t i = 0; i < oracle_cnt; i++) {
+        if (!oracle_offset_ok(oracle_loc[i])) {
+            impossible("savegamestate: untold oracle %d lies at offset %d, before its file", int(i),
+                       int(oracle_loc[i]));
+            continue;
+        }
+        oracle_loc[kept++] = oracle_loc[i];
+    }
+    if (!oracle_count_ok(kept)) {
+        impossible("savegamestate: %d untold oracles, more than a file holds", int(kept));
+        while (kept > 0 && !oracle_count_ok(kept)) {
+            kept--;
+        }
+    }
+    oracle_cnt = kept;
+}
+
 // The owner of a timer among what the level writer writes.
 bool owner_on_this_level(int kind, uint32_t id) {
     const object *const chains[3] = {level.object_list, level.buried_object_list, billobjs};
@@ -1785,6 +1934,11 @@ void hold_carried_to_reader() {
         p = &m->next;
     }
     hold_fruits_to_reader();
+    hold_record_to_rules(flags_rules(), "the flags");
+    hold_hero_to_reader();
+    hold_spells_to_reader();
+    hold_techs_to_reader();
+    hold_oracles_to_reader();
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
     hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");

@@ -1,27 +1,38 @@
 // The writer holds what it writes to its reader's rules: a level whose records the reader would
 // refuse is told as a program error where it is written, put right, and read back whole.
+#include "combat/tech.h"
+#include "core/hero.h"
 #include "core/options.h"
+#include "core/role.h"
 #include "core/timeout.h"
 #include "display/light.h"
 #include "display/vision.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "levfile_fixture.h"
+#include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
 #include "persist/restore.h"
+#include "persist/rumors.h"
+#include "persist/save.h"
 #include "society/shk.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 #include <array>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -32,6 +43,10 @@ protected:
     void SetUp() override {
         LevelFileTest::SetUp();
         vision_init(); // a monster made or moved redraws what the hero sees of it
+        // as in any game: its first id is 1, and the hero stands on the map
+        flags.next_ident = 1;
+        u.x = 40;
+        u.y = 10;
     }
     void TearDown() override {
         invent = nullptr;
@@ -471,6 +486,378 @@ TEST_F(LevelWriterTest, TheFruitsTheReaderWouldRefuseAreToldAndDropped) {
     EXPECT_EQ(kept, (std::vector<int>{1, 2, 3}));
     freefruitchn(ffruit);
     ffruit = nullptr;
+}
+
+// The hero held to the save reader's rules: each field out of the range the reader takes is told,
+// naming it, and put right; a cause of sickness that runs past its field is cut whole characters
+// short of its end; and a holder or a steed that is not on the level is let go of.
+TEST_F(LevelWriterTest, TheHeroTheReaderWouldRefuseIsToldAndPutRight) {
+    static monster elsewhere{}; // on no level
+    elsewhere.id = 987654;
+    struct hero_case {
+        const char *name;
+        void (*spoil)();
+        const char *told; // null: none
+        bool (*put_right)();
+    };
+    const hero_case cases[] = {
+        {"sound", [] {}, nullptr, [] { return u.x == 40 && u.luck == 2; }},
+        {"off the map", [] { u.x = 0; }, "the square of the hero", [] { return u.x == 1; }},
+        {"on no level", [] { u.level_now.dlevel = 0; }, "the level of the hero",
+         [] { return u.level_now.dlevel == 1; }},
+        {"on a level past its dungeon's", [] { u.level_now.dlevel = 9; },
+         "level 9 of dungeon 0 is none of the dungeons'", [] { return u.level_now.dlevel == 5; }},
+        {"a form of no species", [] { u.species_now = 9999; }, "the form of the hero",
+         [] { return u.species_now == u.species_natural; }},
+        {"his own species none", [] { u.species_natural = -5; }, "the own species",
+         [] { return u.species_natural == u.species_now; }},
+        {"a lycanthropy of no species", [] { u.were_species = 9999; }, "the lycanthropy",
+         [] { return u.were_species == -1; }},
+        {"past the last experience level", [] { u.exp_level = 31; }, "the experience level",
+         [] { return u.exp_level == 30; }},
+        {"an alignment of no kind", [] { u.align_type = 2; }, "the alignment",
+         [] { return u.align_type == 1; }},
+        {"to rise as no species", [] { u.rise_as = NUM_SPECIES; }, "the species to rise as",
+         [] { return u.rise_as == -1; }},
+        {"less than no hit points at most", [] { u.hp_max = -4; }, "the maximum hit points",
+         [] { return u.hp_max == 0; }},
+        {"a skill above grand master", [] { u.skills[skill::dagger].level = 9; }, "the skills",
+         [] { return u.skills[skill::dagger].level == skill::grand_master; }},
+        {"more advances than their history holds", [] { u.skills_advanced = MAXSKILLADV + 1; },
+         "the skills", [] { return u.skills_advanced == MAXSKILLADV; }},
+        {"an advance of no skill",
+         [] {
+             u.skills_advanced = 2;
+             u.skill_history[0] = int8_t(skill::count + 3);
+             u.skill_history[1] = int8_t(skill::dagger);
+         },
+         "the skills",
+         [] { return u.skills_advanced == 1 && u.skill_history[0] == skill::dagger; }},
+        {"luck past its bounds", [] { u.luck = 11; }, "the luck", [] { return u.luck == 10; }},
+        {"luck below its bounds", [] { u.luck = -12; }, "the luck", [] { return u.luck == -10; }},
+        {"a prayer timeout below none", [] { u.prayer_timeout = -1; }, "the prayer timeout",
+         [] { return u.prayer_timeout == 0; }},
+        {"divine anger below none", [] { u.god_anger = -5; }, "the divine anger",
+         [] { return u.god_anger == 0; }},
+        {"divine protection below none", [] { u.divine_protection = -1; }, "the divine protection",
+         [] { return u.divine_protection == 0; }},
+        {"gifts below none", [] { u.god_gifts = -1; }, "the gifts of the gods",
+         [] { return u.god_gifts == 0; }},
+        {"a cause of sickness that does not end",
+         [] {
+             // one byte, then two-byte characters to the end of the field, the last cut in two
+             u.sick_cause[0] = 'x';
+             for (int i = 1; i < SICK_CAUSE_LEN; i++) {
+                 u.sick_cause[i] = char(i % 2 ? 0xA4 : 0xA2);
+             }
+         },
+         "the cause of sickness",
+         [] { return std::strlen(u.sick_cause) == size_t(SICK_CAUSE_LEN - 2); }},
+        {"held by a monster not on the level", [] { u.holder = &elsewhere; },
+         "the monster holding the hero is not on his level",
+         [] { return u.holder == nullptr && ustuck_id == 0; }},
+        {"riding a steed not on the level", [] { u.steed = &elsewhere; },
+         "the hero's steed is not on his level",
+         [] { return u.steed == nullptr && usteed_id == 0; }},
+    };
+    const hero kept = u;
+    const int kept_dungeons = n_dgns;
+    const int8_t kept_count = dungeons[0].level_count;
+    n_dgns = 1;
+    dungeons[0].level_count = 5;
+    for (const hero_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        u = kept;
+        u.x = 40;
+        u.y = 10;
+        u.level_now = {0, 2};
+        u.species_now = u.species_natural = PM_ARCHEOLOGIST;
+        u.luck = 2;
+        std::snprintf(u.sick_cause, sizeof u.sick_cause, "%s", "food");
+        c.spoil();
+        ustuck_id = u.holder ? u.holder->id : 0;
+        usteed_id = u.steed ? u.steed->id : 0;
+        const std::string earlier = program_errors();
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        EXPECT_TRUE(c.put_right());
+        for (const record_rule &r : hero_rules()) {
+            EXPECT_TRUE(r.holds()) << r.what;
+        }
+        EXPECT_TRUE(hero_level_in_dungeons());
+    }
+    u = kept;
+    n_dgns = kept_dungeons;
+    dungeons[0].level_count = kept_count;
+}
+
+// The flags held to the save reader's rules: each field out of the range the reader takes is
+// told, naming it, and put right, and the flags then break none of the reader's rules.
+TEST_F(LevelWriterTest, TheFlagsTheReaderWouldRefuseAreToldAndPutRight) {
+    struct flags_case {
+        const char *name;
+        void (*spoil)();
+        const char *told; // null: none
+        bool (*put_right)();
+    };
+    const flags_case cases[] = {
+        {"sound", [] {}, nullptr, [] { return flags.moon_phase == 3; }},
+        {"a moon phase past the last", [] { flags.moon_phase = 9; }, "the moon phase of the flags",
+         [] { return flags.moon_phase == 7; }},
+        {"a moon phase below the first", [] { flags.moon_phase = -1; }, "the moon phase",
+         [] { return flags.moon_phase == 0; }},
+        {"a burden past the heaviest", [] { flags.pickup_burden = 6; },
+         "the burden that stops a pickup", [] { return flags.pickup_burden == 5; }},
+        {"a run style of no kind", [] { flags.run_style = 5; }, "the run style",
+         [] { return flags.run_style == 0; }},
+        {"the run style of a travel", [] { flags.run_style = RUN_TRAVEL; }, nullptr,
+         [] { return flags.run_style == RUN_TRAVEL; }},
+        {"a pantheon of no role", [] { flags.pantheon_role = NUM_ROLES; }, "the pantheon",
+         [] { return flags.pantheon_role == -1; }},
+        {"no next id", [] { flags.next_ident = 0; }, "the next id",
+         [] { return flags.next_ident == 1; }},
+    };
+    const game_flags kept = flags;
+    for (const flags_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        flags.moon_phase = 3;
+        flags.pickup_burden = 1;
+        flags.run_style = 0;
+        flags.pantheon_role = -1;
+        flags.next_ident = 700;
+        c.spoil();
+        const std::string earlier = program_errors();
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        EXPECT_TRUE(c.put_right());
+        for (const record_rule &r : flags_rules()) {
+            EXPECT_TRUE(r.holds()) << r.what;
+        }
+    }
+    flags = kept;
+}
+
+// The spell list held to the save reader's rules: a row remembered out of range or of a level no
+// book has is told and kept to its ranges, and a row of no spellbook is told and dropped, the
+// rows after it moving up; the rows around it are written as they are.
+TEST_F(LevelWriterTest, TheSpellsTheReaderWouldRefuseAreToldAndPutRight) {
+    const spell_slot before{SPE_SLEEP, 1, 3000}, after{SPE_LIGHT, 1, 200};
+    const int16_t bolt_level = int16_t(spell_level_of(SPE_FORCE_BOLT));
+    struct spell_case {
+        const char *name;
+        spell_slot row;
+        const char *told; // null: none
+        bool kept;
+        spell_slot as; // the row written in its place
+    };
+    const spell_case cases[] = {
+        {"sound",
+         {SPE_FORCE_BOLT, bolt_level, 5000},
+         nullptr,
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 5000}},
+        {"remembered past the most",
+         {SPE_FORCE_BOLT, bolt_level, MAX_RETENTION + 1},
+         "kept to its ranges",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, MAX_RETENTION}},
+        {"remembered less than not at all",
+         {SPE_FORCE_BOLT, bolt_level, -4},
+         "kept to its ranges",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 0}},
+        {"of a level no book has",
+         {SPE_FORCE_BOLT, 9, 100},
+         "of level 9 remembered",
+         true,
+         {SPE_FORCE_BOLT, bolt_level, 100}},
+        {"of a scroll", {SCR_IDENTIFY, 1, 100}, "no spellbook, and is dropped", false, {}},
+        {"of a kind past the table", {30000, 1, 100}, "is of kind 30000", false, {}},
+        {"of a kind below none", {-2, 1, 100}, "is of kind -2", false, {}},
+    };
+    for (const spell_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string earlier = program_errors();
+        std::memset(spl_book, 0, sizeof spl_book);
+        spl_book[0] = before;
+        spl_book[1] = c.row;
+        spl_book[2] = after;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        std::vector<spell_slot> want = {before, after};
+        if (c.kept) {
+            want.insert(want.begin() + 1, c.as);
+        }
+        for (int i = 0; i < MAXSPELL; i++) {
+            SCOPED_TRACE(i);
+            const spell_slot w = i < int(want.size()) ? want[size_t(i)] : spell_slot{};
+            EXPECT_EQ(spl_book[i].id, w.id);
+            EXPECT_EQ(spl_book[i].level, w.level);
+            EXPECT_EQ(spl_book[i].retention, w.retention);
+            EXPECT_TRUE(spell_row_ok(spl_book[i]));
+        }
+    }
+    std::memset(spl_book, 0, sizeof spl_book);
+}
+
+// The technique list held to the save reader's rules: counters below nothing and source bits the
+// list does not name are told and kept to their ranges, a technique in a slot that is not walked
+// is told and moved to the first free one, and one of no number, known twice or learnt from
+// nowhere is told and dropped; the techniques around it are written as they are.
+TEST_F(LevelWriterTest, TheTechniquesTheReaderWouldRefuseAreToldAndPutRight) {
+    const tech_slot first{T_BERSERK, 0, 0, 0, TECH_FROM_ROLE};
+    const tech_slot third{T_VANISH, 2, 40, 0, TECH_FROM_RACE};
+    constexpr int last = MAXTECH - 1;
+    struct tech_case {
+        const char *name;
+        int slot;
+        tech_slot t;
+        const char *told; // null: none
+        int kept_at;      // -1: dropped
+        tech_slot as;     // what that slot holds afterwards
+    };
+    const tech_case cases[] = {
+        {"sound",
+         1,
+         {T_KIII, 1, 5, 3, TECH_FROM_ROLE},
+         nullptr,
+         1,
+         {T_KIII, 1, 5, 3, TECH_FROM_ROLE}},
+        {"recharging for less than no time",
+         1,
+         {T_KIII, 0, -3, 0, TECH_FROM_ROLE},
+         "kept to its ranges in slot 1",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"in use for less than no time",
+         1,
+         {T_KIII, 0, 0, -1, TECH_FROM_ROLE},
+         "in use -1",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"a source the list does not name",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE | 0x10000000},
+         "kept to its ranges",
+         1,
+         {T_KIII, 0, 0, 0, TECH_FROM_ROLE}},
+        {"in the slot that is never walked",
+         last,
+         {T_KIII, 0, 7, 0, TECH_FROM_OUTSIDE | 3},
+         "slot 41 (recharging 7",
+         1,
+         {T_KIII, 0, 7, 0, TECH_FROM_OUTSIDE | 3}},
+        {"learnt from nowhere", 1, {T_KIII, 0, 0, 0, 0}, "learnt from nowhere", -1, {}},
+        {"of no number",
+         1,
+         {MAX_TECH_ID + 1, 0, 0, 0, TECH_FROM_ROLE},
+         "technique 42 in slot 1",
+         -1,
+         {}},
+        {"known twice", 1, {T_BERSERK, 0, 0, 0, TECH_FROM_RACE}, "technique 1 in slot 1", -1, {}},
+    };
+    for (const tech_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string earlier = program_errors();
+        std::memset(tech_list, 0, sizeof tech_list);
+        tech_list[0] = first;
+        tech_list[2] = third;
+        tech_list[c.slot] = c.t;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(earlier.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        for (int i = 0; i < MAXTECH; i++) {
+            SCOPED_TRACE(i);
+            const tech_slot want = i == 0           ? first
+                                   : i == 2         ? third
+                                   : i == c.kept_at ? c.as
+                                                    : tech_slot{};
+            EXPECT_EQ(tech_list[i].id, want.id);
+            EXPECT_EQ(tech_list[i].lev_base, want.lev_base);
+            EXPECT_EQ(tech_list[i].timeout, want.timeout);
+            EXPECT_EQ(tech_list[i].in_use, want.in_use);
+            EXPECT_EQ(tech_list[i].source, want.source);
+        }
+        EXPECT_TRUE(tech_list_sound(tech_list));
+    }
+    std::memset(tech_list, 0, sizeof tech_list);
+}
+
+// The untold oracles held to the save reader's rules: one at an offset before its file is told
+// and dropped, a count below none or past what a file holds is kept to its range, and what is
+// written is read back as it was kept.
+TEST_F(LevelWriterTest, TheOraclesTheReaderWouldRefuseAreToldAndKeptToItsRules) {
+    std::vector<int32_t> many(5000);
+    std::iota(many.begin(), many.end(), 0);
+    constexpr int32_t as_many = INT32_MIN;
+    struct oracle_case {
+        const char *name;
+        std::vector<int32_t> offsets;
+        int32_t count; // as_many: as many as the offsets
+        const char *told;
+        size_t kept;
+    };
+    const oracle_case cases[] = {
+        {"sound", {0, 40, 90}, as_many, nullptr, 3},
+        {"one before its file", {0, -8, 90, -1}, as_many, "untold oracle 1 lies at offset -8", 2},
+        {"more than a file holds", many, as_many, "5000 untold oracles, more than a file holds",
+         4096},
+        {"a count below none", {0, 40}, -3, "-3 untold oracles", 0},
+    };
+    for (const oracle_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = program_errors();
+        oracle_loc = static_cast<int32_t *>(std::calloc(c.offsets.size(), sizeof(int32_t)));
+        std::copy(c.offsets.begin(), c.offsets.end(), oracle_loc);
+        oracle_cnt = c.count == as_many ? int32_t(c.offsets.size()) : c.count;
+        oracle_flg = 1;
+        hold_carried_to_reader();
+        const std::string told = program_errors().substr(before.size());
+        if (c.told) {
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "");
+        }
+        ASSERT_EQ(oracle_cnt, int32_t(c.kept));
+        std::vector<int32_t> kept(oracle_loc, oracle_loc + oracle_cnt);
+        int fd = ::open(path("oracles").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        bufon();
+        save_oracles(fd, SAVE_WRITE | SAVE_FREE);
+        bflush(fd);
+        bclose(fd);
+        EXPECT_EQ(oracle_loc, nullptr);
+        fd = ::open(path("oracles").c_str(), O_RDONLY);
+        minit();
+        ASSERT_TRUE(restore_oracles(fd));
+        ::close(fd);
+        EXPECT_EQ(std::vector<int32_t>(oracle_loc, oracle_loc + oracle_cnt), kept);
+        for (int32_t off : kept) {
+            EXPECT_TRUE(oracle_offset_ok(off));
+        }
+        std::free(oracle_loc);
+        oracle_loc = nullptr;
+        oracle_cnt = 0;
+        oracle_flg = 0;
+    }
 }
 
 // A monster on its way to another level whose record cannot be written goes with what it
