@@ -1198,12 +1198,6 @@ void create_trap(const trap_rec &t, room *croom) {
     } else if (!get_location(&x, &y, DRY)) {
         return;
     }
-    // Sokoban's holes are there to be filled: on its bottom level, where nothing falls
-    // through, the trap maker would turn them into falling rock traps
-    if (t.kind == HOLE && In_sokoban(&u.level_now)) {
-        (void)maketrap(x, y, HOLE);
-        return;
-    }
     map_pos pos{x, y};
     mktrap(t.kind, true, nullptr, &pos);
 }

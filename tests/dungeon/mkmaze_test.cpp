@@ -552,7 +552,7 @@ TEST_F(MazeTest, SokobansFirstLevelIsMappedWholeOnArrival) {
         SCOPED_TRACE(seed);
         make_at(first, seed);
         EXPECT_TRUE(no_fault());
-        int boulders = 0, holes = 0;
+        int boulders = 0, pits = 0; // nothing falls through the bottom level: its gaps are pits
         for (int x = 1; x < COLNO; x++) {
             for (int y = 0; y < ROWNO; y++) {
                 const map_cell &c = level.cells[x][y];
@@ -567,13 +567,13 @@ TEST_F(MazeTest, SokobansFirstLevelIsMappedWholeOnArrival) {
             }
         }
         for (trap *t = ftrap; t; t = t->next) {
-            holes += t->kind == HOLE;
+            pits += t->kind == PIT;
             EXPECT_TRUE(t->seen);
             EXPECT_EQ(int((level.cells[t->tx][t->ty].memory & MEM_TRAP_MASK) >> MEM_TRAP_SHIFT),
                       t->kind);
         }
-        EXPECT_GT(boulders, holes);
-        EXPECT_GT(holes, 0);
+        EXPECT_GT(boulders, pits);
+        EXPECT_GT(pits, 0);
     }
 }
 

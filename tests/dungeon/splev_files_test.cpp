@@ -17,6 +17,7 @@
 #include "dungeon/objects.h"
 #include "dungeon/sokoban_solver.h"
 #include "dungeon/splev_fixture.h"
+#include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "persist/files.h"
 #include "society/priest.h"
@@ -214,7 +215,7 @@ protected:
             }
         }
         for (trap *t = ftrap; t; t = t->next) {
-            if (t->kind == HOLE || t->kind == TRAPDOOR) {
+            if (t->kind == HOLE || t->kind == TRAPDOOR || t->kind == PIT) {
                 p.holes.push_back(t->ty * COLNO + t->tx);
             }
         }
@@ -341,6 +342,34 @@ TEST_F(LevelFilesTest, EveryFileLoadsWithItsWaysInAndOutReachable) {
                 ASSERT_GE(p.start, 0);
                 ASSERT_GE(p.goal, 0);
                 ASSERT_FALSE(p.holes.empty());
+                // every gap is one the hero meets as the level can have it: a hole only where
+                // one falls through, and nothing the trap maker laid in a hole's place
+                for (trap *t = ftrap; t; t = t->next) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "trap at " << int(t->tx) << "," << int(t->ty));
+                    if (t->kind == HOLE || t->kind == TRAPDOOR) {
+                        EXPECT_TRUE(Can_fall_thru(&u.level_now)) << "a hole nothing falls through";
+                    } else {
+                        EXPECT_EQ(t->kind, PIT);
+                    }
+                }
+                // a monster that knows no trap walks into each gap of a level nothing falls
+                // through as into any pit
+                if (!Can_fall_thru(&u.level_now)) {
+                    for (trap *t = ftrap; t; t = t->next) {
+                        if (level.monster_grid[t->tx][t->ty]) {
+                            continue;
+                        }
+                        monster *m = makemon(&mons[PM_KOBOLD_ZOMBIE], t->tx, t->ty,
+                                             creation_flag::no_inventory);
+                        ASSERT_NE(m, nullptr);
+                        m->hp = m->hp_max = 100; // to live through the fall
+                        const int r = mintrap(m);
+                        EXPECT_EQ(r, 1) << int(t->tx) << "," << int(t->ty);
+                        EXPECT_TRUE(m->trapped);
+                    }
+                    EXPECT_TRUE(no_fault());
+                }
                 EXPECT_GT(p.boulders.size(), p.holes.size()) << "a spare boulder or more";
                 // the way on is closed until the holes are filled
                 soko_puzzle closed = p;

@@ -325,6 +325,99 @@ TEST(DebugCommandsE2e, AnEndingOnEachPlaneIsLoggedAtItsDepthAndListedUnderItsNam
     }
 }
 
+// The first square of `c` on the map rows of the screen, as (column, row); (-1, -1) when none.
+std::pair<int, int> first_on_map(const std::string &screen, char c) {
+    std::vector<std::string> rows = rows_of(screen);
+    for (size_t y = 1; y < rows.size() && y <= 21; y++) {
+        const size_t x = rows[y].find(c);
+        if (x != std::string::npos) {
+            return {int(x), int(y)};
+        }
+    }
+    return {-1, -1};
+}
+
+// A step into a gap shown on the screen: the floor square beside the first gap that has one,
+// and the key of the step from there into the gap.
+struct step_into {
+    int x = -1, y = -1; // the floor square
+    const char *key = "";
+    int gx = -1, gy = -1; // the gap
+};
+
+step_into step_into_a_gap(const std::string &screen) {
+    std::vector<std::string> rows = rows_of(screen);
+    const auto at = [&](int x, int y) {
+        return y >= 1 && y <= 21 && size_t(y) < rows.size() && x >= 0 &&
+                       size_t(x) < rows[size_t(y)].size()
+                   ? rows[size_t(y)][size_t(x)]
+                   : ' ';
+    };
+    const struct {
+        int dx, dy;
+        const char *key;
+    } sides[] = {{-1, 0, "l"}, {1, 0, "h"}, {0, -1, "j"}, {0, 1, "k"}};
+    for (int y = 1; y <= 21; y++) {
+        for (int x = 0; x < 80; x++) {
+            if (at(x, y) != '^') {
+                continue;
+            }
+            for (const auto &s : sides) {
+                if (at(x + s.dx, y + s.dy) == '.') {
+                    return {x + s.dx, y + s.dy, s.key, x, y};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+// The hero steps into a gap of each Sokoban level he is sent to: on the bottom level, which
+// nothing falls through, it is a pit the air current drags him into and he stays there; on the
+// level above it is a hole he falls through to the bottom one. Neither level lays a gap the game
+// cannot have there (a hole where nothing falls through was a program error at every step into
+// it, the hero's or a monster's).
+TEST(DebugCommandsE2e, EachSokobanGapIsOneTheLevelCanHave) {
+    const struct {
+        const char *level;
+        const char *dragged; // the first message of the step
+        int falls;           // levels down the step takes the hero
+    } cases[] = {
+        {"soko4: ", "強い気流があなたを落とし穴へと引き寄せた！", 0},
+        {"soko3: ", "強い気流があなたを穴へと引き寄せた！", 1},
+    };
+    const auto depth = [](const game_run &run) {
+        const std::string line = status_line(run), word = "地下:";
+        const size_t at = line.find(word);
+        return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + word.size());
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string there = menu_choice("", c.level);
+        game_run arrived = play(true, there);
+        ASSERT_EQ(arrived.status, 3) << arrived.out;
+        ASSERT_GT(depth(arrived), 0) << arrived.screen;
+        const auto [hx, hy] = first_on_map(arrived.screen, '@');
+        const step_into s = step_into_a_gap(arrived.screen);
+        ASSERT_GE(hx, 0) << arrived.screen;
+        ASSERT_GE(s.x, 0) << "no gap shown beside floor\n" << arrived.screen;
+        // teleported beside the gap, then one step into it
+        std::string to = "^T\n";
+        to += repeat_key(s.x > hx ? "l" : "h", std::abs(s.x - hx));
+        to += repeat_key(s.y > hy ? "j" : "k", std::abs(s.y - hy));
+        to += ".\n" + std::string(s.key) + "\n";
+        game_run step = play(true, there + to);
+        ASSERT_EQ(step.status, 3) << step.out;
+        EXPECT_EQ(top_row(step).rfind(c.dragged, 0), 0u) << step.screen;
+        game_run after = play(true, there + to + repeat_key("sp", 6));
+        EXPECT_EQ(depth(after), depth(arrived) + c.falls) << after.screen;
+        EXPECT_FALSE(contains(after.out, "cannot exist")) << after.out;
+        if (c.falls == 0) {
+            EXPECT_EQ(first_on_map(after.screen, '@'), std::make_pair(s.gx, s.gy)) << after.screen;
+        }
+    }
+}
+
 TEST(DebugCommandsE2e, IdentifyNamesThePack) {
     const std::string wish = "^W\nring of conflict\n^J\n";
     game_run run = play(true, wish + "i\n");

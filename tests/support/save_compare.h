@@ -3,7 +3,9 @@
 // again, and for the random-key sweep's comparison of its saves (tools/savecompare.cpp).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -57,18 +59,91 @@ const save_field kRestoreChanges[] = {
     {"u.ac", 1165, 1166},
 };
 
+// The map of the level a save begins with, the level the hero is on: after its process id, its
+// ledger number and the game's stamp, the cells in runs, each a count and one cell's eight bytes
+// (the memory word first). Empty when the runs do not add up to the map.
+struct saved_map {
+    std::vector<uint64_t> cells; // column by column within each row, as written
+    size_t end = 0;              // the offset just past the map
+};
+constexpr size_t kMapAt = 9, kMapCells = 80 * 21;
+
+inline saved_map map_of_save(const std::string &save) {
+    saved_map m;
+    size_t at = kMapAt;
+    while (m.cells.size() < kMapCells) {
+        if (at + 9 > save.size() || save[at] == 0) {
+            return {};
+        }
+        uint64_t word = 0;
+        for (int i = 7; i >= 0; i--) {
+            word = word << 8 | static_cast<unsigned char>(save[at + 1 + size_t(i)]);
+        }
+        m.cells.insert(m.cells.end(), static_cast<unsigned char>(save[at]), word);
+        at += 9;
+    }
+    if (m.cells.size() != kMapCells) {
+        return {};
+    }
+    m.end = at;
+    return m;
+}
+
+// A 32-bit little-endian word of the hero record.
+inline uint32_t hero_word(const std::string &save, size_t hero, int offset) {
+    uint32_t w = 0;
+    for (int i = 3; i >= 0; i--) {
+        w = w << 8 | static_cast<unsigned char>(save[hero + size_t(offset + i)]);
+    }
+    return w;
+}
+
+// A hallucinating hero remembers a random object and trap on every square he maps, and the
+// restore's redrawing of the screen maps every square in sight anew: the remembered object, its
+// corpse bit and the remembered trap of the level's cells are then the restore's, not the save's
+// (the background, the unseen monster's mark and the rest of each cell are kept). The hero
+// hallucinates while his hallucination word is set and nothing worn resists it (a form of his
+// that hallucinates others is not told apart here).
+constexpr int kHallucinationAt = 92 + 12 * 35, kHallucinationResistedAt = 84 + 12 * 36;
+constexpr uint64_t kHallucinatedMemory = 0x003FFFC0; // trap, object and corpse bits
+
+inline bool hallucinating(const std::string &save, size_t hero) {
+    return hero + kHallucinationResistedAt + 4 <= save.size() &&
+           hero_word(save, hero, kHallucinationAt) != 0 &&
+           hero_word(save, hero, kHallucinationResistedAt) == 0;
+}
+
 // The first difference of two decoded saves outside the fields a restore changes; empty when
-// there is none.
+// there is none. The level's map is compared cell by cell: what its runs come to, not how they
+// are cut, is the game (a remembered object the restore changes can split a run or join two).
 inline std::string save_difference(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) {
+    const size_t hero = hero_record_at(a), hero_b = hero_record_at(b);
+    if (hero == std::string::npos || hero_b == std::string::npos) {
+        return a.size() != b.size()
+                   ? "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size())
+                   : "no hero record found";
+    }
+    // past the map, or from the start when a map is not read whole
+    size_t from = 0, from_b = 0;
+    const saved_map ma = map_of_save(a), mb = map_of_save(b);
+    if (!ma.cells.empty() && !mb.cells.empty() && ma.end <= hero && mb.end <= hero_b) {
+        if (a.compare(0, kMapAt, b, 0, kMapAt) != 0) {
+            return "the level's head";
+        }
+        const uint64_t kept = hallucinating(a, hero) ? ~kHallucinatedMemory : ~uint64_t(0);
+        for (size_t i = 0; i < kMapCells; i++) {
+            if ((ma.cells[i] ^ mb.cells[i]) & kept) {
+                return "map cell (" + std::to_string(i % 80) + ", " + std::to_string(i / 80) + ")";
+            }
+        }
+        from = ma.end;
+        from_b = mb.end;
+    }
+    if (a.size() - from != b.size() - from_b || hero - from != hero_b - from_b) {
         return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
     }
-    const size_t hero = hero_record_at(a);
-    if (hero == std::string::npos || hero != hero_record_at(b)) {
-        return "no hero record found";
-    }
-    for (size_t i = 0; i < a.size(); i++) {
-        if (a[i] == b[i]) {
+    for (size_t i = from; i < a.size(); i++) {
+        if (a[i] == b[i - from + from_b]) {
             continue;
         }
         const long rel = long(i) - long(hero);

@@ -1,0 +1,143 @@
+// Saves compared after a restore (support/save_compare.h) through the real binary: a hallucinating
+// hero's save comes back the same, though the restore's redrawing gives every object and trap in
+// sight a new random memory, and what else the level's map holds is still compared, cell by cell
+// however its runs are cut.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/run_game.h"
+#include "e2e/save_bytes.h"
+
+namespace {
+
+const std::vector<std::string> kDebugger = {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"};
+
+// A lit room with the hero on its up stairs and things strewn about him, all in his sight.
+const char *const strewn_room = "level 1 quiet\n"
+                                "\n\n\n\n\n\n\n\n"
+                                "                    ------------\n"
+                                "                    |..........|\n"
+                                "                    |..........|\n"
+                                "                    |.<........|\n"
+                                "                    |..........|\n"
+                                "                    |..........|\n"
+                                "                    |.........>|\n"
+                                "                    ------------\n"
+                                "object 24 10 ) dagger\n"
+                                "object 26 10 ) arrow\n"
+                                "object 28 12 ( bag of holding\n"
+                                "object 30 13 [ leather armor\n"
+                                "object 25 14 % apple\n"
+                                "object 27 9 * rock\n"
+                                "object 29 11 ) spear\n";
+
+struct saved_game {
+    temp_game_dir dir;
+    std::map<std::string, std::string> env;
+    std::string save; // the file's bytes as first saved
+};
+
+// A debug-mode game in the strewn room hung up after `keys`; with `hallucinating` the hero has
+// drunk a potion of hallucination first.
+void play_and_hang_up(saved_game &g, bool hallucinating) {
+    g.env = {laid_levels(g.dir, strewn_room), {"MORVANEOPTIONS", "time,pettype:none"}};
+    std::string keys = "sp\nsp\nsp\nsp\n";
+    if (hallucinating) {
+        // the potion's letter, from the same wish in a game of its own
+        const std::string wish = keys + "^W\npotion of hallucination\n^J\n";
+        temp_game_dir probe;
+        const game_run wished = run_game(
+            kDebugger, probe.path(),
+            {laid_levels(probe, strewn_room), {"MORVANEOPTIONS", "time,pettype:none"}}, wish);
+        const std::string told = top_row(wished);
+        ASSERT_GT(told.size(), 4u) << wished.screen;
+        ASSERT_EQ(told.substr(1, 3), " - ") << wished.screen;
+        keys = wish + "q\n" + told.substr(0, 1) + "\n" + repeat_key("sp", 3);
+    }
+    run_game(kDebugger, g.dir.path(), g.env, keys + "hangup\n");
+    g.save = read_file(g.dir.file("tolmen.sav"));
+}
+
+// The map cells of a decoded save written again in runs of `run` cells at most, each of equal
+// cells: the same map cut otherwise than the game cuts it.
+std::string recut(const std::string &save, const std::vector<uint64_t> &cells, size_t end,
+                  size_t run) {
+    std::string out = save.substr(0, test_support::kMapAt);
+    for (size_t i = 0; i < cells.size();) {
+        size_t n = 1;
+        while (n < run && i + n < cells.size() && cells[i + n] == cells[i]) {
+            n++;
+        }
+        out += char(n);
+        for (int b = 0; b < 8; b++) {
+            out += char(cells[i] >> (8 * b));
+        }
+        i += n;
+    }
+    return out + save.substr(end);
+}
+
+// The index of the first cell of the map whose memory holds an object.
+size_t first_cell_with_object(const std::vector<uint64_t> &cells) {
+    for (size_t i = 0; i < cells.size(); i++) {
+        if (cells[i] & 0x001FF800) {
+            return i;
+        }
+    }
+    return cells.size();
+}
+
+TEST(SaveCompare, AHallucinatingHerosSaveComesBackTheSameOutsideTheMemoriesHeMapsAnew) {
+    saved_game g;
+    play_and_hang_up(g, true);
+    ASSERT_FALSE(g.save.empty());
+    const std::string a = e2e::decoded_save(g.save);
+    ASSERT_TRUE(test_support::hallucinating(a, e2e::hero_record_at(a)));
+    EXPECT_EQ(e2e::resave_fault(kDebugger, g.dir, g.env, "tolmen.sav"), "");
+    // the restore did map the things in sight anew, and at random
+    const std::string last = e2e::decoded_save(read_file(g.dir.file("tolmen.sav")));
+    EXPECT_NE(test_support::map_of_save(a).cells, test_support::map_of_save(last).cells);
+}
+
+// What the compare leaves out for a hallucinating hero it leaves out for him alone, and nothing
+// else of a cell: a changed memory of an object is found in a sober hero's save, a changed
+// terrain in either; a map cut in other runs is the same map, whatever its size.
+TEST(SaveCompare, TheMapIsComparedCellByCellAndOnlyAHallucinatedMemoryIsLeftOut) {
+    for (bool hallucinating : {false, true}) {
+        SCOPED_TRACE(hallucinating ? "hallucinating" : "sober");
+        saved_game g;
+        play_and_hang_up(g, hallucinating);
+        ASSERT_FALSE(g.save.empty());
+        const std::string a = e2e::decoded_save(g.save);
+        const test_support::saved_map map = test_support::map_of_save(a);
+        ASSERT_EQ(map.cells.size(), test_support::kMapCells);
+        const size_t at = first_cell_with_object(map.cells);
+        ASSERT_LT(at, map.cells.size());
+        const std::string where =
+            "map cell (" + std::to_string(at % 80) + ", " + std::to_string(at / 80) + ")";
+
+        EXPECT_EQ(e2e::save_difference(a, recut(a, map.cells, map.end, 1)), "");
+        EXPECT_EQ(e2e::save_difference(a, recut(a, map.cells, map.end, 254)), "");
+
+        std::vector<uint64_t> other = map.cells;
+        other[at] ^= uint64_t(1) << 11; // another object remembered there
+        EXPECT_EQ(e2e::save_difference(a, recut(a, other, map.end, 254)),
+                  hallucinating ? "" : where);
+        other = map.cells;
+        other[at] ^= uint64_t(1) << 6; // a trap remembered there
+        EXPECT_EQ(e2e::save_difference(a, recut(a, other, map.end, 254)),
+                  hallucinating ? "" : where);
+        other = map.cells;
+        other[at] ^= uint64_t(1) << 32; // another terrain
+        EXPECT_EQ(e2e::save_difference(a, recut(a, other, map.end, 254)), where);
+        other = map.cells;
+        other[at] ^= uint64_t(1) << 22; // an unseen monster's mark
+        EXPECT_EQ(e2e::save_difference(a, recut(a, other, map.end, 254)), where);
+    }
+}
+
+} // namespace
