@@ -287,6 +287,19 @@ inline std::string small_room_with(const std::string &lines) {
            "                    ------------\n";
 }
 
+// One level of a room three rows high, the hero on its up staircase in the middle row at screen
+// (22, 11), the lines given put before the map; `words` go on the level line before "quiet"
+// (" dark" lays the room unlit).
+inline std::string three_row_room_with(const std::string &lines, const std::string &words = "") {
+    return "level 1" + words + " quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
 // One level of a lit room four rows high, the hero on its up staircase at screen (22, 11), with
 // the object and monster lines given put before the map (their rows are the screen's).
 inline std::string stairs_room_with(const std::string &lines) {
