@@ -273,6 +273,13 @@ inline std::pair<std::string, std::string> no_pet() {
     return {"MORVANEOPTIONS", "pettype:none"};
 }
 
+// The environment of a game of the levels laid in the directory, without the pet, at the tests'
+// clock: a game played again in another directory from it is the same game.
+inline std::map<std::string, std::string> laid_env(const temp_game_dir &dir,
+                                                   const std::string &levels) {
+    return {laid_levels(dir, levels), no_pet(), {"MORVANE_CLOCK", "1704067200"}};
+}
+
 // One level of a small lit room, the hero on its up staircase at screen (22, 11), with the
 // lines given after the hero's row (monster and object lines give the map's column and row as
 // the file lays them: the screen's row is the map's + 1).
