@@ -99,6 +99,25 @@ inline std::vector<std::string> rows_of(const std::string &screen) {
     return rows;
 }
 
+// What the squares around the hero show on the screen, his own square among them, for each row
+// an '@' stands on: a test looks in it for what lies beside him.
+inline std::string around_hero(const std::string &screen) {
+    const std::vector<std::string> rows = rows_of(screen);
+    std::string around;
+    for (size_t y = 1; y + 1 < rows.size(); y++) {
+        const size_t x = rows[y].find('@');
+        if (x == std::string::npos || x == 0) {
+            continue;
+        }
+        for (size_t ny = y - 1; ny <= y + 1; ny++) {
+            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
+                around += rows[ny][nx];
+            }
+        }
+    }
+    return around;
+}
+
 // The letter that comes after every "x - " entry of an inventory shown on the screen: what the
 // hero picks up first takes it. Some kits draw a light or not as the clock falls, so a test
 // reads the letter from the kit it has rather than counting on one.
