@@ -75,21 +75,7 @@ TEST(BallAndChain, ThePunishedHeroDragsTheBall) {
 
 // Where the hero stands on the screen and whether the chain lies on a square next to him.
 bool chain_beside_hero(const game_run &run) {
-    const std::vector<std::string> rows = rows_of(run.screen);
-    for (size_t y = 1; y + 1 < rows.size(); y++) {
-        const size_t x = rows[y].find('@');
-        if (x == std::string::npos || x == 0) {
-            continue;
-        }
-        for (size_t ny = y - 1; ny <= y + 1; ny++) {
-            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
-                if ((ny != y || nx != x) && rows[ny][nx] == '_') {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    return around_hero(run.screen).find('_') != std::string::npos;
 }
 
 // With the ball in hand the chain follows the hero step by step, in every direction, and the

@@ -151,19 +151,8 @@ TEST(DebugCommandsE2e, ArmourClassDropsByOne) {
 TEST(DebugCommandsE2e, GenesisPutsTheSpeciesBesideTheHero) {
     game_run run = play(true, "^G\nnewt\n^J\n");
     ASSERT_EQ(run.status, 3) << run.out;
-    std::vector<std::string> rows = rows_of(run.screen);
-    int newts = 0;
-    for (size_t y = 1; y + 1 < rows.size(); y++) {
-        const size_t x = rows[y].find('@');
-        if (x == std::string::npos || x == 0) {
-            continue;
-        }
-        for (size_t ny = y - 1; ny <= y + 1; ny++) {
-            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
-                newts += rows[ny][nx] == ':';
-            }
-        }
-    }
+    const std::string around = around_hero(run.screen);
+    const auto newts = std::count(around.begin(), around.end(), ':');
     EXPECT_EQ(newts, 1) << run.screen;
 
     run = play(true, "^G\nxyzzy\n^J\n");

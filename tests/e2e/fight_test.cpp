@@ -15,20 +15,6 @@ namespace {
 // The welcome texts and their --More-- (a hero chosen by name sees one more).
 const std::string START = e2e::welcome_escapes;
 
-// A lit room, the hero on its up staircase at screen (22, 11) and the lines given among the
-// map's rows (object and monster lines name map rows: screen row = map row + 1, so the
-// square east of the hero is "23 10").
-std::string room_with(const std::string &lines) {
-    return std::string("level 1 quiet\n"
-                       "\n\n\n\n\n\n\n\n"
-                       "                    ------------\n"
-                       "                    |..........|\n"
-                       "                    |.<........|\n") +
-           lines +
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
 // A pocket of three squares, the hero on the staircase in its middle at (22, 10) and the one
 // square east of him closed on every other side: a monster set there cannot wander off, whatever
 // the clock makes of its turns.
@@ -103,7 +89,7 @@ fight_result fight_until_told(const std::string &levels, const std::string &text
 }
 
 TEST(Fight, APeacefulIsAskedAboutAndNoUsesNoTurn) {
-    std::string levels = room_with("monster 23 10 peaceful coyote\n");
+    std::string levels = small_room_with("monster 23 10 peaceful coyote\n");
     game_run before = play(levels, START);
     ASSERT_EQ(before.status, 3) << before.out;
     const int turn = status_number(before, "歩:");
@@ -122,7 +108,7 @@ TEST(Fight, APeacefulIsAskedAboutAndNoUsesNoTurn) {
 const char *const CLOCKS[] = {"1704067200", "1717000000", "1760000000"};
 
 TEST(Fight, AKilledCoyoteIsToldOfAndWorthEight) {
-    const std::string levels = room_with("monster 23 10 asleep coyote\n");
+    const std::string levels = small_room_with("monster 23 10 asleep coyote\n");
     int hits = 0, misses = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
@@ -167,7 +153,7 @@ TEST(Fight, ALizardAlwaysLeavesItsCorpseAndAGridBugNever) {
 }
 
 TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
-    std::string levels = room_with("object 23 10 * rock\nmonster 23 10 garter snake\n");
+    std::string levels = small_room_with("object 23 10 * rock\nmonster 23 10 garter snake\n");
     game_run before = play(levels, START);
     ASSERT_EQ(before.status, 3) << before.out;
     EXPECT_NE(screen_at(before, 23, 11), 'S') << "only what it hides under is seen\n"
@@ -185,7 +171,7 @@ TEST(Fight, AHiddenMonsterUnderAnObjectIsFoundAndNotStruck) {
 TEST(Fight, BareHandsPassThroughAShade) {
     // a tourist keeps her darts for throwing and fights with bare hands; her welcome has one
     // --More-- fewer
-    const std::string levels = room_with("monster 23 10 asleep shade\n");
+    const std::string levels = small_room_with("monster 23 10 asleep shade\n");
     int through = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
@@ -206,7 +192,7 @@ TEST(Fight, AnIronSwordDividesABlackPudding) {
     int divided = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(room_with("monster 23 10 asleep black pudding\n"),
+        fight_result r = fight_until_told(small_room_with("monster 23 10 asleep black pudding\n"),
                                           "あなたの攻撃で黒プディングは分裂した！", 6,
                                           "Alice-val-hum-fem", clock);
         if (r.blows) {
@@ -232,15 +218,15 @@ TEST(Fight, ASeeingFloatingEyeLeavesTheHeroHelpless) {
     int frozen = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(room_with(eye), "浮遊眼のにらみで動けなくなった！", 8,
-                                          "Alice-val-hum-fem", clock);
+        fight_result r = fight_until_told(small_room_with(eye), "浮遊眼のにらみで動けなくなった！",
+                                          8, "Alice-val-hum-fem", clock);
         if (!r.blows) {
             continue;
         }
         frozen++;
         // the helpless hero's turns pass without keys: the blow that froze took many turns
         game_run before =
-            play(room_with(eye), START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
+            play(small_room_with(eye), START + fight_east(r.blows - 1), "Alice-val-hum-fem", clock);
         EXPECT_GT(status_number(r.game, "歩:"), status_number(before, "歩:") + 1) << r.game.screen;
         EXPECT_TRUE(shows(r.history.screen, "また動けるようになった．"));
     }
@@ -251,7 +237,7 @@ TEST(Fight, AnAcidBlobSplashesTheHeroWhoStrikesIt) {
     int splashed = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        fight_result r = fight_until_told(room_with("monster 23 10 asleep acid blob\n"),
+        fight_result r = fight_until_told(small_room_with("monster 23 10 asleep acid blob\n"),
                                           "あなたはアシッドブロブの酸を浴びせられた！", 8,
                                           "Alice-val-hum-fem", clock);
         if (!r.blows) {
@@ -289,7 +275,7 @@ TEST(Fight, WalkingIntoAPetTradesPlaces) {
     int traded = 0;
     for (const char *clock : CLOCKS) {
         SCOPED_TRACE(clock);
-        game_run run = play(room_with("monster 23 10 tame kitten\n"), START + "l\n",
+        game_run run = play(small_room_with("monster 23 10 tame kitten\n"), START + "l\n",
                             "Alice-val-hum-fem", clock);
         ASSERT_EQ(run.status, 3) << run.out;
         if (shows(rows_of(run.screen)[0], "あなたは止まった．行く手に子猫がいる！")) {

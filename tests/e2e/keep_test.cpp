@@ -207,17 +207,26 @@ TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     }
 }
 
-TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
-    // a game left on the third level: level files 1 and 2 of the levels left, 3 of the one it
-    // is on, and 0 holding the game
-    temp_game_dir made;
+// A game left on the third of three laid levels: its level files, level file 0 holding the
+// game, and the third level's the one the hero stands on.
+std::map<std::string, std::string> left_on_the_third_level(const temp_game_dir &made) {
     const std::map<std::string, std::string> env = {laid_levels(made, towel_levels(3)),
                                                     {"MORVANEOPTIONS", "pettype:none"}};
     run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
     std::map<std::string, std::string> files;
     for (const char *f : {"Alice.0", "Alice.1", "Alice.2", "Alice.3"}) {
         files[f] = read_file(made.file(f));
-        ASSERT_GT(files[f].size(), 200u) << f;
+    }
+    return files;
+}
+
+TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
+    // a game left on the third level: level files 1 and 2 of the levels left, 3 of the one it
+    // is on, and 0 holding the game
+    temp_game_dir made;
+    std::map<std::string, std::string> files = left_on_the_third_level(made);
+    for (const auto &[name, content] : files) {
+        ASSERT_GT(content.size(), 200u) << name;
     }
     int refused = 0, copies = 0;
     for (const char *target : {"Alice.1", "Alice.2", "Alice.3", "Alice.0"}) {
@@ -244,8 +253,8 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
         for (const auto &[how, bytes] : damaged) {
             SCOPED_TRACE(std::string(target) + ", " + how);
             temp_game_dir dir;
-            std::map<std::string, std::string> run_env = env;
-            run_env[laid_levels(dir, towel_levels(3)).first] = dir.file("levels.txt");
+            const std::map<std::string, std::string> run_env = {laid_levels(dir, towel_levels(3)),
+                                                                {"MORVANEOPTIONS", "pettype:none"}};
             for (const auto &[name, content] : files) {
                 write_file(dir.file(name), name == target ? bytes : content);
             }
@@ -267,19 +276,6 @@ TEST(DamagedLevelFile, EachDamagedFileOfAThreeLevelGameIsNamed) {
         }
     }
     EXPECT_GT(refused, copies / 2) << refused << " of " << copies << " damaged copies refused";
-}
-
-// A game left on the third of three laid levels: its level files, level file 0 holding the
-// game, and the third level's the one the hero stands on.
-std::map<std::string, std::string> left_on_the_third_level(const temp_game_dir &made) {
-    const std::map<std::string, std::string> env = {laid_levels(made, towel_levels(3)),
-                                                    {"MORVANEOPTIONS", "pettype:none"}};
-    run_game(kAlice, made.path(), env, "sp\nl\n>\nl\n>\n");
-    std::map<std::string, std::string> files;
-    for (const char *f : {"Alice.0", "Alice.1", "Alice.2", "Alice.3"}) {
-        files[f] = read_file(made.file(f));
-    }
-    return files;
 }
 
 // Text with its line breaks and spaces taken out: a message may run over lines broken at a space.

@@ -256,15 +256,8 @@ TEST(MonsterAttacks, ADragonInLineBreathesAtTheHeroOnlyTheRaysItHas) {
         int breaths = 0;
         for (long clock : {1704067200L, 1717000000L, 1760000000L}) {
             SCOPED_TRACE(clock);
-            const std::string levels = std::string("level 1 quiet\nhero hp 900\nmonster 27 10 ") +
-                                       c.species +
-                                       "\n"
-                                       "\n\n\n\n\n\n\n\n"
-                                       "                    ------------\n"
-                                       "                    |..........|\n"
-                                       "                    |.<........|\n"
-                                       "                    |..........|\n"
-                                       "                    ------------\n";
+            const std::string levels =
+                three_row_room_with(std::string("hero hp 900\nmonster 27 10 ") + c.species + "\n");
             temp_game_dir dir;
             const game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(),
                                           {laid_levels(dir, levels),

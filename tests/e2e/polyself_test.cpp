@@ -238,26 +238,21 @@ TEST(PolyselfE2e, AHeroWhoseScalesMergedIntoTheSkinIsSavedAndRestoredSo) {
     const std::string levels = stairs_room_with("object 23 11 [ red dragon scale mail\n"
                                                 "object 24 11 +5 / polymorph\n");
     const std::vector<std::string> args = {"-n", "-u", "Val-val-hum-fem"};
-    auto env_of = [&](const temp_game_dir &dir) {
-        return std::map<std::string, std::string>{laid_levels(dir, levels),
-                                                  {"MORVANEOPTIONS", "pettype:none"},
-                                                  {"MORVANE_CLOCK", "1704067200"}};
-    };
     temp_game_dir look;
     const game_run pack =
-        run_game(args, look.path(), env_of(look), greeting_keys + named_keys("l,l,i"));
+        run_game(args, look.path(), laid_env(look, levels), greeting_keys + named_keys("l,l,i"));
     const std::string mail(1, letter_of(pack.screen, "赤ドラゴンの鱗鎧"));
     const std::string wand(1, letter_of(pack.screen, "の杖"));
     const std::string change =
         greeting_keys + named_keys("l,l,W" + mail + "__z" + wand + ".") + repeat_key("sp", 5);
     temp_game_dir seen;
-    const game_run changed = run_game(args, seen.path(), env_of(seen), change + "i\n");
+    const game_run changed = run_game(args, seen.path(), laid_env(seen, levels), change + "i\n");
     ASSERT_NE(changed.screen.find("赤ドラゴンの鱗鎧(肌に埋めこまれている)"), std::string::npos)
         << changed.screen;
     temp_game_dir dir;
-    run_game(args, dir.path(), env_of(dir), change + "hangup\n");
-    EXPECT_EQ(e2e::resave_fault(args, dir, env_of(dir), "Val.sav"), "");
-    const game_run back = run_game(args, dir.path(), env_of(dir), "sp\nsp\ni\n");
+    run_game(args, dir.path(), laid_env(dir, levels), change + "hangup\n");
+    EXPECT_EQ(e2e::resave_fault(args, dir, laid_env(dir, levels), "Val.sav"), "");
+    const game_run back = run_game(args, dir.path(), laid_env(dir, levels), "sp\nsp\ni\n");
     EXPECT_EQ(back.screen.find("壊れている"), std::string::npos) << back.screen;
     EXPECT_NE(back.screen.find("赤ドラゴンの鱗鎧(肌に埋めこまれている)"), std::string::npos)
         << back.screen;

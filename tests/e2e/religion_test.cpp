@@ -41,30 +41,19 @@ std::string messages_after(const std::string &who, const std::string &levels,
     return told;
 }
 
-// A lit room with the hero on the up stairs at screen (22, 11); what the test adds goes first.
-std::string room_with(const std::string &lines) {
-    return "level 1 quiet\n" + lines +
-           "\n\n\n\n\n\n\n\n"
-           "                    ------------\n"
-           "                    |..........|\n"
-           "                    |.<........|\n"
-           "                    |..........|\n"
-           "                    ------------\n";
-}
-
 const char *const hero = "Alice-val-hum-fem"; // a neutral valkyrie: Odin's
 const std::string pray = "#pray~";
 
 TEST(ReligionE2e, APrayerAsksFirstAndNoUsesNoTime) {
-    game_run run = play_timed(hero, room_with(""), "_" + pray);
+    game_run run = play_timed(hero, three_row_room_with(""), "_" + pray);
     ASSERT_EQ(run.status, 3) << run.out;
     EXPECT_NE(top_line(run).find("祈りますか？"), std::string::npos) << run.screen;
-    run = play_timed(hero, room_with(""), "_" + pray + "n");
+    run = play_timed(hero, three_row_room_with(""), "_" + pray + "n");
     EXPECT_NE(status_line(run).find("歩:1"), std::string::npos) << run.screen;
 }
 
 TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTheGod) {
-    const std::string levels = room_with("hero hp 5\nhero alignment 10\n");
+    const std::string levels = three_row_room_with("hero hp 5\nhero alignment 10\n");
     game_run last;
     // the timeout of a new hero runs down below a major trouble's limit while he searches
     std::string told = messages_after(hero, levels, "150s" + pray + "y", &last);
@@ -100,7 +89,7 @@ TEST(ReligionE2e, ALowHeroPraysAfterTheTimeoutAndIsHealedAndPrayingAgainAngersTh
 TEST(ReligionE2e, AVeryAngryGodAsksWhetherHeWasPrayedToWithOneQuestionMark) {
     // which of its wraths an angry god shows falls as the dice do: the games of one clock after
     // another are played until one shows the question, and the history holds the lines whole
-    const std::string levels = room_with("hero anger 5\n");
+    const std::string levels = three_row_room_with("hero anger 5\n");
     std::string history;
     for (long clock = 1704067200; clock < 1704067200 + 80 * 1000 && history.empty();
          clock += 1000) {
@@ -123,7 +112,7 @@ TEST(ReligionE2e, AVeryAngryGodAsksWhetherHeWasPrayedToWithOneQuestionMark) {
 
 TEST(ReligionE2e, TheGodOfTheToiletCuresWithoutTheHelplessTurns) {
     game_run last;
-    std::string told = messages_after(hero, room_with("toilet 23 10\nhero confused 50\n"),
+    std::string told = messages_after(hero, three_row_room_with("toilet 23 10\nhero confused 50\n"),
                                       "l" + pray + "y", &last);
     EXPECT_NE(told.find("あなたは厠の神に祈った．"), std::string::npos) << told;
     EXPECT_NE(told.find("彼はあなたに微笑みかけた．"), std::string::npos) << told;
@@ -132,7 +121,8 @@ TEST(ReligionE2e, TheGodOfTheToiletCuresWithoutTheHelplessTurns) {
 }
 
 TEST(ReligionE2e, AnOfferingNeedsAnAltarAndAFreshCorpseVanishesOnTheHerosOwn) {
-    const std::string levels = room_with("altar 23 10 neutral\nobject 23 10 % corpse [jackal]\n");
+    const std::string levels =
+        three_row_room_with("altar 23 10 neutral\nobject 23 10 % corpse [jackal]\n");
     game_run run = play_timed(hero, levels, "_#offer~");
     EXPECT_EQ(top_line(run), "あなたは祭壇の上に立っていない．") << run.screen;
     // stepping onto the altar picks the corpse up
@@ -156,7 +146,7 @@ TEST(ReligionE2e, AnOfferingOfTheHerosOwnRaceStainsTheAltarWithTheBloodOfTheCorp
     };
     for (const row &r : rows) {
         SCOPED_TRACE(std::string(r.who) + " " + r.corpse);
-        const std::string levels = room_with(
+        const std::string levels = three_row_room_with(
             std::string("altar 23 10 neutral\nobject 23 10 % corpse [") + r.corpse + "]\n");
         // stepping onto the altar picks the corpse up and tells the letter it took, a heavy
         // load with a --More-- behind
@@ -226,12 +216,12 @@ TEST(ReligionE2e, ADonationIsAnsweredByItsSizeForTheHerosLevel) {
 
 TEST(ReligionE2e, AValkyrieCannotTurnUndeadAndAPriestDrivesThemOff) {
     const std::string undead = "monster 26 10 kobold zombie\nmonster 27 11 gnome zombie\n";
-    game_run run = play_timed(hero, room_with(undead), "_#turn~");
+    game_run run = play_timed(hero, three_row_room_with(undead), "_#turn~");
     EXPECT_EQ(top_line(run), "あなたは不死の生き物を土に戻す方法を知らない！") << run.screen;
     EXPECT_NE(status_line(run).find("歩:1"), std::string::npos) << run.screen;
 
-    std::string told =
-        messages_after("Bob-pri-hum-mal", room_with("hero technique 11\n" + undead), "#turn~");
+    std::string told = messages_after(
+        "Bob-pri-hum-mal", three_row_room_with("hero technique 11\n" + undead), "#turn~");
     EXPECT_NE(told.find("に祈りを込めて，あなたは秘密の聖句を吟じた．"), std::string::npos) << told;
     EXPECT_NE(told.find("コボルドのゾンビは怯えて逃げ出した！"), std::string::npos) << told;
     EXPECT_NE(told.find("ノームのゾンビは怯えて逃げ出した！"), std::string::npos) << told;
@@ -251,8 +241,9 @@ TEST(ReligionE2e, TheSelfReportTellsWhetherAPrayerWouldBeSafe) {
         SCOPED_TRACE(r.told);
         temp_game_dir dir;
         std::string keys = greeting_keys + named_keys("_" + std::string(r.keys)) + "^X\nsp\n";
-        game_run run = run_game({"-D", "-u", "tolmen", "-p", "valkyrie"}, dir.path(),
-                                {laid_levels(dir, room_with("hero hp 5\n")), no_pet()}, keys);
+        game_run run =
+            run_game({"-D", "-u", "tolmen", "-p", "valkyrie"}, dir.path(),
+                     {laid_levels(dir, three_row_room_with("hero hp 5\n")), no_pet()}, keys);
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_NE(run.screen.find(r.told), std::string::npos) << run.screen;
     }

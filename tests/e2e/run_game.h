@@ -99,6 +99,25 @@ inline std::vector<std::string> rows_of(const std::string &screen) {
     return rows;
 }
 
+// What the squares around the hero show on the screen, his own square among them, for each row
+// an '@' stands on: a test looks in it for what lies beside him.
+inline std::string around_hero(const std::string &screen) {
+    const std::vector<std::string> rows = rows_of(screen);
+    std::string around;
+    for (size_t y = 1; y + 1 < rows.size(); y++) {
+        const size_t x = rows[y].find('@');
+        if (x == std::string::npos || x == 0) {
+            continue;
+        }
+        for (size_t ny = y - 1; ny <= y + 1; ny++) {
+            for (size_t nx = x - 1; nx <= x + 1 && nx < rows[ny].size(); nx++) {
+                around += rows[ny][nx];
+            }
+        }
+    }
+    return around;
+}
+
 // The letter that comes after every "x - " entry of an inventory shown on the screen: what the
 // hero picks up first takes it. Some kits draw a light or not as the clock falls, so a test
 // reads the letter from the kit it has rather than counting on one.
@@ -273,6 +292,13 @@ inline std::pair<std::string, std::string> no_pet() {
     return {"MORVANEOPTIONS", "pettype:none"};
 }
 
+// The environment of a game of the levels laid in the directory, without the pet, at the tests'
+// clock: a game played again in another directory from it is the same game.
+inline std::map<std::string, std::string> laid_env(const temp_game_dir &dir,
+                                                   const std::string &levels) {
+    return {laid_levels(dir, levels), no_pet(), {"MORVANE_CLOCK", "1704067200"}};
+}
+
 // One level of a small lit room, the hero on its up staircase at screen (22, 11), with the
 // lines given after the hero's row (monster and object lines give the map's column and row as
 // the file lays them: the screen's row is the map's + 1).
@@ -283,6 +309,19 @@ inline std::string small_room_with(const std::string &lines) {
                        "                    |..........|\n"
                        "                    |.<........|\n") +
            lines +
+           "                    |..........|\n"
+           "                    ------------\n";
+}
+
+// One level of a room three rows high, the hero on its up staircase in the middle row at screen
+// (22, 11), the lines given put before the map; `words` go on the level line before "quiet"
+// (" dark" lays the room unlit).
+inline std::string three_row_room_with(const std::string &lines, const std::string &words = "") {
+    return "level 1" + words + " quiet\n" + lines +
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------\n"
+           "                    |..........|\n"
+           "                    |.<........|\n"
            "                    |..........|\n"
            "                    ------------\n";
 }

@@ -149,23 +149,26 @@ TEST(SaveRestore, ASaveOfThePreviousVersionIsRefusedAsSuchAndKept) {
     EXPECT_EQ(read_file(saved.file("Alice.sav")), old);
 }
 
+// A lit room four rows high, the hero on its up staircase with the stairs down east of it: the
+// first of two levels.
+const std::string stairs_down_beside = "level 1 quiet\n"
+                                       "\n\n\n\n\n\n\n\n"
+                                       "                    ------------\n"
+                                       "                    |..........|\n"
+                                       "                    |..........|\n"
+                                       "                    |.<>.......|\n"
+                                       "                    |..........|\n"
+                                       "                    ------------\n";
+
 // A level whose stairs down lead onto a cockatrice corpse, and that level.
-const char *const corpse_below = "level 1 quiet\n"
-                                 "\n\n\n\n\n\n\n\n"
-                                 "                    ------------\n"
-                                 "                    |..........|\n"
-                                 "                    |..........|\n"
-                                 "                    |.<>.......|\n"
-                                 "                    |..........|\n"
-                                 "                    ------------\n"
-                                 "level 2 quiet\n"
-                                 "\n\n\n\n"
-                                 "          -----\n"
-                                 "          |...|\n"
-                                 "          |.<.|\n"
-                                 "          |...|\n"
-                                 "          -----\n"
-                                 "object 12 6 % corpse of cockatrice\n";
+const std::string corpse_below = stairs_down_beside + "level 2 quiet\n"
+                                                      "\n\n\n\n"
+                                                      "          -----\n"
+                                                      "          |...|\n"
+                                                      "          |.<.|\n"
+                                                      "          |...|\n"
+                                                      "          -----\n"
+                                                      "object 12 6 % corpse of cockatrice\n";
 
 // A cockatrice corpse where the hero starts: picked up bare-handed at once, on the first turn.
 const char *const corpse_at_start = "level 1 quiet\n"
@@ -623,20 +626,12 @@ TEST(Bones, DamagedBonesAreRefusedByNameAndKept) {
 }
 
 // A tame horse shut in beside the up stairs of a one-row room on the second level.
-const char *const horse_below = "level 1 quiet\n"
-                                "\n\n\n\n\n\n\n\n"
-                                "                    ------------\n"
-                                "                    |..........|\n"
-                                "                    |..........|\n"
-                                "                    |.<>.......|\n"
-                                "                    |..........|\n"
-                                "                    ------------\n"
-                                "level 2 quiet\n"
-                                "\n\n\n\n\n"
-                                "          -----\n"
-                                "          |.<.|\n"
-                                "          -----\n"
-                                "monster 13 6 tame horse\n";
+const std::string horse_below = stairs_down_beside + "level 2 quiet\n"
+                                                     "\n\n\n\n\n"
+                                                     "          -----\n"
+                                                     "          |.<.|\n"
+                                                     "          -----\n"
+                                                     "monster 13 6 tame horse\n";
 
 TEST(Bones, ADeadHerosPetRevivedInTheNextGameIsNoLongerTame) {
     temp_game_dir dir;

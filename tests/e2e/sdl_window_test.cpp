@@ -48,6 +48,16 @@ std::map<std::string, std::string> window_env(const test_support::virtual_displa
             {"WAYLAND_DISPLAY", ""}};
 }
 
+// The environment of a game in a window of the display, playing in VGA with the options given
+// (written to the game directory's options file).
+std::map<std::string, std::string> vga_window_env(const test_support::virtual_display &display,
+                                                  const temp_game_dir &dir, const char *options) {
+    write_file(dir.file("vga.cnf"), std::string("OPTIONS=") + options + "\n");
+    auto env = window_env(display);
+    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    return env;
+}
+
 const std::vector<std::string> kAlice = {"-n",     "-p", "Valkyrie", "-r", "human", "-g",
                                          "female", "-a", "neutral",  "-u", "Alice"};
 
@@ -57,9 +67,7 @@ TEST(SdlWindow, TheWindowShowsThePictureAtItsScale) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,hilite_pet,!legacy\n");
-    auto env = window_env(display);
-    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    auto env = vga_window_env(display, dir, "video:vga,BIOS,hilite_pet,!legacy");
     game_run run = run_game(kAlice, dir.path(), env, "^[\nllll\n3e:0:0\n");
     ASSERT_EQ(run.status, 3) << run.out;
     int w = 0, h = 0, sw = 0, sh = 0;
@@ -149,9 +157,7 @@ TEST(SdlWindow, TheTileViewShowsEachThingOfARoomAsItsOwnPicture) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,!legacy,pettype:none\n");
-    auto env = window_env(display);
-    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    auto env = vga_window_env(display, dir, "video:vga,BIOS,!legacy,pettype:none");
     env.insert(laid_levels(dir, kTileRoom));
     game_run run = run_game({"-u", "Alice-val-hum-fem"}, dir.path(), env, "sp\nsp\nsp\nsp\n");
     ASSERT_EQ(run.status, 3) << run.out;
@@ -315,9 +321,7 @@ TEST(SdlWindow, AResizedWindowKeepsNoStalePixelsAndClosingItSavesTheGame) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,BIOS,!legacy\n");
-    auto env = window_env(display);
-    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    auto env = vga_window_env(display, dir, "video:vga,BIOS,!legacy");
     window_look small{}, big{};
     bool closed = false;
     std::thread player([&] {
@@ -375,9 +379,7 @@ TEST(SdlWindow, ADisplayThatGoesAwaySavesTheGame) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
-    auto env = window_env(display);
-    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    auto env = vga_window_env(display, dir, "video:vga,!legacy");
     bool shown = false, connected = false;
     std::thread session([&] {
         Display *d = XOpenDisplay(display.name().c_str());
@@ -437,9 +439,7 @@ TEST(SdlWindow, AWindowTakenAwayOrItsDisplayLostSavesTheGameAndTellsTheTerminal)
             GTEST_SKIP() << "Xvfb is not installed";
         }
         temp_game_dir dir;
-        write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
-        auto env = window_env(display);
-        env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+        auto env = vga_window_env(display, dir, "video:vga,!legacy");
         bool shown = false;
         std::atomic<bool> ended{false};
         std::thread outside([&] {
@@ -553,9 +553,7 @@ TEST(SdlWindow, WaitingForAKeyTheGameWakesOnlyForTheKey) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
     temp_game_dir dir;
-    write_file(dir.file("vga.cnf"), "OPTIONS=video:vga,!legacy\n");
-    auto env = window_env(display);
-    env["MORVANEOPTIONS"] = dir.file("vga.cnf");
+    auto env = vga_window_env(display, dir, "video:vga,!legacy");
     bool shown = false, settled = false;
     long woken = -1;
     std::atomic<bool> ended{false};

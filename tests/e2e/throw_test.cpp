@@ -133,14 +133,7 @@ TEST(ThrowE2e, ACountBoundsTheVolleyOfARanger) {
 }
 
 TEST(ThrowE2e, WhatIsThrownActsOnWhatItMeets) {
-    const std::string dark = "level 1 dark quiet\n"
-                             "object 22 10 ! water\n"
-                             "\n\n\n\n\n\n\n\n"
-                             "                    ------------\n"
-                             "                    |..........|\n"
-                             "                    |.<........|\n"
-                             "                    |..........|\n"
-                             "                    ------------\n";
+    const std::string dark = three_row_room_with("object 22 10 ! water\n", " dark");
     struct row {
         const char *what;
         std::string levels;

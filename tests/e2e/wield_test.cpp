@@ -124,18 +124,14 @@ TEST(WieldE2e, TwoWeaponCombatWithOnlyTheAlternateWeaponSaysWhatItHoldsAndWhenIt
 // restore wielded the katana anew and so ended the two-weapon fighting).
 TEST(WieldE2e, TwoWeaponCombatComesBackFromASave) {
     const std::vector<std::string> args = {"-n", "-u", "Sam-sam-hum-mal"};
-    auto env_of = [](const temp_game_dir &d) {
-        return std::map<std::string, std::string>{laid_levels(d, armoury),
-                                                  {"MORVANEOPTIONS", "pettype:none"}};
-    };
     temp_game_dir seen;
-    const game_run on =
-        run_game(args, seen.path(), env_of(seen), greeting_keys + named_keys("#twoweapon~"));
+    const game_run on = run_game(args, seen.path(), laid_env(seen, armoury),
+                                 greeting_keys + named_keys("#twoweapon~"));
     ASSERT_EQ(on.status, 3) << on.out;
     ASSERT_NE(on.screen.find("あなたは二刀流で戦闘することにした．"), std::string::npos)
         << on.screen;
     temp_game_dir dir;
-    const std::map<std::string, std::string> env = env_of(dir);
+    const std::map<std::string, std::string> env = laid_env(dir, armoury);
     run_game(args, dir.path(), env, greeting_keys + named_keys("#twoweapon~") + "hangup\n");
     EXPECT_EQ(e2e::resave_fault(args, dir, env, "Sam.sav"), "");
 }
@@ -227,14 +223,9 @@ TEST(WieldE2e, EverySlotFilledComesBackFromASaveAndEmptiesAsBefore) {
                                                 "object 24 11 \" amulet of ESP\n"
                                                 "object 25 11 ( lenses\n");
     const std::vector<std::string> args = {"-n", "-u", "Val-val-hum-fem"};
-    auto env_of = [&](const temp_game_dir &dir) {
-        return std::map<std::string, std::string>{laid_levels(dir, levels),
-                                                  {"MORVANEOPTIONS", "pettype:none"},
-                                                  {"MORVANE_CLOCK", "1704067200"}};
-    };
     temp_game_dir look;
     const game_run pack =
-        run_game(args, look.path(), env_of(look), greeting_keys + named_keys("l,l,l,i"));
+        run_game(args, look.path(), laid_env(look, levels), greeting_keys + named_keys("l,l,l,i"));
     const std::string ring(1, letter_of(pack.screen, "の指輪"));
     const std::string amulet(1, letter_of(pack.screen, "の魔除け"));
     const std::string lenses(1, letter_of(pack.screen, "レンズ"));
@@ -242,17 +233,17 @@ TEST(WieldE2e, EverySlotFilledComesBackFromASaveAndEmptiesAsBefore) {
     const std::string dress = greeting_keys + named_keys("l,l,l,P" + ring + "lP" + amulet + "P" +
                                                          lenses + "Q" + daggers + "x");
     temp_game_dir seen;
-    const game_run dressed = run_game(args, seen.path(), env_of(seen), dress + "i\n");
+    const game_run dressed = run_game(args, seen.path(), laid_env(seen, levels), dress + "i\n");
     const std::vector<std::string> before = slot_rows(dressed.screen);
     ASSERT_EQ(before.size(), 6u) << dressed.screen;
     temp_game_dir dir;
-    run_game(args, dir.path(), env_of(dir), dress + "hangup\n");
-    EXPECT_EQ(e2e::resave_fault(args, dir, env_of(dir), "Val.sav"), "");
+    run_game(args, dir.path(), laid_env(dir, levels), dress + "hangup\n");
+    EXPECT_EQ(e2e::resave_fault(args, dir, laid_env(dir, levels), "Val.sav"), "");
     const std::string bytes = read_file(dir.file("Val.sav"));
     auto resumed = [&](const std::string &keys) {
         temp_game_dir again;
         write_file(again.file("Val.sav"), bytes);
-        return run_game(args, again.path(), env_of(again), keys);
+        return run_game(args, again.path(), laid_env(again, levels), keys);
     };
     const game_run back = resumed("sp\nsp\ni\n");
     EXPECT_EQ(slot_rows(back.screen), before) << back.screen;

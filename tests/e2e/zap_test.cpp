@@ -16,14 +16,8 @@ const std::string START = e2e::welcome_escapes;
 // A lit room, the hero on its up staircase at screen (22, 11) with a wand of the kind and
 // charges at his feet, and the lines given (the square east of the hero is "23 10").
 std::string room_with_wand(const std::string &wand, int charges, const std::string &lines) {
-    return std::string("level 1 quiet\n"
-                       "\n\n\n\n\n\n\n\n"
-                       "                    ------------\n"
-                       "                    |..........|\n"
-                       "                    |.<........|\n") +
-           "object 22 10 enchantment " + std::to_string(charges) + " / " + wand + "\n" + lines +
-           "                    |..........|\n"
-           "                    ------------\n";
+    return small_room_with("object 22 10 enchantment " + std::to_string(charges) + " / " + wand +
+                           "\n" + lines);
 }
 
 game_run play(const std::string &levels, const std::string &keys) {

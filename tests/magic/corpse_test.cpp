@@ -250,8 +250,7 @@ TEST_F(CorpseTest, AnAcidicCorpseSparesAStomachThatResistsAcidByAnItemOrByTheFor
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         u.props[prop::acid_resistance].extrinsic = c.worn;
-        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
-        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        take_form(c.form, own);
         object *corpse = mksobj(CORPSE, false, false);
         corpse->species = PM_ACID_BLOB;
         corpse->age = moves; // fresh: no rot comes first
@@ -262,8 +261,7 @@ TEST_F(CorpseTest, AnAcidicCorpseSparesAStomachThatResistsAcidByAnItemOrByTheFor
         dealloc_obj(corpse);
     }
     u.props[prop::acid_resistance].extrinsic = 0;
-    u.species_now = u.species_natural;
-    youmonst.form = own;
+    take_form(NON_PM, own);
 }
 
 // A quantum mechanic's corpse flips the body's own speed, a timed one as well as one for good:

@@ -403,8 +403,7 @@ TEST_F(SlotTest, GlovesOffLeaveBareHandsOnAWieldedCockatriceCorpse) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         u.props[prop::stoning_resistance].extrinsic = c.worn;
-        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
-        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        take_form(c.form, own);
         object *gloves = carried(LEATHER_GLOVES);
         setworn(gloves, WORN_GLOVES);
         object *corpse = carried(CORPSE);
@@ -420,8 +419,7 @@ TEST_F(SlotTest, GlovesOffLeaveBareHandsOnAWieldedCockatriceCorpse) {
         useupall(gloves);
     }
     u.props[prop::stoning_resistance].extrinsic = 0;
-    u.species_now = u.species_natural;
-    youmonst.form = own;
+    take_form(NON_PM, own);
 }
 
 } // namespace

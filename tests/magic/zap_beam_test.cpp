@@ -104,8 +104,7 @@ TEST_F(ZapBeamTest, TeleportControlOfAnySourceTellsTheWandThatFailsToMoveTheRide
         SCOPED_TRACE(c.why);
         objects[WAN_TELEPORTATION].flags &= ~KF_KIND_KNOWN;
         u.props[prop::teleport_control].extrinsic = c.worn;
-        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
-        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        take_form(c.form, own);
         const int x = u.x, y = u.y;
         zap(WAN_TELEPORTATION);
         EXPECT_TRUE(was_told("奇妙な力が瞬間移動を防いだ！"));
@@ -115,8 +114,7 @@ TEST_F(ZapBeamTest, TeleportControlOfAnySourceTellsTheWandThatFailsToMoveTheRide
     }
     objects[WAN_TELEPORTATION].flags &= ~KF_KIND_KNOWN;
     u.props[prop::teleport_control].extrinsic = 0;
-    u.species_now = u.species_natural;
-    youmonst.form = own;
+    take_form(NON_PM, own);
     level.flags.no_teleport = 0;
     u.steed = nullptr;
 }
@@ -139,8 +137,7 @@ TEST_F(ZapBeamTest, MakeInvisibleAtOneselfTellsOfItselfOnlyToAHeroWhoWasSeen) {
         SCOPED_TRACE(c.why);
         objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
         u.props[prop::invisible] = {0, 0, c.invisible};
-        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
-        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        take_form(c.form, own);
         object *wand = mksobj(WAN_MAKE_INVISIBLE, false, false);
         told().clear();
         (void)zapyourself(wand, true);
@@ -150,8 +147,7 @@ TEST_F(ZapBeamTest, MakeInvisibleAtOneselfTellsOfItselfOnlyToAHeroWhoWasSeen) {
     }
     objects[WAN_MAKE_INVISIBLE].flags &= ~KF_KIND_KNOWN;
     u.props[prop::invisible] = {};
-    u.species_now = u.species_natural;
-    youmonst.form = own;
+    take_form(NON_PM, own);
 }
 
 TEST_F(ZapBeamTest, StrikingBouncesOffMagicResistanceAndHurtsOtherwise) {

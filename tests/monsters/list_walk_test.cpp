@@ -30,6 +30,14 @@ protected:
         u.hp = u.hp_max = 30000; // the hero outlives whatever the monsters do
     }
 
+    // A gnome lord at the end of its strength, two squares east of the hero.
+    monster *put_spent_gnome_lord() {
+        monster *m = put(PM_GNOME_LORD, 22, 7);
+        m->hp_max = 20;
+        m->hp = 1;
+        return m;
+    }
+
     void TearDown() override {
         free_monster_kits();
         while (monster *m = migrating_mons) {
@@ -118,10 +126,7 @@ TEST_F(ListWalkTest, TheMonstersPassMeetsEveryOtherMonsterOnceWhateverTheTurnDoe
          [this] {
              level.cells[22][7].terrain = TER_STAIRS;
              dnstair = {22, 7, {0, 2}, 0};
-             monster *m = put(PM_GNOME_LORD, 22, 7);
-             m->hp_max = 20;
-             m->hp = 1;
-             return m;
+             return put_spent_gnome_lord();
          },
          [](monster *mid, int, int) {
              EXPECT_FALSE(on_level_list(mid));
@@ -132,10 +137,7 @@ TEST_F(ListWalkTest, TheMonstersPassMeetsEveryOtherMonsterOnceWhateverTheTurnDoe
         {"a gnome lord at the end of its strength jumps down a hole",
          [this] {
              (void)maketrap(23, 8, HOLE);
-             monster *m = put(PM_GNOME_LORD, 22, 7);
-             m->hp_max = 20;
-             m->hp = 1;
-             return m;
+             return put_spent_gnome_lord();
          },
          [](monster *mid, int, int) {
              EXPECT_FALSE(on_level_list(mid));

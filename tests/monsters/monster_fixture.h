@@ -104,6 +104,13 @@ protected:
         MoveTest::TearDown();
     }
 
+    // The hero in the form of the species, or with NON_PM in his own again, `own` (the form
+    // he had before).
+    static void take_form(int form, species *own) {
+        u.species_now = form == NON_PM ? u.species_natural : form;
+        youmonst.form = form == NON_PM ? own : &mons[form];
+    }
+
     // A room of floor (lx..hx, ly..hy) with the hero standing in it, everything in view.
     void room_with_hero(int lx, int ly, int hx, int hy, int ux, int uy) {
         room_at(lx, ly, hx, hy);

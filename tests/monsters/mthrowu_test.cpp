@@ -142,8 +142,7 @@ TEST_F(MissileTest, AcidVenomSparesAHeroWhoResistsAcidByAnItemOrByHisForm) {
     for (const resisting &c : cases) {
         SCOPED_TRACE(c.why);
         u.props[prop::acid_resistance].extrinsic = c.worn;
-        u.species_now = c.form == NON_PM ? u.species_natural : c.form;
-        youmonst.form = c.form == NON_PM ? own : &mons[c.form];
+        take_form(c.form, own);
         u.hp = u.hp_max = 50;
         u.poly_hp = u.poly_hp_max = 50;
         object *venom = mksobj(ACID_VENOM, false, false);
@@ -156,8 +155,7 @@ TEST_F(MissileTest, AcidVenomSparesAHeroWhoResistsAcidByAnItemOrByHisForm) {
         dealloc_obj(venom);
     }
     u.props[prop::acid_resistance].extrinsic = 0;
-    u.species_now = u.species_natural;
-    youmonst.form = own;
+    take_form(NON_PM, own);
 }
 
 TEST_F(MissileTest, ARedDragonInLineBreathesFireButNotWhileItsBreathRecovers) {
