@@ -436,6 +436,13 @@ constexpr record_rule FLAGS_RULES[] = {
      [] { flags.pantheon_role = -1; }},
     {"next id", [] { return flags.next_ident != 0; }, // ids begin at 1
      [] { flags.next_ident = 1; }},
+    // texts searched and compared as strings: each ends in its field (both hold ASCII letters)
+    {"pickup types",
+     [] { return std::memchr(flags.pickup_types, '\0', sizeof flags.pickup_types) != nullptr; },
+     [] { flags.pickup_types[sizeof flags.pickup_types - 1] = '\0'; }},
+    {"disclosure",
+     [] { return std::memchr(flags.disclose, '\0', sizeof flags.disclose) != nullptr; },
+     [] { flags.disclose[sizeof flags.disclose - 1] = '\0'; }},
 };
 
 // The skills put right: levels kept to the table's, the count of advances to what their history

@@ -621,6 +621,12 @@ TEST_F(LevelWriterTest, TheFlagsTheReaderWouldRefuseAreToldAndPutRight) {
          [] { return flags.pantheon_role == -1; }},
         {"no next id", [] { flags.next_ident = 0; }, "the next id",
          [] { return flags.next_ident == 1; }},
+        {"pickup types that do not end",
+         [] { std::memset(flags.pickup_types, '$', sizeof flags.pickup_types); },
+         "the pickup types", [] { return std::strlen(flags.pickup_types) == 17; }},
+        {"a disclosure that does not end",
+         [] { std::memset(flags.disclose, 'y', sizeof flags.disclose); }, "the disclosure",
+         [] { return std::strcmp(flags.disclose, "yyyyy") == 0; }},
     };
     const game_flags kept = flags;
     for (const flags_case &c : cases) {
@@ -630,6 +636,8 @@ TEST_F(LevelWriterTest, TheFlagsTheReaderWouldRefuseAreToldAndPutRight) {
         flags.run_style = 0;
         flags.pantheon_role = -1;
         flags.next_ident = 700;
+        std::strcpy(flags.pickup_types, "$?!");
+        std::strcpy(flags.disclose, "nnnnn");
         c.spoil();
         const std::string earlier = program_errors();
         hold_carried_to_reader();

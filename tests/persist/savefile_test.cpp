@@ -253,6 +253,8 @@ struct trial {
             {"a negative prayer timeout", [] { u.prayer_timeout = -1; }},
             {"a negative divine anger", [] { u.god_anger = -5; }},
             {"a moon phase past the last", [] { flags.moon_phase = 9; }},
+            {"pickup types that do not end",
+             [] { std::memset(flags.pickup_types, '$', sizeof flags.pickup_types); }},
             {"a pack object of no kind", [] { invent->kind = 9999; }},
             {"two weapons in one hand",
              [] {
