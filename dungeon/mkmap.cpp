@@ -318,7 +318,15 @@ void remove_rooms(int lx, int ly, int hx, int hy) {
             }
             continue;
         }
-        // wholly inside: the last room takes its slot
+        // wholly inside: its squares name no room any more (a part drawn over them has cleared
+        // them, but a cave taken whole keeps them), and the last room takes its slot
+        for (int x = 1; x < COLNO; x++) {
+            for (int y = 0; y < ROWNO; y++) {
+                if (level.cells[x][y].room_number == i + ROOMOFFSET) {
+                    level.cells[x][y].room_number = NO_ROOM;
+                }
+            }
+        }
         nroom--;
         if (i != nroom) {
             rooms[i] = rooms[nroom];

@@ -108,6 +108,27 @@ TEST_F(CaveTest, PocketsOfThreeAreFilledInAndPocketsOfFourBecomeJoinedRooms) {
     EXPECT_TRUE(seen[size_t(15 * COLNO + 43)]);
 }
 
+// A cave taken whole and joined loses its rooms under the part: none of its squares still names
+// a room the level no longer has, which a monster arriving there would look up.
+TEST_F(CaveTest, NoSquareOfAJoinedCaveNamesARoomItLost) {
+    enter({0, 5}, 3);
+    init_map(TER_STONE);
+    for (int x = 20; x < 32; x++) {
+        for (int y = 4; y < 10; y++) {
+            level.cells[x][y].terrain = TER_ROOM;
+        }
+    }
+    join_map(TER_STONE, TER_ROOM);
+    ASSERT_EQ(nroom, 1);
+    remove_rooms(1, 0, COLNO, ROWNO);
+    EXPECT_EQ(nroom, 0);
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            ASSERT_EQ(level.cells[x][y].room_number, NO_ROOM) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CaveTest, MinesFillersAreJoinedWalledCavesNotMazes) {
     const level_id filler = {dungeon_topology.mines_dnum, 2};
     ASSERT_FALSE(Is_special(&filler));
