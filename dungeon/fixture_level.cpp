@@ -1011,11 +1011,29 @@ using held_objects = std::vector<std::pair<object *, const fixture_object *>>;
 
 // The objects, on the floor or kept aside for the monster of their square; the ones laid on
 // squares the level buries go under the floor.
+// A species genocided before the hero came can no longer be made: its monster is left out of
+// the level, with whatever it was to carry, as a level made as always leaves it out.
+bool monster_gone(const fixture_monster &fm) {
+    return mvitals[fm.species].mvflags & VITALS_GENOCIDED;
+}
+
+bool carrier_gone(const fixture_map &m, const fixture_object &fo) {
+    for (const fixture_monster &fm : m.monsters) {
+        if (fm.x == fo.x && fm.y == fo.y) {
+            return monster_gone(fm);
+        }
+    }
+    return false;
+}
+
 held_objects lay_objects(const fixture_map &m, const char *file) {
     held_objects held;
     for (const fixture_object &fo : m.objects) {
         if (!ACCESSIBLE(level.cells[fo.x][fo.y].terrain) && !is_pool(fo.x, fo.y)) {
             bad_fixture(file, fo.line, "an object inside rock or a wall");
+        }
+        if (fo.held && carrier_gone(m, fo)) {
+            continue;
         }
         object *o =
             fo.held ? mksobj(fo.kind, false, false) : mksobj_at(fo.kind, fo.x, fo.y, false, false);
@@ -1063,6 +1081,9 @@ void lay_monsters(const fixture_map &m, const char *file) {
     for (const fixture_monster &fm : m.monsters) {
         if (!ACCESSIBLE(level.cells[fm.x][fm.y].terrain) || level.monster_grid[fm.x][fm.y]) {
             bad_fixture(file, fm.line, "a monster on a square it cannot take");
+        }
+        if (monster_gone(fm)) {
+            continue;
         }
         monster *mon =
             makemon(&mons[fm.species], fm.x, fm.y,

@@ -202,7 +202,15 @@ region *create_region(const region_rect *rects, int count) {
     return reg;
 }
 
-void add_rect_to_reg(region *reg, const region_rect &r) {
+void add_rect_to_reg(region *reg, const region_rect &whole) {
+    // a rectangle reaching past the edge of the map (a cloud made beside it) keeps the part on
+    // the map: the level file holds no square off it
+    const region_rect r = {std::max<int8_t>(whole.lx, 0), std::max<int8_t>(whole.ly, 0),
+                           std::min<int8_t>(whole.hx, COLNO - 1),
+                           std::min<int8_t>(whole.hy, ROWNO - 1)};
+    if (r.lx > r.hx || r.ly > r.hy) {
+        return;
+    }
     region_rect &b = reg->bounding_box;
     if (reg->rects.empty()) {
         b = r;

@@ -17,6 +17,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/dlb.h"
 #include "support/game_state.h"
@@ -193,6 +194,39 @@ TEST_F(FixtureLevel, MonstersAreLaidWhereTheFileSays) {
     EXPECT_TRUE(dwarf->peaceful);
     EXPECT_TRUE(dwarf->asleep);
     EXPECT_EQ(terrain(22, 3), TER_STAIRS) << "a monster line is no row of the map";
+}
+
+// A species genocided before the hero arrives is left out, with all it was to carry or wear,
+// and the others are laid as written.
+TEST_F(FixtureLevel, AMonsterOfAGenocidedSpeciesIsLeftOutWithItsKit) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |..........|\n"
+          "monster 24 3 jackal\n"
+          "monster 26 3 tame pony\n"
+          "object 26 3 worn ( saddle\n"
+          "object 26 3 carried ( pick-axe\n"
+          "monster 28 3 dwarf\n"
+          "object 28 3 wielded ) dagger\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    mvitals[PM_JACKAL].mvflags |= VITALS_GENOCIDED;
+    mvitals[PM_PONY].mvflags |= VITALS_GENOCIDED;
+    make(1);
+    EXPECT_EQ(level.monster_grid[25][3], nullptr);
+    EXPECT_EQ(level.monster_grid[27][3], nullptr);
+    monster *dwarf = level.monster_grid[29][3];
+    ASSERT_NE(dwarf, nullptr);
+    ASSERT_NE(dwarf->wielded, nullptr);
+    EXPECT_EQ(dwarf->wielded->kind, DAGGER);
+    for (monster *mon = level.monster_list; mon; mon = mon->next) {
+        EXPECT_EQ(mon, dwarf) << "a monster no line asked for";
+    }
+    for (object *o = level.object_list; o; o = o->next) {
+        EXPECT_NE(o->kind, SADDLE) << "the saddle of no pony, at " << int(o->x) << "," << int(o->y);
+        EXPECT_NE(o->kind, PICK_AXE) << "the pick of no pony";
+    }
 }
 
 TEST_F(FixtureLevel, ABranchLineLaysTheBranchOfABranchLevelOnly) {

@@ -11,8 +11,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +69,42 @@ TEST_F(RegionFileTest, RegionsReadBackAndWrittenAgainAreTheSameBytes) {
     EXPECT_EQ(regions[0]->monsters, (std::vector<uint32_t>{77, 78}));
     EXPECT_STREQ(regions[1]->enter_msg, "gas!");
     EXPECT_EQ(regions[1]->expire_f, REVIVE_CTHULHU);
+    EXPECT_EQ(write_level(), first);
+}
+
+// A cloud made against an edge or a corner of the map (a blessed scroll's, radius 4) covers the
+// squares of its diamond on the map and is written, without a program error, and read back.
+TEST_F(RegionFileTest, ACloudAtTheEdgeOfTheMapKeepsItsSquaresOnTheMapAndReadsBack) {
+    const std::pair<int, int> centres[] = {
+        {1, 0}, {COLNO - 1, ROWNO - 1}, {1, ROWNO - 1}, {COLNO - 1, 0}, {40, 1}, {2, 10}};
+    for (auto [x, y] : centres) {
+        create_gas_cloud(x, y, 4, 16);
+    }
+    write_file("paniclog", "");
+    const std::string first = write_level();
+    EXPECT_EQ(read_file("paniclog"), "");
+    clear_regions();
+    ASSERT_TRUE(read_level()) << getlev_error;
+    ASSERT_EQ(n_regions, int(std::size(centres)));
+    for (int i = 0; i < n_regions; i++) {
+        const auto [x, y] = centres[i];
+        SCOPED_TRACE(testing::Message() << "the cloud about " << x << "," << y);
+        ASSERT_EQ(regions[i]->rects.size(), 4u);
+        for (const region_rect &r : regions[i]->rects) {
+            EXPECT_TRUE(r.lx >= 0 && r.ly >= 0 && r.hx < COLNO && r.hy < ROWNO && r.lx <= r.hx &&
+                        r.ly <= r.hy);
+        }
+        // the squares of the diamond that are on the map, and none beyond it
+        for (int dx = -3; dx <= 3; dx++) {
+            for (int dy = -3; dy <= 3; dy++) {
+                if (isok(x + dx, y + dy)) {
+                    EXPECT_EQ(inside_region(regions[i], x + dx, y + dy),
+                              std::abs(dx) + std::abs(dy) <= 3)
+                        << dx << "," << dy;
+                }
+            }
+        }
+    }
     EXPECT_EQ(write_level(), first);
 }
 

@@ -355,7 +355,9 @@ const bad_state kBadStates[] = {
      }},
     {"a region with a rectangle off the map",
      [] {
-         add_rect_to_reg(region_here(), {70, 5, 90, 7});
+         region *reg = region_here();
+         reg->rects.push_back({70, 5, 90, 7});
+         reg->bounding_box.hx = 90;
      },
      "region 0 has a rectangle off the map",
      [] {

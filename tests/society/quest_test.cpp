@@ -76,7 +76,7 @@ std::vector<int> role_numbers() {
 }
 std::vector<int> common_numbers() {
     std::vector<int> n = {1, 2, 3, 4, 5, 60};
-    for (int i = 10; i <= 18; i++) {
+    for (int i = 10; i <= 19; i++) { // a lawful minion's curses, the last heard only hallucinating
         n.push_back(i);
     }
     for (int i = 30; i <= 49; i++) {
