@@ -147,7 +147,9 @@ void relobj(monster *mon, int show, bool is_pet) {
         if (on_map) {
             mdrop_obj(mon, o, is_pet && flags.verbose);
         } else {
-            o->worn_mask = 0;
+            // off the map (a guard parked outside its vault) it goes with its carrier, and
+            // nothing the carrier keeps may still point at it
+            mon_lets_go(mon, o);
             obfree(o, nullptr);
         }
     }

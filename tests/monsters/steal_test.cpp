@@ -1,11 +1,12 @@
 // Theft: a thief meeting a hero with nothing to take, how much gold a leprechaun takes, the pile
-// under the hero's feet, and a nymph that takes one thing.
+// under the hero's feet, a nymph that takes one thing, and what a carrier lets go.
 #include "core/flag.h"
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/invent.h"
 #include "magic/worn.h"
+#include "monsters/mon.h"
 #include "monsters/steal.h"
 #include "tests/monsters/monster_fixture.h"
 
@@ -168,6 +169,59 @@ TEST_F(StealTest, ALeprechaunLightensThePurse) {
     EXPECT_EQ(u.gold + lep->gold, 300);
     EXPECT_TRUE(was_told("財布は軽くなった．"));
     EXPECT_TRUE(lep->fleeing);
+}
+
+TEST_F(StealTest, WhatACarrierLetsGoNoLongerHoldsItsWieldOrItsWear) {
+    // off the map (as a guard parked outside its vault is) what it lets go is used up with it:
+    // a weapon freed there must not stay wielded, which the next look at it would read
+    struct let_go_case {
+        const char *what;
+        bool on_map;
+        bool dying;
+    } cases[] = {
+        {"dying off the map", false, true},
+        {"letting go off the map", false, false},
+        {"dying on the map", true, true},
+    };
+    for (const let_go_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monster *m = put(PM_SOLDIER, 14, 5);
+        ASSERT_NE(m, nullptr);
+        object *sword = mksobj(LONG_SWORD, false, false);
+        object *mail = mksobj(RING_MAIL, false, false);
+        (void)add_to_minv(m, sword);
+        (void)add_to_minv(m, mail);
+        m->wielded = sword;
+        sword->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+        m->worn_mask |= WORN_BODY_ARMOR;
+        mail->worn_mask = static_cast<int32_t>(WORN_BODY_ARMOR);
+        if (!c.on_map) {
+            level.monster_grid[m->x][m->y] = nullptr;
+            m->x = m->y = 0;
+        }
+        if (c.dying) {
+            m_detach(m, m->form);
+        } else {
+            relobj(m, 0, false);
+            EXPECT_EQ(m->worn_mask & WORN_BODY_ARMOR, 0u);
+        }
+        EXPECT_EQ(m->inventory, nullptr);
+        EXPECT_EQ(m->wielded, nullptr);
+        int left = 0;
+        for (object *o = level.object_grid[14][5]; o; o = o->link.next_here) {
+            EXPECT_EQ(o->worn_mask, 0);
+            left++;
+        }
+        EXPECT_EQ(left, c.on_map ? 2 : 0);
+        while (object *o = level.object_grid[14][5]) {
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+        if (!c.dying) {
+            mongone(m);
+        }
+        dmonsfree();
+    }
 }
 
 } // namespace
