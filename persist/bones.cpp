@@ -284,10 +284,13 @@ void savebones(object *corpse) {
     for (fruit_entry *f = ffruit; f; f = f->nextf) {
         f->fid = -f->fid;
     }
+    // the ball and chain lie in the bones as ordinary objects; only their own marks go, as the
+    // ball may also be wielded, quivered or the alternate weapon, slots the dead hero's pack
+    // empties through their routine below
     if (uball) {
-        uball->worn_mask = 0;
+        uball->worn_mask &= ~static_cast<int32_t>(WORN_BALL);
         if (uchain) {
-            uchain->worn_mask = 0;
+            uchain->worn_mask &= ~static_cast<int32_t>(WORN_CHAIN);
         }
     }
 

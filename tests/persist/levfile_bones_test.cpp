@@ -1,15 +1,23 @@
 // A bones level read into a new game: what its objects knew of the monsters of the game that left
 // it is forgotten or renumbered with them.
+#include "core/decl.h"
 #include "display/vision.h"
 #include "dungeon/mkobj.h"
+#include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "levfile_fixture.h"
+#include "magic/read.h"
+#include "magic/wield.h"
+#include "magic/worn.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "persist/bones.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -158,6 +166,50 @@ TEST_F(BonesLevelTest, ALevelOfTheSameGameKeepsItsPetsCorpseAsItWas) {
     ASSERT_NE(was, nullptr);
     EXPECT_EQ(was->id, kitten_id);
     EXPECT_GT(was->tameness, 0);
+}
+
+// A punished hero dying with the ball in his pack leaves it in his bones as an ordinary ball, and
+// whichever weapon slot also held it is emptied with it, no slot left naming an object gone.
+TEST_F(BonesLevelTest, ABallHeldInAWeaponSlotLeavesThatSlotInTheBones) {
+    struct slot {
+        const char *name;
+        void (*hold)(object *);
+        object **pointer;
+    };
+    const slot slots[] = {
+        {"wielded", [](object *o) { setuwep(o); }, &uwep},
+        {"the alternate weapon", [](object *o) { setuswapwep(o); }, &uswapwep},
+        {"quivered", [](object *o) { setuqwep(o); }, &uquiver},
+    };
+    init_objects(); // the chain and the ball are made as any object
+    std::snprintf(plname, sizeof plname, "%s", "Ilse");
+    u.species_now = PM_HUMAN;
+    u.rise_as = -2; // a statue holds what he had
+    for (const slot &s : slots) {
+        SCOPED_TRACE(s.name);
+        clear_level();
+        u.x = 20;
+        u.y = 10;
+        punish(nullptr);
+        ASSERT_NE(uball, nullptr);
+        object *ball = uball;
+        obj_extract_self(ball);
+        ball = addinv(ball);
+        s.hold(ball);
+        ASSERT_EQ(*s.pointer, ball);
+        savebones(nullptr);
+        EXPECT_EQ(*s.pointer, nullptr);
+        EXPECT_EQ(read_file("paniclog"), "");
+        // the level went with its bones file, the punishment with the game: the next case starts
+        // afresh
+        uball = uchain = nullptr;
+        for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("bon", 0) == 0 || name == "paniclog") {
+                std::filesystem::remove(entry.path());
+            }
+        }
+    }
 }
 
 } // namespace
