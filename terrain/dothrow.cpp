@@ -880,10 +880,10 @@ void throwit(object *obj, long wep_mask, bool twoweap, int launcher_slot) {
     }
     if (u_swallowed()) {
         thrownobj = nullptr;
+        // the chained ball stays off the map with the chain until the hero is let out, when
+        // both are laid under him
         if (obj != uball) {
             (void)mpickobj(u.holder, obj);
-        } else {
-            place_object(obj, u.x, u.y);
         }
         return;
     }

@@ -9,8 +9,11 @@
 #include "core/timeout.h"
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"
+#include "hero/ball.h"
+#include "hero/invent.h"
 #include "hero/move_fixture.h"
 #include "magic/potion.h"
+#include "magic/read.h"
 #include "magic/wield.h"
 #include "magic/worn.h"
 #include "monsters/makemon.h"
@@ -316,6 +319,34 @@ TEST_F(ThrowTest, EveryKindThatBreaksHasItsBreakingMessage) {
     breakmsg(ring, true);
     EXPECT_TRUE(was_told("くだけてばらばらになった！"));
     dealloc_obj(ring);
+}
+
+// The chained ball thrown inside an engulfer is not taken in: it stays off the map with the
+// chain, and when the hero is let out both are laid under him.
+TEST_F(ThrowTest, TheChainedBallThrownInsideAnEngulferIsLaidWithTheChainWhenLetOut) {
+    punish(nullptr);
+    ASSERT_NE(uball, nullptr);
+    obj_extract_self(uball);
+    (void)addinv(uball);
+    monster *engulfer = monster_at(PM_FOG_CLOUD, 13, 6);
+    engulfer->hp = engulfer->hp_max = 500;
+    unplacebc();
+    u.holder = engulfer;
+    u.status_bits |= hero_state::engulfed;
+    queued_keys.push_back('l');
+    EXPECT_EQ(throw_obj(uball, 0, 1), 1);
+    ASSERT_TRUE(u_swallowed()) << "the engulfer lives on";
+    EXPECT_EQ(uball->place, OBJ_FREE) << "neither on the floor nor in the engulfer";
+    EXPECT_EQ(uchain->place, OBJ_FREE);
+    EXPECT_EQ(engulfer->inventory, nullptr);
+    unstuck(engulfer);
+    EXPECT_EQ(uball->place, OBJ_FLOOR);
+    EXPECT_EQ(uchain->place, OBJ_FLOOR);
+    EXPECT_EQ(uball->x, u.x);
+    EXPECT_EQ(uball->y, u.y);
+    EXPECT_EQ(uchain->x, u.x);
+    EXPECT_EQ(uchain->y, u.y);
+    unpunish();
 }
 
 } // namespace
