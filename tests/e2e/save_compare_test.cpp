@@ -140,4 +140,47 @@ TEST(SaveCompare, TheMapIsComparedCellByCellAndOnlyAHallucinatedMemoryIsLeftOut)
     }
 }
 
+// An engraving still being written when the game was saved is readable at once after the restore:
+// its later readable turn in the first save, the level's turn in the second, is the restore's.
+// Anything else of it changed, or a readable one made unreadable again, is still found.
+TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOfItCompared) {
+    saved_game g;
+    g.env = {laid_levels(g.dir, strewn_room), {"MORVANEOPTIONS", "time,pettype:none"}};
+    run_game(kDebugger, g.dir.path(), g.env, "sp\nsp\nsp\nsp\nl\nE\n-\n^M\nElbereth\n^M\nhangup\n");
+    const std::string now = e2e::decoded_save(read_file(g.dir.file("tolmen.sav")));
+    const test_support::saved_map map = test_support::map_of_save(now);
+    ASSERT_EQ(map.cells.size(), test_support::kMapCells);
+    const size_t text = now.find(std::string("Elbereth\0", 9), map.end);
+    ASSERT_NE(text, std::string::npos);
+    const size_t rec = text - test_support::kEngravingRecordSize;
+    const size_t turn_at = rec + test_support::kEngravingTurnInRecord;
+    const uint32_t turn = test_support::hero_word(now, map.end, 0);
+    ASSERT_EQ(test_support::hero_word(now, rec, 0), 9u);
+    ASSERT_LE(test_support::hero_word(now, turn_at, 0), turn); // written in the dust at once
+
+    const auto with_turn = [&](uint32_t t) {
+        std::string s = now;
+        for (int b = 0; b < 4; b++) {
+            s[turn_at + size_t(b)] = char(t >> (8 * b));
+        }
+        return s;
+    };
+    // as saved while it was being written, and as the restore finishes it
+    const std::string unfinished = with_turn(turn + 3), finished = with_turn(turn);
+    const std::string where = "byte " + std::to_string(turn_at) + " (hero record " +
+                              std::to_string(long(turn_at) - long(e2e::hero_record_at(now))) + ")";
+    EXPECT_EQ(e2e::save_difference(unfinished, finished), "");
+    EXPECT_EQ(e2e::save_difference(finished, unfinished), where);
+    EXPECT_EQ(e2e::save_difference(unfinished, with_turn(turn + 1)), where);
+    EXPECT_EQ(e2e::save_difference(with_turn(turn), with_turn(turn - 1)), where);
+    std::string moved = finished;
+    moved[rec + 12]++; // its column
+    EXPECT_EQ(e2e::save_difference(unfinished, moved),
+              "byte " + std::to_string(rec + 12) + " (hero record " +
+                  std::to_string(long(rec + 12) - long(e2e::hero_record_at(now))) + ")");
+    std::string rewritten = finished;
+    rewritten[text] = 'e';
+    EXPECT_EQ(e2e::save_difference(unfinished, rewritten), where); // not the same engraving
+}
+
 } // namespace

@@ -89,7 +89,7 @@ inline saved_map map_of_save(const std::string &save) {
     return m;
 }
 
-// A 32-bit little-endian word of the hero record.
+// A 32-bit little-endian word of the hero record (or of any record of a decoded save).
 inline uint32_t hero_word(const std::string &save, size_t hero, int offset) {
     uint32_t w = 0;
     for (int i = 3; i >= 0; i--) {
@@ -113,6 +113,35 @@ inline bool hallucinating(const std::string &save, size_t hero) {
            hero_word(save, hero, kHallucinationResistedAt) == 0;
 }
 
+// An engraving still being written when the game was saved is readable at once after a restore:
+// its readable turn, later than the game's turn in the first save, is that turn in the second.
+// Its record in a level: its text's length, then the record (two zero pointer words, the square,
+// the length again, the readable turn, the kind) and the text with its ending zero.
+constexpr size_t kEngravingTurnInRecord = 20, kEngravingRecordSize = 28;
+
+inline bool engraving_finished_by_restore(const std::string &a, const std::string &b, size_t i,
+                                          size_t from, size_t from_b, uint32_t turn) {
+    for (size_t t = i >= 3 ? i - 3 : 0; t <= i; t++) {
+        if (t < from + kEngravingTurnInRecord) {
+            continue;
+        }
+        const size_t rec = t - kEngravingTurnInRecord, rec_b = rec - from + from_b;
+        const uint32_t lth = hero_word(a, rec, 0);
+        const size_t end = rec + kEngravingRecordSize + lth; // just past its text
+        if (lth == 0 || lth > 256 || end > a.size() || hero_word(a, rec, 16) != lth ||
+            a.compare(rec + 4, 8, std::string(8, '\0')) != 0 || a[end - 1] != '\0') {
+            continue;
+        }
+        if (hero_word(a, t, 0) > turn && hero_word(b, rec_b, kEngravingTurnInRecord) == turn &&
+            a.compare(rec, kEngravingTurnInRecord, b, rec_b, kEngravingTurnInRecord) == 0 &&
+            a.compare(t + 4, end - t - 4, b, rec_b + kEngravingTurnInRecord + 4, end - t - 4) ==
+                0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The first difference of two decoded saves outside the fields a restore changes; empty when
 // there is none. The level's map is compared cell by cell: what its runs come to, not how they
 // are cut, is the game (a remembered object the restore changes can split a run or join two).
@@ -125,6 +154,8 @@ inline std::string save_difference(const std::string &a, const std::string &b) {
     }
     // past the map, or from the start when a map is not read whole
     size_t from = 0, from_b = 0;
+    uint32_t turn = 0;
+    bool turn_known = false;
     const saved_map ma = map_of_save(a), mb = map_of_save(b);
     if (!ma.cells.empty() && !mb.cells.empty() && ma.end <= hero && mb.end <= hero_b) {
         if (a.compare(0, kMapAt, b, 0, kMapAt) != 0) {
@@ -138,6 +169,8 @@ inline std::string save_difference(const std::string &a, const std::string &b) {
         }
         from = ma.end;
         from_b = mb.end;
+        turn = hero_word(a, from, 0); // the level's turn, written right after its map
+        turn_known = true;
     }
     if (a.size() - from != b.size() - from_b || hero - from != hero_b - from_b) {
         return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
@@ -150,6 +183,9 @@ inline std::string save_difference(const std::string &a, const std::string &b) {
         bool named = false;
         for (const save_field &f : kRestoreChanges) {
             named = named || (rel >= f.from && rel < f.to);
+        }
+        if (!named && turn_known && engraving_finished_by_restore(a, b, i, from, from_b, turn)) {
+            continue;
         }
         if (!named) {
             return "byte " + std::to_string(i) + " (hero record " + std::to_string(rel) + ")";
