@@ -289,16 +289,35 @@ TEST(Pets, AMagicHarpTamesEveryMonsterWithinItsReach) {
     }
 }
 
+// A pet made one way or another: the game's switches, the laid level's lines, the keys that make
+// it and the save the game hangs up into.
+struct made_case {
+    const char *how;
+    std::vector<std::string> args;
+    std::string lines, keys, save;
+};
+
+// The pet made as the case says in a small room with no pet of the kit's, `after` played, and
+// the hang-up: no program error, and the save restores and saves the same.
+void expect_made_pet_saved(const made_case &c, const std::string &after) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, small_room_with(c.lines)),
+                                                    {"MORVANEOPTIONS", "pettype:none"},
+                                                    {"MORVANE_CLOCK", "1704067200"}};
+    game_run run =
+        run_game(c.args, dir.path(), env, repeat_key("sp", 4) + c.keys + after + "hangup\n");
+    EXPECT_EQ(read_file(dir.file("paniclog")), "") << run.screen;
+    EXPECT_EQ(run.out.find("out of range"), std::string::npos) << run.out;
+    EXPECT_EQ(e2e::resave_fault(c.args, dir, env, c.save), "");
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+}
+
 // A fortune-teller made a pet, laid tame on a level or made tame in debug mode, is a pet and no
 // fortune-teller any more: the pet's record takes the place of her credit and pack. Paying
 // beside her reads no fortune from it, and the game hung up then is saved with no program error,
 // restores and saves the same (her record was written as one its own restore refuses).
 TEST(Pets, AFortuneTellerMadeAPetIsAPetAndNoFortuneTeller) {
-    struct made_case {
-        const char *how;
-        std::vector<std::string> args;
-        std::string lines, keys, save;
-    } cases[] = {
+    const made_case cases[] = {
         {"laid tame",
          {"-n", "-u", "Alice-val-hum-fem"},
          "monster 23 10 tame gypsy\n",
@@ -312,16 +331,8 @@ TEST(Pets, AFortuneTellerMadeAPetIsAPetAndNoFortuneTeller) {
     };
     for (const made_case &c : cases) {
         SCOPED_TRACE(c.how);
-        temp_game_dir dir;
-        const std::map<std::string, std::string> env = {laid_levels(dir, small_room_with(c.lines)),
-                                                        {"MORVANEOPTIONS", "pettype:none"},
-                                                        {"MORVANE_CLOCK", "1704067200"}};
         // (spaces past the welcome: an escape would make a meta key of the next)
-        game_run run =
-            run_game(c.args, dir.path(), env, repeat_key("sp", 4) + c.keys + "p\n^[\n^[\nhangup\n");
-        EXPECT_EQ(read_file(dir.file("paniclog")), "") << run.screen;
-        EXPECT_EQ(e2e::resave_fault(c.args, dir, env, c.save), "");
-        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+        expect_made_pet_saved(c, "p\n^[\n^[\n");
     }
 }
 
@@ -333,11 +344,7 @@ namespace {
 // its species' priest record would be: the game hung up beside it saves with no program error,
 // restores and saves the same (its record was written as one its own restore refuses).
 TEST(Pets, ATamePriestOrAngelIsSavedAsThePetItIs) {
-    struct made_case {
-        const char *how;
-        std::vector<std::string> args;
-        std::string lines, keys, save;
-    } cases[] = {
+    const made_case cases[] = {
         {"a high priest made tame in debug mode",
          {"-D", "-n", "-p", "Valkyrie", "-@", "-u", "tolmen"},
          "",
@@ -356,17 +363,8 @@ TEST(Pets, ATamePriestOrAngelIsSavedAsThePetItIs) {
     };
     for (const made_case &c : cases) {
         SCOPED_TRACE(c.how);
-        temp_game_dir dir;
-        const std::map<std::string, std::string> env = {laid_levels(dir, small_room_with(c.lines)),
-                                                        {"MORVANEOPTIONS", "pettype:none"},
-                                                        {"MORVANE_CLOCK", "1704067200"}};
         // a few turns for the pet's moves to write its record, then the hang-up
-        game_run run = run_game(c.args, dir.path(), env,
-                                repeat_key("sp", 4) + c.keys + repeat_key("s", 5) + "hangup\n");
-        EXPECT_EQ(read_file(dir.file("paniclog")), "") << run.screen;
-        EXPECT_EQ(run.out.find("out of range"), std::string::npos) << run.out;
-        EXPECT_EQ(e2e::resave_fault(c.args, dir, env, c.save), "");
-        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+        expect_made_pet_saved(c, repeat_key("s", 5));
     }
 }
 

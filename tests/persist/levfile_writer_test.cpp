@@ -56,6 +56,18 @@ protected:
     std::string program_errors() const {
         return read_file("paniclog");
     }
+    // The carried records held to the reader's rules: what the hold told holds `told`, or with
+    // null nothing was told.
+    void expect_hold_tells(const char *told) const {
+        const size_t before = program_errors().size();
+        hold_carried_to_reader();
+        const std::string now = program_errors().substr(before);
+        if (told) {
+            EXPECT_NE(now.find(told), std::string::npos) << now;
+        } else {
+            EXPECT_EQ(now, "");
+        }
+    }
 };
 
 object *on_floor(int kind, int x, int y) {
@@ -579,14 +591,7 @@ TEST_F(LevelWriterTest, TheHeroTheReaderWouldRefuseIsToldAndPutRight) {
         c.spoil();
         ustuck_id = u.holder ? u.holder->id : 0;
         usteed_id = u.steed ? u.steed->id : 0;
-        const std::string earlier = program_errors();
-        hold_carried_to_reader();
-        const std::string told = program_errors().substr(earlier.size());
-        if (c.told) {
-            EXPECT_NE(told.find(c.told), std::string::npos) << told;
-        } else {
-            EXPECT_EQ(told, "");
-        }
+        expect_hold_tells(c.told);
         EXPECT_TRUE(c.put_right());
         for (const record_rule &r : hero_rules()) {
             EXPECT_TRUE(r.holds()) << r.what;
@@ -641,14 +646,7 @@ TEST_F(LevelWriterTest, TheFlagsTheReaderWouldRefuseAreToldAndPutRight) {
         std::strcpy(flags.pickup_types, "$?!");
         std::strcpy(flags.disclose, "nnnnn");
         c.spoil();
-        const std::string earlier = program_errors();
-        hold_carried_to_reader();
-        const std::string told = program_errors().substr(earlier.size());
-        if (c.told) {
-            EXPECT_NE(told.find(c.told), std::string::npos) << told;
-        } else {
-            EXPECT_EQ(told, "");
-        }
+        expect_hold_tells(c.told);
         EXPECT_TRUE(c.put_right());
         for (const record_rule &r : flags_rules()) {
             EXPECT_TRUE(r.holds()) << r.what;
@@ -697,18 +695,11 @@ TEST_F(LevelWriterTest, TheSpellsTheReaderWouldRefuseAreToldAndPutRight) {
     };
     for (const spell_case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string earlier = program_errors();
         std::memset(spl_book, 0, sizeof spl_book);
         spl_book[0] = before;
         spl_book[1] = c.row;
         spl_book[2] = after;
-        hold_carried_to_reader();
-        const std::string told = program_errors().substr(earlier.size());
-        if (c.told) {
-            EXPECT_NE(told.find(c.told), std::string::npos) << told;
-        } else {
-            EXPECT_EQ(told, "");
-        }
+        expect_hold_tells(c.told);
         std::vector<spell_slot> want = {before, after};
         if (c.kept) {
             want.insert(want.begin() + 1, c.as);
@@ -783,18 +774,11 @@ TEST_F(LevelWriterTest, TheTechniquesTheReaderWouldRefuseAreToldAndPutRight) {
     };
     for (const tech_case &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string earlier = program_errors();
         std::memset(tech_list, 0, sizeof tech_list);
         tech_list[0] = first;
         tech_list[2] = third;
         tech_list[c.slot] = c.t;
-        hold_carried_to_reader();
-        const std::string told = program_errors().substr(earlier.size());
-        if (c.told) {
-            EXPECT_NE(told.find(c.told), std::string::npos) << told;
-        } else {
-            EXPECT_EQ(told, "");
-        }
+        expect_hold_tells(c.told);
         for (int i = 0; i < MAXTECH; i++) {
             SCOPED_TRACE(i);
             const tech_slot want = i == 0           ? first
