@@ -1136,9 +1136,17 @@ void hand_objects_to_monsters(const held_objects &held, const char *file) {
             if (o->class_code != WEAPON_CLASS || owner->wielded) {
                 bad_fixture(file, fo->line, "a wielded object that is no weapon, or a second one");
             }
+            // a weapon like one of its kit joins that stack, and the stack is what it wields
+            object *weapon = o;
+            for (object *stack = owner->inventory; stack; stack = stack->next) {
+                if (mergable(stack, o)) {
+                    weapon = stack;
+                    break;
+                }
+            }
             (void)mpickobj(owner, o);
-            owner->wielded = o;
-            o->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+            owner->wielded = weapon;
+            weapon->worn_mask = static_cast<int32_t>(WORN_WEAPON);
             continue;
         }
         if (fo->held == 2 && !wearable) {

@@ -17,6 +17,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/o_init.h"
 #include "dungeon/objects.h"
+#include "magic/worn.h"
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/dlb.h"
@@ -227,6 +228,34 @@ TEST_F(FixtureLevel, AMonsterOfAGenocidedSpeciesIsLeftOutWithItsKit) {
         EXPECT_NE(o->kind, SADDLE) << "the saddle of no pony, at " << int(o->x) << "," << int(o->y);
         EXPECT_NE(o->kind, PICK_AXE) << "the pick of no pony";
     }
+}
+
+// A wielded weapon like one the monster carries joins that stack, and the monster wields the
+// stack it joined (the object laid is gone into it).
+TEST_F(FixtureLevel, AWieldedWeaponThatJoinsACarriedStackIsTheStackWielded) {
+    write("level 1\n"
+          "\n"
+          "                    ------------\n"
+          "                    |..........|\n"
+          "monster 28 3 dwarf\n"
+          "object 28 3 carried ) dagger\n"
+          "object 28 3 wielded ) dagger\n"
+          "                    |.<........|\n"
+          "                    ------------\n");
+    make(1);
+    monster *dwarf = level.monster_grid[29][3];
+    ASSERT_NE(dwarf, nullptr);
+    ASSERT_NE(dwarf->wielded, nullptr);
+    EXPECT_EQ(dwarf->wielded->kind, DAGGER);
+    EXPECT_EQ(dwarf->wielded->worn_mask, static_cast<int32_t>(WORN_WEAPON));
+    bool in_pack = false;
+    long daggers = 0;
+    for (object *o = dwarf->inventory; o; o = o->next) {
+        in_pack |= o == dwarf->wielded;
+        daggers += o->kind == DAGGER ? o->quantity : 0;
+    }
+    EXPECT_TRUE(in_pack) << "the wielded object is not in the pack";
+    EXPECT_GE(daggers, 2);
 }
 
 TEST_F(FixtureLevel, ABranchLineLaysTheBranchOfABranchLevelOnly) {
