@@ -1,5 +1,6 @@
 // Theft: a thief meeting a hero with nothing to take, how much gold a leprechaun takes, the pile
 // under the hero's feet, a nymph that takes one thing, and what a carrier lets go.
+#include "combat/weapon.h"
 #include "core/flag.h"
 #include "display/display.h"
 #include "display/objnam.h"
@@ -229,16 +230,19 @@ TEST_F(StealTest, WhatACarrierLetsGoNoLongerHoldsItsWieldOrItsWear) {
 // thing before the word of the next can wait on a key (a save taken there keeps the memory the
 // restore's redraw would make); a blind hero remembers nothing he did not feel.
 TEST_F(StealTest, WhatASeenMonsterLetsGoIsRememberedUnderItAsItFalls) {
+    enum how { one_thing, whole_pack, unwielded };
     struct fall_case {
         const char *what;
-        bool pack;  // its whole pack let go, as a pet drops it; else one thing
+        how way;    // one thing let go, the whole pack as a pet drops it, or the weapon it
+                    // wields as a form without weapons (the dog's) lets it go
         long gold;  // gold it carries
         bool blind; // the hero
     } cases[] = {
-        {"one thing let go", false, 0, false},
-        {"a pet's pack dropped", true, 0, false},
-        {"only gold dropped", true, 40, false},
-        {"a blind hero", true, 40, true},
+        {"one thing let go", one_thing, 0, false},
+        {"a pet's pack dropped", whole_pack, 0, false},
+        {"only gold dropped", whole_pack, 40, false},
+        {"a weapon its form cannot wield", unwielded, 0, false},
+        {"a blind hero", whole_pack, 40, true},
     };
     const int x = 13, y = 5;
     const auto remembered = [&] {
@@ -258,16 +262,21 @@ TEST_F(StealTest, WhatASeenMonsterLetsGoIsRememberedUnderItAsItFalls) {
             (void)add_to_minv(m, mksobj(APPLE, false, false));
         }
         object *first = m->inventory;
-        if (c.pack) {
+        if (c.way == whole_pack) {
             relobj(m, 0, true);
-        } else {
+        } else if (c.way == one_thing) {
             obj_extract_self(first);
             mdrop_obj(m, first, true);
+        } else {
+            m->wielded = first;
+            first->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+            possibly_unwield(m, false);
+            EXPECT_EQ(m->wielded, nullptr);
         }
         object *top = level.object_grid[x][y];
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(remembered(), c.blind ? 0 : top->kind + 1);
-        if (!c.pack) {
+        if (c.way != whole_pack) {
             EXPECT_EQ(top, first);
         }
         while (object *o = level.object_grid[x][y]) {
