@@ -1396,7 +1396,6 @@ void possibly_unwield(monster *mon, bool polyspot) {
         obj_extract_self(mw);
         if (pos_in_sight(mon->x, mon->y)) {
             pline("%sは%sを置いた．", Monnam(mon), distant_name(mw, doname));
-            newsym(mon->x, mon->y);
         }
         if (!flooreffects(mw, mon->x, mon->y, "落ちる")) {
             if (polyspot) {
@@ -1404,6 +1403,10 @@ void possibly_unwield(monster *mon, bool polyspot) {
             }
             place_object(mw, mon->x, mon->y);
             stackobj(mw);
+        }
+        // redrawn once it lies there, so that the hero remembers it under the monster
+        if (pos_in_sight(mon->x, mon->y)) {
+            newsym(mon->x, mon->y);
         }
         return;
     }

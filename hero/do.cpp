@@ -1261,6 +1261,8 @@ void dropy(object *obj) {
         if (obj == uball) {
             drop_ball(u.x, u.y);
         } else {
+            // remembered where it lies before a keeper's offer for it can wait on a key
+            newsym(u.x, u.y);
             sellobj(obj, u.x, u.y);
         }
         stackobj(obj);

@@ -1149,6 +1149,9 @@ bool mpickstuff(monster *mon, const char *classes) {
             unblock_point(mon->x, mon->y);
         }
         (void)mpickobj(mon, o);
+        // the floor is remembered without it before a word of what the monster puts on can
+        // wait on a key; its look once dressed is drawn after
+        newsym(mon->x, mon->y);
         m_dowear(mon, false);
         newsym(mon->x, mon->y);
         return true;

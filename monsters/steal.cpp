@@ -80,6 +80,19 @@ int mpickobj(monster *mon, object *obj) {
     return merged;
 }
 
+namespace {
+
+// What falls where a monster stands, seen, is remembered at once, before the next message can
+// wait on a key: the screen shows the monster either way, but the hero's memory of the square
+// is what any redraw would make it.
+void remember_fallen(int x, int y) {
+    if (pos_in_sight(x, y)) {
+        newsym(x, y);
+    }
+}
+
+} // namespace
+
 void mon_lets_go(monster *mon, object *obj) {
     if (obj->worn_mask) {
         if (mon->hp > 0) {
@@ -105,6 +118,7 @@ void mdrop_obj(monster *mon, object *obj, bool verbosely) {
     if (!flooreffects(obj, omx, omy, "落ちる")) {
         place_object(obj, omx, omy);
         stackobj(obj);
+        remember_fallen(omx, omy);
     }
 }
 
@@ -163,6 +177,7 @@ void relobj(monster *mon, int show, bool is_pet) {
     if (mon->gold > 0 && on_map) {
         long g = mon->gold;
         (void)mkgold(mon->gold, omx, omy);
+        remember_fallen(omx, omy);
         if (is_pet && flags.verbose && can_see_monster(mon)) {
             pline("%sは%ld枚の金貨を置いた．", Monnam(mon), g);
         }

@@ -305,6 +305,8 @@ int tactics(monster *mon) {
                 }
                 obj_extract_self(o);
                 (void)mpickobj(mon, o);
+                // the square it took the goal from is remembered without it, as it is seen
+                newsym(mon->x, mon->y);
                 return 1;
             }
             return 0;

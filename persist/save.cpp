@@ -668,6 +668,12 @@ bool dosave0(bool ask) {
         return false;
     }
     save_in_progress = true;
+    // Saved in the middle of the monsters' moves (a hangup at a --More-- there): the dead among
+    // them wait to be freed at the end of the moves, and are no part of the level that is kept;
+    // one whose death was still being told is let go first, its pack left where it fell, and
+    // while the hero still looks about him, so that he remembers the pack he saw fall.
+    let_go_the_dying();
+    dmonsfree();
     // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
     // has looked around: what he sees is remembered first, as the restored game will have it.
     vision_recalc(0);
@@ -685,11 +691,6 @@ bool dosave0(bool ask) {
     if (invent && invent->class_code == COIN_CLASS && invent->in_use) {
         purse_out_of_pack(invent);
     }
-    // Saved in the middle of the monsters' moves (a hangup at a --More-- there): the dead among
-    // them wait to be freed at the end of the moves, and are no part of the level that is kept;
-    // one whose death was still being told is let go first, its pack left where it fell.
-    let_go_the_dying();
-    dmonsfree();
     ustuck_id = u.holder ? u.holder->id : 0;
     usteed_id = u.steed ? u.steed->id : 0;
     note_meal_for_save(); // the level written next frees a meal lying on the floor

@@ -1,5 +1,8 @@
 // Monsters eating and picking up: the carrying limits, what a monster may take, old corpses,
 // the gelatinous cube, gold and the wanted objects.
+#include <cstring>
+
+#include "display/display.h"
 #include "dungeon/mkobj.h"
 #include "magic/worn.h"
 #include "monsters/steal.h"
@@ -171,6 +174,36 @@ TEST_F(MonEatTest, AMonsterPicksUpOneWantedObjectACall) {
     EXPECT_EQ(corpse->place, OBJ_FLOOR);
     corpse->species = PM_LIZARD;
     EXPECT_TRUE(mpickstuff(orc, weapons)) << "a lizard corpse is";
+}
+
+// A monster seen taking armour from under it and putting it on: the floor is remembered bare
+// by the time the word of its putting it on is told (that word may wait on a key, and a save
+// taken there keeps the memory a restore's redraw would make), and after.
+TEST_F(MonEatTest, TheFloorAMonsterTakesArmourFromIsRememberedBareBeforeItPutsItOn) {
+    static int remembered_at_word = -1;
+    remembered_at_word = -1;
+    const auto remembered = [] {
+        return int((level.cells[20][5].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT);
+    };
+    monster *orc = put(PM_HILL_ORC, 20, 5);
+    ASSERT_NE(orc, nullptr);
+    (void)floor(LEATHER_ARMOR, 20, 5);
+    newsym(20, 5);
+    ASSERT_EQ(remembered(), LEATHER_ARMOR + 1);
+    const auto saved_print = windowprocs.win_raw_print;
+    windowprocs.win_raw_print = [](const char *text) {
+        if (std::strstr(text, "身につけた")) {
+            remembered_at_word =
+                int((level.cells[20][5].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT);
+        }
+        move_test::capture(text);
+    };
+    const char armour[] = {ARMOR_CLASS, 0};
+    EXPECT_TRUE(mpickstuff(orc, armour));
+    windowprocs.win_raw_print = saved_print;
+    EXPECT_TRUE(was_told("身につけた．"));
+    EXPECT_EQ(remembered_at_word, 0);
+    EXPECT_EQ(remembered(), 0);
 }
 
 TEST_F(MonEatTest, APeacefulMonsterPicksUpNothing) {

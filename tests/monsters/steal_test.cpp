@@ -1,6 +1,8 @@
 // Theft: a thief meeting a hero with nothing to take, how much gold a leprechaun takes, the pile
 // under the hero's feet, a nymph that takes one thing, and what a carrier lets go.
+#include "combat/weapon.h"
 #include "core/flag.h"
+#include "display/display.h"
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -222,6 +224,70 @@ TEST_F(StealTest, WhatACarrierLetsGoNoLongerHoldsItsWieldOrItsWear) {
         }
         dmonsfree();
     }
+}
+
+// What a monster seen standing beside the hero lets go is remembered under it as it falls, each
+// thing before the word of the next can wait on a key (a save taken there keeps the memory the
+// restore's redraw would make); a blind hero remembers nothing he did not feel.
+TEST_F(StealTest, WhatASeenMonsterLetsGoIsRememberedUnderItAsItFalls) {
+    enum how { one_thing, whole_pack, unwielded };
+    struct fall_case {
+        const char *what;
+        how way;    // one thing let go, the whole pack as a pet drops it, or the weapon it
+                    // wields as a form without weapons (the dog's) lets it go
+        long gold;  // gold it carries
+        bool blind; // the hero
+    } cases[] = {
+        {"one thing let go", one_thing, 0, false},
+        {"a pet's pack dropped", whole_pack, 0, false},
+        {"only gold dropped", whole_pack, 40, false},
+        {"a weapon its form cannot wield", unwielded, 0, false},
+        {"a blind hero", whole_pack, 40, true},
+    };
+    const int x = 13, y = 5;
+    const auto remembered = [&] {
+        return int((level.cells[x][y].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT);
+    };
+    for (const fall_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        u.props[prop::blinded].intrinsic = c.blind ? 50 : 0;
+        see_all();
+        monster *m = put(PM_LITTLE_DOG, x, y);
+        ASSERT_NE(m, nullptr);
+        newsym(x, y);
+        ASSERT_EQ(remembered(), 0);
+        m->gold = c.gold;
+        if (c.gold == 0) {
+            (void)add_to_minv(m, mksobj(DAGGER, false, false));
+            (void)add_to_minv(m, mksobj(APPLE, false, false));
+        }
+        object *first = m->inventory;
+        if (c.way == whole_pack) {
+            relobj(m, 0, true);
+        } else if (c.way == one_thing) {
+            obj_extract_self(first);
+            mdrop_obj(m, first, true);
+        } else {
+            m->wielded = first;
+            first->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+            possibly_unwield(m, false);
+            EXPECT_EQ(m->wielded, nullptr);
+        }
+        object *top = level.object_grid[x][y];
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(remembered(), c.blind ? 0 : top->kind + 1);
+        if (c.way != whole_pack) {
+            EXPECT_EQ(top, first);
+        }
+        while (object *o = level.object_grid[x][y]) {
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+        level.cells[x][y].memory &= ~MEM_OBJECT_MASK;
+        mongone(m);
+        dmonsfree();
+    }
+    u.props[prop::blinded].intrinsic = 0;
 }
 
 } // namespace

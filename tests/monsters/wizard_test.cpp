@@ -4,6 +4,7 @@
 
 #include "combat/artifact.h"
 #include "core/flag.h"
+#include "display/display.h"
 #include "dungeon/objects.h"
 #include "magic/worn.h"
 #include "monster_fixture.h"
@@ -91,6 +92,25 @@ TEST_F(WizardTest, ACovetousMonsterWithNothingToCovetOnlyHops) {
     }
     EXPECT_GT(hops, 15);
     EXPECT_LT(hops, 80);
+}
+
+// A covetous monster standing on what it covets, in the hero's sight, takes it up: the square is
+// remembered without it, as the hero sees it and as a redraw would remember it.
+TEST_F(WizardTest, TheSquareACovetousMonsterTakesItsGoalFromIsRememberedWithoutIt) {
+    monster *m = put(PM_WIZARD_OF_YENDOR, 14, 10);
+    ASSERT_NE(m, nullptr);
+    m->hp = m->hp_max;
+    object *candelabrum = mksobj(CANDELABRUM_OF_INVOCATION, false, false);
+    place_object(candelabrum, 14, 10);
+    newsym(14, 10);
+    const auto remembered = [] {
+        return int((level.cells[14][10].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT);
+    };
+    ASSERT_EQ(remembered(), CANDELABRUM_OF_INVOCATION + 1);
+    EXPECT_EQ(tactics(m), 1);
+    EXPECT_EQ(candelabrum->place, OBJ_MINVENT);
+    EXPECT_TRUE(was_told("を拾った．"));
+    EXPECT_EQ(remembered(), 0);
 }
 
 TEST_F(WizardTest, TheAmuletFeelsThePortalUpToSquaredDistance144) {

@@ -29,7 +29,9 @@
 #include "core/pcmain.h"
 #include "core/role.h"
 #include "core/timeout.h"
+#include "display/display.h"
 #include "display/objnam.h"
+#include "display/vision.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
@@ -53,6 +55,7 @@
 #include "persist/savelev.h"
 #include "platform/windows.h"
 #include "support/quiet_port.h"
+#include "support/save_compare.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -833,6 +836,61 @@ monster *beside_hero(int species_number) {
 
 TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) {
     EXPECT_EXIT(run_followers(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// A save at the message of a kill beside the hero, the blow's damage taken and the death not yet
+// let go: the pack the save lets fall is remembered where the hero saw it fall, as the restore's
+// redraw remembers it, and the game saved again after the restore is the same game.
+[[noreturn]] void run_dying_pack(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    monster *dying = beside_hero(PM_KOBOLD);
+    if (!dying) {
+        t.fail("no room for the kobold");
+        std::_Exit(0);
+    }
+    const int x = dying->x, y = dying->y;
+    while (object *o = dying->inventory) {
+        obj_extract_self(o);
+        mon_lets_go(dying, o);
+        dealloc_obj(o);
+    }
+    (void)mpickobj(dying, mksobj(DAGGER, false, false));
+    vision_recalc(0);
+    if (!pos_in_sight(x, y)) {
+        t.fail("the kobold is out of the hero's sight");
+        std::_Exit(0);
+    }
+    newsym(x, y);
+    dying->hp = 0; // its death still being told
+    const std::string first = t.save();
+    const test_support::saved_map map =
+        test_support::map_of_save(test_support::decoded_save(first));
+    if (map.cells.size() != test_support::kMapCells) {
+        t.fail("the level's map was not read from the save");
+    } else if (((map.cells[size_t(y) * COLNO + size_t(x)] & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT) !=
+               uint64_t(DAGGER + 1)) {
+        t.fail("the dagger fallen in sight is not remembered where it fell");
+    }
+    if (restore_now() != 1) {
+        t.fail("the save was refused");
+        std::_Exit(0);
+    }
+    const std::string again = test_support::save_difference(test_support::decoded_save(first),
+                                                            test_support::decoded_save(t.save()));
+    if (!again.empty()) {
+        t.fail("saved again after the restore, the saves differ at " + again);
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, APackLetFallByTheSaveIsRememberedWhereTheHeroSawItFall) {
+    EXPECT_EXIT(run_dying_pack(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 

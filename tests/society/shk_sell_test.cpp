@@ -10,6 +10,7 @@
 #include "core/hero.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/do.h"
 #include "platform/windows.h"
 #include "society/shk.h"
 #include "society/shop_fixture.h"
@@ -33,9 +34,16 @@ int &times_asked() {
     return n;
 }
 
+int &remembered_when_asked() {
+    static int kind = -1;
+    return kind;
+}
+
 char answer_kept(const char *question, const char *, char) {
     asked() = question;
     times_asked()++;
+    remembered_when_asked() =
+        int((level.cells[u.x][u.y].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT) - 1;
     return answer();
 }
 
@@ -171,6 +179,19 @@ TEST_F(ShopSellTest, TheAnswerToTheFirstThingServesTheRestOfTheDrop) {
         EXPECT_EQ(u.gold, key == 'a' ? 14 : 0);
         EXPECT_EQ(bool(second->free_of_charge), key == 'q');
     }
+}
+
+// A thing of the hero's put down in a shop lies remembered under him while the keeper's offer
+// for it waits on a key: a save taken there keeps what a restore's redraw would remember.
+TEST_F(ShopSellTest, WhatIsPutDownIsRememberedWhileTheKeepersOfferWaits) {
+    see_all();
+    object *sword = held(LONG_SWORD); // just let go of, as a drop has it
+    remembered_when_asked() = -1;
+    sellobj_state(1);
+    dropy(sword);
+    EXPECT_EQ(times_asked(), 1);
+    EXPECT_EQ(remembered_when_asked(), LONG_SWORD);
+    EXPECT_EQ(u.gold, 7);
 }
 
 // Something of the shop's put back down only goes off the bill: no offer and no word.
