@@ -1246,15 +1246,18 @@ void setmnotwielded(monster *mon, object *obj) {
     if (!obj) {
         return;
     }
-    if (artifact_light(obj) && obj->lit) {
+    // Let go of before anything is told: a save at the message (a hang-up at its --More--)
+    // must find the weapon as it is now, and a restore finds a wielded weapon by its slot.
+    const bool was_lit = artifact_light(obj) && obj->lit;
+    if (was_lit) {
         end_burn(obj, false);
-        if (can_see_monster(mon)) {
-            pline("%sが持つ%sの輝きが消えた．", mon_nam(mon), xname(obj));
-        }
     }
     obj->worn_mask &= ~static_cast<int32_t>(WORN_WEAPON);
     if (mon->wielded == obj) {
         mon->wielded = nullptr;
+    }
+    if (was_lit && can_see_monster(mon)) {
+        pline("%sが持つ%sの輝きが消えた．", mon_nam(mon), xname(obj));
     }
 }
 
@@ -1354,7 +1357,10 @@ int mon_wield_item(monster *mon) {
         mon->weapon_check = WANTS_NOTHING;
         return 1;
     }
+    // The new weapon is in the hand, slot and all, before the old one's message or this one's:
+    // a save at either message (a hang-up at its --More--) keeps what the monster wields.
     mon->wielded = obj;
+    obj->worn_mask = static_cast<int32_t>(WORN_WEAPON);
     setmnotwielded(mon, mw);
     mon->weapon_check = WANTS_WEAPON;
     if (can_see_monster(mon)) {
@@ -1370,7 +1376,6 @@ int mon_wield_item(monster *mon) {
             pline("%sは%sの%sの中で輝いた！", xname(obj), mon_nam(mon), hand_word(mon, obj));
         }
     }
-    obj->worn_mask = static_cast<int32_t>(WORN_WEAPON);
     mon_ignite_lightsaber(obj, mon);
     return 1;
 }

@@ -924,7 +924,10 @@ verdict check_other_levels_whole(int fd, restore_progress &rp) {
     savelev(-1, rp.here, SAVE_FREE);
     bool ok = false;
     if (mread_tell(fd, &rp.levels) && record_whole(fd)) {
+        const level_id here = u.level_now;
+        u.level_now = {0, 0}; // read as stored, not arrived on (see write_level_files)
         rp.others = check_other_levels(fd, rp.here, &ok);
+        u.level_now = here;
     }
     return ok ? verdict::sound : verdict::damaged;
 }
@@ -938,6 +941,11 @@ void write_level_files(int fd, const restore_progress &rp) {
     progress_dots dots;
     dots.start("Restoring:");
     mread_seek(fd, &rp.levels);
+    // The other levels go to their files as the save holds them: with the level number 0 none
+    // is caught up or mended as if the hero arrived (a shape-changer given back its changing,
+    // a shop's damage repaired), as the save read them; that waits for his coming back.
+    const level_id here = u.level_now;
+    u.level_now = {0, 0};
     for (int ledger : rp.others) {
         uint8_t led = 0;
         if (!mread_whole(fd, &led, 1) || led != ledger || !getlev(fd, 0, 0, false)) {
@@ -946,6 +954,7 @@ void write_level_files(int fd, const restore_progress &rp) {
         dots.dot();
         restlevelfile(fd, ledger);
     }
+    u.level_now = here;
     mread_seek(fd, &rp.start);
     if (!getlev(fd, 0, 0, false)) {
         panic("dorecover: the save file %s changed while it was read", refused_name);

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "combat/artifact.h"
 #include "combat/weapon.h"
 #include "core/hero.h"
 #include "core/timeout.h"
@@ -13,6 +17,8 @@
 #include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "monsters/steal.h"
+#include "persist/save.h"
+#include "persist/savelev.h"
 #include "support/seen.h"
 #include "tests/hero/invent_fixture.h"
 
@@ -114,6 +120,85 @@ TEST_F(MonsterGear, WieldingSaysSoAndAWeldedWeaponStopsTheNextTryForGood) {
     messages.clear();
     EXPECT_EQ(mon_wield_item(m), 0) << "it does not try again";
     EXPECT_TRUE(messages.empty());
+}
+
+// A save made at a message of the wielding (a hang-up at its --More--) writes the monster as it
+// is at that moment; what it wields as read back, by kind (0 for nothing), each time a message
+// holding `watched` is told.
+struct save_at_message {
+    static inline monster *mon = nullptr;
+    static inline const char *watched = nullptr;
+    static inline std::vector<int> wielded_read, wielded_live;
+    static inline void (*told)(winid, int, const char *) = nullptr;
+
+    static void putstr(winid w, int attr, const char *text) {
+        told(w, attr, text);
+        if (std::string(text).find(watched) == std::string::npos) {
+            return;
+        }
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        monster *next = mon->next; // the monster alone
+        mon->next = nullptr;
+        bufon();
+        savemonchn(pipe_ends[1], mon, SAVE_WRITE);
+        bflush(pipe_ends[1]);
+        bclose(pipe_ends[1]);
+        mon->next = next;
+        minit();
+        bool ok = false;
+        monster *read = restmonchn(pipe_ends[0], false, &ok);
+        close(pipe_ends[0]);
+        ASSERT_TRUE(ok);
+        ASSERT_NE(read, nullptr);
+        wielded_read.push_back(read->wielded ? read->wielded->kind : 0);
+        wielded_live.push_back(mon->wielded ? mon->wielded->kind : 0);
+        free_monster_chain(read);
+    }
+};
+
+TEST_F(MonsterGear, ASaveAtAWieldingMessageKeepsWhatTheMonsterWields) {
+    struct row {
+        const char *what;
+        bool sunsword_first; // a lit Sunsword in hand, let go of for a pick-axe
+        const char *watched;
+        int wields; // after the wielding
+    };
+    const row rows[] = {
+        {"a sword taken up", false, "を装備した！", LONG_SWORD},
+        {"a lit Sunsword let go of", true, "の輝きが消えた．", PICK_AXE},
+        {"a pick-axe taken up after the Sunsword", true, "を装備した！", PICK_AXE},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        monster *m = bare(PM_DWARF);
+        give(m, LONG_SWORD)->artifact = r.sunsword_first ? ART_SUNSWORD : 0;
+        m->weapon_check = 3;
+        if (r.sunsword_first) {
+            ASSERT_EQ(mon_wield_item(m), 1);
+            ASSERT_TRUE(m->wielded && m->wielded->lit);
+            give(m, PICK_AXE);
+            m->weapon_check = 4;
+        }
+        save_at_message::mon = m;
+        save_at_message::watched = r.watched;
+        save_at_message::wielded_read.clear();
+        save_at_message::wielded_live.clear();
+        save_at_message::told = windowprocs.win_putstr;
+        windowprocs.win_putstr = save_at_message::putstr;
+        const int used = mon_wield_item(m);
+        windowprocs.win_putstr = save_at_message::told;
+        EXPECT_EQ(used, 1);
+        ASSERT_NE(m->wielded, nullptr);
+        EXPECT_EQ(m->wielded->kind, r.wields);
+        ASSERT_EQ(save_at_message::wielded_read.size(), 1u) << "the message was told once";
+        EXPECT_EQ(save_at_message::wielded_read[0], save_at_message::wielded_live[0]);
+        EXPECT_EQ(save_at_message::wielded_read[0], r.wields);
+        if (m->wielded->lit) {
+            end_burn(m->wielded, true);
+        }
+        mongone(m);
+    }
 }
 
 TEST_F(MonsterGear, APickAxeWantedBehindAWeldedWeapon) {

@@ -167,8 +167,11 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     };
     // as saved while it was being written, and as the restore finishes it
     const std::string unfinished = with_turn(turn + 3), finished = with_turn(turn);
+    const std::string engraving =
+        ", in the level of ledger 1 (the hero's): an engraving, its byte ";
     const std::string where = "byte " + std::to_string(turn_at) + " (hero record " +
-                              std::to_string(long(turn_at) - long(e2e::hero_record_at(now))) + ")";
+                              std::to_string(long(turn_at) - long(e2e::hero_record_at(now))) + ")" +
+                              engraving + "16";
     EXPECT_EQ(e2e::save_difference(unfinished, finished), "");
     EXPECT_EQ(e2e::save_difference(finished, unfinished), where);
     EXPECT_EQ(e2e::save_difference(unfinished, with_turn(turn + 1)), where);
@@ -177,7 +180,8 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     moved[rec + 12]++; // its column
     EXPECT_EQ(e2e::save_difference(unfinished, moved),
               "byte " + std::to_string(rec + 12) + " (hero record " +
-                  std::to_string(long(rec + 12) - long(e2e::hero_record_at(now))) + ")");
+                  std::to_string(long(rec + 12) - long(e2e::hero_record_at(now))) + ")" +
+                  engraving + "8");
     std::string rewritten = finished;
     rewritten[text] = 'e';
     EXPECT_EQ(e2e::save_difference(unfinished, rewritten), where); // not the same engraving

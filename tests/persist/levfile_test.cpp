@@ -17,6 +17,7 @@
 #include "monsters/makemon.h"
 #include "monsters/mon.h"
 #include "monsters/monst.h"
+#include "monsters/worm.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
@@ -24,6 +25,8 @@
 #include "society/priest.h"
 #include "society/shk.h"
 #include "society/shknam.h"
+#include "support/save_compare.h"
+#include "terrain/engrave.h"
 #include "terrain/trap.h"
 
 #include <cstdlib>
@@ -269,6 +272,91 @@ TEST_F(LevelFileTest, ALevelReadBackWritesTheSameBytesAgain) {
     std::string second = write_level(SAVE_WRITE);
     EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the second writing differs";
+}
+
+// The save comparison walks a level with the sizes of its parts as the game writes them.
+namespace ts = test_support;
+static_assert(ts::kObjectRecord == OBJ_FILE_SIZE && ts::kMonsterRecord == MON_FILE_SIZE &&
+              ts::kTrapRecord == TRAP_FILE_SIZE && ts::kRoomRecord == ROOM_RECORD_SIZE &&
+              ts::kTimerRecord == TIMER_RECORD_SIZE && ts::kLightRecord == LIGHT_RECORD_SIZE &&
+              ts::kEngravingHead == ENGR_FILE_HEAD && ts::kDamageRecord == SHOP_DAMAGE_FILE_SIZE &&
+              ts::kDoorBytes == LEVEL_DOOR_BYTES && ts::kArrivalArea == sizeof(arrival_area) &&
+              ts::kLevelFlags == sizeof(level_flags) && ts::kMapAt == LEVEL_HEADER_SIZE &&
+              ts::kMaxRooms == MAXNROFROOMS && ts::kMaxSubrooms == MAX_SUBROOMS &&
+              ts::kWorms == MAX_NUM_WORMS);
+
+// Where a little-endian word of `width` bytes first stands in the bytes, from `from` on.
+size_t word_at(const std::string &bytes, uint32_t word, int width, size_t from = 0) {
+    std::string w;
+    for (int i = 0; i < width; i++) {
+        w += char(word >> (8 * i));
+    }
+    return bytes.find(w, from);
+}
+
+// The records of a level as the save comparison names a difference in them: every part of the
+// level of build_level is found where the writer put it, the kit inside its monster, the box's
+// gem inside the box inside the bag.
+TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
+    using test_support::level_part_at;
+    build_level();
+    const uint32_t stamp = game_stamp;
+    game_stamp = 0x5A3C9E71; // a stamp no other bytes of the level take for a level's head
+    const monster *m = level.monster_list;
+    const object *bag = m->inventory, *box = bag->contents, *gem = box->contents;
+    const std::string mon = std::to_string(m->id), sword = std::to_string(m->wielded->id);
+    const std::string plain =
+        test_support::decoded_save(std::string(16, '\0') + write_level(SAVE_WRITE));
+    game_stamp = stamp;
+    size_t end = 0;
+    EXPECT_EQ(level_part_at(plain, 0, plain.size(), &end), "");
+    EXPECT_EQ(end, plain.size()) << "the records add up to the whole level";
+
+    // a record found by its id and the field after it: the record's start
+    auto record_of = [&](uint32_t id, size_t id_in_record, int16_t next, size_t next_in_record) {
+        for (size_t at = word_at(plain, id, 4); at != std::string::npos;
+             at = word_at(plain, id, 4, at + 1)) {
+            const size_t rec = at - id_in_record;
+            if (at >= id_in_record &&
+                test_support::save_int(plain, rec + next_in_record, 2) == next) {
+                return rec;
+            }
+        }
+        ADD_FAILURE() << "no record of id " << id;
+        return size_t(0);
+    };
+    const size_t mrec = record_of(m->id, 8, 5, 12), srec = record_of(m->wielded->id, 12, 6, 18);
+    const size_t grec = record_of(gem->id, 12, 5, 18);
+    const size_t buried = record_of(level.buried_object_list->id, 12, 4, 18);
+    const struct {
+        size_t at;
+        std::string named;
+    } rows[] = {
+        {0, "the level's head, its byte 0"},
+        {test_support::kMapAt + 3, "the map, its byte 3"},
+        {mrec + 96, "monster id " + mon + " of species 5, its byte 96 (wielded link)"},
+        {mrec - 2, "monster id " + mon + " of species 5, its length word"},
+        {srec + 60, "object id " + sword + " of kind 6 in the pack of monster " + mon +
+                        ", its byte 60 (worn mask)"},
+        {grec + 28, "object id " + std::to_string(gem->id) +
+                        " of kind 5 in the contents of object " + std::to_string(box->id) +
+                        ", its byte 28 (quantity)"},
+        {buried + 18, "object id " + std::to_string(level.buried_object_list->id) +
+                          " of kind 4 in the buried objects, its byte 18 (kind)"},
+        {plain.size() - 1, "the count of regions, its byte 3"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.named);
+        EXPECT_EQ(level_part_at(plain, 0, r.at), r.named);
+    }
+    // a trap, and the whole save's naming with the level it lies in
+    const size_t trap = plain.find(std::string("\0\0\0\0\x15\x03", 6)); // at (21, 3)
+    ASSERT_NE(trap, std::string::npos);
+    EXPECT_TRUE(level_part_at(plain, 0, trap).starts_with("a trap, its byte"))
+        << level_part_at(plain, 0, trap);
+    EXPECT_EQ(test_support::record_at(plain, mrec + 96),
+              "in the level of ledger " + std::to_string(LEDGER) + " (the hero's): monster id " +
+                  mon + " of species 5, its byte 96 (wielded link)");
 }
 
 TEST_F(LevelFileTest, MonstersWithTheirKitsWriteTheSameBytesAgain) {
