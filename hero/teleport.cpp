@@ -876,6 +876,15 @@ void teleds(int nux, int nuy, bool allow_drag) {
         if (drag_ball(nux, nuy, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay,
                       allow_drag)) {
             move_bc(0, bc_control, ballx, bally, chainx, chainy);
+        } else {
+            // the ball would not follow (too heavy to drag, or it pulled the hero back onto
+            // the chain), yet the hero is put on (nux, nuy) all the same: ball and chain come
+            // along with him as on a teleport, never left out of the chain's reach, and a hold
+            // met where he was pulled stays with that square
+            u.trap_time = 0;
+            unplacebc();
+            ball_still_in_range = false;
+            allow_drag = false;
         }
     }
     u.x = static_cast<int8_t>(nux);

@@ -21,7 +21,7 @@ bool running = false;
 bool exit_hook_set = false;
 void (*hangup_fn)() = nullptr;
 bool hangup_fn_called = false;
-bool keys_gone = false; // the callback returned: the program goes on without its player
+bool keys_gone = false; // hung up: the program goes on (and saves) without its player
 volatile sig_atomic_t hangup_cause = MACH_HANGUP_SIGNAL;
 // A byte is written here for every hangup noted, so that a wait on other descriptors (the
 // window's display) wakes up for it, whichever thread the signal was given to.
@@ -101,10 +101,12 @@ void mach_check_hangup() {
     drain_wake_pipe();
     // A callback that returns on a terminal that is gone would be called on every read;
     // the second time the default ending applies.
+    // The keys are gone from the moment the terminal is: a key the callback itself waits for
+    // (a message of the save it makes, with its --More--) is Escape at once, as every one after.
     if (hangup_fn != nullptr && !hangup_fn_called) {
         hangup_fn_called = true;
-        hangup_fn();
         keys_gone = true;
+        hangup_fn();
         return;
     }
     mach_shutdown();

@@ -221,10 +221,9 @@ bool all_placed(const object *chain, int place) {
     return true;
 }
 
-// The ball and chain of a punished hero come back together: the chain on the floor at the
-// hero's feet or beside him, the ball carried or within the chain's reach of it. False when
-// the file holds only one of them, two of either, or the two apart. (The level read here is
-// read again at the end, whose objects then take their slots.)
+} // namespace
+
+// (The level read here is read again at the end, whose objects then take their slots.)
 bool punishment_sound() {
     object *ball = nullptr, *chain = nullptr;
     for (object *o = invent; o; o = o->next) {
@@ -258,6 +257,8 @@ bool punishment_sound() {
     }
     return true;
 }
+
+namespace {
 
 bool read_sp_levchn(int fd) {
     int32_t count = 0;

@@ -37,6 +37,11 @@ struct record_rule {
 // The rules of the flags record, and of the hero record.
 std::span<const record_rule> flags_rules();
 std::span<const record_rule> hero_rules();
+// The ball and chain of a punished hero, as the pack and the hero's level hold them: the chain
+// on the floor at the hero's feet or beside him, the ball carried or within the chain's reach of
+// it. False when there is only one of them, two of either, or the two lie apart. The reader's
+// rule, one home for the reader and the writer.
+bool punishment_sound();
 // The hero's level is one of the dungeons the game holds (read with the dungeons, after the
 // hero record).
 bool hero_level_in_dungeons();

@@ -674,6 +674,8 @@ bool dosave0(bool ask) {
     // while the hero still looks about him, so that he remembers the pack he saw fall.
     let_go_the_dying();
     dmonsfree();
+    // (while the hero still sees what is laid again, and remembers it)
+    hold_bc_to_reader();
     // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
     // has looked around: what he sees is remembered first, as the restored game will have it.
     vision_recalc(0);

@@ -37,6 +37,7 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
 #include "hero/steed.h"
@@ -1942,6 +1943,19 @@ void hold_carried_to_reader() {
     // last: what was used up above took its timers with it
     hold_timers_to_reader(RANGE_GLOBAL, game_holds_owner, "savegamestate");
     hold_lights_to_reader(RANGE_GLOBAL, light_owner_in_game, "savegamestate");
+}
+
+void hold_bc_to_reader() {
+    // an engulfed hero's ball and chain are off the map, to be laid at his feet for the save
+    if (!writer_holds_to_reader || !uball || !uchain || u_swallowed() || punishment_sound()) {
+        return;
+    }
+    impossible("dosave: the ball at (%d, %d) and the chain at (%d, %d) are out of reach of each "
+               "other or of the hero at (%d, %d), and are laid at his feet",
+               int(uball->x), int(uball->y), int(uchain->x), int(uchain->y), int(u.x), int(u.y));
+    // as on a teleport: the chain under the hero, and the ball too unless he carries it
+    unplacebc();
+    placebc();
 }
 
 bool worn_masks_ok(const object *chain) {

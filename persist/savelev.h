@@ -104,6 +104,10 @@ bool worn_masks_ok(const object *chain);
 // game reads. The level writer and the game-state writer call them before they write.
 void hold_level_to_reader();
 void hold_carried_to_reader();
+// Holds the ball and chain of a punished hero to their reader's rule (punishment_sound) as the
+// game is saved, the hero on the level written and still seeing it: ball and chain out of reach
+// are told and laid at his feet.
+void hold_bc_to_reader();
 // Cleared only by the tests of the readers, which must write what the writers would put right.
 extern bool writer_holds_to_reader;
 

@@ -1566,10 +1566,16 @@ int jump(int magic) {
     }
     int range = std::max(std::abs(cx - u.x), std::abs(cy - u.y));
     int ex = cx, ey = cy;
+    const int from_x = u.x, from_y = u.y;
     (void)walk_path(u.x, u.y, &ex, &ey, hurtle_step, &range);
     if (In_sokoban(&u.level_now)) {
         change_luck(-1);
     }
+    // the path took the hero square by square to the landing; he lands from where he leapt, so
+    // that the ball and chain follow him from there (both come along to the landing) and not
+    // as if he had stepped onto it from the square next to it
+    u.x = static_cast<int8_t>(from_x);
+    u.y = static_cast<int8_t>(from_y);
     teleds(ex, ey, true);
     nomul(-1);
     nomovemsg = "";

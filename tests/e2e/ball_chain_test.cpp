@@ -142,6 +142,37 @@ TEST(BallAndChain, AStressedHeroCannotDragTheBall) {
     EXPECT_EQ(map_row(run, 11).substr(20, 6), "|.0_@.") << run.screen;
 }
 
+// A jump lands the hero three squares from where he leapt, out of the ball's reach: ball and
+// chain come along to the landing, not to the square the chain lay on, and the game saved then
+// is one its restore takes.
+TEST(BallAndChain, AJumpOutOfTheBallsReachTakesBallAndChainToTheLanding) {
+    // the jumping boots lie two squares east of the scroll
+    const std::string levels = chained_levels("object 24 11 [ jumping boots\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    // two steps east stretch the chain (ball, chain, hero), the boots are put on
+    game_run shod = play(levels, read_then(s, "ll,"));
+    ASSERT_EQ(shod.status, 3) << shod.out;
+    const char boots = letter_of(shod.screen, "靴");
+    ASSERT_NE(boots, 0) << shod.screen;
+    // then the jump command (M-j) to three squares east
+    const std::string keys = greeting_keys +
+                             named_keys(read_then(s, "ll," + std::string("W") + boots)) + "0xea\n" +
+                             named_keys("lll.");
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+    game_run run = run_game({"-u", VALKYRIE}, dir.path(), env, keys);
+    ASSERT_EQ(run.status, 3) << run.out;
+    // nothing is left behind where the chain lay: the hero stands on both
+    EXPECT_EQ(map_row(run, 11).substr(20, 9), "|......@.") << run.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> saved_env = {laid_levels(saved, levels), OPTIONS};
+    run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env, keys + "hangup\n");
+    EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
+}
+
 TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
     const std::string levels = chained_levels();
     const std::string s = scroll_letter(levels);

@@ -204,6 +204,27 @@ TEST_F(HarnessTest, HangupCallbackThatReturnsLeavesOnlyEscapeKeys) {
         testing::ExitedWithCode(7), "");
 }
 
+namespace {
+// A save at a hang-up that stops at a --More--: the key it waits for is Escape, never one typed
+// ahead (nor the end of the keys).
+void save_that_waits_for_a_key() {
+    mach_push_key(0x1E, 'a', 0);
+    const int key = bios_read_key();
+    std::exit(key == 0x011B && mach_hung_up() ? 9 : 1);
+}
+} // namespace
+
+TEST_F(HarnessTest, AKeyTheHangupCallbackWaitsForIsEscape) {
+    EXPECT_EXIT(
+        {
+            mach_on_hangup(save_that_waits_for_a_key);
+            raise(SIGHUP);
+            (void)bios_read_key();
+            std::exit(1);
+        },
+        testing::ExitedWithCode(9), "");
+}
+
 TEST_F(HarnessTest, HangupCallsTheCallbackAtTheNextKeyRead) {
     EXPECT_EXIT(
         {

@@ -36,10 +36,13 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
+#include "hero/kelm.h"
 #include "hero/teleport.h"
 #include "magic/eat.h"
+#include "magic/read.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
 #include "monsters/dog.h"
@@ -321,6 +324,11 @@ struct trial {
                  static monster ghost_holder{};
                  ghost_holder.id = 987654;
                  u.holder = &ghost_holder;
+             }},
+            {"the ball out of the chain's reach",
+             [] {
+                 punish(nullptr);
+                 movobj(uball, u.x > 40 ? u.x - 5 : u.x + 5, u.y);
              }},
         };
         for (const damage &c : cases) {
@@ -891,6 +899,66 @@ TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) 
 
 TEST_F(SaveFileInProcess, APackLetFallByTheSaveIsRememberedWhereTheHeroSawItFall) {
     EXPECT_EXIT(run_dying_pack(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// A punished hero saved with the ball and chain out of each other's reach or of his: the writer
+// tells it and lays them at his feet, and the save is restored, and saved again to the same
+// bytes.
+[[noreturn]] void run_ball_and_chain(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    punish(nullptr);
+    const int away = u.x > 40 ? u.x - 5 : u.x + 5;
+    struct apart {
+        const char *what;
+        void (*spoil)(int away);
+    } cases[] = {
+        {"the ball on the floor out of the chain's reach",
+         [](int away) { movobj(uball, away, u.y); }},
+        {"the ball carried, the chain away from the hero",
+         [](int away) {
+             if (uball->place == OBJ_FLOOR) {
+                 obj_extract_self(uball);
+                 (void)addinv(uball);
+             }
+             movobj(uchain, away, u.y);
+         }},
+    };
+    for (const apart &c : cases) {
+        const std::string what = c.what;
+        c.spoil(away);
+        const size_t told_before = read_bytes(dir + "/paniclog").size();
+        const std::string first = t.save();
+        const std::string told = read_bytes(dir + "/paniclog").substr(told_before);
+        if (told.find("dosave: the ball at") == std::string::npos) {
+            t.fail(what + ": the writer did not tell it: " + told);
+        }
+        if (restore_now() != 1) {
+            t.fail(what + ": the save was refused");
+            break;
+        }
+        if (!uball || !uchain || uchain->x != u.x || uchain->y != u.y ||
+            (uball->place == OBJ_FLOOR && (uball->x != u.x || uball->y != u.y))) {
+            t.fail(what + ": ball and chain are not at the hero's feet");
+        }
+        if (t.save() != first) {
+            t.fail(what + ": saved again, the file differs");
+        }
+        if (restore_now() != 1) {
+            t.fail(what + ": the second save was refused");
+            break;
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, BallAndChainSavedApartAreToldAndLaidAtTheHerosFeet) {
+    EXPECT_EXIT(run_ball_and_chain(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 
