@@ -132,5 +132,68 @@ TEST_F(MergeIntoStackTest, WhatAMonsterTakesIsTheObjectOrTheStackItJoined) {
     EXPECT_EQ(plain->quantity, 2);
 }
 
+TEST_F(MergeIntoStackTest, AnObjectLaidOnANamedStackIsTheStackItJoined) {
+    struct lay_case {
+        const char *what;
+        object *(*lay)(object *);
+    } cases[] = {
+        {"stacked where it lies",
+         [](object *o) {
+             place_object(o, u.x, u.y);
+             return stackobj(o);
+         }},
+        {"dropped at the hero's feet", [](object *o) { return dropy(o); }},
+    };
+    for (const lay_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto [plain, named] = plain_and_named();
+        place_object(named, u.x, u.y);
+        object *laid = c.lay(plain);
+        ASSERT_NE(laid, nullptr);
+        EXPECT_EQ(laid, level.object_grid[u.x][u.y]);
+        EXPECT_EQ(objects_at(u.x, u.y), 1);
+        EXPECT_EQ(laid->quantity, 2);
+        EXPECT_TRUE(named_so(laid));
+        obj_extract_self(laid);
+        dealloc_obj(laid);
+    }
+}
+
+TEST_F(MergeIntoStackTest, AThrownObjectThatHitsTheFloorAndJoinsAStackThereBreaksNothingAfter) {
+    auto [plain, named] = plain_and_named();
+    place_object(named, u.x, u.y);
+    hitfloor(plain);
+    EXPECT_EQ(objects_at(u.x, u.y), 1);
+    ASSERT_NE(level.object_grid[u.x][u.y], nullptr);
+    EXPECT_EQ(level.object_grid[u.x][u.y]->quantity, 2);
+}
+
+TEST_F(MergeIntoStackTest, AnArrivalIsTheStackItJoinedHeldOrFallen) {
+    // fumbling, the arrival falls at his feet and joins the named stack there, and is gone
+    u.props[prop::fumbling].intrinsic = 50;
+    auto [plain, named] = plain_and_named();
+    place_object(named, u.x, u.y);
+    told().clear();
+    object *fallen = hold_another_object(plain, "%sを落した！", "短剣", nullptr);
+    EXPECT_TRUE(was_told("短剣を落した！"));
+    EXPECT_EQ(invent, nullptr);
+    EXPECT_EQ(objects_at(u.x, u.y), 1);
+    ASSERT_NE(fallen, nullptr);
+    EXPECT_EQ(fallen, level.object_grid[u.x][u.y]);
+    EXPECT_EQ(fallen->place, OBJ_FLOOR);
+    EXPECT_EQ(fallen->quantity, 2);
+    EXPECT_TRUE(named_so(fallen));
+    // held, it is the stack of the pack it joined
+    u.props[prop::fumbling].intrinsic = 0;
+    auto [again, again_named] = plain_and_named();
+    object *kept = addinv(again);
+    object *arrived = hold_another_object(again_named, nullptr, nullptr, nullptr);
+    ASSERT_NE(arrived, nullptr);
+    EXPECT_EQ(arrived, invent);
+    EXPECT_EQ(arrived->quantity, 2);
+    EXPECT_TRUE(named_so(arrived));
+    (void)kept;
+}
+
 } // namespace
 } // namespace monster_test
