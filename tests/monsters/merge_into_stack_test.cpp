@@ -195,5 +195,24 @@ TEST_F(MergeIntoStackTest, AnArrivalIsTheStackItJoinedHeldOrFallen) {
     (void)kept;
 }
 
+TEST_F(MergeIntoStackTest, StacksOfThePackMergedAgainReadNothingMergedAway) {
+    // two like daggers left apart in the pack, the first without a name: the pass that merges
+    // the pack after stone to flesh takes the name onto the first, a new record
+    auto [plain, named] = plain_and_named();
+    plain->place = named->place = OBJ_INVENT;
+    plain->letter = 'a';
+    named->letter = 'b';
+    plain->next = named;
+    named->next = nullptr;
+    invent = plain;
+    object *spell = mksobj(SPE_STONE_TO_FLESH, false, false);
+    (void)zapyourself(spell, true);
+    ASSERT_NE(invent, nullptr);
+    EXPECT_EQ(invent->next, nullptr);
+    EXPECT_EQ(invent->quantity, 2);
+    EXPECT_TRUE(named_so(invent));
+    obfree(spell, nullptr);
+}
+
 } // namespace
 } // namespace monster_test
