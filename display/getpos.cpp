@@ -533,7 +533,13 @@ object *realloc_obj(object *obj, int extra_length, const void *extra, int name_l
     if (name_length > 0 && name) {
         std::memmove(obj_name(otmp), name, static_cast<size_t>(name_length));
     }
-    if (obj->worn_mask) {
+    if (obj->place == OBJ_MINVENT) {
+        // a monster's own wield follows it; the hero's slots are no business of its objects
+        monster *carrier = obj->link.carrier;
+        if (carrier->wielded == obj) {
+            carrier->wielded = otmp;
+        }
+    } else if (obj->worn_mask) {
         uint32_t mask = static_cast<uint32_t>(obj->worn_mask);
         setworn(nullptr, mask);
         setworn(otmp, mask);

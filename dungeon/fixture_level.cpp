@@ -1137,14 +1137,8 @@ void hand_objects_to_monsters(const held_objects &held, const char *file) {
                 bad_fixture(file, fo->line, "a wielded object that is no weapon, or a second one");
             }
             // a weapon like one of its kit joins that stack, and the stack is what it wields
-            object *weapon = o;
-            for (object *stack = owner->inventory; stack; stack = stack->next) {
-                if (mergable(stack, o)) {
-                    weapon = stack;
-                    break;
-                }
-            }
-            (void)mpickobj(owner, o);
+            object *weapon = nullptr;
+            (void)mpickobj(owner, o, &weapon);
             owner->wielded = weapon;
             weapon->worn_mask = static_cast<int32_t>(WORN_WEAPON);
             continue;

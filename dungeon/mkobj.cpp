@@ -712,14 +712,20 @@ object *add_to_container(object *container, object *obj) {
     return obj;
 }
 
-int add_to_minv(monster *mon, object *obj) {
+int add_to_minv(monster *mon, object *obj, object **held) {
     if (obj->place != OBJ_FREE) {
         panic("add_to_minv: obj not free");
     }
     for (object *otmp = mon->inventory; otmp; otmp = otmp->next) {
         if (merged(&otmp, &obj)) {
+            if (held) {
+                *held = otmp;
+            }
             return 1;
         }
+    }
+    if (held) {
+        *held = obj;
     }
     obj->place = OBJ_MINVENT;
     obj->link.carrier = mon;

@@ -126,8 +126,9 @@ void obj_extract_self(object *obj);
 // The object that now holds obj (it may have merged); the container's weight is left to
 // container_weight.
 object *add_to_container(object *container, object *obj);
-// 1 when obj merged into something the monster carries.
-int add_to_minv(monster *mon, object *obj);
+// 1 when obj merged into something the monster carries (and is gone); *held, when asked, is
+// what the monster now carries of it: the stack it joined, or obj.
+int add_to_minv(monster *mon, object *obj, object **held = nullptr);
 void add_to_migration(object *obj);
 void add_to_buried(object *obj);
 // new_obj takes old_obj's slot on its list (and square); old_obj is left free.

@@ -1142,7 +1142,7 @@ void create_object(const obj_rec &o, room *croom) {
             mongone(was);
         }
     }
-    stackobj(otmp);
+    otmp = stackobj(otmp);
     if (o.flags & 0x01) {
         begin_burn(otmp, false);
     }

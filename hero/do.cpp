@@ -1243,7 +1243,7 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
     return false;
 }
 
-void dropy(object *obj) {
+object *dropy(object *obj) {
     if (obj == uwep) {
         setuwep(nullptr);
     }
@@ -1255,7 +1255,7 @@ void dropy(object *obj) {
     }
     if (!u_swallowed()) {
         if (flooreffects(obj, u.x, u.y, "落ちる")) {
-            return;
+            return nullptr;
         }
         place_object(obj, u.x, u.y);
         if (obj == uball) {
@@ -1265,22 +1265,22 @@ void dropy(object *obj) {
             newsym(u.x, u.y);
             sellobj(obj, u.x, u.y);
         }
-        stackobj(obj);
+        obj = stackobj(obj);
         if (hero_blind_floating()) {
             map_object(obj, 0);
         }
         newsym(u.x, u.y);
-        return;
+        return obj;
     }
     if (obj == uball) {
-        return;
+        return nullptr;
     }
     monster *engulfer = u.holder;
     int kind = obj->kind;
     int mndx = obj->species;
     bool gone = mpickobj(engulfer, obj);
     if (gone || kind != CORPSE || !(engulfer->form->flags1 & BODY_ANIMAL)) {
-        return;
+        return nullptr;
     }
     if (mndx == PM_CHAMELEON || mndx == PM_GREEN_SLIME) {
         (void)newcham(engulfer, mndx == PM_CHAMELEON ? nullptr : &mons[PM_GREEN_SLIME], false,
@@ -1298,21 +1298,22 @@ void dropy(object *obj) {
         engulfer->hp = engulfer->hp_max;
         delobj(obj);
     }
+    return nullptr;
 }
 
-void dropx(object *obj) {
+object *dropx(object *obj) {
     if (obj->class_code != COIN_CLASS || obj == invent) {
         freeinv(obj);
     }
     if (!u_swallowed()) {
         if (ship_object(obj, u.x, u.y, false)) {
-            return;
+            return nullptr;
         }
         if (level.cells[u.x][u.y].terrain == TER_ALTAR) {
             doaltarobj(obj);
         }
     }
-    dropy(obj);
+    return dropy(obj);
 }
 
 int drop(object *obj) {

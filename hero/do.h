@@ -42,8 +42,11 @@ void doaltarobj(object *obj);
 // Asks the player to name the kind when it is neither known nor called.
 void trycall(object *obj);
 // Drops an object at the hero's feet (dropy: already out of the pack; dropx: still in it).
-void dropy(object *obj);
-void dropx(object *obj);
+// Both give what lies there for it (the floor stack it joined), or null when it went
+// elsewhere (into water or lava, down a hole or the stairs, into an engulfer), where it may be
+// gone.
+object *dropy(object *obj);
+object *dropx(object *obj);
 // What happens to an object landing on (x, y); true when it is gone (fell into water, ...).
 bool flooreffects(object *obj, int x, int y, const char *verb);
 bool boulder_hits_pool(object *obj, int rx, int ry, bool pushing);

@@ -685,9 +685,9 @@ int merged(object **stack_ref, object **newcomer_ref) {
     return 1;
 }
 
-void stackobj(object *obj) {
+object *stackobj(object *obj) {
     if (!isok(obj->x, obj->y)) {
-        return;
+        return obj;
     }
     for (object *o = level.object_grid[obj->x][obj->y]; o; o = o->link.next_here) {
         if (o == obj) {
@@ -696,9 +696,10 @@ void stackobj(object *obj) {
         object *stack = obj;
         object *other = o;
         if (merged(&stack, &other)) {
-            return;
+            return stack;
         }
     }
+    return obj;
 }
 
 object *merge_choice(object *list, object *obj) {
@@ -1424,16 +1425,14 @@ object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_
         place_object(obj, u.x, u.y);
         if (!touch_artifact(obj, &youmonst)) {
             obj_extract_self(obj);
-            dropy(obj);
-            return obj;
+            return dropy(obj);
         }
         if (was_poly && !upolyd()) {
             if (drop_fmt) {
                 pline(drop_fmt, drop_arg);
             }
             obj_extract_self(obj);
-            dropy(obj);
-            return obj;
+            return dropy(obj);
         }
         obj_extract_self(obj);
         if (was_crysknife) {
@@ -1445,8 +1444,7 @@ object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_
         if (drop_fmt) {
             pline(drop_fmt, drop_arg);
         }
-        dropy(obj);
-        return obj;
+        return dropy(obj);
     }
     int32_t old_quan = obj->quantity;
     int old_burden = near_capacity();
@@ -1467,8 +1465,7 @@ object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_
         if (obj->quantity > old_quan) {
             obj = splitobj(obj, old_quan); // only the arrival goes: the stack stays
         }
-        dropx(obj);
-        return obj;
+        return dropx(obj);
     }
     if (flags.autoquiver && !uquiver && !obj->worn_mask) {
         if (is_missile(obj) ||

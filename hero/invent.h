@@ -63,7 +63,9 @@ object *g_at(int x, int y);
 bool mergable(object *stack, object *newcomer);
 // 1 when *newcomer went into *stack (then *newcomer is gone and *stack names the result).
 int merged(object **stack, object **newcomer);
-void stackobj(object *obj);
+// Merges into obj the first like object on its square; what now stands for obj (the stack may
+// take the other's name, and then it is a new record: obj is gone).
+object *stackobj(object *obj);
 object *merge_choice(object *list, object *obj);
 
 // ---- listings --------------------------------------------------------------------------------
@@ -156,7 +158,9 @@ void feel_cockatrice(object *obj, bool force);
 // ---- arriving objects and identification -----------------------------------------------------
 
 // Puts an object that arrives from outside into the pack, or at the hero's feet when it cannot
-// be held (drop_fmt with drop_arg tells why); the object as it ends up.
+// be held (drop_fmt with drop_arg tells why); the object as it ends up: the stack it joined in
+// the pack or at his feet, or null when it fell elsewhere (into an engulfer, water, a hole),
+// where it may be gone.
 object *hold_another_object(object *obj, const char *drop_fmt, const char *drop_arg,
                             const char *hold_msg);
 // Uses up count items of a floor stack.

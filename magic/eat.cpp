@@ -705,10 +705,12 @@ void spit_out_proofed(object *otmp) {
     make_stunned(static_cast<long>(u.props[prop::stunned].intrinsic & PROP_TIMEOUT) + rn2(10),
                  true);
     You("%sを%sに吐き出した．", the(xname(otmp)), surface(u.x, u.y));
+    // a drop stacks it where it lands (and it may be gone into a stack there)
     if (otmp->place == OBJ_INVENT) {
         dropx(otmp);
+    } else {
+        (void)stackobj(otmp);
     }
-    stackobj(otmp);
 }
 
 // The meal broken off is taken up again unless it has changed past eating; true when it was.

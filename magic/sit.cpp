@@ -244,8 +244,7 @@ int lay_egg() {
     egg->detail_known = egg->look_known = 1;
     attach_egg_hatch_timeout(egg);
     You("卵を産んだ．");
-    dropy(egg);
-    stackobj(egg);
+    dropy(egg); // which stacks it with the eggs there
     morehungry(static_cast<int>(objects[EGG].nutrition));
     return 1;
 }

@@ -288,6 +288,8 @@ void merge_inventory_again() {
     bool again = true;
     while (again) {
         again = false;
+        // nothing of a pair is read after it merges: the stack itself is a new record when it
+        // takes the other's name
         for (object *a = invent; a && !again; a = a->next) {
             for (object *b = a->next; b; b = b->next) {
                 object *keep = a;
@@ -295,6 +297,9 @@ void merge_inventory_again() {
                     again = true;
                     break;
                 }
+            }
+            if (again) {
+                break;
             }
         }
     }

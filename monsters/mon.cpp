@@ -1940,7 +1940,7 @@ object *artifact_leaving(int kind, int artinum, int x, int y) {
     curse(obj);
     obj->total_weight = static_cast<uint32_t>(weight(obj));
     place_object(obj, x, y);
-    stackobj(obj);
+    obj = stackobj(obj);
     newsym(x, y);
     return obj;
 }
@@ -2128,7 +2128,7 @@ object *finish_remains(monster *mon, object *obj, int mndx, int x, int y, bool p
         obj->look_known = 0;
     }
     obj->invisible = mon->perm_invisible;
-    stackobj(obj);
+    obj = stackobj(obj);
     newsym(x, y);
     return obj;
 }

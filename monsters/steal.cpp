@@ -58,7 +58,10 @@ bool is_petrifier_corpse(const object *o) {
 
 } // namespace
 
-int mpickobj(monster *mon, object *obj) {
+int mpickobj(monster *mon, object *obj, object **held) {
+    if (held) {
+        *held = nullptr;
+    }
     if (obj->class_code == COIN_CLASS) {
         mon->gold += obj->quantity;
         if (obj->place != OBJ_FREE) {
@@ -72,7 +75,7 @@ int mpickobj(monster *mon, object *obj) {
         pline("%sは消えた．", xname(obj));
     }
     carry_obj_effects(mon, obj);
-    int merged = add_to_minv(mon, obj);
+    int merged = add_to_minv(mon, obj, held);
     if (snuff && !merged) {
         obj->lit = 0;
         snuff_light_source(mon->x, mon->y);

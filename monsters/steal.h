@@ -7,8 +7,10 @@ struct object;
 // Object id of the armour the hero is taking off for a thief, and that thief's id (0: none).
 extern unsigned stealoid, stealmid;
 
-// The monster takes the object into its inventory; nonzero when it merged with a stack there.
-int mpickobj(monster *mon, object *obj);
+// The monster takes the object into its inventory; nonzero when it merged with a stack there
+// (and is gone). *held, when asked, is what it now carries of it: the stack it joined, or obj
+// (none for gold, which goes to its purse).
+int mpickobj(monster *mon, object *obj, object **held = nullptr);
 // What the monster wears or wields of the object comes off it, as it drops or loses the object.
 void mon_lets_go(monster *mon, object *obj);
 // The monster lets go of the object where it stands (telling so when verbosely).

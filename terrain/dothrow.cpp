@@ -804,7 +804,7 @@ void thrown_object_lands(object *obj, monster *mon, bool met_monster, bool shopk
     if (*u.shops && obj != uball) {
         check_shop_obj(obj, x, y, false);
     }
-    stackobj(obj);
+    obj = stackobj(obj);
     if (obj == uball) {
         drop_ball(x, y);
     }
@@ -1500,9 +1500,9 @@ void hitfloor(object *obj) {
     if (ship_object(obj, u.x, u.y, false)) {
         return;
     }
-    dropy(obj);
-    if (!u_swallowed()) {
-        container_impact_dmg(obj);
+    // what lands may join a stack there, or go into water or lava: the box hit is what lies there
+    if (object *landed = dropy(obj)) {
+        container_impact_dmg(landed);
     }
 }
 
