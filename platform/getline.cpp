@@ -10,6 +10,7 @@
 #include "core/kelmlib.h"
 #include "display/jlib.h"
 #include "display/pline.h"
+#include "machine/machine.h"
 #include "platform/pcsys.h"
 #include "platform/pctty.h"
 #include "platform/topl.h"
@@ -267,7 +268,8 @@ void xwaitforspace(const char *keys) {
     const int extra = ttyDisplay ? static_cast<unsigned char>(ttyDisplay->dismiss_more) : '\n';
     morc = 0;
     int c;
-    while ((c = tty_qzgetch()) != '\n') {
+    // after a hang-up every key is Escape: a wait that takes none of them ends at once
+    while ((c = tty_qzgetch()) != '\n' && !mach_hung_up()) {
         if (iflags.cbreak_mode) {
             if (c != 0 && ((keys && std::strchr(keys, c)) || c == extra)) {
                 morc = char(c);

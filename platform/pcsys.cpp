@@ -49,7 +49,8 @@ void msmsg(const char *fmt, ...) {
 
 void getreturn(const char *text) {
     msmsg("Hit <Enter> %s.", text);
-    while (pgetchar() != '\n') {
+    // after a hang-up every key is Escape and no Enter ever comes: the wait is over at once
+    while (pgetchar() != '\n' && !mach_hung_up()) {
     }
 }
 

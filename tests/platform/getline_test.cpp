@@ -1,7 +1,11 @@
 // Line input: editing, limits, stray keys, code conversion, extended-command completion.
 #include "msgwin_fixture.h"
 
+#include <csignal>
+
 #include "core/cmd.h"
+#include "machine/machine.h"
+#include "platform/pcsys.h"
 #include "support/seen.h"
 
 namespace {
@@ -149,3 +153,35 @@ TEST_F(LineInput, CompletionHookNeedsExactlyOneMatch) {
 }
 
 } // namespace
+
+namespace {
+// What a hang-up's save may wait on, if something goes wrong in it (a panic's "Hit <Enter>", a
+// --More-- that takes only Enter): each is over at the first key, which is Escape.
+void wait_for_enter() {
+    getreturn("to continue");
+    std::exit(9);
+}
+void wait_for_space_only() {
+    iflags.cbreak_mode = false;
+    xwaitforspace(" ");
+    std::exit(9);
+}
+void wait_for_no_listed_key() {
+    iflags.cbreak_mode = true;
+    xwaitforspace(nullptr);
+    std::exit(9);
+}
+} // namespace
+
+TEST_F(LineInput, AfterAHangupAWaitForAKeyEscapeIsNotEndsAtOnce) {
+    for (void (*wait)() : {wait_for_enter, wait_for_space_only, wait_for_no_listed_key}) {
+        EXPECT_EXIT(
+            {
+                mach_on_hangup(wait);
+                raise(SIGHUP);
+                (void)bios_read_key();
+                std::exit(1);
+            },
+            testing::ExitedWithCode(9), "");
+    }
+}
