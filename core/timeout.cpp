@@ -315,22 +315,29 @@ void clear_timers() {
     }
 }
 
-bool obj_is_local(object *obj) {
+int obj_locality(const object *obj) {
     switch (obj->place) {
     case OBJ_FLOOR:
     case OBJ_BURIED:
-        return true;
+        return 1;
     case OBJ_INVENT:
     case OBJ_MIGRATING:
-        return false;
+        return 0;
     case OBJ_CONTAINED:
-        return obj_is_local(obj->link.container);
+        return obj_locality(obj->link.container);
     case OBJ_MINVENT:
-        return mon_is_local(obj->link.carrier);
+        return mon_is_local(obj->link.carrier) ? 1 : 0;
     default:
-        break;
+        return -1;
     }
-    panic("obj_is_local");
+}
+
+bool obj_is_local(object *obj) {
+    const int locality = obj_locality(obj);
+    if (locality < 0) {
+        panic("obj_is_local");
+    }
+    return locality != 0;
 }
 
 bool mon_is_local(monster *mon) {
@@ -470,15 +477,19 @@ void hold_timers_to_reader(int range, bool (*owner_written)(int kind, uint32_t i
         timer_element *t = *p;
         // a kind no range takes, or an owned timer with no owner, would end the program as its
         // range is asked: it goes with the first file written
-        const bool known = t->kind >= TIMER_LEVEL && t->kind < NUM_TIMER_KINDS &&
-                           (t->arg || (t->kind != TIMER_OBJECT && t->kind != TIMER_MONSTER));
-        if (known && timer_range(t) != range) {
+        const bool recorded = t->kind >= TIMER_LEVEL && t->kind < NUM_TIMER_KINDS &&
+                              (t->arg || (t->kind != TIMER_OBJECT && t->kind != TIMER_MONSTER));
+        // so would an object's that lies nowhere (taken out, its message still told, when a
+        // hang-up saves): the object is in no file either
+        const bool nowhere = recorded && t->kind == TIMER_OBJECT && obj_locality(timer_obj(t)) < 0;
+        if (recorded && !nowhere && timer_range(t) != range) {
             p = &t->next;
             continue;
         }
-        const timer_element rec = known ? as_written(t) : *t;
+        const timer_element rec = recorded ? as_written(t) : *t;
         const bool owned = rec.kind == TIMER_OBJECT || rec.kind == TIMER_MONSTER;
-        const char *why = !known || !timer_record_ok(rec) ? "a record no file holds"
+        const char *why = !recorded || !timer_record_ok(rec) ? "a record no file holds"
+                          : nowhere                          ? "an owner that lies nowhere"
                           : owned && !owner_written(rec.kind, arg_id(rec.arg))
                               ? "an owner not written with it"
                           : !timer_count_fits(count + 1) ? "more timers than a file holds"

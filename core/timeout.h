@@ -75,6 +75,9 @@ void mon_stop_timers(monster *mon);
 void clear_timers();
 
 // Whether an object or a monster stays with the current level rather than the whole game.
+// 1 for an object on this level, 0 for one elsewhere (the pack, migrating, a monster away), -1
+// for one in no place a file holds (free, between being taken out and being laid)
+int obj_locality(const object *obj);
 bool obj_is_local(object *obj);
 bool mon_is_local(monster *mon);
 

@@ -364,17 +364,22 @@ void hold_lights_to_reader(int range, bool (*owner_written)(int type, uint32_t i
         }
         // without an owner, or of a type no file holds, its range cannot be asked: it goes with
         // the first file written
-        const bool known = ls->owner && (ls->type == LS_OBJECT || ls->type == LS_MONSTER);
+        // (nor has an object that lies nowhere, taken out while its message is told)
+        const bool nowhere = ls->owner && ls->type == LS_OBJECT &&
+                             !(ls->flags & LIGHT_OWNER_IS_ID) && obj_locality(ls_obj(ls)) < 0;
+        const bool known =
+            ls->owner && (ls->type == LS_OBJECT || ls->type == LS_MONSTER) && !nowhere;
         if (known && source_range(ls, where, range, true) != range) {
             pp = &ls->next;
             continue;
         }
         light_source rec = *ls;
         rec.flags = int16_t(rec.flags | LIGHT_OWNER_IS_ID);
-        const uint32_t id = !known                            ? 0
+        const uint32_t id = !known && !nowhere                ? 0
                             : (ls->flags & LIGHT_OWNER_IS_ID) ? ls_value(ls)
                                                               : light_owner_id(ls->type, ls->owner);
         const char *why = !ls->owner                              ? "no owner"
+                          : nowhere                               ? "an owner that lies nowhere"
                           : !known                                ? "a type no file holds"
                           : !owner_written(ls->type, id)          ? "an owner not written with it"
                           : count + 1 > MAX_LIGHT_SOURCES_ON_FILE ? "more sources than a file holds"

@@ -315,6 +315,18 @@ const bad_state kBadStates[] = {
          stray_egg = nullptr;
          return dropped;
      }},
+    {"a timer of an object that lies nowhere (taken out, its message still told)",
+     [] {
+         stray_egg = mksobj(EGG, false, false);
+         start_timer(100, TIMER_OBJECT, TT_HATCH_EGG, stray_egg);
+     },
+     "has an owner that lies nowhere",
+     [] {
+         const bool dropped = !queued(TT_HATCH_EGG) && stray_egg->timer_count == 0;
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return dropped;
+     }},
     {"an engraving off the map",
      [] {
          make_engr_at(30, 5, "abc", 0, ENGRAVE);
@@ -348,6 +360,17 @@ const bad_state kBadStates[] = {
          new_light_source(40, 10, 2, LS_OBJECT, stray_egg);
      },
      "has an owner not written with it",
+     [] {
+         std::free(stray_egg);
+         stray_egg = nullptr;
+         return light_base == nullptr;
+     }},
+    {"a light source of an object that lies nowhere",
+     [] {
+         stray_egg = mksobj(OIL_LAMP, false, false);
+         new_light_source(40, 10, 2, LS_OBJECT, stray_egg);
+     },
+     "has an owner that lies nowhere",
      [] {
          std::free(stray_egg);
          stray_egg = nullptr;
