@@ -2537,10 +2537,11 @@ int scaled_divisor(int level, const species *ptr) {
     return d ? d : 4;
 }
 
-// The change's consequences for a hero held or engulfed by the monster.
-void check_holder_form(monster *mon, species *old_form) {
+// The change's consequences for a hero held or engulfed by the monster; false when the hero let
+// out landed on what took the record away.
+bool check_holder_form(monster *mon, species *old_form) {
     if (u.holder != mon) {
-        return;
+        return true;
     }
     if (u_swallowed()) {
         if (!attacktype(mon->form, ATTACK_ENGULF)) {
@@ -2550,13 +2551,14 @@ void check_holder_form(monster *mon, species *old_form) {
                 You("%s%sを破り出た！", mon_nam(mon), is_animal(p) ? "の胃袋" : "");
                 mon->hp = 1;
             }
-            expels(mon, old_form, false);
-        } else {
-            swallowed(0);
+            // what the hero lands on may tame it into a new record or kill it
+            return expels(mon, old_form, false) == mon;
         }
+        swallowed(0);
     } else if (!sticks(mon->form) && !sticks(hero_form())) {
         unstuck(mon);
     }
+    return true;
 }
 
 // A form that cannot throw boulders lets go of those it carries.
@@ -2717,7 +2719,10 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
             pline("%sは突然消えた！", oldname);
         }
     }
-    check_holder_form(mon, old_form);
+    if (!check_holder_form(mon, old_form)) {
+        // the record is gone (tamed anew or killed where the hero landed): nothing more of it
+        return 1;
+    }
     possibly_unwield(mon, polyspot);
     mon_break_armor(mon, polyspot);
     if (!which_armor(mon, WORN_GLOVES)) {

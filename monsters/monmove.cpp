@@ -203,7 +203,10 @@ void mind_blast(monster *mon) {
 void monflee(monster *mon, int fleetime, bool first, bool fleemsg) {
     if (u.holder == mon) {
         if (u_swallowed()) {
-            expels(mon, mon->form, true);
+            // the hero let out may land on what tames it (a new record) or kills it
+            if (expels(mon, mon->form, true) != mon) {
+                return;
+            }
         } else if (!(youmonst.form && sticks(youmonst.form))) {
             unstuck(mon);
             You("解放された！");
