@@ -340,6 +340,28 @@ TEST_F(MonsterHitsTest, AnEngulferSwallowsTheHeroForAtLeastTwoTurnsAndLetsGo) {
     EXPECT_EQ(u.holder, nullptr);
 }
 
+// A pet engulfer the hero has just killed from inside is not sent running: its death, not a
+// flight, lets the hero go, and no dead monster is put on the map.
+TEST_F(MonsterHitsTest, AnEngulferKilledFromInsideDoesNotFleeAndLetTheHeroOut) {
+    monster *cloud = put(PM_FOG_CLOUD, 15, 8);
+    ASSERT_NE(cloud, nullptr);
+    level.monster_grid[cloud->x][cloud->y] = nullptr;
+    place_monster(cloud, u.x, u.y);
+    u.status_bits |= hero_state::engulfed;
+    u.holder = cloud;
+    cloud->hp = 0;
+    told().clear();
+    monflee(cloud, 10, false, false);
+    EXPECT_FALSE(was_told("defunct")) << test_support::listing(told());
+    EXPECT_FALSE(was_told("吐きだされた")) << test_support::listing(told());
+    EXPECT_TRUE(u_swallowed());
+    EXPECT_EQ(u.holder, cloud);
+    EXPECT_FALSE(cloud->fleeing);
+    mondead(cloud);
+    EXPECT_FALSE(u_swallowed());
+    EXPECT_EQ(u.holder, nullptr);
+}
+
 // Whatever lets the hero out of an engulfer standing on a magic trap: the trap may tame every
 // monster beside the hero, the engulfer too, which gives it a new record and frees the old one.
 // Nothing may read the old record after that (the sanitizers catch a read).
