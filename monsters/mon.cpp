@@ -122,13 +122,38 @@ bool stays_hidden(monster *mon) {
            mon->appearance_kind == APPEARANCE_OBJECT || mon->hidden;
 }
 
+// Records given way to new ones (tamed, renamed) since the program began: a pass over the list
+// that holds one ahead knows by it that the one held may be gone.
+unsigned long records_replaced = 0;
+
+// The listed record of the monster, living or dead; null when none is.
+monster *listed_record(uint32_t id) {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->id == id) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int movemon() {
     int somebody_can_move = 0;
-    monster *next;
-    for (monster *mon = level.monster_list; mon; mon = next) {
+    monster *next = nullptr;
+    uint32_t next_id = 0;
+    unsigned long replaced = records_replaced;
+    // a move can tame the next monster as well (a trap the hero is let out onto) and free its
+    // record: the next is then found again by its id
+    const auto step_on = [&] {
+        if (records_replaced != replaced && next) {
+            next = listed_record(next_id);
+        }
+    };
+    for (monster *mon = level.monster_list; mon; step_on(), mon = next) {
         next = mon->next;
+        next_id = next ? next->id : 0;
+        replaced = records_replaced;
         if (mon->hp <= 0 || mon->movement < NORMAL_SPEED) {
             continue;
         }
@@ -362,6 +387,7 @@ void replmon(monster *old_mon, monster *new_mon) {
     if (old_mon->is_shopkeeper) {
         replshk(old_mon, new_mon);
     }
+    records_replaced++;
     std::free(old_mon);
 }
 

@@ -385,6 +385,15 @@ TEST_F(MonsterHitsTest, AnEngulferTamedWhereTheHeroLandsIsReadOnlyAsItsNewRecord
          }},
         {"turned into a form that cannot engulf",
          [](monster *m) { return newcham(m, &mons[PM_JACKAL], false, false) == 1; }},
+        {"let out in the monsters' move, the next to move tamed with it",
+         [](monster *m) {
+             for (monster *o = level.monster_list; o; o = o->next) {
+                 o->movement = 0;
+             }
+             m->movement = NORMAL_SPEED;
+             (void)movemon();
+             return true;
+         }},
         {"slowed by a wand",
          [](monster *m) {
              object *wand = mksobj(WAN_SLOW_MONSTER, false, false);
@@ -419,6 +428,10 @@ TEST_F(MonsterHitsTest, AnEngulferTamedWhereTheHeroLandsIsReadOnlyAsItsNewRecord
             if (!t_at(u.x, u.y)) {
                 (void)maketrap(u.x, u.y, MAGIC_TRAP);
             }
+            // the trap tames the newt beside the hero too: that tells its taming from any other
+            // (made first, it comes after the engulfer on the level's list)
+            monster *newt = put(PM_NEWT, u.x - 1, u.y);
+            ASSERT_NE(newt, nullptr);
             monster *eng = put(PM_FOG_CLOUD, u.x + 1, u.y);
             ASSERT_NE(eng, nullptr);
             level.monster_grid[eng->x][eng->y] = nullptr;
@@ -426,9 +439,6 @@ TEST_F(MonsterHitsTest, AnEngulferTamedWhereTheHeroLandsIsReadOnlyAsItsNewRecord
             u.status_bits |= hero_state::engulfed;
             u.holder = eng;
             u.swallow_time = 0;
-            // the trap tames the newt beside the hero too: that tells its taming from any other
-            monster *newt = put(PM_NEWT, u.x - 1, u.y);
-            ASSERT_NE(newt, nullptr);
             const uint32_t id = eng->id, newt_id = newt->id;
             srandom(seed);
             const bool said_gone = c.let_out(eng);
