@@ -28,6 +28,7 @@
 #include "display/getpos.h"
 #include "display/jconj.h"
 #include "display/jtrns.h"
+#include "display/light.h"
 #include "display/objnam.h"
 #include "display/pline.h"
 #include "display/vision.h"
@@ -568,20 +569,23 @@ int engulfed_damage(monster *mtmp, const attack_entry *mattk, int dmg) {
 }
 
 // A petrifying hero is spat out at once; else the hero is let out when the time is up or the
-// hero's form has grown too big.
-void expel_when_done(monster *mtmp) {
+// hero's form has grown too big. False when the engulfer's record is gone with the letting out
+// (killed, or tamed into a new record by what the hero landed on).
+bool expel_when_done(monster *mtmp) {
     if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
         pline("%sは慌ててあなたを%sした！", Monnam(mtmp),
               is_animal(mtmp->form) ? "吐き戻" : "排出");
-        expels(mtmp, mtmp->form, false);
-    } else if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
+        return expels(mtmp, mtmp->form, false) == mtmp;
+    }
+    if (!u.swallow_time || hero_form()->msize >= SIZE_HUGE) {
         You("%sされた！", is_animal(mtmp->form) ? "吐き戻" : "排出");
         if (flags.verbose && (is_animal(mtmp->form) || (dmgtype(mtmp->form, DAMAGE_DIGESTION) &&
                                                         u_has(prop::slow_digestion)))) {
             pline("どうも%s好みの味じゃなかったようだ．", mon_nam(mtmp));
         }
-        expels(mtmp, mtmp->form, false);
+        return expels(mtmp, mtmp->form, false) == mtmp;
     }
+    return true;
 }
 
 int gulpmu(monster *mtmp, const attack_entry *mattk) {
@@ -607,8 +611,8 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     if (dmg) {
         stop_occupation();
     }
-    expel_when_done(mtmp);
-    return 1;
+    // an engulfer whose record is gone makes no more attacks: its turn is over as if it had died
+    return expel_when_done(mtmp) ? 1 : 2;
 }
 
 int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
@@ -1237,7 +1241,7 @@ int mattacku(monster *mtmp) {
     return attack_loop(mtmp, mdat, to_hit, aim);
 }
 
-void expels(monster *mtmp, species *mdat, bool message) {
+monster *expels(monster *mtmp, species *mdat, bool message) {
     if (message) {
         if (is_animal(mdat)) {
             You("吐きだされた！");
@@ -1259,10 +1263,15 @@ void expels(monster *mtmp, species *mdat, bool message) {
     unstuck(mtmp);
     mnexto(mtmp);
     newsym(u.x, u.y);
+    // what the hero lands on may tame the engulfer (a new record) or kill it: the old record is
+    // read no more once the hero has landed
+    const uint32_t id = mtmp->id;
     spoteffects(true);
-    if (distmin(mtmp->x, mtmp->y, u.x, u.y) > 1) {
+    monster *after = find_mid(id, 1);
+    if (after && distmin(after->x, after->y, u.x, u.y) > 1) {
         pline("ビューン．．あなたは少し離れた床に投げ出された．");
     }
+    return after;
 }
 
 // The hero's things of the class meet the element when the attacker's level beats the roll.

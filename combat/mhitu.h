@@ -14,8 +14,10 @@ int mattacku(monster *mon);
 int hitmu(monster *mon, const attack_entry *mattk);
 // The monster's gaze at the hero; 2 when the gazer died of it.
 int gazemu(monster *mon, const attack_entry *mattk);
-// The engulfer lets the hero go (with a message when `message`).
-void expels(monster *mon, species *form, bool message);
+// The engulfer lets the hero go (with a message when `message`). The engulfer's record once the
+// hero has landed: null when what the hero landed on killed it, another record when it tamed it
+// (the one given is then freed).
+monster *expels(monster *mon, species *form, bool message);
 // The polymorphed hero splits in two; the copy, or null.
 monster *cloneu();
 

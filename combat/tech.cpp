@@ -1735,22 +1735,23 @@ int tech_disarm(int lev) {
             You("%sの%sを叩き落す事に失敗した．", mon_nam(mon), xname(weapon));
         }
     } else {
+        const int r = rn2(roll + 1);
+        // told while the monster still holds it: a save at the message keeps it in its pack
+        if (r <= 1) {
+            You("%sを%sの握りからひっぱった！", xname(weapon), mon_nam(mon));
+        } else if (r == 2) {
+            You("%sの%sを%sに叩き落した！", mon_nam(mon), xname(weapon), surface(u.x, u.y));
+        } else {
+            You("%sの%sを奪った！", mon_nam(mon), xname(weapon));
+        }
         obj_extract_self(weapon);
         possibly_unwield(mon, false);
         setmnotwielded(mon, weapon);
-        int r = rn2(roll + 1);
-        if (r <= 1) {
-            You("%sを%sの握りからひっぱった！", xname(weapon), mon_nam(mon));
+        if (r <= 2) {
             crysknife_falls(weapon);
-            place_object(weapon, mon->x, mon->y);
-            stackobj(weapon);
-        } else if (r == 2) {
-            You("%sの%sを%sに叩き落した！", mon_nam(mon), xname(weapon), surface(u.x, u.y));
-            crysknife_falls(weapon);
-            place_object(weapon, u.x, u.y);
+            place_object(weapon, r <= 1 ? mon->x : u.x, r <= 1 ? mon->y : u.y);
             stackobj(weapon);
         } else {
-            You("%sの%sを奪った！", mon_nam(mon), xname(weapon));
             weapon = hold_another_object(weapon, "%sを落した！", xname(weapon), nullptr);
             if (weapon && weapon->place == OBJ_INVENT) {
                 seized_corpse(weapon);

@@ -1398,10 +1398,11 @@ void possibly_unwield(monster *mon, bool polyspot) {
         setmnotwielded(mon, mw);
         mon->wielded = nullptr;
         mon->weapon_check = WANTS_NOTHING;
-        obj_extract_self(mw);
+        // told while it is still in the pack: a save at the message keeps it there
         if (pos_in_sight(mon->x, mon->y)) {
             pline("%sは%sを置いた．", Monnam(mon), distant_name(mw, doname));
         }
+        obj_extract_self(mw);
         if (!flooreffects(mw, mon->x, mon->y, "落ちる")) {
             if (polyspot) {
                 bypass_obj(mw);

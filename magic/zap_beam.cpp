@@ -584,9 +584,9 @@ beam_outcome strike_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
     return {.reveal = true};
 }
 
-void slow_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
+beam_outcome slow_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
     if (resist(mtmp, zap.oclass, 0, 0)) {
-        return;
+        return {};
     }
     mon_adjust_speed(mtmp, -1, otmp);
     m_dowear(mtmp, false);
@@ -594,8 +594,12 @@ void slow_monster(monster *mtmp, object *otmp, const beam_zap &zap) {
         (mtmp->form->mlet == S_VORTEX || mtmp->species_number == PM_AIR_ELEMENTAL)) {
         You("%sの流れを崩壊させた！", mon_nam(mtmp));
         pline("風の壁に巨大な隙間が開いた．．．");
-        expels(mtmp, mtmp->form, true);
+        // what the hero lands on may have tamed it into a new record or killed it
+        if (expels(mtmp, mtmp->form, true) != mtmp) {
+            return {.ended = true};
+        }
     }
+    return {};
 }
 
 // Corpses it carries come back first, so a living monster is woken only by what rose.
@@ -787,8 +791,7 @@ beam_outcome apply_beam_effect(monster *mtmp, object *otmp, const beam_zap &zap)
         return strike_monster(mtmp, otmp, zap);
     case WAN_SLOW_MONSTER:
     case SPE_SLOW_MONSTER:
-        slow_monster(mtmp, otmp, zap);
-        return {};
+        return slow_monster(mtmp, otmp, zap);
     case WAN_SPEED_MONSTER:
         if (!resist(mtmp, zap.oclass, 0, 0)) {
             mon_adjust_speed(mtmp, 1, otmp);

@@ -488,7 +488,10 @@ monster *tamedog(monster *mon, object *food) {
     mon->flee_timer = 0;
     if (u.holder == mon) {
         if (u_swallowed()) {
-            expels(mon, mon->form, true);
+            // the hero let out may land on what tames it first (a new record) or kills it
+            if (monster *after = expels(mon, mon->form, true); after != mon) {
+                return after && after->tameness ? after : nullptr;
+            }
         } else if (!sticks(youmonst.form)) {
             unstuck(mon);
         }

@@ -122,13 +122,38 @@ bool stays_hidden(monster *mon) {
            mon->appearance_kind == APPEARANCE_OBJECT || mon->hidden;
 }
 
+// Records given way to new ones (tamed, renamed) since the program began: a pass over the list
+// that holds one ahead knows by it that the one held may be gone.
+unsigned long records_replaced = 0;
+
+// The listed record of the monster, living or dead; null when none is.
+monster *listed_record(uint32_t id) {
+    for (monster *m = level.monster_list; m; m = m->next) {
+        if (m->id == id) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int movemon() {
     int somebody_can_move = 0;
-    monster *next;
-    for (monster *mon = level.monster_list; mon; mon = next) {
+    monster *next = nullptr;
+    uint32_t next_id = 0;
+    unsigned long replaced = records_replaced;
+    // a move can tame the next monster as well (a trap the hero is let out onto) and free its
+    // record: the next is then found again by its id
+    const auto step_on = [&] {
+        if (records_replaced != replaced && next) {
+            next = listed_record(next_id);
+        }
+    };
+    for (monster *mon = level.monster_list; mon; step_on(), mon = next) {
         next = mon->next;
+        next_id = next ? next->id : 0;
+        replaced = records_replaced;
         if (mon->hp <= 0 || mon->movement < NORMAL_SPEED) {
             continue;
         }
@@ -362,6 +387,7 @@ void replmon(monster *old_mon, monster *new_mon) {
     if (old_mon->is_shopkeeper) {
         replshk(old_mon, new_mon);
     }
+    records_replaced++;
     std::free(old_mon);
 }
 
@@ -2537,10 +2563,11 @@ int scaled_divisor(int level, const species *ptr) {
     return d ? d : 4;
 }
 
-// The change's consequences for a hero held or engulfed by the monster.
-void check_holder_form(monster *mon, species *old_form) {
+// The change's consequences for a hero held or engulfed by the monster; false when the hero let
+// out landed on what took the record away.
+bool check_holder_form(monster *mon, species *old_form) {
     if (u.holder != mon) {
-        return;
+        return true;
     }
     if (u_swallowed()) {
         if (!attacktype(mon->form, ATTACK_ENGULF)) {
@@ -2550,13 +2577,14 @@ void check_holder_form(monster *mon, species *old_form) {
                 You("%s%sを破り出た！", mon_nam(mon), is_animal(p) ? "の胃袋" : "");
                 mon->hp = 1;
             }
-            expels(mon, old_form, false);
-        } else {
-            swallowed(0);
+            // what the hero lands on may tame it into a new record or kill it
+            return expels(mon, old_form, false) == mon;
         }
+        swallowed(0);
     } else if (!sticks(mon->form) && !sticks(hero_form())) {
         unstuck(mon);
     }
+    return true;
 }
 
 // A form that cannot throw boulders lets go of those it carries.
@@ -2717,7 +2745,10 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
             pline("%sは突然消えた！", oldname);
         }
     }
-    check_holder_form(mon, old_form);
+    if (!check_holder_form(mon, old_form)) {
+        // the record is gone (tamed anew or killed where the hero landed): nothing more of it
+        return 1;
+    }
     possibly_unwield(mon, polyspot);
     mon_break_armor(mon, polyspot);
     if (!which_armor(mon, WORN_GLOVES)) {

@@ -201,9 +201,16 @@ void mind_blast(monster *mon) {
 // ---- fear, scaring and regeneration ------------------------------------------------------------
 
 void monflee(monster *mon, int fleetime, bool first, bool fleemsg) {
+    // a monster just killed runs nowhere: its death lets go of the hero, who stays where it was
+    if (mon->hp <= 0) {
+        return;
+    }
     if (u.holder == mon) {
         if (u_swallowed()) {
-            expels(mon, mon->form, true);
+            // the hero let out may land on what tames it (a new record) or kills it
+            if (expels(mon, mon->form, true) != mon) {
+                return;
+            }
         } else if (!(youmonst.form && sticks(youmonst.form))) {
             unstuck(mon);
             You("解放された！");

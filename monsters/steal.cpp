@@ -115,8 +115,12 @@ void mon_lets_go(monster *mon, object *obj) {
 void mdrop_obj(monster *mon, object *obj, bool verbosely) {
     int omx = mon->x, omy = mon->y;
     mon_lets_go(mon, obj);
+    // told while it is still in the pack: a save at the message keeps it there
     if (verbosely && pos_in_sight(omx, omy)) {
         pline("%sは%sを置いた．", Monnam(mon), distant_name(obj, doname));
+    }
+    if (obj->place != OBJ_FREE) {
+        obj_extract_self(obj);
     }
     if (!flooreffects(obj, omx, omy, "落ちる")) {
         place_object(obj, omx, omy);
@@ -130,7 +134,6 @@ void mdrop_special_objs(monster *mon) {
     for (object *o = mon->inventory; o; o = next) {
         next = o->next;
         if (obj_resists(o, 0, 0)) {
-            obj_extract_self(o);
             mdrop_obj(mon, o, false);
         }
     }
@@ -147,7 +150,6 @@ void relobj(monster *mon, int show, bool is_pet) {
     }
     object *keep = nullptr;
     while (object *o = mon->inventory) {
-        obj_extract_self(o);
         bool kept = false;
         if (is_pet && (o->worn_mask || o == mon->wielded)) {
             kept = true;
@@ -157,13 +159,16 @@ void relobj(monster *mon, int show, bool is_pet) {
             kept = horn_kept = true;
         }
         if (kept) {
+            obj_extract_self(o);
             o->next = keep;
             keep = o;
             continue;
         }
         if (on_map) {
+            // it leaves the pack only after the word of it, which can wait on a key
             mdrop_obj(mon, o, is_pet && flags.verbose);
         } else {
+            obj_extract_self(o);
             // off the map (a guard parked outside its vault) it goes with its carrier, and
             // nothing the carrier keeps may still point at it
             mon_lets_go(mon, o);
@@ -352,8 +357,11 @@ void stealarm() {
             impossible("stealarm(): dead monster stealing");
         } else {
             freeinv(otmp);
-            pline("%sは%sを盗んだ！", Monnam(mtmp), doname(otmp));
+            // in the thief's pack before the word of it can wait on a key (a save there)
+            char what[OBJ_NAME_BUFSZ];
+            std::snprintf(what, sizeof what, "%s", doname(otmp));
             (void)mpickobj(mtmp, otmp);
+            pline("%sは%sを盗んだ！", Monnam(mtmp), what);
             monflee(mtmp, 0, false, false);
             if (!tele_restrict(mtmp)) {
                 (void)rloc(mtmp, false);
@@ -544,10 +552,13 @@ int steal(monster *mtmp, char *objnambuf) {
     }
     mtmp->avenge = 1;
     freeinv(otmp);
-    pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), doname(otmp));
-    // asked before the pick-up, which may merge the thing into a stack and free it
+    // named and asked before the pick-up, which may merge the thing into a stack and free it,
+    // and told after it: in the thief's pack before the word can wait on a key (a save there)
+    char what[OBJ_NAME_BUFSZ];
+    std::snprintf(what, sizeof what, "%s", doname(otmp));
     const bool petrifies = is_petrifier_corpse(otmp);
     (void)mpickobj(mtmp, otmp);
+    pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), what);
     if (petrifies && !(mtmp->worn_mask & WORN_GLOVES) && !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;
@@ -591,9 +602,12 @@ void stealamulet(monster *mtmp) {
         remove_worn_item(otmp, true);
     }
     freeinv(otmp);
-    // told before the pick-up, which may merge the thing into a stack and free it
-    pline("%sは%sを盗んだ！", Monnam(mtmp), doname(otmp));
+    // named before the pick-up, which may merge the thing into a stack and free it, and told
+    // after it: in the thief's pack before the word can wait on a key (a save there)
+    char what[OBJ_NAME_BUFSZ];
+    std::snprintf(what, sizeof what, "%s", doname(otmp));
     (void)mpickobj(mtmp, otmp);
+    pline("%sは%sを盗んだ！", Monnam(mtmp), what);
     if (can_teleport(mtmp->form) && !tele_restrict(mtmp)) {
         (void)rloc(mtmp, false);
     }

@@ -13,7 +13,8 @@ extern unsigned stealoid, stealmid;
 int mpickobj(monster *mon, object *obj, object **held = nullptr);
 // What the monster wears or wields of the object comes off it, as it drops or loses the object.
 void mon_lets_go(monster *mon, object *obj);
-// The monster lets go of the object where it stands (telling so when verbosely).
+// The monster lets go of the object, still in its pack or already out of it, where it stands
+// (telling so when verbosely, before it leaves the pack).
 void mdrop_obj(monster *mon, object *obj, bool verbosely);
 // Drops the monster's inventory where it stands (a pet keeps what it wears and its tools).
 void relobj(monster *mon, int show, bool is_pet);

@@ -12,7 +12,14 @@
 #include "combat/mhitu.h"
 #include "core/hero.h"
 #include "core/timeout.h"
+#include "display/light.h"
+#include "dungeon/mkobj.h"
+#include "magic/zap.h"
+#include "monsters/dog.h"
+#include "monsters/mon.h"
+#include "monsters/monmove.h"
 #include "monsters/monster_fixture.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -331,6 +338,123 @@ TEST_F(MonsterHitsTest, AnEngulferSwallowsTheHeroForAtLeastTwoTurnsAndLetsGo) {
     expels(cloud, cloud->form, true);
     EXPECT_FALSE(u_swallowed());
     EXPECT_EQ(u.holder, nullptr);
+}
+
+// A pet engulfer the hero has just killed from inside is not sent running: its death, not a
+// flight, lets the hero go, and no dead monster is put on the map.
+TEST_F(MonsterHitsTest, AnEngulferKilledFromInsideDoesNotFleeAndLetTheHeroOut) {
+    monster *cloud = put(PM_FOG_CLOUD, 15, 8);
+    ASSERT_NE(cloud, nullptr);
+    level.monster_grid[cloud->x][cloud->y] = nullptr;
+    place_monster(cloud, u.x, u.y);
+    u.status_bits |= hero_state::engulfed;
+    u.holder = cloud;
+    cloud->hp = 0;
+    told().clear();
+    monflee(cloud, 10, false, false);
+    EXPECT_FALSE(was_told("defunct")) << test_support::listing(told());
+    EXPECT_FALSE(was_told("吐きだされた")) << test_support::listing(told());
+    EXPECT_TRUE(u_swallowed());
+    EXPECT_EQ(u.holder, cloud);
+    EXPECT_FALSE(cloud->fleeing);
+    mondead(cloud);
+    EXPECT_FALSE(u_swallowed());
+    EXPECT_EQ(u.holder, nullptr);
+}
+
+// Whatever lets the hero out of an engulfer standing on a magic trap: the trap may tame every
+// monster beside the hero, the engulfer too, which gives it a new record and frees the old one.
+// Nothing may read the old record after that (the sanitizers catch a read).
+TEST_F(MonsterHitsTest, AnEngulferTamedWhereTheHeroLandsIsReadOnlyAsItsNewRecord) {
+    struct expel_case {
+        const char *name;
+        // lets the hero out of the engulfer; true when its result says the record went
+        std::function<bool(monster *)> let_out;
+    } cases[] = {
+        {"let out", [](monster *m) { return expels(m, m->form, true) != m; }},
+        {"let out by its own attack", [](monster *m) { return mattacku(m) == 1; }},
+        {"tamed at once",
+         [](monster *m) {
+             monster *pet = tamedog(m, nullptr);
+             return pet != m && pet && pet->tameness;
+         }},
+        {"frightened",
+         [](monster *m) {
+             monflee(m, 0, false, true);
+             return true;
+         }},
+        {"turned into a form that cannot engulf",
+         [](monster *m) { return newcham(m, &mons[PM_JACKAL], false, false) == 1; }},
+        {"let out in the monsters' move, the next to move tamed with it",
+         [](monster *m) {
+             for (monster *o = level.monster_list; o; o = o->next) {
+                 o->movement = 0;
+             }
+             m->movement = NORMAL_SPEED;
+             (void)movemon();
+             return true;
+         }},
+        {"slowed by a wand",
+         [](monster *m) {
+             object *wand = mksobj(WAN_SLOW_MONSTER, false, false);
+             (void)bhitm(m, wand);
+             dealloc_obj(wand);
+             return true;
+         }},
+    };
+    const int hx = u.x, hy = u.y;
+    for (const expel_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool tamed = false;
+        for (unsigned seed = 1; seed <= 600 && !tamed; seed++) {
+            // a fresh engulfer around the hero on the trap, no one else about
+            for (monster *m = level.monster_list; m; m = m->next) {
+                if (m->hp > 0) {
+                    mongone(m);
+                }
+            }
+            dmonsfree();
+            attacker = nullptr; // gone with the rest
+            u.hp = u.hp_max = 200;
+            u.props[prop::blinded].intrinsic = 0;
+            multi = 0;
+            nomovemsg = nullptr;
+            u.holder = nullptr;
+            // a homesick hero who sees things asks no way to the quest this level has not
+            u.props[prop::hallucination].intrinsic = 100;
+            u.status_bits &= ~hero_state::engulfed;
+            u.x = hx;
+            u.y = hy;
+            if (!t_at(u.x, u.y)) {
+                (void)maketrap(u.x, u.y, MAGIC_TRAP);
+            }
+            // the trap tames the newt beside the hero too: that tells its taming from any other
+            // (made first, it comes after the engulfer on the level's list)
+            monster *newt = put(PM_NEWT, u.x - 1, u.y);
+            ASSERT_NE(newt, nullptr);
+            monster *eng = put(PM_FOG_CLOUD, u.x + 1, u.y);
+            ASSERT_NE(eng, nullptr);
+            level.monster_grid[eng->x][eng->y] = nullptr;
+            place_monster(eng, u.x, u.y);
+            u.status_bits |= hero_state::engulfed;
+            u.holder = eng;
+            u.swallow_time = 0;
+            const uint32_t id = eng->id, newt_id = newt->id;
+            srandom(seed);
+            const bool said_gone = c.let_out(eng);
+            monster *now = find_mid(id, 1);
+            newt = find_mid(newt_id, 1);
+            if (!newt || !newt->tameness || !now || !now->tameness) {
+                continue;
+            }
+            tamed = true;
+            EXPECT_TRUE(said_gone);
+            EXPECT_FALSE(u_swallowed());
+            EXPECT_EQ(u.holder, nullptr);
+            EXPECT_EQ(level.monster_grid[now->x][now->y], now);
+        }
+        EXPECT_TRUE(tamed) << "no seed let the trap tame the engulfer";
+    }
 }
 
 TEST_F(MonsterHitsTest, AYellowLightExplodesBlindingTheHeroAndDies) {

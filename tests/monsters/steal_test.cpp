@@ -1,5 +1,8 @@
 // Theft: a thief meeting a hero with nothing to take, how much gold a leprechaun takes, the pile
 // under the hero's feet, a nymph that takes one thing, and what a carrier lets go.
+#include <functional>
+#include <vector>
+
 #include "combat/weapon.h"
 #include "core/flag.h"
 #include "display/display.h"
@@ -288,6 +291,94 @@ TEST_F(StealTest, WhatASeenMonsterLetsGoIsRememberedUnderItAsItFalls) {
         dmonsfree();
     }
     u.props[prop::blinded].intrinsic = 0;
+}
+
+// Where the thing watched lies each time a word is told: a word can wait on a key, and a save
+// taken there (a hang-up) keeps only what lies in a pack or on the floor.
+object *watched = nullptr;
+std::vector<int> places_told;
+
+void note_place(const char *text) {
+    move_test::capture(text);
+    if (watched) {
+        places_told.push_back(watched->place);
+    }
+}
+
+// A thing a monster lets go or takes is in a pack or on the floor at every word of it, never out
+// of both (the weapon a new form cannot wield, a drop, a pet's pack, a theft from the hero).
+TEST_F(StealTest, WhatIsLetGoOrTakenLiesInAPackOrOnTheFloorAtEveryWordOfIt) {
+    struct word_case {
+        const char *what;
+        const char *word;              // what must have been told
+        std::function<object *()> act; // does it; the thing watched
+    };
+    std::vector<word_case> cases = {
+        {"a weapon its new form cannot wield", "を置いた",
+         [this] {
+             monster *m = put(PM_LITTLE_DOG, 13, 5);
+             object *dagger = mksobj(DAGGER, false, false);
+             (void)add_to_minv(m, dagger);
+             m->wielded = dagger;
+             dagger->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+             watched = dagger;
+             possibly_unwield(m, false);
+             return dagger;
+         }},
+        {"a pet's pack", "を置いた",
+         [this] {
+             monster *m = put(PM_LITTLE_DOG, 13, 5);
+             object *apple = mksobj(APPLE, false, false);
+             (void)add_to_minv(m, apple);
+             watched = apple;
+             relobj(m, 0, true);
+             return apple;
+         }},
+        {"a thing a nymph steals", "を盗んだ",
+         [this] {
+             object *dagger = mksobj(DAGGER, false, false);
+             dagger->cursed = 0;
+             (void)addinv(dagger);
+             monster *nymph = put(PM_WATER_NYMPH, 13, 5);
+             watched = dagger;
+             (void)steal(nymph, nullptr);
+             return dagger;
+         }},
+        {"a thing dropped where it is seen", "を置いた",
+         [this] {
+             monster *m = put(PM_LITTLE_DOG, 13, 5);
+             object *apple = mksobj(APPLE, false, false);
+             (void)add_to_minv(m, apple);
+             watched = apple;
+             mdrop_obj(m, apple, true);
+             return apple;
+         }},
+    };
+    for (const word_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        told().clear();
+        places_told.clear();
+        windowprocs.win_raw_print = note_place;
+        (void)c.act();
+        windowprocs.win_raw_print = move_test::capture;
+        watched = nullptr;
+        EXPECT_TRUE(was_told(c.word)) << test_support::listing(told());
+        ASSERT_FALSE(places_told.empty());
+        for (int place : places_told) {
+            EXPECT_NE(place, OBJ_FREE) << "told while it lay nowhere";
+        }
+        free_monster_kits();
+        for (monster *m = level.monster_list; m; m = m->next) {
+            if (m->hp > 0) {
+                mongone(m);
+            }
+        }
+        dmonsfree();
+        while (object *o = level.object_list) {
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+    }
 }
 
 } // namespace
