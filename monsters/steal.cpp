@@ -94,6 +94,16 @@ void remember_fallen(int x, int y) {
     }
 }
 
+// The thief takes what it stole into its pack before the word of it (fmt: the thief's name,
+// then the thing's) can wait on a key, so that a save there keeps it; the thing is named first,
+// since the pick-up may merge it into a stack and free it.
+void pocket_and_tell(monster *thief, object *obj, const char *thief_name, const char *fmt) {
+    char what[OBJ_NAME_BUFSZ];
+    std::snprintf(what, sizeof what, "%s", doname(obj));
+    (void)mpickobj(thief, obj);
+    pline(fmt, thief_name, what);
+}
+
 } // namespace
 
 void mon_lets_go(monster *mon, object *obj) {
@@ -357,11 +367,7 @@ void stealarm() {
             impossible("stealarm(): dead monster stealing");
         } else {
             freeinv(otmp);
-            // in the thief's pack before the word of it can wait on a key (a save there)
-            char what[OBJ_NAME_BUFSZ];
-            std::snprintf(what, sizeof what, "%s", doname(otmp));
-            (void)mpickobj(mtmp, otmp);
-            pline("%sは%sを盗んだ！", Monnam(mtmp), what);
+            pocket_and_tell(mtmp, otmp, Monnam(mtmp), "%sは%sを盗んだ！");
             monflee(mtmp, 0, false, false);
             if (!tele_restrict(mtmp)) {
                 (void)rloc(mtmp, false);
@@ -552,13 +558,9 @@ int steal(monster *mtmp, char *objnambuf) {
     }
     mtmp->avenge = 1;
     freeinv(otmp);
-    // named and asked before the pick-up, which may merge the thing into a stack and free it,
-    // and told after it: in the thief's pack before the word can wait on a key (a save there)
-    char what[OBJ_NAME_BUFSZ];
-    std::snprintf(what, sizeof what, "%s", doname(otmp));
+    // asked before the pick-up, which may merge the thing into a stack and free it
     const bool petrifies = is_petrifier_corpse(otmp);
-    (void)mpickobj(mtmp, otmp);
-    pline("%sは%sを盗んだ．", named ? "それ" : Monnam(mtmp), what);
+    pocket_and_tell(mtmp, otmp, named ? "それ" : Monnam(mtmp), "%sは%sを盗んだ．");
     if (petrifies && !(mtmp->worn_mask & WORN_GLOVES) && !(mtmp->intrinsics & RESIST_STONING)) {
         minstapetrify(mtmp, true);
         return -1;
@@ -602,12 +604,7 @@ void stealamulet(monster *mtmp) {
         remove_worn_item(otmp, true);
     }
     freeinv(otmp);
-    // named before the pick-up, which may merge the thing into a stack and free it, and told
-    // after it: in the thief's pack before the word can wait on a key (a save there)
-    char what[OBJ_NAME_BUFSZ];
-    std::snprintf(what, sizeof what, "%s", doname(otmp));
-    (void)mpickobj(mtmp, otmp);
-    pline("%sは%sを盗んだ！", Monnam(mtmp), what);
+    pocket_and_tell(mtmp, otmp, Monnam(mtmp), "%sは%sを盗んだ！");
     if (can_teleport(mtmp->form) && !tele_restrict(mtmp)) {
         (void)rloc(mtmp, false);
     }
