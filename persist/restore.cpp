@@ -918,6 +918,21 @@ verdict read_names_and_the_rest(int fd, restore_progress &rp, restore_snapshot &
 
 // The rest of the file is read once to see that it is whole before any level file is written
 // from it: a damaged save changes nothing on disk.
+// The other levels are read as the save holds them: with the hero's level number 0 none is
+// caught up or mended as if he arrived (a shape-changer given back its changing, a shop's
+// damage repaired), as the save read them; that waits for his coming back.
+struct read_as_stored {
+    level_id here = u.level_now;
+    read_as_stored() {
+        u.level_now = {0, 0};
+    }
+    ~read_as_stored() {
+        u.level_now = here;
+    }
+    read_as_stored(const read_as_stored &) = delete;
+    read_as_stored &operator=(const read_as_stored &) = delete;
+};
+
 verdict check_other_levels_whole(int fd, restore_progress &rp) {
     rp.here = ledger_no(&u.level_now);
     u.holder = nullptr;
@@ -925,28 +940,15 @@ verdict check_other_levels_whole(int fd, restore_progress &rp) {
     savelev(-1, rp.here, SAVE_FREE);
     bool ok = false;
     if (mread_tell(fd, &rp.levels) && record_whole(fd)) {
-        const level_id here = u.level_now;
-        u.level_now = {0, 0}; // read as stored, not arrived on (see write_level_files)
+        const read_as_stored as_stored;
         rp.others = check_other_levels(fd, rp.here, &ok);
-        u.level_now = here;
     }
     return ok ? verdict::sound : verdict::damaged;
 }
 
 // Each level of the file goes to its level file; the current one is read last, to stay.
-void write_level_files(int fd, const restore_progress &rp) {
-    restlevelfile(fd, rp.here);
-    flags.status_dirty = 1;
-    win_clear_qzwindow(WIN_MAP);
-    win_clear_qzwindow(WIN_MESSAGE);
-    progress_dots dots;
-    dots.start("Restoring:");
-    mread_seek(fd, &rp.levels);
-    // The other levels go to their files as the save holds them: with the level number 0 none
-    // is caught up or mended as if the hero arrived (a shape-changer given back its changing,
-    // a shop's damage repaired), as the save read them; that waits for his coming back.
-    const level_id here = u.level_now;
-    u.level_now = {0, 0};
+void write_other_level_files(int fd, const restore_progress &rp, progress_dots &dots) {
+    const read_as_stored as_stored;
     for (int ledger : rp.others) {
         uint8_t led = 0;
         if (!mread_whole(fd, &led, 1) || led != ledger || !getlev(fd, 0, 0, false)) {
@@ -955,7 +957,17 @@ void write_level_files(int fd, const restore_progress &rp) {
         dots.dot();
         restlevelfile(fd, ledger);
     }
-    u.level_now = here;
+}
+
+void write_level_files(int fd, const restore_progress &rp) {
+    restlevelfile(fd, rp.here);
+    flags.status_dirty = 1;
+    win_clear_qzwindow(WIN_MAP);
+    win_clear_qzwindow(WIN_MESSAGE);
+    progress_dots dots;
+    dots.start("Restoring:");
+    mread_seek(fd, &rp.levels);
+    write_other_level_files(fd, rp, dots);
     mread_seek(fd, &rp.start);
     if (!getlev(fd, 0, 0, false)) {
         panic("dorecover: the save file %s changed while it was read", refused_name);
