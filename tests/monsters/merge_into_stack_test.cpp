@@ -34,14 +34,7 @@ protected:
         setuwep(nullptr);
         u.props[prop::fumbling].intrinsic = 0;
         free_monster_kits();
-        while (object *o = invent) {
-            freeinv(o);
-            dealloc_obj(o);
-        }
-        while (object *o = level.object_list) {
-            obj_extract_self(o);
-            dealloc_obj(o);
-        }
+        free_pack_and_floor();
         MonsterTest::TearDown();
     }
 

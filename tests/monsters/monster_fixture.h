@@ -11,6 +11,7 @@
 #include "display/drawing.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/mkobj.h"
+#include "hero/invent.h"
 #include "hero/steed.h"
 #include "hero/teleport.h"
 #include "magic/worn.h"
@@ -161,6 +162,18 @@ protected:
                 o->place = OBJ_FREE;
                 dealloc_obj(o);
             }
+        }
+    }
+
+    // Frees the hero's pack and the objects on the floor.
+    static void free_pack_and_floor() {
+        while (object *o = invent) {
+            freeinv(o);
+            dealloc_obj(o);
+        }
+        while (object *o = level.object_list) {
+            obj_extract_self(o);
+            dealloc_obj(o);
         }
     }
 

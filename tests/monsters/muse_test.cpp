@@ -33,14 +33,7 @@ protected:
     void TearDown() override {
         free_monster_kits();
         setuwep(nullptr);
-        while (object *o = invent) {
-            freeinv(o);
-            dealloc_obj(o);
-        }
-        while (object *o = level.object_list) {
-            obj_extract_self(o);
-            dealloc_obj(o);
-        }
+        free_pack_and_floor();
         std::memset(&u.props[prop::antimagic], 0, sizeof u.props[prop::antimagic]);
         MonsterTest::TearDown();
     }

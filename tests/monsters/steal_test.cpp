@@ -28,14 +28,7 @@ protected:
     }
     void TearDown() override {
         free_monster_kits();
-        while (object *o = invent) {
-            freeinv(o);
-            dealloc_obj(o);
-        }
-        while (object *o = level.object_list) {
-            obj_extract_self(o);
-            dealloc_obj(o);
-        }
+        free_pack_and_floor();
         u.gold = 0;
         MonsterTest::TearDown();
     }
