@@ -126,26 +126,40 @@ void unplacebc() {
     u.ball_chain_felt = 0;
 }
 
-void lay_engulfed_bc() {
-    if (!uball || !uchain || !u_swallowed()) {
+namespace {
+
+// What lay_unplaced_bc laid at the hero's feet for a save, to be lifted again should the game go
+// on (a save refused) while ball and chain still wait off the map.
+bool ball_laid_for_save = false, chain_laid_for_save = false;
+
+} // namespace
+
+void lay_unplaced_bc() {
+    ball_laid_for_save = chain_laid_for_save = false;
+    if (!uball || !uchain) {
         return;
     }
     if (uball->place == OBJ_FREE) {
         place_object(uball, u.x, u.y);
+        ball_laid_for_save = true;
     }
     if (uchain->place == OBJ_FREE) {
         place_object(uchain, u.x, u.y);
+        chain_laid_for_save = true;
     }
 }
 
-void lift_engulfed_bc() {
-    if (!uball || !uchain || !u_swallowed()) {
+void lift_unplaced_bc() {
+    const bool ball_laid = ball_laid_for_save, chain_laid = chain_laid_for_save;
+    ball_laid_for_save = chain_laid_for_save = false;
+    if (!uball || !uchain) {
         return;
     }
-    for (object *o : {uchain, uball}) {
-        if (o->place == OBJ_FLOOR) {
-            obj_extract_self(o);
-        }
+    if (uchain->place == OBJ_FLOOR && (chain_laid || u_swallowed())) {
+        obj_extract_self(uchain);
+    }
+    if (uball->place == OBJ_FLOOR && (ball_laid || u_swallowed())) {
+        obj_extract_self(uball);
     }
 }
 

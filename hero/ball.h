@@ -8,11 +8,13 @@ void move_bc(int before, int control, int ballx, int bally, int chainx, int chai
 // Puts the ball and chain back on the map around the hero, and takes them off it.
 void placebc();
 void unplacebc();
-// An engulfed hero's chain, and his ball unless he carries it, are off the map and on no list:
-// a save lays them at his feet, to be written with the level, and they are lifted off the map
-// again when the level is read back while he is still engulfed.
-void lay_engulfed_bc();
-void lift_engulfed_bc();
+// Ball and chain off the map and on no list (the hero engulfed; or in the middle of a move that
+// lifted them, a level change or a fall, when a hang-up saves): a save lays them at his feet, to
+// be written with the level. They are lifted off the map again when the level is read back while
+// he is still engulfed, or when the game goes on after a refused save in the middle of the move
+// that lifted them, which lays them itself.
+void lay_unplaced_bc();
+void lift_unplaced_bc();
 // The ball has come to lie at (x, y); the hero follows it when pulled.
 void drop_ball(int x, int y);
 // Before the hero goes blind: which of ball and chain lies on top, and what the map shows

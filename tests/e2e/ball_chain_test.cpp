@@ -173,6 +173,47 @@ TEST(BallAndChain, AJumpOutOfTheBallsReachTakesBallAndChainToTheLanding) {
     EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
 }
 
+// A game hung up in the middle of a move (at a --More-- the move's messages bring) and restored:
+// the writer found nothing to put right, ball and chain lie with the hero in the restored game,
+// and that game saves again as it was.
+struct hung_up_move {
+    std::string levels;
+    std::string keys;     // up to the --More-- the hang-up comes at
+    std::string more;     // what the top line shows there
+    bool trap_told_first; // looking at the hero's square tells of a trap before the objects
+};
+
+void expect_hang_up_keeps_ball_and_chain(const hung_up_move &m) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, m.levels), OPTIONS};
+    game_run run = run_game({"-n", "-u", VALKYRIE}, dir.path(), env, m.keys);
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_TRUE(shows(top_row(run), m.more + "--More--")) << run.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> saved_env = {laid_levels(saved, m.levels), OPTIONS};
+    run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env, m.keys + "hangup\n");
+    EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
+    // what lies here once the restore's greeting is taken away (the game is not saved again)
+    game_run restored = run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env,
+                                 std::string("sp\n:\n") + (m.trap_told_first ? "sp\n" : ""));
+    ASSERT_EQ(restored.status, 3) << restored.out;
+    EXPECT_TRUE(shows(restored.screen, "鉄の鎖")) << restored.screen;
+    EXPECT_TRUE(shows(restored.screen, "重い鉄球")) << restored.screen;
+}
+
+// Falling through a trap door with the ball in hand, the hero drops it on arrival: ball and chain
+// are between the levels then, and a save there keeps them, where it lost both.
+TEST(BallAndChain, AHangUpInTheMiddleOfAFallKeepsBallAndChain) {
+    const std::string levels = chained_levels("trap 23 11 trap door\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    const std::string keys = greeting_keys + named_keys(read_then(s, ",l"));
+    expect_hang_up_keeps_ball_and_chain(
+        {levels, keys, "落し扉があなたの足元に開いた！  驚いてあなたは鉄球を落した．", false});
+}
+
 TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
     const std::string levels = chained_levels();
     const std::string s = scroll_letter(levels);
