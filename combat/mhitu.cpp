@@ -1269,7 +1269,7 @@ monster *expels(monster *mtmp, species *mdat, bool message) {
     // read no more once the hero has landed
     const uint32_t id = mtmp->id;
     spoteffects(true);
-    monster *after = find_mid(id, 1);
+    monster *after = find_mid(id, FIND_ON_LEVEL);
     if (after && distmin(after->x, after->y, u.x, u.y) > 1) {
         pline("ビューン．．あなたは少し離れた床に投げ出された．");
     }
