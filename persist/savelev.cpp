@@ -2516,7 +2516,7 @@ void place_monsters_of_level() {
     std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     for (monster *m = level.monster_list; m; m = m->next) {
         if (m->is_shopkeeper) {
-            set_residency(m, true);
+            set_residency(m, false);
         }
         if (m != u.steed && !parked_guard(m)) {
             place_monster(m, m->x, m->y);
