@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/laid_rooms.h"
 #include "e2e/run_game.h"
 
 namespace {
@@ -148,6 +149,42 @@ TEST(ShopsReadBackE2e, AHeroRestoredInsideAShopStillOwesPaysAndWalksOut) {
         ASSERT_GT(rows.size(), 11u);
         EXPECT_EQ(rows[11].find('@'), 37u) << out.run.screen;
         EXPECT_EQ(out.paniclog, "");
+    }
+}
+
+// The shop's east wall dug through and paid for, the hero gone at once to the level below: when
+// he comes back up six turns later, the keeper has mended it while he was away (as the level was
+// read), and from the down stairs, which look through both doors, the wall stands whole on his
+// arrival, not mended before his eyes.
+TEST(ShopsReadBackE2e, DamageOldEnoughIsMendedAsTheShopLevelIsReadBack) {
+    const std::string levels = e2e::store_with_a_wand_of_digging +
+                               "level 2 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<.>......|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+    // the wand taken up on the way (e), the hero beside the keeper's post at (40, 11)
+    const std::string dug =
+        greeting_keys + keys_of("l,") + keys_of(std::string(17, 'l')) + keys_of("zel") + "y\nsp\n";
+    const std::string below = "^V\n2\n^J\n^T\n<\n.\n";
+    for (int waited : {0, 6}) {
+        SCOPED_TRACE(waited);
+        temp_game_dir dir;
+        const game_run run =
+            run_game({"-D", "-u", "tolmen-val-hum-fem"}, dir.path(),
+                     {laid_levels(dir, levels), {"MORVANEOPTIONS", "pettype:none,!autopickup"}},
+                     dug + below + keys_of(std::string(size_t(waited), 's')) + keys_of("<"));
+        ASSERT_EQ(run.status, 3) << run.out;
+        const std::vector<std::string> rows = rows_of(run.screen);
+        ASSERT_GT(rows.size(), 11u);
+        ASSERT_GT(rows[11].size(), 46u) << run.screen;
+        EXPECT_EQ(rows[11][24], '@') << "on the down stairs\n" << run.screen;
+        // back too soon, the hole is still there
+        EXPECT_EQ(rows[11][46], waited ? '|' : '.') << run.screen;
+        EXPECT_EQ(rows[0].find("壁の穴がふさがった"), std::string::npos) << run.screen;
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
     }
 }
 
