@@ -18,6 +18,7 @@
 #include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
+#include "persist/hold.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
