@@ -246,6 +246,43 @@ TEST(HangupMidway, EveryWordOfAPickUpInAShopLeavesEachGoodInThePackBilledOrOnThe
     EXPECT_TRUE(some_split) << "a hang-up came between the goods";
 }
 
+TEST(HangupMidway, EveryWordOfAPaymentLeavesWhatIsBoughtPaidAndWhatIsNotOnTheBill) {
+    const laid_game g{kStore};
+    // everything picked up, every word of it taken away, then the payment item by item
+    std::vector<std::string> picked = kToThePile + kPickAll;
+    for (int i = 0; i < 12 && waits_at_more(g.play(picked)); i++) {
+        picked.push_back("sp");
+    }
+    const auto waits = key_waits(g, picked + std::vector<std::string>{"p"},
+                                 [](const std::string &) { return "y"; });
+    ASSERT_GE(waits.size(), 4u) << "the payment asks and tells";
+    for (const auto &keys : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(keys.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(keys);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run pack = g.resumed(h.save, {"sp", "i"});
+        const laid_game::resumed_run floor = g.resumed(h.save, {"sp", ":"});
+        long owed = 0, paid = 0;
+        const game_run shown = g.play(picked + std::vector<std::string>{"i"});
+        for (const std::string &name : kGoods) {
+            SCOPED_TRACE(name);
+            const good_seen seen = where_is(pack.run, floor.run, name);
+            EXPECT_EQ(seen.in_pack, 1) << pack.run.screen;
+            EXPECT_EQ(seen.elsewhere, 0) << floor.run.screen;
+            owed += seen.owed;
+            if (!seen.unpaid) {
+                paid += unpaid_price(lines_naming(shown, name).at(0));
+            }
+        }
+        EXPECT_EQ(purse(pack.run), 500 - paid) << "the gold of what is bought, no more";
+        const laid_game::resumed_run rest = played_through(g, h.save, {"sp", "p"}, {"i"});
+        EXPECT_EQ(rest.paniclog, "");
+        EXPECT_TRUE(lines_naming(rest.run, "未払い").empty()) << rest.run.screen;
+        EXPECT_EQ(purse(rest.run), 500 - paid - owed) << rest.run.screen;
+    }
+}
+
 // The store with an empty box on the square of two goods.
 const std::string kStoreWithABox = "level 1 quiet\n"
                                    "\n\n\n\n\n\n\n\n"
