@@ -367,4 +367,53 @@ TEST(HangupMidway, EveryWordOfPuttingIntoAndTakingOutOfAShopsBoxLeavesEachGoodOn
     }
 }
 
+// A punished hero (the scroll on the square south of his stairs) and an air elemental that comes
+// to swallow him.
+const std::string kEngulfer = "level 1 quiet\n"
+                              "hero hp 100\n"
+                              "object 22 11 ? punishment\n"
+                              "monster 30 12 air elemental\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |.<........|\n"
+                              "                    |..........|\n"
+                              "                    |..>.......|\n"
+                              "                    ------------\n";
+
+bool engulfed_view(const game_run &run) {
+    return run.screen.find("/-\\") != std::string::npos;
+}
+
+TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
+    const laid_game g{kEngulfer};
+    const std::vector<std::string> read = {"sp", "sp", "sp", "sp", "j", ",", "r", "e"};
+    std::vector<std::string> keys = read;
+    game_run run = g.play(keys);
+    for (int i = 0; i < 12 && e2e::top_of(run).find("飲みこんだ") == std::string::npos; i++) {
+        keys.push_back("s");
+        run = g.play(keys);
+    }
+    ASSERT_TRUE(e2e::shows(e2e::top_of(run), "飲みこんだ")) << run.screen;
+    const auto waits = key_waits(g, keys, [](const std::string &) { return "n"; });
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        // waited out inside, the hero is let out with ball and chain at his feet
+        std::vector<std::string> on = {"sp"};
+        laid_game::resumed_run r = g.resumed(h.save, on);
+        for (int i = 0; i < 16 && engulfed_view(r.run); i++) {
+            on = on + std::vector<std::string>{"s", "sp", "sp"};
+            r = g.resumed(h.save, on);
+        }
+        ASSERT_FALSE(engulfed_view(r.run)) << r.run.screen;
+        const laid_game::resumed_run look = g.resumed(h.save, on + std::vector<std::string>{":"});
+        EXPECT_TRUE(e2e::shows(look.run.screen, "鉄の鎖"));
+        EXPECT_TRUE(e2e::shows(look.run.screen, "重い鉄球"));
+        EXPECT_EQ(look.paniclog, "");
+    }
+}
+
 } // namespace
