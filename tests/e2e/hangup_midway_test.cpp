@@ -416,4 +416,83 @@ TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
     }
 }
 
+// The keys that type a text, a space as the key script names it.
+std::vector<std::string> typed(const std::string &text) {
+    std::vector<std::string> keys;
+    for (char c : text) {
+        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
+    }
+    return keys;
+}
+
+// A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the
+// hero's stairs: the towel and the rock stay there, and a new form is shown what lies under it.
+const std::string kDarkRoomWithAWand = "level 1 dark quiet\n"
+                                       "object 22 11 = polymorph control\n"
+                                       "object 22 11 +5 / polymorph\n"
+                                       "object 22 11 ( towel\n"
+                                       "object 22 11 * rock\n"
+                                       "\n\n\n\n\n\n\n\n"
+                                       "                    ------------\n"
+                                       "                    |..........|\n"
+                                       "                    |.<........|\n"
+                                       "                    |..........|\n"
+                                       "                    |..........|\n"
+                                       "                    |..>.......|\n"
+                                       "                    ------------\n";
+
+// The squares two steps from the hero's glyph that show as floor: in the dark room only a light
+// shows them (the hero saw three of them on his way from the stairs).
+int floor_two_steps_from(const game_run &run, char hero) {
+    const std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t y = 2; y + 4 < rows.size(); y++) {
+        const size_t x = rows[y].find(hero, 20);
+        if (x == std::string::npos || x > 32) {
+            continue;
+        }
+        int count = 0;
+        for (size_t ny = y - 2; ny <= y + 2; ny++) {
+            for (size_t nx = x - 2; nx <= x + 2 && nx < rows[ny].size(); nx++) {
+                const bool two_steps = ny == y - 2 || ny == y + 2 || nx == x - 2 || nx == x + 2;
+                count += two_steps && rows[ny][nx] == '.';
+            }
+        }
+        return count;
+    }
+    return -1;
+}
+
+TEST(HangupMidway, AHangupAsTheHeroTakesAFormThatGivesLightKeepsItsLightToTheNextChange) {
+    // (a clock on which the controlled change takes the form asked for)
+    laid_game g{kDarkRoomWithAWand};
+    g.clock = "1704067202";
+    const std::vector<std::string> zap = {"z", "f", "."};
+    const std::vector<std::string> start =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", "j", "sp", ",",
+                                 "a",  "b",  "^J", "P",  "e", "r"} +
+        zap + typed("fire vampire") + std::vector<std::string>{"^J"};
+    const game_run changed = g.play(start);
+    ASSERT_TRUE(e2e::shows(changed.screen, "炎の吸血鬼になった")) << changed.screen;
+    // the list of what lies under the new form waits for a key, the form and its light set
+    const auto waits = key_waits(g, start, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 2u) << changed.screen;
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run lit = played_through(g, h.save, {"sp"}, {});
+        EXPECT_GE(floor_two_steps_from(lit.run, 'V'), 8) << "the fire lights the room round him\n"
+                                                         << lit.run.screen;
+        // a form without light: the fire's light goes with the fire
+        const laid_game::resumed_run back = played_through(
+            g, h.save,
+            std::vector<std::string>{"sp"} + zap + typed("jackal") + std::vector<std::string>{"^J"},
+            {"s"});
+        EXPECT_TRUE(e2e::shows(back.run.screen, "ジャッカル")) << back.run.screen;
+        EXPECT_EQ(back.paniclog, "");
+        EXPECT_FALSE(e2e::shows(back.run.screen, "プログラムに障害発生")) << back.run.screen;
+    }
+}
+
 } // namespace
