@@ -495,4 +495,46 @@ TEST(HangupMidway, AHangupAsTheHeroTakesAFormThatGivesLightKeepsItsLightToTheNex
     }
 }
 
+// A potion of hallucination, two of booze and a sleeping jackal to break one on.
+const std::string kVapours = "level 1 quiet\n"
+                             "object 22 11 ! hallucination\n"
+                             "object 22 11 2 ! booze\n"
+                             "monster 23 11 asleep jackal\n"
+                             "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<........|\n"
+                             "                    |..........|\n"
+                             "                    |..>.......|\n"
+                             "                    ------------\n";
+
+TEST(HangupMidway, AKindNamedWhileHallucinatingIsDiscoveredAndItsNameTakenBackQuietly) {
+    const laid_game g{kVapours};
+    // the hallucination drunk, then a booze wielded and broken on the jackal: the hero, seeing
+    // things, names what he breathed
+    const std::vector<std::string> asking =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", "j", "sp", ",", "a",  "b",  "^J",
+                                 "q",  "f",  "sp", "w",  "e", "F",  "l", "sp", "sp", "sp"};
+    const game_run asked = g.play(asking);
+    ASSERT_TRUE(e2e::shows(asked.screen, "何と名前をつける")) << asked.screen;
+    const std::vector<std::string> named = asking + typed("yume") + std::vector<std::string>{"^J"};
+    // the discoveries, page by page
+    std::string pages;
+    std::vector<std::string> paging = named + std::vector<std::string>{"\\"};
+    for (int page = 0; page < 4; page++) {
+        pages += g.play(paging).screen;
+        paging.push_back(">");
+    }
+    EXPECT_TRUE(e2e::shows(pages, "yume")) << "the name is among the discoveries";
+    // the name taken back again: a name of nothing but a space
+    const std::vector<std::string> unnamed =
+        named + std::vector<std::string>{"0x23", "n", "a", "m", "e", "^J", "n", "e", "sp", "^J"};
+    temp_game_dir dir;
+    const game_run done =
+        run_game(g.args(), dir.path(), g.env(dir), joined(unnamed + std::vector<std::string>{"i"}));
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    EXPECT_FALSE(e2e::shows(done.screen, "yume")) << done.screen;
+    EXPECT_FALSE(e2e::shows(done.screen, "プログラムに障害発生")) << done.screen;
+}
+
 } // namespace
