@@ -59,6 +59,7 @@
 object *invent = nullptr;
 int lastinvnr = NUM_INVLETS - 1;
 bool mrg_to_wielded = false;
+const monster *pack_listed_as_own = nullptr;
 int this_type = 0;
 int only_x = 0;
 int only_y = 0;
@@ -1599,8 +1600,9 @@ object *display_minventory(monster *mon, int dflags, const char *title) {
         invdisp_nothing(title, "(何もない)");
         return nullptr;
     }
-    // body words in the listing belong to the monster
+    // body words in the listing belong to the monster, and so do the slots its objects are in
     youmonst.form = mon->form;
+    pack_listed_as_own = mon;
     object *gold = nullptr;
     if (all && mon->gold) {
         gold = mksobj(GOLD_PIECE, false, false);
@@ -1630,6 +1632,7 @@ object *display_minventory(monster *mon, int dflags, const char *title) {
         }
         dealloc_obj(gold);
     }
+    pack_listed_as_own = nullptr;
     set_uasmon();
     return chosen;
 }

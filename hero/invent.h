@@ -11,8 +11,11 @@ struct monster;
 extern object *invent;      // head of the pack; every object on it is OBJ_INVENT
 extern int lastinvnr;       // number (0..51) of the letter given last; the next search starts after
 extern bool mrg_to_wielded; // while set, full names leave out the wielded remark
-extern int this_type;       // the class this_type_only accepts
-extern int only_x, only_y;  // the square only_here accepts
+// While a monster's possessions are listed with its own body words (display_minventory), that
+// monster: its worn and wielded objects are named with their slot remarks, as the hero's are.
+extern const monster *pack_listed_as_own;
+extern int this_type;      // the class this_type_only accepts
+extern int only_x, only_y; // the square only_here accepts
 
 constexpr int NUM_INVLETS = 52; // 'a'..'z' then 'A'..'Z'
 constexpr char NOINVSYM = '#';  // no letter was free

@@ -2,12 +2,15 @@
 // welded weapon stops it, and armour put on with its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "combat/artifact.h"
+#include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/hero.h"
 #include "core/timeout.h"
@@ -197,6 +200,61 @@ TEST_F(MonsterGear, ASaveAtAWieldingMessageKeepsWhatTheMonsterWields) {
         if (m->wielded->lit) {
             end_burn(m->wielded, true);
         }
+        mongone(m);
+    }
+}
+
+// What a monster takes up in its hand is told by the name it has to the eye: never with the
+// remark of the hero's own wielded weapon (a stack "(装備している)", one piece "(...にしている)"
+// with the hero's hand word), though the weapon's slot is set before the word so that a save at
+// the word keeps it wielded.
+TEST_F(MonsterGear, AWeaponAMonsterWieldsIsToldByItsPlainNameAndASaveAtTheWordKeepsIt) {
+    struct row {
+        const char *what;
+        int kind;
+        int quantity;
+        bool cursed;
+        int hero_form; // NON_PM: his own
+        const char *told;
+        const char *welded; // the word after, or nothing
+    } rows[] = {
+        {"a one-handed weapon", DAGGER, 1, false, NON_PM, "丘オークは+0 短剣を装備した！", nullptr},
+        {"a stack", SPEAR, 2, false, NON_PM, "丘オークは2本の+0 槍を装備した！", nullptr},
+        {"a cursed weapon", DAGGER, 1, true, NON_PM, "丘オークは呪われた+0 短剣を装備した！",
+         "短剣は丘オークの手に癒着した！"},
+        {"the hero in a form without hands", DAGGER, 1, false, PM_JACKAL,
+         "丘オークは+0 短剣を装備した！", nullptr},
+    };
+    const auto own = u.species_now;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.hero_form != NON_PM) {
+            u.species_now = r.hero_form;
+            set_uasmon();
+        }
+        monster *m = bare(PM_HILL_ORC);
+        object *w = give(m, r.kind, r.cursed);
+        w->quantity = r.quantity;
+        m->weapon_check = 3;
+        messages.clear();
+        save_at_message::mon = m;
+        save_at_message::watched = "を装備した！";
+        save_at_message::wielded_read.clear();
+        save_at_message::wielded_live.clear();
+        save_at_message::told = windowprocs.win_putstr;
+        windowprocs.win_putstr = save_at_message::putstr;
+        EXPECT_EQ(mon_wield_item(m), 1);
+        windowprocs.win_putstr = save_at_message::told;
+        EXPECT_EQ(m->wielded, w);
+        std::vector<std::string> expected = {r.told};
+        if (r.welded) {
+            expected.push_back(r.welded);
+        }
+        EXPECT_TEXT_EQ(messages, expected);
+        ASSERT_EQ(save_at_message::wielded_read.size(), 1u);
+        EXPECT_EQ(save_at_message::wielded_read[0], r.kind) << "read back wielding it";
+        u.species_now = own;
+        set_uasmon();
         mongone(m);
     }
 }
