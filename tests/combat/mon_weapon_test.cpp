@@ -259,6 +259,70 @@ TEST_F(MonsterGear, AWeaponAMonsterWieldsIsToldByItsPlainNameAndASaveAtTheWordKe
     }
 }
 
+// A save made at the word of armour a monster puts on writes it wearing the new piece and not the
+// old one; what each was worn as, read back.
+struct save_at_wearing {
+    static inline monster *mon = nullptr;
+    static inline uint32_t mon_mask_read = 0;
+    static inline std::vector<std::pair<int, int32_t>> pieces_read; // kind, worn mask
+    static inline void (*told)(winid, int, const char *) = nullptr;
+
+    static void putstr(winid w, int attr, const char *text) {
+        told(w, attr, text);
+        if (std::string(text).find("を身につけた．") == std::string::npos) {
+            return;
+        }
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        monster *next = mon->next;
+        mon->next = nullptr;
+        bufon();
+        savemonchn(pipe_ends[1], mon, SAVE_WRITE);
+        bflush(pipe_ends[1]);
+        bclose(pipe_ends[1]);
+        mon->next = next;
+        minit();
+        bool ok = false;
+        monster *read = restmonchn(pipe_ends[0], false, &ok);
+        close(pipe_ends[0]);
+        ASSERT_TRUE(ok);
+        ASSERT_NE(read, nullptr);
+        mon_mask_read = read->worn_mask;
+        pieces_read.clear();
+        for (object *o = read->inventory; o; o = o->next) {
+            pieces_read.emplace_back(o->kind, o->worn_mask);
+        }
+        free_monster_chain(read);
+    }
+};
+
+TEST_F(MonsterGear, ArmourAMonsterChangesIsToldByItsPlainNameAndASaveAtTheWordKeepsItOn) {
+    monster *m = bare(PM_HILL_ORC);
+    object *leather = give(m, LEATHER_ARMOR);
+    m_dowear(m, true); // worn from its making, without a word
+    ASSERT_TRUE(leather->worn_mask & WORN_BODY_ARMOR);
+    object *plate = give(m, PLATE_MAIL);
+    messages.clear();
+    save_at_wearing::mon = m;
+    save_at_wearing::told = windowprocs.win_putstr;
+    windowprocs.win_putstr = save_at_wearing::putstr;
+    m_dowear(m, false);
+    windowprocs.win_putstr = save_at_wearing::told;
+    EXPECT_TEXT_EQ(messages, std::vector<std::string>{
+                                 "丘オークは呪われていない+0 革鎧をはずして呪われていない+0 "
+                                 "板金鎧を身につけた．"});
+    EXPECT_EQ(plate->worn_mask, int32_t(WORN_BODY_ARMOR));
+    EXPECT_EQ(leather->worn_mask, 0);
+    EXPECT_TRUE(save_at_wearing::mon_mask_read & WORN_BODY_ARMOR);
+    const std::vector<std::pair<int, int32_t>> worn_read = {{PLATE_MAIL, int32_t(WORN_BODY_ARMOR)},
+                                                            {LEATHER_ARMOR, 0}};
+    std::vector<std::pair<int, int32_t>> got = save_at_wearing::pieces_read;
+    std::sort(got.begin(), got.end(), [](auto a, auto b) { return a.first < b.first; });
+    EXPECT_EQ(got, worn_read) << "the new piece worn, the old one not, as told";
+    EXPECT_EQ(m->frozen_timer, objects[LEATHER_ARMOR].delay + objects[PLATE_MAIL].delay);
+    mongone(m);
+}
+
 TEST_F(MonsterGear, APickAxeWantedBehindAWeldedWeapon) {
     monster *m = bare(PM_DWARF);
     give(m, DAGGER, true);
