@@ -579,10 +579,27 @@ object *g_at(int x, int y) {
 
 // ---- stacking --------------------------------------------------------------------------------
 
+namespace {
+
+const object *merge_refused = nullptr; // the object a kept_from_merging holds apart
+
+} // namespace
+
+kept_from_merging::kept_from_merging(const object *obj) : outer_(merge_refused) {
+    merge_refused = obj;
+}
+
+kept_from_merging::~kept_from_merging() {
+    merge_refused = outer_;
+}
+
 bool mergable(object *stack, object *newcomer) {
     const object *a = stack;
     const object *b = newcomer;
     if (a->kind != b->kind) {
+        return false;
+    }
+    if (merge_refused && (a == merge_refused || b == merge_refused)) {
         return false;
     }
     if (a->unpaid != b->unpaid || a->enchantment != b->enchantment ||
@@ -624,15 +641,17 @@ bool mergable(object *stack, object *newcomer) {
     if ((b->kind == TORCH || b->kind == POT_OIL) && b->lit) {
         return false;
     }
+    // objects with extra data never merge, and the names lie behind it: asked first, the name
+    // is read only where it starts right after the fixed part
+    if (a->extra_length || b->extra_length) {
+        return false;
+    }
     if (a->name_length && b->name_length) {
         if (a->name_length != b->name_length ||
             std::memcmp(obj_name(stack), obj_name(newcomer), b->name_length) != 0) {
             return false;
         }
     } else if (a->kind == CORPSE && (a->name_length != b->name_length)) {
-        return false;
-    }
-    if (a->extra_length || b->extra_length) {
         return false;
     }
     if (a->artifact != b->artifact) {

@@ -64,6 +64,20 @@ object *g_at(int x, int y);
 // ---- stacking --------------------------------------------------------------------------------
 
 bool mergable(object *stack, object *newcomer);
+// While one lives, the object given merges with nothing, as the stack or as the newcomer: a meal
+// begun put back into the pack unmerged, a candle lit apart from the rest of its stack while the
+// rest comes back. No field of the object is changed for it, so what the merge checks read stays
+// where it is and a save made meanwhile (a hang-up at a message) writes the object as it is.
+class kept_from_merging {
+public:
+    explicit kept_from_merging(const object *obj);
+    ~kept_from_merging();
+    kept_from_merging(const kept_from_merging &) = delete;
+    kept_from_merging &operator=(const kept_from_merging &) = delete;
+
+private:
+    const object *outer_;
+};
 // 1 when *newcomer went into *stack (then *newcomer is gone and *stack names the result).
 int merged(object **stack, object **newcomer);
 // Merges into obj the first like object on its square; what now stands for obj (the stack may
