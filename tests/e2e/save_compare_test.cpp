@@ -4,13 +4,16 @@
 // however its runs are cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
 #include "e2e/save_bytes.h"
+#include "support/random_keys.h"
 
 namespace {
 
@@ -191,6 +194,59 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     std::string rewritten = finished;
     rewritten[text] = 'e';
     EXPECT_EQ(e2e::save_difference(unfinished, rewritten), at(text, "its text"));
+}
+
+// Two processes that play the same keys on the same clock write the same save, byte for byte
+// but for the stamp each game draws for itself: nothing that the heap or an earlier, longer text
+// left in memory is written. Each process fills what it allocates with a byte of its own (the
+// C library's and the address sanitizer's fill alike), so a byte written without being set
+// differs between the two.
+TEST(SaveBytes, TwoProcessesPlayingOneGameWriteTheSameBytes) {
+    const typed_names names = {{"oil lamp", "long sword", "scroll of teleportation"},
+                               {"newt", "gnome lord", "watchman"}};
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    struct row {
+        const char *what;
+        bool rich, debug;
+        std::string keys;
+    } rows[] = {
+        {"a wishing game on the rich laid levels", true, true,
+         varied_key_lines(5, 1500, sweep_skip, names, true)},
+        {"a walk through made levels", false, false, played_key_lines(7, 1500, sweep_skip)},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::vector<std::string> args =
+            r.debug ? std::vector<std::string>{"-D", "-n", "-u", "tolmen", "-@"}
+                    : std::vector<std::string>{"-n", "-u", "Rnd", "-@"};
+        const std::string save = r.debug ? "tolmen.sav" : "Rnd.sav";
+        std::vector<std::string> saves;
+        for (const char *fill : {"17", "34"}) {
+            temp_game_dir dir;
+            std::map<std::string, std::string> env = {
+                {"MORVANEOPTIONS", "fruit:mango"},
+                {"MALLOC_PERTURB_", fill},
+                {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":malloc_fill_byte=" + fill +
+                                     ":max_malloc_fill_size=1048576"}};
+            if (r.rich) {
+                env["MORVANE_LEVELS"] = MORVANE_SOURCE_DIR "/tests/support/rich_levels.txt";
+            }
+            run_game(args, dir.path(), env, r.keys + "hangup\n");
+            saves.push_back(e2e::decoded_save(read_file(dir.file(save))));
+            ASSERT_NE(e2e::hero_record_at(saves.back()), std::string::npos)
+                << "no whole save of the game (" << fill << ")";
+        }
+        for (std::string &s : saves) {
+            for (size_t at : save_compare::stamp_offsets(s)) {
+                s.replace(at, 4, 4, '\0');
+            }
+        }
+        ASSERT_EQ(saves[0].size(), saves[1].size());
+        const auto differ = std::mismatch(saves[0].begin(), saves[0].end(), saves[1].begin());
+        const size_t at = size_t(differ.first - saves[0].begin());
+        EXPECT_EQ(at, saves[0].size())
+            << "byte " << at << ", " << save_compare::record_at(saves[0], at);
+    }
 }
 
 } // namespace
