@@ -42,6 +42,7 @@
 #include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/savelev.h"
