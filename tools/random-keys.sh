@@ -112,8 +112,9 @@ fault_of() {
 }
 
 # the game saved in the run's directory restored on the key script $3 (a hang-up at once);
-# prints what went wrong, if anything: a fault, no save after it, or the save refused (kept as
-# it was, and the screen of one more start tells why)
+# prints what went wrong, if anything: a fault, no save after it, or the save not written anew:
+# the game left in its level files, or the save refused (kept as it was; the screen of one more
+# start tells which, and why)
 restore_once() {
   local dir=$1 name=$2 script=$3 save="$1/$2.sav" before why
   before=$(stat -c %i.%Y.%y "$save")
@@ -124,11 +125,19 @@ restore_once() {
   elif [ ! -f "$save" ]; then
     echo "no save after the restore and a hang-up"
   elif [ "$(stat -c %i.%Y.%y "$save")" = "$before" ]; then
+    local was=$status
     rm -f "$dir/dump"
     printf 'sp\n' >"$dir/keys.refused"
     start_game "$dir" "$dir/keys.refused"
-    echo "the save was refused: $(head -3 "$dir/dump" 2>/dev/null | tr -d '\n' | sed 's/  */ /g')" \
-      "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
+    if grep -q 'game in progress' "$dir/dump" 2>/dev/null; then
+      # the hang-up came while the restore was under way: the game was left in its level files
+      # to be recovered, and its save was not written anew
+      echo "the restore, hung up, saved nothing and left the game in its level files to recover" \
+        "(status $was)"
+    else
+      echo "the save was refused: $(head -3 "$dir/dump" 2>/dev/null | tr -d '\n' | sed 's/  */ /g')" \
+        "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
+    fi
   fi
 }
 

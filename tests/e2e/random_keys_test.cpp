@@ -415,6 +415,22 @@ TEST(SweepKeys, AGameChangedByTheRestoreAtACutIsFoundThere) {
         << out;
 }
 
+// A restore that neither saves anew nor refuses the save, but leaves the game in its level files
+// for the next start to recover (as a hang-up while the restore is under way does), is told so,
+// not as a save refused. Here the restore's keys run out at once, in debug mode, which keeps the
+// save it restored.
+TEST(SweepKeys, ARestoreThatLeavesTheGameInItsLevelFilesIsToldSo) {
+    temp_game_dir dir;
+    const std::string build = build_with(dir, "MORVANE_KEYS=/dev/null; export MORVANE_KEYS");
+    int status = 0;
+    const std::string out = sweep(dir.path(), build, "--debug", "1 20 1704067200 1", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_TRUE(has(out, "run 0 (clock 1704067200, 20 keys, kind 1, debug): the restore, hung up, "
+                         "saved nothing and left the game in its level files to recover "
+                         "(status 3) (restore 1)"))
+        << out;
+}
+
 // A run reported is played again alone, on its own clock and levels, with --run.
 TEST(SweepKeys, ARunReportedIsPlayedAgainAlone) {
     temp_game_dir dir;
