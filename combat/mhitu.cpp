@@ -383,7 +383,9 @@ void set_swallow_time(monster *mtmp) {
 enum class swallow_end { goes_on, refused, engulfer_died };
 
 // The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
-// steed, the trap and the leashes.
+// steed, the trap and the leashes. What it says is told once the hero is inside, ball and chain
+// off the map as an engulfed hero's are: a word can wait on a key, and a save made there (a
+// hang-up) writes ball and chain only with an engulfed hero or on the map.
 swallow_end swallow_hero(monster *mtmp) {
     trap *t = t_at(u.x, u.y);
     if (hero_form()->msize >= SIZE_HUGE) {
@@ -392,16 +394,15 @@ swallow_end swallow_hero(monster *mtmp) {
     if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
         return swallow_end::refused;
     }
-    if (uball) {
+    // a hero whose touch stones the engulfer is never taken in: ball and chain stay where they lie
+    const bool stones_it = touch_petrifies(hero_form()) && !resists_stoning(mtmp);
+    message_hold told_inside;
+    if (uball && !stones_it) {
         unplacebc();
     }
-    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
-        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
-    }
-    newsym(mtmp->x, mtmp->y);
-    mtmp->trapped = 0;
-    place_monster(mtmp, u.x, u.y);
-    newsym(mtmp->x, mtmp->y);
+    // held from the first, the hero is put down beside the steed he is torn from, not carried off
+    // to a square of his own; the steed lands before the engulfer takes the hero's square
+    u.holder = mtmp;
     if (is_animal(mtmp->form) && u.steed) {
         char steed[MONNAM_BUFSZ];
         std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
@@ -410,6 +411,13 @@ swallow_end swallow_hero(monster *mtmp) {
     } else {
         pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
     }
+    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
+        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
+    }
+    newsym(mtmp->x, mtmp->y);
+    mtmp->trapped = 0;
+    place_monster(mtmp, u.x, u.y);
+    newsym(mtmp->x, mtmp->y);
     stop_occupation();
     reset_occupations();
     if (u.trap_time) {
@@ -420,16 +428,25 @@ swallow_end swallow_hero(monster *mtmp) {
         pline("紐はパチンと切れた．");
         unleash_all();
     }
-    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
+    if (stones_it) {
+        u.holder = nullptr;
+        told_inside.release();
         minstapetrify(mtmp, true);
-        return mtmp->hp > 0 ? swallow_end::refused : swallow_end::engulfer_died;
+        if (mtmp->hp <= 0) {
+            return swallow_end::engulfer_died;
+        }
+        // one that lives on stands beside the hero, not on his square
+        if (mtmp->x == u.x && mtmp->y == u.y) {
+            mnexto(mtmp);
+        }
+        return swallow_end::refused;
     }
-    win_display_qzwindow(WIN_MESSAGE, false);
-    vision_recalc(2);
     u.status_bits |= hero_state::engulfed;
-    u.holder = mtmp;
     flags.status_dirty = 1;
     set_swallow_time(mtmp);
+    told_inside.release();
+    win_display_qzwindow(WIN_MESSAGE, false);
+    vision_recalc(2);
     swallowed(1);
     for (object *o = invent; o; o = o->next) {
         (void)snuff_lit(o);

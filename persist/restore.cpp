@@ -618,7 +618,7 @@ void take_back_bc() {
             setworn(o, uint32_t(o->worn_mask));
         }
     }
-    lift_engulfed_bc();
+    lift_unplaced_bc();
 }
 
 int restlevelfile(int fd, int ledger) {

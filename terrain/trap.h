@@ -122,7 +122,10 @@ bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *vic
 bool burnarmor(monster *victim);
 // Fire on a chain of objects at (x, y) (here: the pile of a square); the count destroyed.
 int fire_damage(object *chain, bool force, bool here, int x, int y);
-void water_damage(object *chain, bool force, bool here);
+// Water on a chain of objects (here: the pile of a square); the count of the chain's own objects
+// destroyed (what a container lets in is not counted: the container stays), so that a caller
+// handing it one object learns that the object is gone.
+int water_damage(object *chain, bool force, bool here);
 // A tower of flame hits the hero, from the floor (box null) or from a trapped box.
 void dofiretrap(object *box);
 

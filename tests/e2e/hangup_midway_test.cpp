@@ -246,6 +246,43 @@ TEST(HangupMidway, EveryWordOfAPickUpInAShopLeavesEachGoodInThePackBilledOrOnThe
     EXPECT_TRUE(some_split) << "a hang-up came between the goods";
 }
 
+TEST(HangupMidway, EveryWordOfAPaymentLeavesWhatIsBoughtPaidAndWhatIsNotOnTheBill) {
+    const laid_game g{kStore};
+    // everything picked up, every word of it taken away, then the payment item by item
+    std::vector<std::string> picked = kToThePile + kPickAll;
+    for (int i = 0; i < 12 && waits_at_more(g.play(picked)); i++) {
+        picked.push_back("sp");
+    }
+    const auto waits = key_waits(g, picked + std::vector<std::string>{"p"},
+                                 [](const std::string &) { return "y"; });
+    ASSERT_GE(waits.size(), 4u) << "the payment asks and tells";
+    for (const auto &keys : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(keys.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(keys);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run pack = g.resumed(h.save, {"sp", "i"});
+        const laid_game::resumed_run floor = g.resumed(h.save, {"sp", ":"});
+        long owed = 0, paid = 0;
+        const game_run shown = g.play(picked + std::vector<std::string>{"i"});
+        for (const std::string &name : kGoods) {
+            SCOPED_TRACE(name);
+            const good_seen seen = where_is(pack.run, floor.run, name);
+            EXPECT_EQ(seen.in_pack, 1) << pack.run.screen;
+            EXPECT_EQ(seen.elsewhere, 0) << floor.run.screen;
+            owed += seen.owed;
+            if (!seen.unpaid) {
+                paid += unpaid_price(lines_naming(shown, name).at(0));
+            }
+        }
+        EXPECT_EQ(purse(pack.run), 500 - paid) << "the gold of what is bought, no more";
+        const laid_game::resumed_run rest = played_through(g, h.save, {"sp", "p"}, {"i"});
+        EXPECT_EQ(rest.paniclog, "");
+        EXPECT_TRUE(lines_naming(rest.run, "未払い").empty()) << rest.run.screen;
+        EXPECT_EQ(purse(rest.run), 500 - paid - owed) << rest.run.screen;
+    }
+}
+
 // The store with an empty box on the square of two goods.
 const std::string kStoreWithABox = "level 1 quiet\n"
                                    "\n\n\n\n\n\n\n\n"
@@ -328,6 +365,176 @@ TEST(HangupMidway, EveryWordOfPuttingIntoAndTakingOutOfAShopsBoxLeavesEachGoodOn
         EXPECT_TRUE(lines_naming(paid.run, "未払い").empty()) << paid.run.screen;
         EXPECT_EQ(purse(paid.run), purse(now.run) - owed) << paid.run.screen;
     }
+}
+
+// A punished hero (the scroll on the square south of his stairs) and an air elemental that comes
+// to swallow him.
+const std::string kEngulfer = "level 1 quiet\n"
+                              "hero hp 100\n"
+                              "object 22 11 ? punishment\n"
+                              "monster 30 12 air elemental\n"
+                              "\n\n\n\n\n\n\n\n"
+                              "                    ------------\n"
+                              "                    |..........|\n"
+                              "                    |.<........|\n"
+                              "                    |..........|\n"
+                              "                    |..>.......|\n"
+                              "                    ------------\n";
+
+bool engulfed_view(const game_run &run) {
+    return run.screen.find("/-\\") != std::string::npos;
+}
+
+TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
+    const laid_game g{kEngulfer};
+    const std::vector<std::string> read = {"sp", "sp", "sp", "sp", "j", ",", "r", "e"};
+    std::vector<std::string> keys = read;
+    game_run run = g.play(keys);
+    for (int i = 0; i < 12 && e2e::top_of(run).find("飲みこんだ") == std::string::npos; i++) {
+        keys.push_back("s");
+        run = g.play(keys);
+    }
+    ASSERT_TRUE(e2e::shows(e2e::top_of(run), "飲みこんだ")) << run.screen;
+    const auto waits = key_waits(g, keys, [](const std::string &) { return "n"; });
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        // waited out inside, the hero is let out with ball and chain at his feet
+        std::vector<std::string> on = {"sp"};
+        laid_game::resumed_run r = g.resumed(h.save, on);
+        for (int i = 0; i < 16 && engulfed_view(r.run); i++) {
+            on = on + std::vector<std::string>{"s", "sp", "sp"};
+            r = g.resumed(h.save, on);
+        }
+        ASSERT_FALSE(engulfed_view(r.run)) << r.run.screen;
+        const laid_game::resumed_run look = g.resumed(h.save, on + std::vector<std::string>{":"});
+        EXPECT_TRUE(e2e::shows(look.run.screen, "鉄の鎖"));
+        EXPECT_TRUE(e2e::shows(look.run.screen, "重い鉄球"));
+        EXPECT_EQ(look.paniclog, "");
+    }
+}
+
+// The keys that type a text, a space as the key script names it.
+std::vector<std::string> typed(const std::string &text) {
+    std::vector<std::string> keys;
+    for (char c : text) {
+        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
+    }
+    return keys;
+}
+
+// A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the
+// hero's stairs: the towel and the rock stay there, and a new form is shown what lies under it.
+const std::string kDarkRoomWithAWand = "level 1 dark quiet\n"
+                                       "object 22 11 = polymorph control\n"
+                                       "object 22 11 +5 / polymorph\n"
+                                       "object 22 11 ( towel\n"
+                                       "object 22 11 * rock\n"
+                                       "\n\n\n\n\n\n\n\n"
+                                       "                    ------------\n"
+                                       "                    |..........|\n"
+                                       "                    |.<........|\n"
+                                       "                    |..........|\n"
+                                       "                    |..........|\n"
+                                       "                    |..>.......|\n"
+                                       "                    ------------\n";
+
+// The squares two steps from the hero's glyph that show as floor: in the dark room only a light
+// shows them (the hero saw three of them on his way from the stairs).
+int floor_two_steps_from(const game_run &run, char hero) {
+    const std::vector<std::string> rows = rows_of(run.screen);
+    for (size_t y = 2; y + 4 < rows.size(); y++) {
+        const size_t x = rows[y].find(hero, 20);
+        if (x == std::string::npos || x > 32) {
+            continue;
+        }
+        int count = 0;
+        for (size_t ny = y - 2; ny <= y + 2; ny++) {
+            for (size_t nx = x - 2; nx <= x + 2 && nx < rows[ny].size(); nx++) {
+                const bool two_steps = ny == y - 2 || ny == y + 2 || nx == x - 2 || nx == x + 2;
+                count += two_steps && rows[ny][nx] == '.';
+            }
+        }
+        return count;
+    }
+    return -1;
+}
+
+TEST(HangupMidway, AHangupAsTheHeroTakesAFormThatGivesLightKeepsItsLightToTheNextChange) {
+    // (a clock on which the controlled change takes the form asked for)
+    laid_game g{kDarkRoomWithAWand};
+    g.clock = "1704067202";
+    const std::vector<std::string> zap = {"z", "f", "."};
+    const std::vector<std::string> start =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", "j", "sp", ",",
+                                 "a",  "b",  "^J", "P",  "e", "r"} +
+        zap + typed("fire vampire") + std::vector<std::string>{"^J"};
+    const game_run changed = g.play(start);
+    ASSERT_TRUE(e2e::shows(changed.screen, "炎の吸血鬼になった")) << changed.screen;
+    // the list of what lies under the new form waits for a key, the form and its light set
+    const auto waits = key_waits(g, start, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 2u) << changed.screen;
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run lit = played_through(g, h.save, {"sp"}, {});
+        EXPECT_GE(floor_two_steps_from(lit.run, 'V'), 8) << "the fire lights the room round him\n"
+                                                         << lit.run.screen;
+        // a form without light: the fire's light goes with the fire
+        const laid_game::resumed_run back = played_through(
+            g, h.save,
+            std::vector<std::string>{"sp"} + zap + typed("jackal") + std::vector<std::string>{"^J"},
+            {"s"});
+        EXPECT_TRUE(e2e::shows(back.run.screen, "ジャッカル")) << back.run.screen;
+        EXPECT_EQ(back.paniclog, "");
+        EXPECT_FALSE(e2e::shows(back.run.screen, "プログラムに障害発生")) << back.run.screen;
+    }
+}
+
+// A potion of hallucination, two of booze and a sleeping jackal to break one on.
+const std::string kVapours = "level 1 quiet\n"
+                             "object 22 11 ! hallucination\n"
+                             "object 22 11 2 ! booze\n"
+                             "monster 23 11 asleep jackal\n"
+                             "\n\n\n\n\n\n\n\n"
+                             "                    ------------\n"
+                             "                    |..........|\n"
+                             "                    |.<........|\n"
+                             "                    |..........|\n"
+                             "                    |..>.......|\n"
+                             "                    ------------\n";
+
+TEST(HangupMidway, AKindNamedWhileHallucinatingIsDiscoveredAndItsNameTakenBackQuietly) {
+    const laid_game g{kVapours};
+    // the hallucination drunk, then a booze wielded and broken on the jackal: the hero, seeing
+    // things, names what he breathed
+    const std::vector<std::string> asking =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", "j", "sp", ",", "a",  "b",  "^J",
+                                 "q",  "f",  "sp", "w",  "e", "F",  "l", "sp", "sp", "sp"};
+    const game_run asked = g.play(asking);
+    ASSERT_TRUE(e2e::shows(asked.screen, "何と名前をつける")) << asked.screen;
+    const std::vector<std::string> named = asking + typed("yume") + std::vector<std::string>{"^J"};
+    // the discoveries, page by page
+    std::string pages;
+    std::vector<std::string> paging = named + std::vector<std::string>{"\\"};
+    for (int page = 0; page < 4; page++) {
+        pages += g.play(paging).screen;
+        paging.push_back(">");
+    }
+    EXPECT_TRUE(e2e::shows(pages, "yume")) << "the name is among the discoveries";
+    // the name taken back again: a name of nothing but a space
+    const std::vector<std::string> unnamed =
+        named + std::vector<std::string>{"0x23", "n", "a", "m", "e", "^J", "n", "e", "sp", "^J"};
+    temp_game_dir dir;
+    const game_run done =
+        run_game(g.args(), dir.path(), g.env(dir), joined(unnamed + std::vector<std::string>{"i"}));
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    EXPECT_FALSE(e2e::shows(done.screen, "yume")) << done.screen;
+    EXPECT_FALSE(e2e::shows(done.screen, "プログラムに障害発生")) << done.screen;
 }
 
 } // namespace
