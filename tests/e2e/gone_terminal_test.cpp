@@ -1,5 +1,6 @@
 // A game whose terminal goes ends, saved when it can be, within seconds: held at a key by its
-// script, with its key file or its whole directory taken away as well.
+// script, with its key file or its whole directory taken away as well; and a game in a real
+// terminal (tmux) closed under it has ended, saved, once the pane is gone.
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run_game.h"
+#include "e2e/tmux_pane.h"
 
 namespace {
 
@@ -86,6 +88,22 @@ TEST(GoneTerminal, AGameHeldAtAKeyEndsWithinSecondsOnceItsTerminalIsGone) {
             EXPECT_TRUE(std::filesystem::exists(dir.file("Alice.sav"))) << "saved at the hang-up";
         }
     }
+}
+
+TEST(GoneTerminal, AGameInATerminalClosedUnderItHasEndedSavedOnceThePaneIsGone) {
+    if (!have_tmux()) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    temp_game_dir dir;
+    tmux_pane s("morvane_gone");
+    ASSERT_TRUE(s.started());
+    ASSERT_TRUE(start_laid_game(s, dir, small_room_with(""), "地下:1")) << s.screen();
+    s.type("i");
+    ASSERT_TRUE(s.wait_for(" - ")) << s.screen();
+    s.close();
+    EXPECT_TRUE(std::filesystem::exists(dir.file("Alice.sav")))
+        << "the game saved at the closed terminal before the pane was gone";
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Alice.0"))) << "and left no game in play";
 }
 
 } // namespace
