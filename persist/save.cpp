@@ -42,6 +42,7 @@
 #include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/savelev.h"
@@ -674,6 +675,10 @@ bool dosave0(bool ask) {
     // while the hero still looks about him, so that he remembers the pack he saw fall.
     let_go_the_dying();
     dmonsfree();
+    // Ball and chain off the map (engulfed, or a hangup in the middle of a move that lifted them)
+    // are written with the level, the one list that keeps them; first, so that the hold below
+    // finds them where the restored game will.
+    lay_unplaced_bc();
     // (while the hero still sees what is laid again, and remembers it)
     hold_bc_to_reader();
     // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
@@ -702,14 +707,13 @@ bool dosave0(bool ask) {
     // so even when it is made in the middle of an arrival, before the level's first file.
     const uint8_t here_info = level_info[here_ledger];
     level_info[here_ledger] |= LEVEL_FILE_EXISTS;
-    lay_engulfed_bc(); // written with the level, the one list that keeps them
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
         level_info[here_ledger] = here_info;
-        lift_engulfed_bc();
+        lift_unplaced_bc();
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);

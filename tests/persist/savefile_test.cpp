@@ -52,6 +52,7 @@
 #include "monsters/steal.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/save.h"

@@ -68,6 +68,7 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
