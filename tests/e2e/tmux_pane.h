@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -78,10 +77,11 @@ inline std::string session_processes(pid_t sid) {
 // killed and fails the test, naming it.
 class tmux_pane {
 public:
-    // The process id and a count keep sessions apart, of test runs side by side and of the panes
-    // one test opens one after the other: each has a socket of its own, never one a server that
-    // is still going away holds.
-    explicit tmux_pane(const std::string &name) : name_(unique_name(name)) {
+    // Each pane has a server and a socket of its own, in a fresh directory of the test's, never
+    // one a server that is still going away holds (the panes one test opens one after the other);
+    // the socket goes with the test's directory.
+    explicit tmux_pane(const std::string &name)
+        : name_(name), socket_(test_support::make_temp_dir("tmux") + "/socket") {
         std::string cmd = tmux() + "new-session -d -x 80 -y 25 -s " + name_ +
                           " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
                           "LC_ALL=C.UTF-8 HOME=/tmp sh'";
@@ -161,14 +161,11 @@ public:
     }
 
 private:
-    static std::string unique_name(const std::string &name) {
-        static std::atomic<int> serial{0};
-        return name + "_" + std::to_string(getpid()) + "_" + std::to_string(++serial);
-    }
     std::string tmux() const {
-        return "tmux -L " + name_ + " ";
+        return "tmux -S " + socket_ + " ";
     }
     std::string name_;
+    std::string socket_;
     bool started_ = false;
     pid_t shell_ = 0;  // the pane's shell, whose session holds all the pane runs
     pid_t server_ = 0; // the session's own server
