@@ -10,12 +10,16 @@
 // the file does not set it.
 #include "core/options.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/alloc.h"
 #include "core/botl.h"
@@ -947,9 +951,18 @@ void initoptions() {
         if (*opts == '@') {
             opts++;
         }
-        // a name this long names no file of ours: no configuration file is read at all
-        if (std::strlen(opts) < MAX_OPT_LEN) {
-            read_config_file(opts);
+        // The name comes from outside: the host opens the console's form of it. One that has no
+        // such form names no file that can be opened; it is told as any file that cannot be
+        // read, and the start goes on as without it.
+        bool whole = true;
+        const std::string name = outside2console(opts, &whole);
+        if (whole && std::strlen(opts) < MAX_OPT_LEN) {
+            read_config_file(name.c_str());
+        } else {
+            raw_printf("設定ファイル%sを読めません(%s)．", outside_told(opts),
+                       whole ? "名前が長すぎる" : "名前に端末の漢字コードにない文字がある");
+            win_wait_synch();
+            read_config_file(nullptr);
         }
     } else {
         read_config_file(nullptr);
@@ -2524,8 +2537,19 @@ void read_config_file(const char *name) {
     config_file fp;
     if (name) {
         fp.reset(host_fopen(name, "r"));
+        struct stat st;
+        if (fp && fstat(fileno(fp.get()), &st) == 0 && S_ISDIR(st.st_mode)) {
+            fp.reset(); // a directory opens, and has no line to read
+            errno = EISDIR;
+        }
         if (fp) {
-            copy_text(configfile, sizeof configfile, name);
+            // (kept for the messages, which are in the game's code)
+            copy_text(configfile, sizeof configfile, str2ic(name));
+        } else {
+            // the file the player named is told; the default file is read in its place
+            const int err = errno;
+            raw_printf("設定ファイル%sを読めません(%s)．", str2ic(name), file_error_cause(err));
+            win_wait_synch();
         }
     }
     if (!fp) {

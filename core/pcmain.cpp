@@ -447,8 +447,7 @@ void pcmain(int argc, char **argv) {
 
     x_maze_max = 78;
     y_maze_max = 20;
-    vision_init();
-    (void)dlb_init();
+    vision_init(); // (the data library was opened, and checked, before the windows)
     display_gamewindows();
 
     int fd = restore_saved_game();

@@ -36,12 +36,32 @@ char *lib_dlb_fgets(char *buf, int len, dlb_handle *dp);
 int lib_dlb_fgetc(dlb_handle *dp);
 long lib_dlb_ftell(dlb_handle *dp);
 
+// The directory is read a block at a time and taken apart line by line in memory: a library
+// is opened at every start, and a byte a call cost more than the rest of the start together.
+struct dir_reader {
+    FILE *fp;
+    char block[4096];
+    size_t at = 0, held = 0;
+
+    // The next byte, or EOF at the end of the file (or a read that fails).
+    int next() {
+        if (at == held) {
+            held = fread(block, 1, sizeof block, fp);
+            at = 0;
+            if (held == 0) {
+                return EOF;
+            }
+        }
+        return static_cast<unsigned char>(block[at++]);
+    }
+};
+
 // One directory line, newline included; false for the end of the file, a line longer than
 // DLB_MAX_LINE, or a line holding a zero byte.
-bool read_dir_line(FILE *fp, char *line, size_t size) {
+bool read_dir_line(dir_reader &in, char *line, size_t size) {
     size_t n = 0;
     int c;
-    while ((c = getc(fp)) != EOF) {
+    while ((c = in.next()) != EOF) {
         if (c == '\0' || n + 1 >= size) {
             return false;
         }
@@ -89,11 +109,12 @@ void free_directory(dlb_library *lp) {
 
 bool read_library_directory(FILE *fp, dlb_library *lp) {
     char line[DLB_MAX_LINE + 2];
+    dir_reader in{fp};
     lp->dir = nullptr;
     lp->sspace = nullptr;
 
     long hdr[5];
-    if (!read_dir_line(fp, line, sizeof line)) {
+    if (!read_dir_line(in, line, sizeof line)) {
         return false;
     }
     const char *p = line;
@@ -118,7 +139,7 @@ bool read_library_directory(FILE *fp, dlb_library *lp) {
 
     long used = 0;
     for (long i = 0; i < nentries; ++i) {
-        if (!read_dir_line(fp, line, sizeof line)) {
+        if (!read_dir_line(in, line, sizeof line)) {
             free_directory(lp);
             return false;
         }

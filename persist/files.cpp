@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,7 +119,7 @@ int create_replacing(const char *name, int mode) {
     }
     snprintf(slot->tmpname, sizeof slot->tmpname, "%s.tmp", name);
     snprintf(slot->finalname, sizeof slot->finalname, "%s", name);
-    int fd = host_open(slot->tmpname, O_WRONLY | O_CREAT | O_TRUNC, mode);
+    int fd = create_scratch(slot->tmpname, mode);
     if (fd >= 0) {
         // A slot left by a descriptor that was closed behind our back must not claim this one.
         for (auto &p : pending) {
@@ -285,6 +286,53 @@ bool write_whole(int fd, const void *buf, size_t n) {
         done += static_cast<size_t>(w);
     }
     return true;
+}
+
+// ---- committing a file ----------------------------------------------------------------------
+
+bool sync_file(int fd) {
+    while (fsync(fd) != 0) {
+        if (errno == EINVAL || errno == EROFS) {
+            return true; // a descriptor of nothing that keeps its bytes: nothing to wait for
+        }
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void sync_directory_of(const char *name) {
+    const std::string path = host_path(name);
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "."
+                            : slash == 0               ? "/"
+                                                       : path.substr(0, slash);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        // The rename is made in the running system whatever this says; a file system that
+        // cannot sync a directory keeps its names as it keeps them.
+        (void)sync_file(fd);
+        ::close(fd);
+    }
+}
+
+void clear_scratch_name(const char *name) {
+    struct stat st;
+    if (lstat(host_path(name).c_str(), &st) == 0) {
+        host_unlink(name);
+    }
+}
+
+int create_scratch(const char *name, int mode) {
+    int fd = host_open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST) {
+        // What lies under the name (a symbolic link, what a write cut short left) is no part of
+        // this file: it goes, and is never written through.
+        host_unlink(name);
+        fd = host_open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    }
+    return fd;
 }
 
 // ---- names ----------------------------------------------------------------------------------
@@ -486,60 +534,72 @@ int game_close(int fd) {
         return 0;
     }
     pending_file *p = fd >= 0 ? find_pending(fd) : nullptr;
-    int r = ::close(fd);
-    if (p) {
-        p->fd = -1;
-        if (r == 0 && p->ledger > 0 && batch_depth > 0) {
-            staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
-            return 0;
-        }
-        if (p->ledger > 0) {
-            staged[p->ledger] = false; // the file written under the same name goes in place
-        }
-        if (r == 0 && p->hold >= 0 && !staged_placeable()) {
-            // a checkpoint whose level files cannot all go in place is not put in place at all
-            r = -1;
-        } else if (r == 0 && p->hold >= 0) {
-            // level file 0 under its committing name first: from here a recovery rolls forward
-            char commit[FQN_MAX_FILENAME + 4];
-            snprintf(commit, sizeof commit, "%s%s", p->finalname, COMMIT_SUFFIX);
-            r = host_rename(p->tmpname, commit);
-            if (r == 0) {
-                bool placed = place_staged();
-                int err = errno;
-                r = host_rename(commit, p->finalname);
-                if (r == 0 && !placed) {
-                    errno = err;
-                    r = -1;
-                }
-            } else {
-                host_unlink(p->tmpname);
+    if (!p) {
+        return ::close(fd);
+    }
+    // on the disk before it can take its name
+    int r = sync_file(fd) ? 0 : -1;
+    int err = errno;
+    if (::close(fd) != 0 && r == 0) {
+        r = -1;
+        err = errno;
+    }
+    errno = err;
+    p->fd = -1;
+    if (r == 0 && p->ledger > 0 && batch_depth > 0) {
+        staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
+        return 0;
+    }
+    if (p->ledger > 0) {
+        staged[p->ledger] = false; // the file written under the same name goes in place
+    }
+    if (r == 0 && p->hold >= 0 && !staged_placeable()) {
+        // a checkpoint whose level files cannot all go in place is not put in place at all
+        r = -1;
+    } else if (r == 0 && p->hold >= 0) {
+        // level file 0 under its committing name first: from here a recovery rolls forward
+        char commit[FQN_MAX_FILENAME + 4];
+        snprintf(commit, sizeof commit, "%s%s", p->finalname, COMMIT_SUFFIX);
+        clear_scratch_name(commit);
+        r = host_rename(p->tmpname, commit);
+        if (r == 0) {
+            sync_directory_of(commit);
+            bool placed = place_staged();
+            err = errno;
+            r = host_rename(commit, p->finalname);
+            if (r == 0 && !placed) {
+                errno = err;
+                r = -1;
             }
-        } else if (r == 0) {
-            r = host_rename(p->tmpname, p->finalname);
-        }
-        const int err = errno;
-        if (r != 0) {
+        } else {
             host_unlink(p->tmpname);
         }
-        if (p->hold >= 0) {
-            // a new level file 0: the hold moves to it, and the old file's descriptors go
-            int hold = p->hold;
-            p->hold = -1;
-            if (r == 0) {
-                release_track_fd();
-                if (lf0_hold >= 0) {
-                    ::close(lf0_hold);
-                }
-                lf0_hold = hold;
-                open_levelfile(0, nullptr);
-                lftrack.in_use = 0;
-            } else {
-                ::close(hold);
-            }
-        }
-        errno = err;
+    } else if (r == 0) {
+        r = host_rename(p->tmpname, p->finalname);
     }
+    err = errno;
+    if (r != 0) {
+        host_unlink(p->tmpname);
+    } else {
+        sync_directory_of(p->finalname);
+    }
+    if (p->hold >= 0) {
+        // a new level file 0: the hold moves to it, and the old file's descriptors go
+        int hold = p->hold;
+        p->hold = -1;
+        if (r == 0) {
+            release_track_fd();
+            if (lf0_hold >= 0) {
+                ::close(lf0_hold);
+            }
+            lf0_hold = hold;
+            open_levelfile(0, nullptr);
+            lftrack.in_use = 0;
+        } else {
+            ::close(hold);
+        }
+    }
+    errno = err;
     return r;
 }
 
@@ -774,7 +834,7 @@ int create_bonesfile(const level_id *lev, char **bonesid, char *errbuf) {
     }
     *bonesid = set_bonesfile_name(bones, lev);
     const char *fq = fqname(set_bonestemp_name(), BONESPREFIX, 0);
-    int fd = host_open(fq, O_WRONLY | O_CREAT | O_TRUNC, LEVELFILE_MODE);
+    int fd = create_scratch(fq, LEVELFILE_MODE);
     if (fd < 0 && errbuf) {
         // The level-file text, with the bones identifier where the level number would be.
         snprintf(errbuf, LEVELFILE_ERRBUF_SIZE, "地下%s階のファイル\"%s\"を開けない(errno %d)．",
@@ -787,9 +847,19 @@ void commit_bonesfile(const level_id *lev) {
     set_bonesfile_name(bones, lev);
     const char *fq_bones = fqname(bones, BONESPREFIX, 0);
     const char *tempname = fqname(set_bonestemp_name(), BONESPREFIX, 1);
-    if (host_rename(tempname, fq_bones) != 0 && flags.debug_mode) {
-        pline("couldn't rename %s to %s.", tempname, fq_bones);
+    // on the disk before it takes its name, as every file the game puts in place
+    int fd = host_open(tempname, O_RDONLY);
+    const bool synced = fd >= 0 && sync_file(fd);
+    if (fd >= 0) {
+        ::close(fd);
     }
+    if (!synced || host_rename(tempname, fq_bones) != 0) {
+        if (flags.debug_mode) {
+            pline("couldn't rename %s to %s.", tempname, fq_bones);
+        }
+        return;
+    }
+    sync_directory_of(fq_bones);
 }
 
 int open_bonesfile(const level_id *lev, char **bonesid) {

@@ -45,6 +45,23 @@ const char *write_failure_text(const char *name, int err);
 // when the disk took less.
 bool write_whole(int fd, const void *buf, size_t n);
 
+// ---- committing a file ----------------------------------------------------------------------
+
+// A file the game writes anew is written under a scratch name (".tmp") and renamed into place
+// whole. The scratch file is made fresh: whatever lies under its name (a symbolic link, what a
+// write cut short left) is removed first and never written through. -1 with errno on failure.
+int create_scratch(const char *name, int mode);
+// Removes whatever lies under a scratch name (a link itself, not what it leads to), so that a
+// rename onto it replaces it instead of following it.
+void clear_scratch_name(const char *name);
+// Puts what was written to fd on the disk; false, with errno, when the disk refused it. A file is
+// synced before the rename that commits it, so that a power cut leaves under its name the old
+// file or the whole new one, never an empty or short one.
+bool sync_file(int fd);
+// Syncs the directory that holds the named file, after a rename into it, so that the rename
+// too outlives a power cut.
+void sync_directory_of(const char *name);
+
 // ---- names ----------------------------------------------------------------------------------
 
 const char *fqname(const char *basename, int kind, int buffer);

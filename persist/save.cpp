@@ -685,6 +685,10 @@ bool save_game(bool ask, bool held) {
     // while the hero still looks about him, so that he remembers the pack he saw fall.
     let_go_the_dying();
     dmonsfree();
+    // Ball and chain off the map (engulfed, or a hangup in the middle of a move that lifted them)
+    // are written with the level, the one list that keeps them; first, so that the hold below
+    // finds them where the restored game will.
+    lay_unplaced_bc();
     // (while the hero still sees what is laid again, and remembers it)
     if (held) {
         hold_bc_to_reader();
@@ -715,14 +719,13 @@ bool save_game(bool ask, bool held) {
     // so even when it is made in the middle of an arrival, before the level's first file.
     const uint8_t here_info = level_info[here_ledger];
     level_info[here_ledger] |= LEVEL_FILE_EXISTS;
-    lay_engulfed_bc(); // written with the level, the one list that keeps them
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     (held ? savelev : savelev_as_it_lies)(fd, here_ledger, SAVE_WRITE);
     write_game_state(fd, SAVE_WRITE, held);
     if (fd == failed_fd) {
         level_info[here_ledger] = here_info;
-        lift_engulfed_bc();
+        lift_unplaced_bc();
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);

@@ -1927,11 +1927,14 @@ void lay_objects_read(level_parts &p) {
     }
 }
 
+// A keeper read back on his own shop level is his shop's resident again: the room's link to him
+// is not kept in the file, and every greeting, price, offer and bill of the shop looks him up
+// through it.
 void place_monsters_of_level() {
     std::memset(level.monster_grid, 0, sizeof level.monster_grid);
     for (monster *m = level.monster_list; m; m = m->next) {
         if (m->is_shopkeeper) {
-            set_residency(m, true);
+            set_residency(m, false);
         }
         if (m != u.steed && !parked_guard(m)) {
             place_monster(m, m->x, m->y);

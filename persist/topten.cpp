@@ -513,7 +513,7 @@ void append_logfile(const toptenentry *t0) {
 // The record is written anew beside it and put in place whole.
 int open_record_rewrite(char *tmpname, size_t size) {
     std::snprintf(tmpname, size, "%s.tmp", fqname("record", SCOREPREFIX, 0));
-    return host_open(tmpname, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return create_scratch(tmpname, 0666);
 }
 
 // Writes the new record into its file beside the record and puts it in place; 0, or the cause.
@@ -521,7 +521,7 @@ int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
     int err = 0;
     if (!text.done()) {
         err = errno ? errno : ENOMEM;
-    } else if (!write_whole(fd, text.bytes, text.size)) {
+    } else if (!write_whole(fd, text.bytes, text.size) || !sync_file(fd)) {
         err = errno;
     }
     if (::close(fd) != 0 && !err) {
@@ -532,6 +532,8 @@ int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
     }
     if (err) {
         host_unlink(tmpname);
+    } else {
+        sync_directory_of(fqname("record", SCOREPREFIX, 0));
     }
     return err;
 }

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,19 +53,38 @@ int read_tile(tile_file &f, int tile, const uint8_t **planes) {
     return 0;
 }
 
+// What was wrong with the tile file the last refusal was about, naming it; empty while none was.
+char refusal[FQN_MAX_FILENAME + 160] = "";
+// The full names the two files were opened under.
+char opened_as[2][FQN_MAX_FILENAME] = {};
+
+// The tile file refused, and why: the player is told which file it was and what it holds.
+int refuse_tile_file(const char *fq, const char *why) {
+    std::snprintf(refusal, sizeof refusal, "%s %s.", fq, why);
+    return 1;
+}
+
 } // namespace
 
 int OpenTileFile(const char *name, bool overview) {
     tile_file &f = files[overview ? 1 : 0];
     CloseTileFile(overview);
+    char *fq = opened_as[overview ? 1 : 0];
+    std::snprintf(fq, FQN_MAX_FILENAME, "%s", fqname(name, DATAPREFIX, 0));
     f.fp = fopen_datafile(name, "rb", DATAPREFIX);
     if (!f.fp) {
-        return 1;
+        char why[160];
+        std::snprintf(why, sizeof why, "cannot be opened (%s)", file_error_cause(errno));
+        return refuse_tile_file(fq, why);
     }
     // A file of another size is another file's, or damaged: none of it is shown.
-    if (current_size(f.fp) != f.file_size) {
+    const long size = current_size(f.fp);
+    if (size != f.file_size) {
         CloseTileFile(overview);
-        return 1;
+        char why[160];
+        std::snprintf(why, sizeof why, "holds %ld bytes where %s tile file holds %ld", size,
+                      overview ? "an overview" : "a full", f.file_size);
+        return refuse_tile_file(fq, why);
     }
     if (iflags.preload_tiles) {
         size_t bytes = size_t(TOTAL_TILES_USED) * size_t(f.tile_size);
@@ -72,10 +92,14 @@ int OpenTileFile(const char *name, bool overview) {
         if (!f.preloaded || std::fseek(f.fp, TILE_DATA_OFFSET, SEEK_SET) != 0 ||
             std::fread(f.preloaded, 1, bytes, f.fp) != bytes) {
             CloseTileFile(overview);
-            return 1;
+            return refuse_tile_file(fq, "cannot be read into memory");
         }
     }
     return 0;
+}
+
+const char *tile_file_refusal() {
+    return refusal;
 }
 
 int CloseTileFile(bool overview) {
@@ -93,7 +117,7 @@ int ReadTileFileHeader(uint8_t *header) {
     tile_file &f = files[0];
     if (!f.fp || std::fseek(f.fp, 0, SEEK_SET) != 0 ||
         std::fread(header, 1, TILE_HEADER_SIZE, f.fp) != size_t(TILE_HEADER_SIZE)) {
-        return 1;
+        return refuse_tile_file(opened_as[0], "has no header that can be read");
     }
     return 0;
 }

@@ -7,6 +7,9 @@
 // Opens a tile file (the overview file when `overview`); 0 on success, 1 when it cannot be
 // opened, is not of its size, or its tiles cannot be preloaded.
 int OpenTileFile(const char *name, bool overview);
+// Why the last tile file refused by OpenTileFile or ReadTileFileHeader was refused: its full name
+// and what is wrong with it, as a sentence.
+const char *tile_file_refusal();
 // Closes the file and frees its memory copy; safe on a file that is not open.
 int CloseTileFile(bool overview);
 // The 880-byte header of the full-tile file into `header`; 1 when it cannot be read.

@@ -14,6 +14,7 @@
 #include "dungeon/level.h"
 #include "machine/machine.h"
 #include "persist/end.h"
+#include "persist/files.h"
 #include "platform/pctiles.h"
 #include "platform/tile.h"
 #include "platform/video.h"
@@ -341,13 +342,19 @@ void vga_SetPalette(const uint8_t *palette) {
 // Tiles cannot be shown: the reason told, the text mode kept, on the text screen's own size (80 x
 // 24, or the rows the BIOS reports with the BIOS option), which a game in text asks of the
 // terminal in any case.
-void revert_to_text(int failure) {
+void revert_to_text(int failure, std::initializer_list<const char *> why = {}) {
     CloseTileFile(false);
     CloseTileFile(true);
     char buf[80];
     std::snprintf(buf, sizeof buf, "Reverting to TTY mode, tile initialization failure (%d).",
                   failure);
     win_raw_print(buf);
+    // each tile file that could not be used, by name, with what is wrong with it
+    for (const char *line : why) {
+        if (line) {
+            win_raw_print(str2ic(line));
+        }
+    }
     win_wait_synch();
     iflags.use_vga = 0;
     iflags.tile_view = 0;
@@ -556,17 +563,23 @@ void vga_HideCursor() {
 void vga_Init() {
     int failure = 0;
     static uint8_t header[TILE_HEADER_SIZE];
+    static char full_why[FQN_MAX_FILENAME + 160], overview_why[FQN_MAX_FILENAME + 160];
+    full_why[0] = overview_why[0] = '\0';
     if (OpenTileFile("MORVANE1.tib", false)) {
         failure += 1;
+        std::snprintf(full_why, sizeof full_why, "%s", tile_file_refusal());
     }
     if (OpenTileFile("MORVANEo.tib", true)) {
         failure += 2;
+        std::snprintf(overview_why, sizeof overview_why, "%s", tile_file_refusal());
     }
     if (!(failure & 1) && ReadTileFileHeader(header)) {
         failure += 4;
+        std::snprintf(full_why, sizeof full_why, "%s", tile_file_refusal());
     }
     if (failure) {
-        revert_to_text(failure);
+        revert_to_text(
+            failure, {full_why[0] ? full_why : nullptr, overview_why[0] ? overview_why : nullptr});
         return;
     }
     for (int i = 0; i < SCREEN_LINES; i++) {

@@ -3,11 +3,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "core/decl.h"
 #include "core/options.h"
 #include "display/jlib.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -60,6 +62,10 @@ TEST_F(InitOptions, Defaults) {
 }
 
 TEST_F(InitOptions, ConsoleCodeFromTheOptionVariables) {
+    // a configuration file that is there (one that is not is told, and waits for the player)
+    const std::string file = test_support::temp_file_name("options") + ".qz";
+    std::ofstream(file) << "# no options\n";
+    const std::string named = "@" + file;
     struct Case {
         const char *var;
         const char *value;
@@ -70,8 +76,8 @@ TEST_F(InitOptions, ConsoleCodeFromTheOptionVariables) {
         {"MORVANEOPTIONS", "kcode = j", KCODE_EUC}, // the value is " j": not a known code
         {"ZETHRUNOPTIONS", "KCODE=E", KCODE_EUC},
         {"KELMOPTIONS", "kcode:j", KCODE_JIS},
-        {"MORVANEOPTIONS", "@defaults.qz", KCODE_SJIS}, // names a file: no option list
-        {"MORVANEOPTIONS", "kcodex:e", KCODE_EUC},      // any text beginning "kco"
+        {"MORVANEOPTIONS", named.c_str(), KCODE_SJIS}, // names a file: no option list
+        {"MORVANEOPTIONS", "kcodex:e", KCODE_EUC},     // any text beginning "kco"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.var) + "=" + c.value);

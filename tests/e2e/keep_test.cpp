@@ -678,6 +678,50 @@ TEST(LinkedFiles, AGameFileLinkedOutOfTheGameDirectoryIsNotWrittenThrough) {
     }
 }
 
+// The names a file is written under before it takes its place (a level file's, level file 0's on
+// the way to its place, the save's) are the game's own: a symbolic link found there during play,
+// leading out of the directory or to a file of the game, is replaced, never written through, at
+// every one of them alike, and the game goes on through its level changes and its save.
+TEST(LinkedFiles, ALinkAtANameAFileIsWrittenUnderIsReplacedNotFollowed) {
+    temp_game_dir dir, elsewhere;
+    const std::string outside = elsewhere.file("kept");
+    write_file(outside, "theirs");
+    const std::string links_made = elsewhere.file("links made");
+    game_run run;
+    std::thread play([&] {
+        // the first key waits until the links are there; then down, up, down again and the save
+        run = run_game(kAlice, dir.path(), towel_env(dir),
+                       "await " + links_made + "\nsp\nl\n>\n<\n>\nS\ny\n");
+    });
+    // the game's first checkpoint is in place before it reads its first key
+    for (int i = 0; i < 6000 && read_file(dir.file("Alice.0")).size() <= 8; i++) {
+        usleep(10 * 1000);
+    }
+    const std::map<std::string, std::string> links = {{"Alice.0.tmp", outside},
+                                                      {"Alice.0.new", outside},
+                                                      {"Alice.1.tmp", dir.file("Alice.1")},
+                                                      {"Alice.2.tmp", outside},
+                                                      {"Alice.sav.tmp", elsewhere.file("none")}};
+    for (const auto &[name, to] : links) {
+        EXPECT_EQ(symlink(to.c_str(), dir.file(name).c_str()), 0) << name;
+    }
+    write_file(links_made, "");
+    play.join();
+    EXPECT_EQ(run.status, 0) << run.out << run.screen;
+    EXPECT_EQ(run.out.find("開けない"), std::string::npos) << run.out;
+    EXPECT_EQ(read_file(outside), "theirs");
+    EXPECT_FALSE(exists(elsewhere.file("none")));
+    for (const auto &link : links) {
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.file(link.first))) << link.first;
+    }
+    ASSERT_TRUE(exists(dir.file("Alice.sav")));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("Alice.sav")));
+    // and the save is the game: it comes back on the second level
+    const game_run back = run_game(kAlice, dir.path(), towel_env(dir), "sp\n");
+    EXPECT_NE(back.screen.find("地下:2"), std::string::npos) << back.out << back.screen;
+    EXPECT_EQ(back.screen.find("壊れている"), std::string::npos) << back.screen;
+}
+
 // ---- a save taken at any moment -------------------------------------------------------------
 
 TEST(SaveAnyMoment, RandomPlaySavedAtAnyMomentRestoresAndSavesTheSame) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "e2e/run_game.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -111,20 +112,33 @@ TEST(OptionsE2e, OptionVariableNamesTheFile) {
     struct Case {
         std::string value;
         const char *level0;
+        std::string told; // what the start says of the file before it waits for Enter
     } cases[] = {
-        {"@mine.cnf", "b/Alice.0"},
-        {dir.file("mine.cnf"), "b/Alice.0"},
-        {"time", "a/Alice.0"},        // an option list: the default file is read too
-        {"@nosuch.cnf", "a/Alice.0"}, // a missing file: the default file is read
+        {"@mine.cnf", "b/Alice.0", ""},
+        {dir.file("mine.cnf"), "b/Alice.0", ""},
+        {"time", "a/Alice.0", ""}, // an option list: the default file is read too
+        // a missing file is told by name, and the default file is read
+        {"@nosuch.cnf", "a/Alice.0",
+         "設定ファイルnosuch.cnfを読めません(No such file or directory)．"},
+        {dir.file("nosuch.cnf"), "a/Alice.0",
+         "設定ファイル" + dir.file("nosuch.cnf") + "を読めません(No such file or directory)．"},
+        {"@" + dir.file("a"), "a/Alice.0",
+         "設定ファイル" + dir.file("a") + "を読めません(Is a directory)．"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
         (void)std::remove(dir.file("a/Alice.0").c_str());
         (void)std::remove(dir.file("b/Alice.0").c_str());
         game_run run = run_game({"-@", "-u", "Alice"}, dir.path(), {{"MORVANEOPTIONS", c.value}},
-                                repeat_key(".", 2));
+                                (c.told.empty() ? "" : "^J\n") + repeat_key(".", 2));
         EXPECT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(read_file(dir.file(c.level0)), kLevel0) << run.out;
+        if (!c.told.empty()) {
+            EXPECT_TRUE(test_support::holds_wrapped(run.out, c.told)) << run.out;
+            EXPECT_TRUE(has(run, "Hit <Enter> to continue.")) << run.out;
+        } else {
+            EXPECT_EQ(run.out.find("設定ファイル"), std::string::npos) << run.out;
+        }
     }
 }
 

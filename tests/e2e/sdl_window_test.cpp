@@ -27,6 +27,7 @@
 #include "e2e/run_game.h"
 #include "e2e/tmux_pane.h"
 #include "support/virtual_display.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -235,6 +236,42 @@ TEST(SdlWindow, InTextModeTheWindowShowsTheTextScreen) {
     EXPECT_GT(lit(0, 32 * 22), 1000);       // the map rows
     EXPECT_GT(lit(32 * 22, 32 * 25), 1000); // the status lines
     EXPECT_EQ(lit(32 * 25, h), 0);
+}
+
+// A tile file the window cannot use is named with what is wrong with it, and the window shows
+// the text screen the game goes on in.
+TEST(SdlWindow, ATileFileTheWindowCannotUseIsNamedAndTheTextScreenShown) {
+    test_support::virtual_display display;
+    if (display.name().empty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    temp_game_dir dir;
+    // (the size of the whole file, as the build made it)
+    const auto whole = std::filesystem::file_size(dir.file("MORVANEo.tib"));
+    ASSERT_EQ(truncate(dir.file("MORVANEo.tib").c_str(), 4096), 0);
+    auto env = vga_window_env(display, dir, "video:vga,BIOS,!legacy,pettype:none");
+    // the notice waits for Enter, then the greeting
+    game_run run = run_game(kAlice, dir.path(), env, "^J\n^[\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("Reverting to TTY mode, tile initialization failure (2)."),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(test_support::holds_wrapped(
+        run.out, dir.file("MORVANEo.tib") + " holds 4096 bytes where an overview tile file holds " +
+                     std::to_string(whole) + "."))
+        << run.out;
+    int w = 0, h = 0;
+    std::string shot = pixels_of(read_file(dir.file(".dump.window.ppm")), &w, &h);
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 960);
+    ASSERT_EQ(shot.size(), size_t(w) * h * 3);
+    // the text rows lit, and nothing of a picture below the text screen's 25 rows
+    long text = 0, below = 0;
+    for (size_t i = 0; i < shot.size(); i++) {
+        (i < size_t(32 * 25) * w * 3 ? text : below) += shot[i] != 0;
+    }
+    EXPECT_GT(text, 1000);
+    EXPECT_EQ(below, 0);
 }
 
 // ---- a client of the display, as a window manager or the player's mouse would be ------------

@@ -210,7 +210,8 @@ TEST(ShopsE2e, TheBillAndTheDebtSurviveASaveInTheShop) {
     ASSERT_TRUE(shows(before, "借りがある")) << before.screen;
     game_run save = run_game(who, dir.path(), env, kStart + owing + "S\ny\n");
     ASSERT_EQ(save.status, 0) << save.out << save.screen;
-    game_run after = run_game(who, dir.path(), env, "sp\nsp\n$\nsp\n");
+    // the report tells of the shop he stands in, then of the debt, as it did before the save
+    game_run after = run_game(who, dir.path(), env, "sp\nsp\n$\nsp\nsp\n");
     ASSERT_EQ(after.status, 3) << after.out;
     EXPECT_EQ(top_line(after), top_line(before)) << after.screen;
     EXPECT_EQ(status_gold(after), status_gold(before)) << after.screen;

@@ -144,6 +144,30 @@ TEST_F(DlbTest, LinesEndWithOneNewlineAndBytesAreUnsigned) {
     dlb_fclose(dp);
 }
 
+// A directory longer than the blocks it is read in, its lines falling across their edges: every
+// member is found and reads whole, the last as the first.
+TEST_F(DlbTest, ADirectoryOfManyBlocksIsReadWhole) {
+    std::vector<member> many;
+    for (int i = 0; i < 700; ++i) {
+        // names of every length from 1 to 40, so that the lines end at every place of a block
+        many.push_back({std::string(size_t(1 + i % 40), char('a' + i % 26)) + std::to_string(i),
+                        "member " + std::to_string(i) + "\n"});
+    }
+    const std::string lib = make_library(many);
+    ASSERT_GT(lib.find("member 0\n"), size_t(3 * 4096)); // the directory alone spans blocks
+    write_file("qzshare", lib);
+    write_file("qzushare", make_library({{"b", "2"}}));
+    ASSERT_TRUE(dlb_init());
+    ASSERT_EQ(dlb_libs[0].nentries, 700);
+    for (const member &m : many) {
+        SCOPED_TRACE(m.name);
+        dlb_handle *dp = dlb_fopen(m.name.c_str(), "r");
+        ASSERT_NE(dp, nullptr);
+        EXPECT_EQ(read_all(dp), m.bytes);
+        dlb_fclose(dp);
+    }
+}
+
 // Two handles on one library each keep their place although they share its stream.
 TEST_F(DlbTest, InterleavedHandlesKeepTheirOwnPlace) {
     libraries({{"one", "1111122222"}, {"two", "abcdefghij"}}, {});

@@ -989,7 +989,7 @@ TEST_F(LevelFileTest, AKeeperWithItsBillAndCreditComesBackAndWritesTheSameBytesA
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->place, e->bill[i].used_up ? OBJ_ONBILL : OBJ_FLOOR);
     }
-    EXPECT_EQ(rooms[0].resident, nullptr) << "the level's rooms are not the level file's";
+    EXPECT_EQ(rooms[0].resident, back) << "the keeper read back keeps his shop again";
     std::string second = write_level(SAVE_WRITE);
     EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the second writing differs";

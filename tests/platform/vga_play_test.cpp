@@ -18,6 +18,7 @@
 #include "e2e/run_game.h"
 #include "monsters/monst.h"
 #include "platform/tile.h"
+#include "support/wrapped_text.h"
 
 namespace {
 
@@ -379,12 +380,22 @@ TEST(VgaPlay, MissingOrDamagedTileFilesFallBackToTheTextScreen) {
         const char *file;
         long keep; // bytes kept; -1 removes the file
         const char *code;
+        std::string why; // told after the file's full name
     };
+    const std::string full_size = std::to_string(FULL_TILE_FILE_SIZE);
+    const std::string overview_size = std::to_string(OVERVIEW_TILE_FILE_SIZE);
     const broken cases[] = {
-        {"no overview tiles", "MORVANEo.tib", -1, "(2)"},
-        {"no full tiles", "MORVANE1.tib", -1, "(1)"},
-        {"full tiles cut short", "MORVANE1.tib", 5000, "(1)"},
-        {"overview tiles cut short", "MORVANEo.tib", 90000, "(2)"},
+        {"no overview tiles", "MORVANEo.tib", -1, "(2)",
+         " cannot be opened (No such file or directory)."},
+        {"no full tiles", "MORVANE1.tib", -1, "(1)",
+         " cannot be opened (No such file or directory)."},
+        {"full tiles cut short", "MORVANE1.tib", 5000, "(1)",
+         " holds 5000 bytes where a full tile file holds " + full_size + "."},
+        {"overview tiles cut short", "MORVANEo.tib", 90000, "(2)",
+         " holds 90000 bytes where an overview tile file holds " + overview_size + "."},
+        {"the overview file in the full one's place", "MORVANE1.tib", OVERVIEW_TILE_FILE_SIZE,
+         "(1)",
+         " holds " + overview_size + " bytes where a full tile file holds " + full_size + "."},
     };
     for (const broken &c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,6 +415,8 @@ TEST(VgaPlay, MissingOrDamagedTileFilesFallBackToTheTextScreen) {
                                c.code + "."),
                   std::string::npos)
             << run.out;
+        // the file that could not be used is named, with what is wrong with it
+        EXPECT_TRUE(test_support::holds_wrapped(run.out, dir.file(c.file) + c.why)) << run.out;
         // the game goes on in text: the map is characters and no picture is left
         std::vector<std::string> rows = rows_of(run.screen);
         ASSERT_GT(rows.size(), size_t(HERO_ROW + 1)) << run.screen;
