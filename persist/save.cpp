@@ -306,7 +306,7 @@ bool mread_seek(int fd, const mread_mark *mark) {
 // ---- the fixed records, each written and read by one field list ----------------------------
 
 template <class IO> void fruit_fields(IO &io, fruit_entry &f) {
-    io.array(0, f.fname);
+    io.text(0, f.fname);
     io.field(32, f.fid);
     io.pointer(36, f.nextf);
 }
@@ -315,7 +315,7 @@ template <class IO> void sp_lev_fields(IO &io, special_level_node &n) {
     io.pointer(0, n.next);
     io.field(4, n.level.dnum);
     io.field(5, n.level.dlevel);
-    io.array(6, n.proto);
+    io.text(6, n.proto);
     io.field(21, n.bones_letter);
     io.field(22, n.variant_count);
     uint8_t *bits = reinterpret_cast<uint8_t *>(&n.flags);
@@ -529,8 +529,11 @@ void write_game_state(int fd, int mode, bool held) {
         if (u.steed) {
             put_int32(fd, int32_t(usteed_id));
         }
-        bwrite(fd, pl_character, sizeof pl_character);
-        bwrite(fd, pl_fruit, sizeof pl_fruit);
+        uint8_t names[sizeof pl_character + sizeof pl_fruit];
+        record_writer nw{names};
+        nw.text(0, pl_character);
+        nw.text(sizeof pl_character, pl_fruit);
+        bwrite(fd, names, sizeof names);
         put_int32(fd, current_fruit);
     }
     savefruitchn(fd, mode);

@@ -289,6 +289,33 @@ TEST(BallAndChain, ADrawbridgeClosingOnTheHeroCarriesBallAndChainWithHim) {
     EXPECT_TRUE(carried) << "on some clock the hero jumps clear onto the span";
 }
 
+// A room made dark round a punished hero (a cursed scroll of light) lifts ball and chain while
+// the squares go dark and lays them down again where they lay, where they were laid on the map's
+// corner, out of the hero's reach, and the save told it.
+TEST(BallAndChain, DarknessRoundTheHeroLeavesBallAndChainWhereTheyLay) {
+    // the scroll of light lies two squares east of the punishment, the walk there stretches the
+    // chain: ball, chain, hero
+    const std::string levels = chained_levels("object 24 11 cursed ? light\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run picked = play(levels, read_then(s, "ll,"));
+    ASSERT_EQ(picked.status, 3) << picked.out;
+    const char light = letter_of(picked.screen, "巻物");
+    ASSERT_NE(light, 0) << picked.screen;
+    const std::string keys =
+        greeting_keys + named_keys(read_then(s, "ll,r" + std::string(1, light)));
+    game_run run = play(levels, read_then(s, "ll,r" + std::string(1, light)));
+    ASSERT_EQ(run.status, 3) << run.out;
+    // (the ball two squares off lies in the dark now, out of sight)
+    EXPECT_NE(map_row(run, 11).find("_@"), std::string::npos) << run.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> env = {laid_levels(saved, levels), OPTIONS};
+    run_game({"-n", "-u", VALKYRIE}, saved.path(), env, keys + "hangup\n");
+    EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, env, "Alice.sav"), "");
+}
+
 TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
     const std::string levels = chained_levels();
     const std::string s = scroll_letter(levels);

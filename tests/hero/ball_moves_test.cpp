@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "dungeon/mkobj.h"
-#include "hero/invent.h"
 #include "dungeon/region.h"
 #include "hero/ball.h"
+#include "hero/invent.h"
 #include "hero/move_fixture.h"
 #include "magic/read.h"
 #include "monsters/makemon.h"
@@ -100,7 +100,7 @@ protected:
 TEST_F(BallMovesTest, ADrawbridgeClosingOnTheHeroTakesBallAndChainAlong) {
     corridor_at(15, 3);
     corridor_at(15, 2);
-    flags.explore_mode = 1;                              // death refused
+    flags.explore_mode = 1;                             // death refused
     u.props[prop::magical_breathing].extrinsic = 0x100; // the moat drowns nobody
     int carried = 0;
     for (unsigned seed = 1; seed <= 30; seed++) {
@@ -186,8 +186,7 @@ TEST_F(BallMovesTest, ADisplacerBeastsTradeOfPlacesFindsBallAndChainInReach) {
             if (s.blind) {
                 set_bc(0);
             }
-            monster *beast =
-                makemon(&mons[PM_DISPLACER_BEAST], 15, 7, creation_flag::no_inventory);
+            monster *beast = makemon(&mons[PM_DISPLACER_BEAST], 15, 7, creation_flag::no_inventory);
             ASSERT_NE(beast, nullptr);
             beast->hp = beast->hp_max = 500; // (the other times it is struck, and lives)
             see_all();
