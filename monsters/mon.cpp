@@ -402,6 +402,9 @@ void m_detach(monster *mon, const species *ptr) {
     if (isok(mon->x, mon->y) && level.monster_grid[mon->x][mon->y] == mon) {
         level.monster_grid[mon->x][mon->y] = nullptr;
     }
+    // counted for the end of the moves from here on, where nothing detaches it again: what
+    // follows may wait on a --More--, and the save there frees it with the count
+    pending_removals++;
     if (emits_light(ptr)) {
         del_light_source(LS_MONSTER, mon);
     }
@@ -418,7 +421,6 @@ void m_detach(monster *mon, const species *ptr) {
     if (mon->worm_number) {
         wormgone(mon);
     }
-    pending_removals++;
 }
 
 void mongone(monster *mon) {
@@ -436,6 +438,10 @@ void unstuck(monster *mon) {
     if (u.holder != mon) {
         return;
     }
+    // the hero is let go before the screen is drawn again: the redraw may wait on a --More--, a
+    // moment a hang-up saves, and a dying holder is freed by that save
+    u.holder = nullptr;
+    flags.status_dirty = 1;
     if (u_swallowed()) {
         u.x = mon->x;
         u.y = mon->y;
@@ -447,8 +453,6 @@ void unstuck(monster *mon) {
         vision_full_recalc = 1;
         docrt();
     }
-    flags.status_dirty = 1;
-    u.holder = nullptr;
 }
 
 void mnexto(monster *mon) {
