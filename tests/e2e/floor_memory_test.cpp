@@ -34,19 +34,21 @@ TEST(FloorMemory, AHangupAtTheWordOfAMonsterClearingTheFloorSavesTheMapAsTheRest
     // two of a kind come from either side at one pace, onto what lies three squares from the
     // hero, in one turn: the first one's word waits on a --More-- while the second takes its pile
     const std::vector<floor_case> cases = {
-        {"cubes engulfing", "monster 34 9 gelatinous cube\n"
-                            "monster 20 9 gelatinous cube\n"
-                            "object 31 9 ) dagger\n"
-                            "object 31 9 = adornment\n"
-                            "object 23 9 ) dagger\n"
-                            "object 23 9 = adornment\n",
+        {"cubes engulfing",
+         "monster 34 9 gelatinous cube\n"
+         "monster 20 9 gelatinous cube\n"
+         "object 31 9 ) dagger\n"
+         "object 31 9 = adornment\n"
+         "object 23 9 ) dagger\n"
+         "object 23 9 = adornment\n",
          "飲み込んだ"},
-        {"cubes engulfing after eating", "monster 34 9 gelatinous cube\n"
-                                         "monster 20 9 gelatinous cube\n"
-                                         "object 31 9 3 % fortune cookie\n"
-                                         "object 31 9 ) dagger\n"
-                                         "object 23 9 3 % fortune cookie\n"
-                                         "object 23 9 ) dagger\n",
+        {"cubes engulfing after eating",
+         "monster 34 9 gelatinous cube\n"
+         "monster 20 9 gelatinous cube\n"
+         "object 31 9 3 % fortune cookie\n"
+         "object 31 9 ) dagger\n"
+         "object 23 9 3 % fortune cookie\n"
+         "object 23 9 ) dagger\n",
          "飲み込んだ"},
     };
     for (const floor_case &c : cases) {
