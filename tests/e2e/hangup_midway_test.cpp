@@ -1,9 +1,10 @@
 // A hang-up at any key a step waits for, half way through carrying something from one place to
 // another, saves a game in which nothing is lost or doubled and nothing is told as a program
 // error: a pick-up of several goods in a shop, their payment, putting goods into a shop's box and
-// taking them out again, a punished hero engulfed, a change into a form that gives light. Each
-// step is played to every key it waits for, hung up there, and the game restored is looked at as
-// a player would: the pack, the floor, the box, the purse, and the keeper paid.
+// taking them out again, a punished hero engulfed, a change into a form that gives light, potions
+// of oil burnt out together. Each step is played to every key it waits for, hung up there, and the
+// game restored is looked at as a player would: the pack, the floor, the box, the purse, and the
+// keeper paid.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -572,6 +573,45 @@ TEST(HangupMidway, AKindNamedWhileHallucinatingIsDiscoveredAndItsNameTakenBackQu
     EXPECT_EQ(read_file(dir.file("paniclog")), "");
     EXPECT_FALSE(e2e::shows(done.screen, "yume")) << done.screen;
     EXPECT_FALSE(e2e::shows(done.screen, "プログラムに障害発生")) << done.screen;
+}
+
+// Three potions of oil of three fuels on the hero's stairs (kept apart by their curses), lit one
+// turn after another so that all three burn out on one turn.
+const std::string kOilForOneTurn = "level 1 quiet\n"
+                                   "object 22 10 blessed fuel 3 ! oil\n"
+                                   "object 22 10 fuel 2 ! oil\n"
+                                   "object 22 10 cursed fuel 1 ! oil\n"
+                                   "\n\n\n\n\n\n\n\n"
+                                   "                    ------------\n"
+                                   "                    |..........|\n"
+                                   "                    |.<........|\n"
+                                   "                    |..........|\n"
+                                   "                    ------------\n";
+
+TEST(HangupMidway, EveryWordOfPotionsBurntOutOnOneTurnFindsEachGoneFromThePack) {
+    const laid_game g{kOilForOneTurn};
+    // picked up (the last laid comes first: e burns one turn, f two, g three), then g, f and e
+    // lit in turn; the third word of their burning out waits on a --More--
+    const std::vector<std::string> lit = {"sp", "sp", "sp", "sp", ",", "a",  "b", "c", "^J",
+                                          "a",  "g",  "sp", "a",  "f", "sp", "a", "e"};
+    const auto waits = key_waits(g, lit, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 3u) << "the last lighting and two words of the burning wait on a key";
+    ASSERT_TRUE(
+        e2e::shows(g.play(waits[1]).screen, "油瓶の中身は燃え尽きた．  油瓶の中身は燃え尽きた"))
+        << g.play(waits[1]).screen;
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        // no burning is left due for the restore to finish: the saves after it hold the same game
+        EXPECT_EQ(h.resave_fault, "");
+        // a few turns on, every potion has burnt away: none is left in the pack, lit for ever
+        // with no fuel, and nothing is told amiss
+        const laid_game::resumed_run on = played_through(g, h.save, {"sp"}, {"s", "s", "i"});
+        EXPECT_TRUE(lines_naming(on.run, "油").empty()) << on.run.screen;
+        EXPECT_EQ(on.paniclog, "");
+        EXPECT_FALSE(e2e::shows(on.run.screen, "プログラムに障害発生")) << on.run.screen;
+    }
 }
 
 } // namespace
