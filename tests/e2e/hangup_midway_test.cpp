@@ -286,6 +286,118 @@ TEST(HangupMidway, EveryWordOfAPaymentLeavesWhatIsBoughtPaidAndWhatIsNotOnTheBil
     }
 }
 
+// The general store, the hero's 500 gold and three things of his own on his stairs.
+const std::string kStoreToSellTo = "level 1 quiet\n"
+                                   "\n\n\n\n\n\n\n\n"
+                                   "                    ------------      ---------\n"
+                                   "                    |..........|      |.......|\n"
+                                   "                    |.<........'######'.......|\n"
+                                   "                    |..........|      |.......|\n"
+                                   "                    ------------      ----'----\n"
+                                   "shop 40 10 bare general\n"
+                                   "object 22 10 ( blindfold\n"
+                                   "object 22 10 % apple\n"
+                                   "object 22 10 ( towel\n"
+                                   "object 22 10 500 $ gold piece\n";
+const std::vector<std::string> kWares = {"林檎", "タオル", "目隠し"};
+
+// The welcome, everything on the stairs picked up, the walk into the shop, and 'D' with the food
+// and the tools: the apple, the towel and the blindfold put down one after the other.
+const std::vector<std::string> kDropTheWares =
+    std::vector<std::string>{"sp", "sp", "sp", "sp", "sp", ",", ",", "^J"} +
+    std::vector<std::string>(19, "l") +
+    std::vector<std::string>{"D", "e", "f", "^J", "e", "f", "g", "^J"};
+
+// The offer a sale question makes: "…に金貨3枚の値をつけた．売りますか？".
+long offered(const std::string &question) {
+    const size_t at = question.find("金貨");
+    return at == std::string::npos ? -1
+                                   : std::atol(question.c_str() + at + std::string("金貨").size());
+}
+
+// The keys that pick up everything on the hero's square once a save is resumed (the pile's menu,
+// all of it chosen, or the one thing there) and take every word of it away.
+std::vector<std::string> pick_up_all(const laid_game &g, const std::string &save) {
+    std::vector<std::string> keys = {"sp", ","};
+    if (e2e::shows(g.resumed(save, keys).run.screen, "何を拾いますか")) {
+        keys = keys + std::vector<std::string>{",", "^J"};
+    }
+    for (int i = 0; i < 12 && waits_at_more(g.resumed(save, keys).run); i++) {
+        keys.push_back("sp");
+    }
+    return keys;
+}
+
+TEST(HangupMidway, EveryWordOfASaleInAShopLeavesEachThingOnTheFloorSoldOrTheHerosOwn) {
+    const laid_game g{kStoreToSellTo};
+    // the first and the last are sold, the towel kept; each word and each question is a wait
+    std::map<std::string, long> offers;
+    std::vector<std::string> answers;
+    const auto waits = key_waits(g, kDropTheWares, [&](const std::string &question) {
+        for (const std::string &name : kWares) {
+            if (e2e::shows(question, name)) {
+                offers[name] = offered(question);
+            }
+        }
+        answers.push_back(answers.size() == 1 ? "n" : "y");
+        return answers.back();
+    });
+    ASSERT_EQ(offers.size(), kWares.size()) << "the keeper asks for each";
+    ASSERT_GE(waits.size(), 6u) << "each drop is told before the keeper asks";
+    for (const auto &keys : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(keys.size()) + " keys");
+        // what was answered before the hang-up: the keys past the drop, each question's answer
+        // among the spaces of the words
+        int asked = 0;
+        std::map<std::string, bool> sold;
+        for (size_t k = kDropTheWares.size(); k < keys.size(); k++) {
+            if (keys[k] != "sp") {
+                sold[kWares.at(static_cast<size_t>(asked))] = keys[k] == "y";
+            }
+            asked += keys[k] != "sp";
+        }
+        const laid_game::hung_up_game h = g.hang_up(keys);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run pack = g.resumed(h.save, {"sp", "i"});
+        const laid_game::resumed_run floor = g.resumed(h.save, {"sp", ":"});
+        long earned = 0;
+        for (const std::string &name : kWares) {
+            SCOPED_TRACE(name);
+            const good_seen seen = where_is(pack.run, floor.run, name);
+            EXPECT_EQ(seen.in_pack + seen.elsewhere, 1) << "in the pack:\n"
+                                                        << pack.run.screen << "on the floor:\n"
+                                                        << floor.run.screen;
+            EXPECT_EQ(seen.unpaid, 0) << pack.run.screen;
+            if (sold.count(name) && sold[name]) {
+                EXPECT_EQ(seen.elsewhere, 1) << floor.run.screen;
+                earned += offers[name];
+            }
+        }
+        EXPECT_EQ(purse(pack.run), 500 + earned) << pack.run.screen;
+        // picked up again, what was sold is the keeper's and what was not the hero's
+        const std::vector<std::string> pick_up = pick_up_all(g, h.save);
+        const laid_game::resumed_run back = played_through(g, h.save, pick_up, {"i"});
+        EXPECT_EQ(back.paniclog, "");
+        long owed = 0;
+        for (const std::string &name : kWares) {
+            SCOPED_TRACE(name);
+            const std::vector<std::string> lines = lines_naming(back.run, name);
+            ASSERT_EQ(lines.size(), 1u) << back.run.screen;
+            const bool billed = lines[0].find("未払い") != std::string::npos;
+            EXPECT_EQ(billed, sold.count(name) && sold[name]) << back.run.screen;
+            owed += unpaid_price(lines[0]);
+        }
+        // and paying for it pays exactly that, leaving no line on the bill
+        const laid_game::resumed_run paid =
+            played_through(g, h.save, pick_up + std::vector<std::string>{"p"}, {"i"});
+        EXPECT_EQ(paid.paniclog, "");
+        EXPECT_TRUE(lines_naming(paid.run, "未払い").empty()) << paid.run.screen;
+        EXPECT_EQ(purse(paid.run), 500 + earned - owed) << paid.run.screen;
+        EXPECT_FALSE(e2e::shows(paid.run.screen, "プログラムに障害発生")) << paid.run.screen;
+    }
+}
+
 // The store with an empty box on the square of two goods.
 const std::string kStoreWithABox = "level 1 quiet\n"
                                    "\n\n\n\n\n\n\n\n"
