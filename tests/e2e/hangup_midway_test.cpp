@@ -574,6 +574,42 @@ TEST(HangupMidway, EveryWordOfAVolleyIsToldWithTheArrowsLandedSoNoneIsLost) {
     }
 }
 
+// A rogue with two daggers east of the hero, in his line: it throws them both at once, and
+// what misses him falls at his feet as what hits him does.
+const std::string kRogueWithDaggers = "level 1 quiet\n"
+                                      "hero hp 100\n"
+                                      "monster 30 10 bare rogue\n"
+                                      "object 30 10 carried 2 ) dagger\n"
+                                      "\n\n\n\n\n\n\n\n"
+                                      "                    ------------\n"
+                                      "                    |..........|\n"
+                                      "                    |.<........|\n"
+                                      "                    |..........|\n"
+                                      "                    ------------\n";
+
+TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsLost) {
+    const laid_game g{kRogueWithDaggers};
+    std::vector<std::string> keys = {"sp", "sp", "sp", "sp"};
+    game_run run = g.play(keys);
+    for (int i = 0; i < 12 && !e2e::shows(e2e::top_of(run), "2本の短剣を投げた"); i++) {
+        keys.push_back("s");
+        run = g.play(keys);
+    }
+    ASSERT_TRUE(e2e::shows(e2e::top_of(run), "2本の短剣を投げた")) << run.screen;
+    const auto waits = key_waits(g, keys, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 2u) << "the second dagger's word waits on the first's --More--";
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        // both daggers of the volley lie at the hero's feet
+        const laid_game::resumed_run look = g.resumed(h.save, {"sp", ":"});
+        EXPECT_TRUE(e2e::shows(look.run.screen, "2本の短剣")) << look.run.screen;
+        EXPECT_EQ(look.paniclog, "");
+    }
+}
+
 // A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the
 // hero's stairs: the towel and the rock stay there, and a new form is shown what lies under it.
 const std::string kDarkRoomWithAWand = "level 1 dark quiet\n"
