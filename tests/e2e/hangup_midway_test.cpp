@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -531,15 +532,6 @@ TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
     }
 }
 
-// The keys that type a text, a space as the key script names it.
-std::vector<std::string> typed(const std::string &text) {
-    std::vector<std::string> keys;
-    for (char c : text) {
-        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
-    }
-    return keys;
-}
-
 // A samurai's bow and a fog cloud in its line: a volley of two arrows, each told as it hits or
 // misses; the room's east wall stops what flies on.
 const std::string kVolley = "level 1 quiet\n"
@@ -608,6 +600,64 @@ TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsL
         EXPECT_TRUE(e2e::shows(look.run.screen, "2本の短剣")) << look.run.screen;
         EXPECT_EQ(look.paniclog, "");
     }
+}
+
+// The keys that type a text, a space as the key script names it.
+std::vector<std::string> typed(const std::string &text) {
+    std::vector<std::string> keys;
+    for (char c : text) {
+        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
+    }
+    return keys;
+}
+
+// A scroll of genocide on the hero's stairs: he names it at length and reads it, and the game is
+// saved as it asks what to wipe out, the scroll half read. The restore uses it up and says so in
+// a word that takes two lines, and so waits for a key.
+const std::string kGenocideToRead = "level 1 quiet\n"
+                                    "object 22 10 ? genocide\n"
+                                    "\n\n\n\n\n\n\n\n"
+                                    "                    ------------\n"
+                                    "                    |..........|\n"
+                                    "                    |.<........|\n"
+                                    "                    |..........|\n"
+                                    "                    ------------\n";
+
+TEST(HangupMidway, ARestoreHungUpAtItsWordOfWhatItUsesUpSavesTheGameWithItUsedUpOnce) {
+    const laid_game g{kGenocideToRead};
+    const std::vector<std::string> read =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", ",", "0x23", "n",
+                                 "a",  "m",  "e",  "^J", "y", "e"} +
+        typed("the-scroll-of-my-fathers-read-in-need") + std::vector<std::string>{"^J", "r", "e"};
+    const game_run reading = g.play(read);
+    ASSERT_TRUE(e2e::shows(e2e::top_of(reading), "虐殺の巻物だ")) << reading.screen;
+    const laid_game::hung_up_game h = g.hang_up(read);
+    ASSERT_FALSE(h.save.empty());
+    // the restore's word of the scroll it uses up waits on its --More--
+    // (a key script of no key: the screen as the first wait shows it)
+    const game_run told = g.resumed(h.save, {""}).run;
+    ASSERT_TRUE(e2e::shows(told.screen, "処分しま")) << told.screen;
+    ASSERT_TRUE(e2e::shows(told.screen, "--More--")) << told.screen;
+    // hung up there, the restored game is saved again with the scroll used up, and no file of a
+    // game in play is left to recover
+    temp_game_dir dir;
+    write_file(dir.file(g.save_name()), h.save);
+    run_game(g.args(), dir.path(), g.env(dir), "hangup\n");
+    const std::string again = read_file(dir.file(g.save_name()));
+    ASSERT_FALSE(again.empty()) << "the restore hung up saved nothing";
+    EXPECT_NE(again, h.save);
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.rfind("Alice.", 0) == 0 && name != g.save_name(), false) << name;
+    }
+    EXPECT_EQ(e2e::resave_fault(g.args(), dir, g.env(dir), g.save_name()), "")
+        << "the game saved so restores as it was saved";
+    // restored, it tells of nothing more to use up, and the scroll is in the pack no more
+    const laid_game::resumed_run after = g.resumed(again, {"sp", "i"});
+    EXPECT_FALSE(e2e::shows(after.run.screen, "処分")) << after.run.screen;
+    EXPECT_FALSE(e2e::shows(after.run.screen, "the-scroll")) << after.run.screen;
+    EXPECT_TRUE(e2e::shows(after.run.screen, "小盾")) << after.run.screen;
+    EXPECT_EQ(after.paniclog, "");
 }
 
 // A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the
