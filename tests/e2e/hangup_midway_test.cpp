@@ -602,6 +602,38 @@ TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsL
     }
 }
 
+// A cursed leather cloak on the hero's stairs and a water nymph that comes to charm it off him.
+const std::string kNymphAndACursedCloak = "level 1 quiet\n"
+                                          "hero hp 100\n"
+                                          "object 22 10 cursed [ leather cloak\n"
+                                          "monster 27 10 water nymph\n"
+                                          "\n\n\n\n\n\n\n\n"
+                                          "                    ------------\n"
+                                          "                    |..........|\n"
+                                          "                    |.<........|\n"
+                                          "                    |..........|\n"
+                                          "                    ------------\n";
+
+TEST(HangupMidway, ANymphsCharmHungUpAtItsWordLeavesTheCursedCloakCursed) {
+    const laid_game g{kNymphAndACursedCloak};
+    // the cloak put on, the hero waits for the nymph; his last act (empty hands) is told on the
+    // line the charm then needs, so its word waits on that one's --More--
+    std::vector<std::string> keys = {"sp", "sp", "sp", "sp", ",", "W", "e", "s", "s", "s", "x"};
+    const game_run before = g.play(keys);
+    ASSERT_TRUE(waits_at_more(before)) << before.screen;
+    const game_run charmed = g.play(keys + std::vector<std::string>{"sp"});
+    ASSERT_TRUE(e2e::shows(e2e::top_of(charmed), "魅了した")) << charmed.screen;
+    ASSERT_TRUE(e2e::shows(e2e::top_of(charmed), "クローク")) << charmed.screen;
+    const laid_game::hung_up_game h = g.hang_up(keys);
+    ASSERT_FALSE(h.save.empty());
+    EXPECT_EQ(h.resave_fault, "");
+    // restored, the cloak is still worn and still cursed: it will not come off
+    const laid_game::resumed_run off = g.resumed(h.save, {"sp", "T", "e"});
+    EXPECT_FALSE(e2e::shows(off.run.screen, "をはずした")) << off.run.screen;
+    EXPECT_TRUE(e2e::shows(off.run.screen, "呪われ")) << off.run.screen;
+    EXPECT_EQ(off.paniclog, "");
+}
+
 // The keys that type a text, a space as the key script names it.
 std::vector<std::string> typed(const std::string &text) {
     std::vector<std::string> keys;
