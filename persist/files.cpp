@@ -161,6 +161,32 @@ bool staged_placeable() {
     return true;
 }
 
+// Syncs every staged level file, before the checkpoint that puts them in place; false (with
+// errno, the file in unplaced_name) when one could not be.
+bool sync_staged() {
+    for (int ledger = 1; ledger < MAXLINFO; ledger++) {
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (!staged[ledger] || !staged_name(ledger, tmp, sizeof tmp)) {
+            continue;
+        }
+        int fd = host_open(tmp, O_RDONLY);
+        if (fd < 0 && errno == ENOENT) {
+            continue; // gone: putting it in place fails and tells it
+        }
+        const bool synced = fd >= 0 && sync_file(fd);
+        const int err = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!synced) {
+            snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            errno = err;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Puts every staged level file in its place; false (with errno) when one did not move.
 bool place_staged() {
     bool ok = true;
@@ -290,7 +316,22 @@ bool write_whole(int fd, const void *buf, size_t n) {
 
 // ---- committing a file ----------------------------------------------------------------------
 
+namespace {
+
+// The test harness's kill (MORVANE_CRASH_AT) is no power cut: what the system holds outlives it,
+// so the tests that kill a game at every change to its files may leave the waiting for the disk
+// out with MORVANE_NO_SYNC (any value).
+bool syncing() {
+    static const bool on = host_getenv("MORVANE_NO_SYNC") == nullptr;
+    return on;
+}
+
+} // namespace
+
 bool sync_file(int fd) {
+    if (!syncing()) {
+        return true;
+    }
     while (fsync(fd) != 0) {
         if (errno == EINVAL || errno == EROFS) {
             return true; // a descriptor of nothing that keeps its bytes: nothing to wait for
@@ -303,6 +344,9 @@ bool sync_file(int fd) {
 }
 
 void sync_directory_of(const char *name) {
+    if (!syncing()) {
+        return;
+    }
     const std::string path = host_path(name);
     const size_t slash = path.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "."
@@ -537,8 +581,11 @@ int game_close(int fd) {
     if (!p) {
         return ::close(fd);
     }
-    // on the disk before it can take its name
-    int r = sync_file(fd) ? 0 : -1;
+    // On the disk before it can take its name. A level file staged for a checkpoint is synced
+    // with the others when the checkpoint commits them: syncs that follow each other are mostly
+    // one wait, where a sync at each close waits again each time.
+    const bool staging = p->ledger > 0 && batch_depth > 0;
+    int r = staging || sync_file(fd) ? 0 : -1;
     int err = errno;
     if (::close(fd) != 0 && r == 0) {
         r = -1;
@@ -546,14 +593,14 @@ int game_close(int fd) {
     }
     errno = err;
     p->fd = -1;
-    if (r == 0 && p->ledger > 0 && batch_depth > 0) {
+    if (r == 0 && staging) {
         staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
         return 0;
     }
     if (p->ledger > 0) {
         staged[p->ledger] = false; // the file written under the same name goes in place
     }
-    if (r == 0 && p->hold >= 0 && !staged_placeable()) {
+    if (r == 0 && p->hold >= 0 && (!staged_placeable() || !sync_staged())) {
         // a checkpoint whose level files cannot all go in place is not put in place at all
         r = -1;
     } else if (r == 0 && p->hold >= 0) {

@@ -960,6 +960,8 @@ void write_other_level_files(int fd, const restore_progress &rp, progress_dots &
 }
 
 void write_level_files(int fd, const restore_progress &rp) {
+    // the level files go in place with the checkpoint that follows them, on the disk together
+    begin_checkpoint_batch();
     restlevelfile(fd, rp.here);
     flags.status_dirty = 1;
     win_clear_qzwindow(WIN_MAP);
@@ -980,8 +982,9 @@ void close_save_file(int fd, const restore_progress &rp) {
     rebuilt_pieces.clear();
     restlevelstate(uint32_t(rp.stuck), uint32_t(rp.steed));
     relink_meal();
-    // the checkpoint comes last, once every level file it refers to is in place
+    // the checkpoint comes last, and puts every level file it refers to in place
     savestateinlock();
+    end_checkpoint_batch();
     if (!flags.debug_mode && !flags.explore_mode) {
         delete_savefile();
     }

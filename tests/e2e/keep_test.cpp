@@ -73,13 +73,21 @@ std::map<std::string, std::string> towel_env(const temp_game_dir &dir) {
     return {laid_levels(dir, towel_levels()), {"MORVANEOPTIONS", "pettype:none,!autopickup"}};
 }
 
+// The towel game as the tests that kill it at its file changes play it: the harness's kill keeps
+// what the system holds, as no power cut would, so its files need not wait for the disk.
+std::map<std::string, std::string> killed_towel_env(const temp_game_dir &dir) {
+    auto env = towel_env(dir);
+    env["MORVANE_NO_SYNC"] = "1";
+    return env;
+}
+
 // The number of file changes the game makes playing `keys` (the harness kills it at the n-th).
 long file_changes(const std::string &keys) {
     long lo = 0, hi = 1 << 14; // lo changes made at least; a kill at hi never comes
     while (hi - lo > 1) {
         const long mid = (lo + hi) / 2;
         temp_game_dir dir;
-        auto env = towel_env(dir);
+        auto env = killed_towel_env(dir);
         env["MORVANE_CRASH_AT"] = std::to_string(mid);
         (run_game(kAlice, dir.path(), env, keys).status == 128 + SIGKILL ? lo : hi) = mid;
     }
@@ -104,7 +112,7 @@ int depth_of(const std::string &screen) {
 // that stops before any key either waits at the recovery question or restores the save, which
 // leaves a game in progress: either way the start after it is asked, and recovers.
 game_run resume(const temp_game_dir &dir, const std::string &keys) {
-    const auto env = towel_env(dir);
+    const auto env = killed_towel_env(dir);
     run_game(kAlice, dir.path(), env, "#\n");
     return run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n" + keys);
 }
@@ -163,7 +171,7 @@ TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
             SCOPED_TRACE("killed at change " + std::to_string(at) + " of " +
                          std::to_string(before) + ".." + std::to_string(after));
             temp_game_dir dir;
-            auto env = towel_env(dir);
+            auto env = killed_towel_env(dir);
             env["MORVANE_CRASH_AT"] = std::to_string(at);
             ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
             expect_towel_once(dir, c.least_depth);
