@@ -330,6 +330,7 @@ bool global_timer_owners_present() {
 struct rebuilt_piece {
     long end;
     std::string name;
+    uint32_t game = 0; // the stamp of the game its file says it is of; 0 when it says none
 };
 std::vector<rebuilt_piece> rebuilt_pieces;
 
@@ -673,6 +674,8 @@ void inven_inuse(bool quietly) {
 namespace {
 
 char refused_name[FQN_MAX_FILENAME];
+// The files a refused rebuilt save names when no one of them can be told the damaged one.
+std::string refused_pieces;
 
 // A save that cannot be restored is kept for whatever can still read it; the player is told
 // which file it is, and a new game starts.
@@ -685,7 +688,10 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
         const rebuilt_piece *piece = rebuilt_piece_at(record_start);
         static char damaged[FQN_MAX_FILENAME];
         std::snprintf(damaged, sizeof damaged, "%s",
-                      (piece ? piece : &rebuilt_pieces.back())->name.c_str());
+                      !refused_pieces.empty()
+                          ? refused_pieces.c_str()
+                          : (piece ? piece : &rebuilt_pieces.back())->name.c_str());
+        refused_pieces.clear();
         pline("%sは壊れている．ファイルはそのまま残しておく．", damaged);
         win_display_qzwindow(WIN_MESSAGE, true);
         game_close(fd);
@@ -847,6 +853,30 @@ verdict read_carried_and_migrating(int fd) {
     return punishment_sound() ? verdict::sound : verdict::damaged;
 }
 
+// The current level and the game state say they are of two games. In a save rebuilt from the
+// files of a game the other level files tell which of the two is the stranger: level file 0
+// when they are of the current level's game, the current level's file when they are of level
+// file 0's; with no other level to tell, both are named. A save file is itself the one refused.
+void name_the_stranger(const restore_progress &rp) {
+    record_start = rp.start.offset;
+    refused_pieces.clear();
+    // the pieces: the stamp, the current level, the game state, then the other levels
+    if (rebuilt_pieces.size() < 3) {
+        return;
+    }
+    const rebuilt_piece &current = rebuilt_pieces[1], &state = rebuilt_pieces[2];
+    int with_current = 0, with_state = 0;
+    for (size_t i = 3; i < rebuilt_pieces.size(); i++) {
+        with_current += rebuilt_pieces[i].game == rp.current_game;
+        with_state += rebuilt_pieces[i].game == game_stamp;
+    }
+    if (with_current > with_state) {
+        record_start = current.end; // the first byte of the game state
+    } else if (with_current == with_state) {
+        refused_pieces = state.name + " or " + current.name;
+    }
+}
+
 // The dungeon, the clock, the quest, the spells and techniques, the artifacts and the oracles.
 verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
     if (!restore_dungeon(fd) || !hero_level_in_dungeons() || !read_sp_levchn(fd)) {
@@ -854,8 +884,12 @@ verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
     }
     // the level read first is the one the hero is on, of this game: a level file of another
     // level or game put in its place is the file that is refused
-    if (rp.current_ledger != ledger_no(&u.level_now) || rp.current_game != game_stamp) {
+    if (rp.current_ledger != ledger_no(&u.level_now)) {
         record_start = rp.start.offset;
+        return verdict::damaged;
+    }
+    if (rp.current_game != game_stamp) {
+        name_the_stranger(rp);
         return verdict::damaged;
     }
     int32_t stored_moves = 0, stored_monstermoves = 0;
@@ -1224,6 +1258,7 @@ checkpoint_verdict checkpoint_sound(int fd, int level_fd, uint32_t *game) {
     }
     forget_restored_lists();
     snap.put_back();
+    refused_pieces.clear();
     defer_see_monsters = deferred;
     judging_only = false;
     program_state.restoring = 0;
@@ -1288,6 +1323,9 @@ int recover_savefile() {
         return 0;
     }
     const unsigned char *stamp = head.stamp;
+    // the game each file says it is of, for a refusal to tell the stranger among them
+    const uint32_t game0 = game_after_head(gfd);
+    lseek(gfd, CHECKPOINT_HEAD_SIZE, SEEK_SET);
     set_savefile_name();
     int sfd = create_savefile();
     if (sfd < 0) {
@@ -1318,12 +1356,18 @@ int recover_savefile() {
     std::vector<rebuilt_piece> pieces;
     long written = long(VERSION_STAMP_SIZE);
     auto piece = [&](int from, int ledger) {
+        uint32_t game = game0;
+        if (ledger != 0) {
+            (void)level_record_sound(from, 0, 0); // only what it says it is
+            game = getlev_stored_game;
+            lseek(from, 0, SEEK_SET);
+        }
         long n = copy_bytes(from, sfd);
         if (n < 0) {
             return false;
         }
         written += n;
-        pieces.push_back({written, levelfile_name(ledger)});
+        pieces.push_back({written, levelfile_name(ledger), game});
         return true;
     };
     pieces.push_back({written, levelfile_name(0)});

@@ -317,6 +317,54 @@ TEST(ForeignLevelFile, RecoveryRefusesTheFileOfAnotherLevelInTheCurrentOnesPlace
     EXPECT_FALSE(exists(dir.file("Alice.sav")));
 }
 
+// Level file 0 and the level file of the level it has the hero on are of two games (two games
+// of one name, their files mixed): the recovery refuses the one the other level files do not
+// share, by name, and with no other level file to tell names both; every file is kept.
+TEST(ForeignLevelFile, OfTwoFilesOfTwoGamesTheStrangerIsNamed) {
+    temp_game_dir made, made_again;
+    const std::map<std::string, std::string> ours = left_on_the_third_level(made);
+    const std::map<std::string, std::string> theirs = left_on_the_third_level(made_again);
+    ASSERT_NE(ours.at("Alice.0"), theirs.at("Alice.0"));
+    struct mix_case {
+        const char *what;
+        std::map<std::string, std::string> files;
+        std::string named;
+    };
+    auto with = [&](const char *name) {
+        std::map<std::string, std::string> files = ours;
+        files[name] = theirs.at(name);
+        return files;
+    };
+    const mix_case cases[] = {
+        {"level file 0 of the other game", with("Alice.0"), "Alice.0 is damaged."},
+        {"the current level's file of the other game", with("Alice.3"), "Alice.3 is damaged."},
+        {"only the two",
+         {{"Alice.0", theirs.at("Alice.0")}, {"Alice.3", ours.at("Alice.3")}},
+         "Alice.0 or "},
+    };
+    for (const mix_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_game_dir dir;
+        for (const auto &[name, bytes] : c.files) {
+            write_file(dir.file(name), bytes);
+        }
+        const std::map<std::string, std::string> env = {laid_levels(dir, towel_levels(3)),
+                                                        {"MORVANEOPTIONS", "pettype:none"}};
+        const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out << run.screen;
+        const std::string named = std::string(c.what) == "only the two"
+                                      ? "Alice.0 or " + dir.file("Alice.3") + " is damaged."
+                                      : c.named;
+        EXPECT_NE(joined(run.out).find(joined(named + " Every file is kept as it was.")),
+                  std::string::npos)
+            << run.out;
+        for (const auto &[name, bytes] : c.files) {
+            EXPECT_EQ(read_file(dir.file(name)), bytes) << name;
+        }
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+    }
+}
+
 TEST(ForeignLevelFile, ASaveWhoseCurrentLevelIsAnotherLevelsIsRefusedByName) {
     temp_game_dir made;
     const std::map<std::string, std::string> files = left_on_the_third_level(made);
