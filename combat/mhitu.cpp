@@ -383,7 +383,9 @@ void set_swallow_time(monster *mtmp) {
 enum class swallow_end { goes_on, refused, engulfer_died };
 
 // The engulfer takes the hero in: it moves onto the hero's square, the hero is torn from the
-// steed, the trap and the leashes.
+// steed, the trap and the leashes. What it says is told once the hero is inside, ball and chain
+// off the map as an engulfed hero's are: a word can wait on a key, and a save made there (a
+// hang-up) writes ball and chain only with an engulfed hero or on the map.
 swallow_end swallow_hero(monster *mtmp) {
     trap *t = t_at(u.x, u.y);
     if (hero_form()->msize >= SIZE_HUGE) {
@@ -392,16 +394,15 @@ swallow_end swallow_hero(monster *mtmp) {
     if (t && (t->kind == PIT || t->kind == SPIKED_PIT) && sobj_at(BOULDER, u.x, u.y)) {
         return swallow_end::refused;
     }
-    if (uball) {
+    // a hero whose touch stones the engulfer is never taken in: ball and chain stay where they lie
+    const bool stones_it = touch_petrifies(hero_form()) && !resists_stoning(mtmp);
+    message_hold told_inside;
+    if (uball && !stones_it) {
         unplacebc();
     }
-    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
-        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
-    }
-    newsym(mtmp->x, mtmp->y);
-    mtmp->trapped = 0;
-    place_monster(mtmp, u.x, u.y);
-    newsym(mtmp->x, mtmp->y);
+    // held from the first, the hero is put down beside the steed he is torn from, not carried off
+    // to a square of his own; the steed lands before the engulfer takes the hero's square
+    u.holder = mtmp;
     if (is_animal(mtmp->form) && u.steed) {
         char steed[MONNAM_BUFSZ];
         std::snprintf(steed, sizeof steed, "%s", mon_nam(u.steed));
@@ -410,6 +411,13 @@ swallow_end swallow_hero(monster *mtmp) {
     } else {
         pline("%sはあなたを飲みこんだ！", Monnam(mtmp));
     }
+    if (level.monster_grid[mtmp->x][mtmp->y] == mtmp) {
+        level.monster_grid[mtmp->x][mtmp->y] = nullptr;
+    }
+    newsym(mtmp->x, mtmp->y);
+    mtmp->trapped = 0;
+    place_monster(mtmp, u.x, u.y);
+    newsym(mtmp->x, mtmp->y);
     stop_occupation();
     reset_occupations();
     if (u.trap_time) {
@@ -420,16 +428,25 @@ swallow_end swallow_hero(monster *mtmp) {
         pline("紐はパチンと切れた．");
         unleash_all();
     }
-    if (touch_petrifies(hero_form()) && !resists_stoning(mtmp)) {
+    if (stones_it) {
+        u.holder = nullptr;
+        told_inside.release();
         minstapetrify(mtmp, true);
-        return mtmp->hp > 0 ? swallow_end::refused : swallow_end::engulfer_died;
+        if (mtmp->hp <= 0) {
+            return swallow_end::engulfer_died;
+        }
+        // one that lives on stands beside the hero, not on his square
+        if (mtmp->x == u.x && mtmp->y == u.y) {
+            mnexto(mtmp);
+        }
+        return swallow_end::refused;
     }
-    win_display_qzwindow(WIN_MESSAGE, false);
-    vision_recalc(2);
     u.status_bits |= hero_state::engulfed;
-    u.holder = mtmp;
     flags.status_dirty = 1;
     set_swallow_time(mtmp);
+    told_inside.release();
+    win_display_qzwindow(WIN_MESSAGE, false);
+    vision_recalc(2);
     swallowed(1);
     for (object *o = invent; o; o = o->next) {
         (void)snuff_lit(o);
@@ -593,11 +610,11 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
     int dmg = d(mattk->dice, mattk->sides);
     if (!u_swallowed()) {
         if (swallow_end end = swallow_hero(mtmp); end != swallow_end::goes_on) {
-            return end == swallow_end::engulfer_died ? 2 : 0;
+            return end == swallow_end::engulfer_died ? BLOW_ATTACKER_DIED : BLOW_MISSED;
         }
     }
     if (mtmp != u.holder) {
-        return 0;
+        return BLOW_MISSED;
     }
     // the time counts down before the digestion asks whether it has run out
     if (u.swallow_time > 0) {
@@ -612,12 +629,12 @@ int gulpmu(monster *mtmp, const attack_entry *mattk) {
         stop_occupation();
     }
     // an engulfer whose record is gone makes no more attacks: its turn is over as if it had died
-    return expel_when_done(mtmp) ? 1 : 2;
+    return expel_when_done(mtmp) ? BLOW_HIT : BLOW_ATTACKER_DIED;
 }
 
 int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
     if (mtmp->cancelled) {
-        return 0;
+        return BLOW_MISSED;
     }
     if (!ufound) {
         const bool water = isok(mtmp->believed_x, mtmp->believed_y) &&
@@ -694,7 +711,7 @@ int explmu(monster *mtmp, const attack_entry *mattk, bool ufound) {
     }
     mondead(mtmp);
     wake_nearto(mtmp->x, mtmp->y, 7 * 7);
-    return mtmp->hp > 0 ? 0 : 2;
+    return mtmp->hp > 0 ? BLOW_MISSED : BLOW_ATTACKER_DIED;
 }
 
 // ---- the hero's form answers a blow that hurt
@@ -710,12 +727,13 @@ const attack_entry *answering_entry(const species *form) {
 }
 
 // How a step of the form's answer ends: the hero's present form answers as well, the attacker
-// takes the damage, or passiveum is over with the attacker spared the damage (its 1), dead (2) or
-// frozen (3).
+// takes the damage, or passiveum is over with the attacker spared the damage, dead or frozen.
 enum class answer_end { goes_on, takes_damage, spared, died, frozen };
 
 int answer_result(answer_end end) {
-    return end == answer_end::died ? 2 : end == answer_end::frozen ? 3 : 1;
+    return end == answer_end::died     ? BLOW_ATTACKER_DIED
+           : end == answer_end::frozen ? BLOW_ATTACKER_LEFT
+                                       : BLOW_HIT;
 }
 
 // The old form's acid splashes half the time and may eat the attacker's armour and weapon.
@@ -885,21 +903,21 @@ answer_end present_form_answer(monster *mtmp, int dmg) {
 // The attacker loses the damage and may die of it.
 int attacker_takes_damage(monster *mtmp, int dmg) {
     if (dmg <= 0) {
-        return 1;
+        return BLOW_HIT;
     }
     mtmp->hp -= dmg;
     if (mtmp->hp <= 0) {
         pline("%sは死んだ！", Monnam(mtmp));
         xkilled(mtmp, 0);
-        return mtmp->hp > 0 ? 1 : 2;
+        return mtmp->hp > 0 ? BLOW_HIT : BLOW_ATTACKER_DIED;
     }
-    return 1;
+    return BLOW_HIT;
 }
 
 int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk) {
     const attack_entry *oldu_mattk = answering_entry(olduasmon);
     if (!oldu_mattk) {
-        return 1;
+        return BLOW_HIT;
     }
     int dmg;
     if (oldu_mattk->dice) {
@@ -913,7 +931,7 @@ int passiveum(const species *olduasmon, monster *mtmp, const attack_entry *mattk
     answer_end answer = old_form_answer(oldu_mattk, mtmp, mattk, dmg);
     if (answer == answer_end::goes_on) {
         if (!upolyd()) {
-            return 1;
+            return BLOW_HIT;
         }
         answer = present_form_answer(mtmp, dmg);
     }
@@ -1028,11 +1046,11 @@ int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                     const attack_aim &aim) {
     if (aim.range2 || !(!mtmp->wielded || mtmp->confused || u_has(prop::conflict) ||
                         !touch_petrifies(hero_form()))) {
-        return 0;
+        return BLOW_MISSED;
     }
     if (!aim.foundyou) {
         wildmiss(mtmp, mattk);
-        return 0;
+        return BLOW_MISSED;
     }
     int roll = rnd(20 + i);
     if (to_hit > roll) {
@@ -1042,14 +1060,14 @@ int touching_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
     } else {
         missmu(mtmp, to_hit, roll, mattk);
     }
-    return 0;
+    return BLOW_MISSED;
 }
 
 // The engulfing attack: a swallowed hero is taken at once, else it must hit or it lunges.
 int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
                      const attack_aim &aim) {
     if (aim.range2) {
-        return 0;
+        return BLOW_MISSED;
     }
     if (aim.foundyou) {
         int roll = u_swallowed() ? 0 : rnd(20 + i);
@@ -1065,7 +1083,7 @@ int engulfing_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit
     } else {
         You_hear("すぐそばで%sを聞いた．", is_whirly(mtmp->form) ? "気流の轟音" : "粘液のしぶき");
     }
-    return 0;
+    return BLOW_MISSED;
 }
 
 // The weapon attack: a volley from afar, else the monster wields what it needs and swings.
@@ -1075,17 +1093,17 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
         if (!blue_on_blue(mtmp)) {
             thrwmu(mtmp);
         }
-        return 0;
+        return BLOW_MISSED;
     }
     if (mtmp->weapon_check == NEED_WEAPON || !mtmp->wielded) {
         mtmp->weapon_check = NEED_HTH_WEAPON;
         if (mon_wield_item(mtmp) != 0) {
-            return 0;
+            return BLOW_MISSED;
         }
     }
     if (!aim.foundyou) {
         wildmiss(mtmp, mattk);
-        return 0;
+        return BLOW_MISSED;
     }
     // the weapon's to-hit bonus counts for this attack only
     object *otmp = mtmp->wielded;
@@ -1094,7 +1112,7 @@ int armed_attack(monster *mtmp, const attack_entry *mattk, int i, int to_hit,
         mswings(mtmp, otmp);
     }
     mon_currwep = otmp;
-    int result = 0;
+    int result = BLOW_MISSED;
     int roll = mhitu_dieroll = rnd(20 + i);
     if (to_hit > roll) {
         result = hitmu(mtmp, mattk);
@@ -1121,31 +1139,31 @@ int one_attack(monster *mtmp, const attack_entry *mattk, int i, const int sum[AT
         if ((!aim.range2 && i >= 2 && sum[i - 1] && sum[i - 2]) || mtmp == u.holder) {
             return hitmu(mtmp, mattk);
         }
-        return 0;
+        return BLOW_MISSED;
     case ATTACK_GAZE:
-        return mtmp->species_number != PM_MEDUSA ? gazemu(mtmp, mattk) : 0;
+        return mtmp->species_number != PM_MEDUSA ? gazemu(mtmp, mattk) : BLOW_MISSED;
     case ATTACK_EXPLODE:
-        return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : 0;
+        return !aim.range2 ? explmu(mtmp, mattk, aim.foundyou) : BLOW_MISSED;
     case ATTACK_ENGULF:
         return engulfing_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_BREATH:
-        return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : 0;
+        return aim.range2 && !blue_on_blue(mtmp) ? breamu(mtmp, mattk) : BLOW_MISSED;
     case ATTACK_SPIT:
-        return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : 0;
+        return aim.range2 && !blue_on_blue(mtmp) ? spitmu(mtmp, mattk) : BLOW_MISSED;
     case ATTACK_WEAPON:
         return armed_attack(mtmp, mattk, i, to_hit, aim);
     case ATTACK_SPELLCASTING:
         if (aim.range2) {
-            return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : 0;
+            return !blue_on_blue(mtmp) ? buzzmu(mtmp, mattk) : BLOW_MISSED;
         }
         return castmu(mtmp, mattk, true, aim.foundyou);
     case ATTACK_MULTIPLY:
         if (!aim.range2) {
             (void)clone_mon(mtmp, 0, 0);
         }
-        return 0;
+        return BLOW_MISSED;
     default:
-        return 0;
+        return BLOW_MISSED;
     }
 }
 
@@ -1154,7 +1172,7 @@ int attack_loop(monster *mtmp, const species *mdat, int to_hit, const attack_aim
     attack_entry alt_attk{};
     int sum[ATTACKS_PER_SPECIES] = {};
     for (int i = 0; i < ATTACKS_PER_SPECIES; i++) {
-        sum[i] = 0;
+        sum[i] = BLOW_MISSED;
         const attack_entry *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u_swallowed() && mattk->kind != ATTACK_ENGULF) {
             continue;
@@ -1162,18 +1180,18 @@ int attack_loop(monster *mtmp, const species *mdat, int to_hit, const attack_aim
         sum[i] = one_attack(mtmp, mattk, i, sum, to_hit, aim);
         status_now();
         // a blow may wake a sleeping hero before it is too late
-        if (sum[i] == 1 && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
+        if (sum[i] == BLOW_HIT && u.asleep_turn && u.asleep_turn < monstermoves && !rn2(10)) {
             multi = -1;
             nomovemsg = "あなたは起こされた．";
         }
-        if (sum[i] == 2) {
-            return 1;
+        if (sum[i] == BLOW_ATTACKER_DIED) {
+            return attack_result(attack_end::attacker_died);
         }
-        if (sum[i] == 3) {
+        if (sum[i] == BLOW_ATTACKER_LEFT) {
             break;
         }
     }
-    return 0;
+    return attack_result(attack_end::over);
 }
 
 } // namespace
@@ -1188,23 +1206,23 @@ int mattacku(monster *mtmp) {
         nomul(0);
     }
     if (mtmp->hp <= 0 || (u_underwater() && !is_swimmer(mdat))) {
-        return 0;
+        return attack_result(attack_end::over);
     }
 
     if (u_swallowed()) {
         if (mtmp != u.holder) {
-            return 0;
+            return attack_result(attack_end::over);
         }
         mtmp->believed_x = u.x;
         mtmp->believed_y = u.y;
         aim.range2 = false;
         aim.foundyou = true;
         if (u_invulnerable()) {
-            return 0;
+            return attack_result(attack_end::over);
         }
     } else if (u.steed) {
         if (mtmp == u.steed) {
-            return 0;
+            return attack_result(attack_end::over);
         }
         if (attack_end end = attack_steed_instead(mtmp); end != attack_end::goes_on) {
             return attack_result(end);
@@ -1229,13 +1247,14 @@ int mattacku(monster *mtmp) {
 
     if (u_invulnerable()) {
         spare_praying_hero(mtmp, aim);
-        return 0;
+        return attack_result(attack_end::over);
     }
 
     if (!blue_on_blue(mtmp) && find_offensive(mtmp)) {
         int used = use_offensive(mtmp);
+        // its 1: the monster died of the item; its 2: the item took the move
         if (used != 0) {
-            return used == 1;
+            return attack_result(used == 1 ? attack_end::attacker_died : attack_end::over);
         }
     }
     return attack_loop(mtmp, mdat, to_hit, aim);
@@ -1267,7 +1286,7 @@ monster *expels(monster *mtmp, species *mdat, bool message) {
     // read no more once the hero has landed
     const uint32_t id = mtmp->id;
     spoteffects(true);
-    monster *after = find_mid(id, 1);
+    monster *after = find_mid(id, FIND_ON_LEVEL);
     if (after && distmin(after->x, after->y, u.x, u.y) > 1) {
         pline("ビューン．．あなたは少し離れた床に投げ出された．");
     }
@@ -1349,7 +1368,7 @@ blow_part_end hitmu_physical(hitmu_blow &b) {
             b.dmg = 1;
             pline("%sは%sの死体で攻撃した．", Monnam(b.mtmp), jtrns_mon(mons[otmp->species].mname));
             if (stoned_by(b.mtmp)) {
-                return blow_ends(1);
+                return blow_ends(BLOW_HIT);
             }
             return blow_goes_on;
         }
@@ -1646,7 +1665,7 @@ blow_part_end hitmu_petrification(hitmu_blow &b) {
             }
             if (!rn2(10) || (flags.moon_phase == 0 && !have_lizard())) {
                 if (stoned_by(b.mtmp)) {
-                    return blow_ends(1);
+                    return blow_ends(BLOW_HIT);
                 }
             }
         }
@@ -1681,7 +1700,7 @@ blow_part_end hitmu_item_theft(hitmu_blow &b) {
         if (!tele_restrict(b.mtmp)) {
             (void)rloc(b.mtmp, false);
         }
-        return blow_ends(3);
+        return blow_ends(BLOW_ATTACKER_LEFT);
     }
     if (b.mtmp->cancelled) {
         if (!animal) {
@@ -1696,7 +1715,7 @@ blow_part_end hitmu_item_theft(hitmu_blow &b) {
                 if (!tele_restrict(b.mtmp)) {
                     (void)rloc(b.mtmp, false);
                 }
-                return blow_ends(3);
+                return blow_ends(BLOW_ATTACKER_LEFT);
             }
             return blow_goes_on;
         }
@@ -1710,7 +1729,7 @@ blow_part_end hitmu_item_theft(hitmu_blow &b) {
     buf[0] = '\0';
     switch (steal(b.mtmp, buf)) {
     case -1:
-        return blow_ends(2);
+        return blow_ends(BLOW_ATTACKER_DIED);
     case 0:
         break;
     default:
@@ -1722,7 +1741,7 @@ blow_part_end hitmu_item_theft(hitmu_blow &b) {
                   locomotion(b.mdat, "走って"));
         }
         monflee(b.mtmp, 0, false, false);
-        return blow_ends(3);
+        return blow_ends(BLOW_ATTACKER_LEFT);
     }
     return blow_goes_on;
 }
@@ -1813,14 +1832,14 @@ blow_part_end hitmu_healing(hitmu_blow &b) {
         flags.status_dirty = 1;
         if (goaway) {
             mongone(b.mtmp);
-            return blow_ends(2);
+            return blow_ends(BLOW_ATTACKER_DIED);
         }
         if (!rn2(33)) {
             if (!tele_restrict(b.mtmp)) {
                 (void)rloc(b.mtmp, false);
             }
             monflee(b.mtmp, d(3, 6), true, false);
-            return blow_ends(3);
+            return blow_ends(BLOW_ATTACKER_LEFT);
         }
         b.dmg = 0;
     } else if (urole.malenum == PM_HEALER) {
@@ -1964,7 +1983,7 @@ blow_part_end hitmu_rot(hitmu_blow &b) {
 blow_part_end hitmu_seduction(hitmu_blow &b) {
     if (could_seduce(b.mtmp, &youmonst, b.mattk) == 1 && !b.mtmp->cancelled) {
         if (doseduce(b.mtmp)) {
-            return blow_ends(3);
+            return blow_ends(BLOW_ATTACKER_LEFT);
         }
     }
     return blow_goes_on;
@@ -2275,11 +2294,11 @@ int hitmu(monster *mtmp, const attack_entry *mattk) {
     }
 
     if (mtmp->hp <= 0) {
-        res = 2;
+        res = BLOW_ATTACKER_DIED;
     } else if (dmg) {
         res = passiveum(olduasmon, mtmp, mattk);
     } else {
-        res = 1;
+        res = BLOW_HIT;
     }
     stop_occupation();
     return res;

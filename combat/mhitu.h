@@ -9,10 +9,14 @@ struct species;
 // ---- one monster's round of attacks
 // All attacks of one move of the monster; 1 when the monster died of it.
 int mattacku(monster *mon);
-// One attack that hit: its damage kind's effect and the damage. 1 the attack is over, 2 the
-// attacker died, 3 it left (or froze) and makes no more attacks this turn.
+// What one entry of a monster's attacks on the hero came to, kept for the entries after it.
+constexpr int BLOW_MISSED = 0; // missed, or nothing happened
+constexpr int BLOW_HIT = 1;
+constexpr int BLOW_ATTACKER_DIED = 2;
+constexpr int BLOW_ATTACKER_LEFT = 3; // it left (or froze) and makes no more attacks this move
+// One attack that hit: its damage kind's effect and the damage; BLOW_HIT when the attack is over.
 int hitmu(monster *mon, const attack_entry *mattk);
-// The monster's gaze at the hero; 2 when the gazer died of it.
+// The monster's gaze at the hero; BLOW_ATTACKER_DIED when the gazer died of it.
 int gazemu(monster *mon, const attack_entry *mattk);
 // The engulfer lets the hero go (with a message when `message`). The engulfer's record once the
 // hero has landed: null when what the hero landed on killed it, another record when it tamed it

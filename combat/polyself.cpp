@@ -117,6 +117,9 @@ int current_light() {
     return upolyd() ? light_radius(youmonst.form) : 0;
 }
 
+// The hero's light is his form's, changed in the step that changes the form: a word told after
+// the change can wait on a key, and a save made there (a hang-up) must hold the light the form
+// gives, or changing back would look for a light that is not there.
 void relight(int old_light) {
     int now = current_light();
     if (now == old_light) {
@@ -450,6 +453,7 @@ void polyman(const char *fmt, const char *arg) {
     bool sticky = u.holder && !u_swallowed() && sticks(youmonst.form);
     bool could_pass = hero_passes_walls();
     bool was_blind = hero_blind();
+    const int old_light = current_light();
     if (upolyd()) {
         u.species_now = u.species_natural;
         std::memcpy(u.attr_base, u.natural_attr, sizeof u.attr_base);
@@ -457,6 +461,7 @@ void polyman(const char *fmt, const char *arg) {
         flags.female = (u.status_bits & hero_state::natural_female) != 0;
     }
     set_uasmon();
+    relight(old_light);
     u.poly_hp = u.poly_hp_max = 0;
     u.poly_turns = 0;
     skinback();
@@ -508,9 +513,6 @@ void rehumanize() {
     bool forced = u.poly_hp <= 0;
     if (forced && hero_unchanging()) {
         die_of("元の姿へ戻れずに", KILLED_BY);
-    }
-    if (upolyd() && light_radius(youmonst.form)) {
-        del_light_source(LS_MONSTER, &youmonst);
     }
     polyman("%sに戻った！", urace.jnoun);
     if (u.hp <= 0) {
@@ -817,8 +819,10 @@ bool polymon(int mntmp) {
         delayed_killer = nullptr;
     }
     u.poly_turns = 500 + rn2(500);
+    const int old_light = current_light();
     u.species_now = mntmp;
     set_uasmon();
+    relight(old_light);
     if (ptr->flags2 & NATURE_STRONG) {
         u.attr_base[A_STR] = u.attr_max[A_STR] = 118;
     }
@@ -855,11 +859,9 @@ void polyself(int forcecontrol) {
         uarm && uarm->kind >= GRAY_DRAGON_SCALE_MAIL && uarm->kind <= GRAY_DRAGON_SCALES + 10;
     bool were = u.were_species != NON_PM || is_were_form(youmonst.form);
     bool vampiric = (youmonst.form->flags2 & NATURE_VAMPIRE) != 0;
-    int old_light = current_light();
     const bool was_floating = hero_levitating() || hero_flying();
-    // the light of the new form, and the water it may no longer float above
+    // the water the new form may no longer float above
     auto settle = [&] {
-        relight(old_light);
         const species *f = youmonst.form;
         if (was_floating && is_pool(u.x, u.y) && !hero_levitating() && !hero_flying() &&
             !(f->flags1 & (BODY_BREATHLESS | BODY_AMPHIBIOUS | BODY_SWIMS))) {

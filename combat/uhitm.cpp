@@ -415,7 +415,7 @@ bool attack(monster *mon) {
         // a leprechaun may dodge first
         if (mon->form->mlet == S_LEPRECHAUN && mon->can_move && !mon->asleep && !mon->confused &&
             mon->can_see && !rn2(7)) {
-            if (m_move(mon, 0) == 2 || mon->x != target_x() || mon->y != target_y()) {
+            if (m_move(mon, 0) == MOVE_DIED || mon->x != target_x() || mon->y != target_y()) {
                 return false;
             }
         }

@@ -276,21 +276,22 @@ void clear_messages() {
     win_clear_qzwindow(WIN_MESSAGE);
 }
 
-// Writes how the player would type a key: itself, M-x or ^X.
+// Writes how the player would type a key: itself, ^X, M-x or M-^X; no byte written is one the
+// screen takes as a control.
 int spell_key(char *out, unsigned char key) {
+    int n = 0;
     if (is_meta(key)) {
-        out[0] = 'M';
-        out[1] = '-';
-        out[2] = static_cast<char>(unmeta(key));
-        return 3;
+        out[n++] = 'M';
+        out[n++] = '-';
+        key = static_cast<unsigned char>(unmeta(key));
     }
     if (key < 32) {
-        out[0] = '^';
-        out[1] = static_cast<char>(key + 64);
-        return 2;
+        out[n++] = '^';
+        out[n++] = static_cast<char>(key + 64);
+        return n;
     }
-    out[0] = static_cast<char>(key);
-    return 1;
+    out[n++] = static_cast<char>(key);
+    return n;
 }
 
 void bad_command(const char *cmd, bool prefix_seen) {
@@ -831,6 +832,7 @@ char yn_function(const char *question, const char *choices, char def) {
         paniclog("Query truncated: ", question);
         question = qbuf;
     }
+    const message_hold_pause asked; // what is held is told before the question
     return win_yn_function(question, choices, def);
 }
 

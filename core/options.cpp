@@ -746,7 +746,9 @@ int fruitadd(char *str) {
     if (highest >= 127) {
         return rnd(127);
     }
+    // (the whole entry is set: its name field past the name is zeros, not what the heap left)
     auto *f = static_cast<fruit_entry *>(alloc(sizeof(fruit_entry)));
+    *f = fruit_entry{};
     copy_text(f->fname, sizeof f->fname, str);
     f->fid = highest + 1;
     f->nextf = nullptr;

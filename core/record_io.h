@@ -88,6 +88,14 @@ struct record_writer {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
         }
     }
+    // A text field: the text up to its ending zero, then zeros. What the field held past the
+    // text (a longer text before it, what the heap left) is no part of the record, and a file
+    // does not carry it.
+    template <size_t N> void text(int off, char (&a)[N]) {
+        const size_t length = strnlen(a, N);
+        std::memcpy(buf + off, a, length);
+        std::memset(buf + off + length, 0, N - length);
+    }
     // A bit field has no address: it passes through a number, `width` bits from bit `shift` of
     // the little-endian word at `off`. The bytes it shares with its neighbours are or-ed in, so
     // the record must start zeroed.
@@ -143,6 +151,9 @@ struct record_reader {
         for (size_t i = 0; i < N; i++) {
             field(off + static_cast<int>(i * sizeof(T)), a[i]);
         }
+    }
+    template <size_t N> void text(int off, char (&a)[N]) {
+        std::memcpy(a, buf + off, N);
     }
     template <class Get, class Set> void bits(int off, int shift, int width, Get, Set set) {
         uint32_t v = 0;

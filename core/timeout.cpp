@@ -538,7 +538,7 @@ void relink_timers(bool ghostly) {
                 }
                 id = nid;
             }
-            monster *mon = find_mid(id, 7);
+            monster *mon = find_mid(id, FIND_ANYWHERE);
             if (!mon) {
                 panic("cant find m_id %d", static_cast<int>(id));
             }

@@ -224,21 +224,21 @@ monster *find_mid(uint32_t id, int where) {
     if (id == 0) {
         return &youmonst;
     }
-    if (where & 1) {
+    if (where & FIND_ON_LEVEL) {
         for (monster *m = level.monster_list; m; m = m->next) {
             if (m->id == id && m->hp >= 1) {
                 return m;
             }
         }
     }
-    if (where & 2) {
+    if (where & FIND_MIGRATING) {
         for (monster *m = migrating_mons; m; m = m->next) {
             if (m->id == id) {
                 return m;
             }
         }
     }
-    if (where & 4) {
+    if (where & FIND_FOLLOWING) {
         for (monster *m = mydogs; m; m = m->next) {
             if (m->id == id) {
                 return m;
@@ -428,7 +428,7 @@ void relink_light_sources(bool ghostly) {
                 }
             }
             owner = ls->type == LS_OBJECT ? static_cast<void *>(find_oid(id))
-                                          : static_cast<void *>(find_mid(id, 7));
+                                          : static_cast<void *>(find_mid(id, FIND_ANYWHERE));
             if (!owner) {
                 impossible("relink_light_sources: cant find %c_id %d",
                            ls->type == LS_OBJECT ? 'o' : 'm', int(id));

@@ -38,6 +38,13 @@ void new_light_source(int x, int y, int range, int type, void *owner);
 void del_light_source(int type, void *owner);
 void do_light_sources(uint8_t **cs_rows);
 int any_light_source();
+// Where find_mid looks, bits of its where: the level's living monsters, the monsters migrating
+// between levels, the pets following the hero; or all three.
+constexpr int FIND_ON_LEVEL = 1;
+constexpr int FIND_MIGRATING = 2;
+constexpr int FIND_FOLLOWING = 4;
+constexpr int FIND_ANYWHERE = FIND_ON_LEVEL | FIND_MIGRATING | FIND_FOLLOWING;
+// The monster of that id in the lists where names (id 0: the hero's own record), or null.
 monster *find_mid(uint32_t id, int where);
 
 void save_light_sources(int fd, int mode, int range);

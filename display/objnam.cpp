@@ -642,8 +642,8 @@ void common_words(object *obj, bool halluc, char *prefix, size_t prefix_size) {
 
 // A tool's words: a tool fought with is named as a weapon; the others by what they hold, what
 // they are tied to, how far they burned down and whether they are lit.
-void tool_words(object *obj, bool halluc, bool ispoisoned, char *prefix, size_t prefix_size,
-                char *bp, size_t bsize) {
+void tool_words(object *obj, int32_t worn, bool halluc, bool ispoisoned, char *prefix,
+                size_t prefix_size, char *bp, size_t bsize) {
     const int kind = obj->kind;
     const object_kind &ok = objects[kind];
     if (ok.skill != 0) {
@@ -661,7 +661,7 @@ void tool_words(object *obj, bool halluc, bool ispoisoned, char *prefix, size_t 
     if (halluc) {
         return;
     }
-    if (obj->worn_mask & (WORN_EYE_COVER | WORN_SADDLE)) {
+    if (worn & (WORN_EYE_COVER | WORN_SADDLE)) {
         append_text(bp, bsize, "(身につけている)");
     }
     if (kind == LEASH && obj->species != 0) {
@@ -689,7 +689,7 @@ void tool_words(object *obj, bool halluc, bool ispoisoned, char *prefix, size_t 
 
 // Food's words: how far a corpse was eaten or drained, whose corpse or egg it is, a meat ring
 // worn.
-void food_words(object *obj, bool halluc, char *prefix, size_t prefix_size, char *bp,
+void food_words(object *obj, int32_t worn, bool halluc, char *prefix, size_t prefix_size, char *bp,
                 size_t bsize) {
     const int kind = obj->kind;
     if (kind == CORPSE && obj->locked) {
@@ -718,9 +718,9 @@ void food_words(object *obj, bool halluc, char *prefix, size_t prefix_size, char
         }
     }
     if (kind == MEAT_RING) {
-        if (obj->worn_mask & WORN_RIGHT_RING) {
+        if (worn & WORN_RIGHT_RING) {
             hand_remark(bp, bsize, "右");
-        } else if (obj->worn_mask & WORN_LEFT_RING) {
+        } else if (worn & WORN_LEFT_RING) {
             hand_remark(bp, bsize, "左");
         }
     }
@@ -728,23 +728,23 @@ void food_words(object *obj, bool halluc, char *prefix, size_t prefix_size, char
 
 // The words of how the hero carries it, after the class's own: wielded, the alternate weapon,
 // the quiver, the shop's price, the weight.
-void carried_words(object *obj, bool halluc, char *bp, size_t bsize) {
+void carried_words(object *obj, int32_t worn, bool halluc, char *bp, size_t bsize) {
     const int kind = obj->kind;
-    if ((obj->worn_mask & WORN_WEAPON) && !mrg_to_wielded) {
+    if ((worn & WORN_WEAPON) && !mrg_to_wielded) {
         if (obj->quantity != 1) {
             append_text(bp, bsize, "(装備している)");
         } else {
             appendf(bp, bsize, "(%sにしている)", body_part(BODY_PART_HAND));
         }
     }
-    if (obj->worn_mask & WORN_ALTERNATE_WEAPON) {
+    if (worn & WORN_ALTERNATE_WEAPON) {
         if (u.two_weapon) {
             appendf(bp, bsize, "(左%sにしている)", body_part(BODY_PART_HAND));
         } else {
             append_text(bp, bsize, "(予備の武器;装備していない)");
         }
     }
-    if (obj->worn_mask & WORN_QUIVER) {
+    if (worn & WORN_QUIVER) {
         append_text(bp, bsize, "(装填している)");
     }
     if (obj->unpaid && !halluc) {
@@ -768,6 +768,20 @@ void carried_words(object *obj, bool halluc, char *bp, size_t bsize) {
     }
 }
 
+// The worn bits the full name tells. The remarks speak of the hero's own slots and hands, so
+// only his pack's objects bear them: a monster's weapon or armour carries the same bits in its
+// own pack (set before the word of its wielding, so that a save at that word keeps it wielded)
+// and is named in messages as it looks, unless its possessions are listed with its own body
+// words. The steed's saddle is worn by the steed alone, and the ball is chained to the hero
+// wherever it lies.
+int32_t told_worn_bits(const object *obj) {
+    if (obj->place == OBJ_INVENT || (obj->place == OBJ_MINVENT && pack_listed_as_own &&
+                                     obj->link.carrier == pack_listed_as_own)) {
+        return obj->worn_mask;
+    }
+    return obj->worn_mask & static_cast<int32_t>(WORN_SADDLE | WORN_BALL);
+}
+
 } // namespace
 
 char *doname(object *obj) {
@@ -780,6 +794,7 @@ char *doname(object *obj) {
     char *const bufend = obufs[ring_index] + OBJ_NAME_BUFSZ;
     const bool halluc = hallu();
     const int kind = obj->kind;
+    const int32_t worn = told_worn_bits(obj);
     char prefix[OBJ_NAME_BUFSZ] = "";
     char namepart[OBJ_NAME_BUFSZ] = "";
     constexpr size_t PSZ = sizeof prefix;
@@ -808,16 +823,16 @@ char *doname(object *obj) {
         weapon_words(obj, ispoisoned, prefix, PSZ, bp, bsize);
         break;
     case ARMOR_CLASS:
-        if (obj->worn_mask & WORN_ANY_ARMOR) {
+        if (worn & WORN_ANY_ARMOR) {
             append_text(bp, bsize, obj == uskin ? "(肌に埋めこまれている)" : "(身につけている)");
         }
         weapon_words(obj, false, prefix, PSZ, bp, bsize);
         break;
     case RING_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & WORN_RIGHT_RING) {
+        if (worn & WORN_RIGHT_RING) {
             hand_remark(bp, bsize, "右");
-        } else if (obj->worn_mask & WORN_LEFT_RING) {
+        } else if (worn & WORN_LEFT_RING) {
             hand_remark(bp, bsize, "左");
         }
         if (!halluc && obj->detail_known && objects_flag(kind, KF_CHARGEABLE)) {
@@ -827,15 +842,15 @@ char *doname(object *obj) {
         break;
     case AMULET_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & WORN_AMULET) {
+        if (worn & WORN_AMULET) {
             append_text(bp, bsize, "(身につけている)");
         }
         break;
     case TOOL_CLASS:
-        tool_words(obj, halluc, ispoisoned, prefix, PSZ, bp, bsize);
+        tool_words(obj, worn, halluc, ispoisoned, prefix, PSZ, bp, bsize);
         break;
     case FOOD_CLASS:
-        food_words(obj, halluc, prefix, PSZ, bp, bsize);
+        food_words(obj, worn, halluc, prefix, PSZ, bp, bsize);
         break;
     case POTION_CLASS:
         if (kind == POT_OIL && obj->lit && !halluc) {
@@ -857,7 +872,7 @@ char *doname(object *obj) {
     case BALL_CLASS:
     case CHAIN_CLASS:
         add_erosion_words(obj, prefix, PSZ);
-        if (obj->worn_mask & WORN_BALL) {
+        if (worn & WORN_BALL) {
             append_text(bp, bsize, "(あなたに繋がれている)");
         }
         break;
@@ -865,7 +880,7 @@ char *doname(object *obj) {
         break;
     }
 
-    carried_words(obj, halluc, bp, bsize);
+    carried_words(obj, worn, halluc, bp, bsize);
     append_text(namepart, sizeof namepart, prefix);
     size_t n = std::strlen(namepart);
     if (n > static_cast<size_t>(OBJ_NAME_PREFIX)) {

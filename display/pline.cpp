@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "combat/attack.h"
 #include "combat/polyself.h"
@@ -36,6 +38,17 @@ namespace {
 bool no_repeat;
 char *you_buf;
 int you_buf_siz;
+
+int hold_depth;                // the holds alive; messages wait while it is above 0
+std::vector<std::string> held; // the messages waiting, in the order they were told
+
+void tell_held() {
+    std::vector<std::string> lines;
+    lines.swap(held);
+    for (const std::string &line : lines) {
+        pline("%s", line.c_str());
+    }
+}
 
 void vformat(char *buf, const char *fmt, va_list ap) {
     std::vsnprintf(buf, LINE_SIZE, fmt, ap);
@@ -86,6 +99,10 @@ void vpline(const char *fmt, va_list ap) {
         raw_out(text);
         return;
     }
+    if (hold_depth > 0) {
+        held.emplace_back(text);
+        return;
+    }
     // a repeat is dropped only while the line still shows the text: once the line has been
     // cleared, the message is news again
     if (no_repeat && ttyDisplay && ttyDisplay->toplin != TOPL_EMPTY &&
@@ -99,6 +116,33 @@ void vpline(const char *fmt, va_list ap) {
         flush_screen(1);
     }
     win_putstr(WIN_MESSAGE, 0, text);
+}
+
+message_hold::message_hold() : holding_(true) {
+    hold_depth++;
+}
+
+message_hold::~message_hold() {
+    release();
+}
+
+void message_hold::release() {
+    if (!holding_) {
+        return;
+    }
+    holding_ = false;
+    if (--hold_depth == 0) {
+        tell_held();
+    }
+}
+
+message_hold_pause::message_hold_pause() : depth_(hold_depth) {
+    hold_depth = 0;
+    tell_held();
+}
+
+message_hold_pause::~message_hold_pause() {
+    hold_depth += depth_;
 }
 
 void pline(const char *fmt, ...) {

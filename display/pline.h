@@ -6,6 +6,37 @@
 // Formats (when the format holds '%') and hands the line to the message window, or to the raw
 // print before the window port has started.
 void vpline(const char *fmt, va_list ap);
+
+// Holds the messages told while it lives, to tell them when it is released or goes: a step that
+// takes something off every list tells of it only once it lies somewhere again, for a message can
+// wait on a key (its --More--), and a save made there (a hang-up) keeps only what lies somewhere.
+// Holds nest: the outermost tells. A question asked meanwhile tells what is held first and holds
+// nothing while it waits (message_hold_pause).
+class message_hold {
+public:
+    message_hold();
+    ~message_hold();
+    message_hold(const message_hold &) = delete;
+    message_hold &operator=(const message_hold &) = delete;
+    // Tells what is held now, and holds no more.
+    void release();
+
+private:
+    bool holding_;
+};
+
+// While it lives (a question waiting for its answer) every hold is set aside, what was held told
+// first; the holds come back with its end.
+class message_hold_pause {
+public:
+    message_hold_pause();
+    ~message_hold_pause();
+    message_hold_pause(const message_hold_pause &) = delete;
+    message_hold_pause &operator=(const message_hold_pause &) = delete;
+
+private:
+    int depth_;
+};
 void pline(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // As pline, but a line equal to the one on the message line is dropped.
 void Norep(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

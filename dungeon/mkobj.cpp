@@ -881,16 +881,29 @@ void dealloc_obj(object *obj) {
 
 // ---- record operations -----------------------------------------------------------------------
 
+namespace {
+
+// A copy of the object's record, with its extra data and name, under an identity of its own.
+// What belongs to the original alone stays with it: the slots it is worn in, its light and its
+// timers (a piece split off gets a light and timers of its own afterwards, a bill's copy none).
+object *copy_of_record(object *obj) {
+    auto *copy = static_cast<object *>(alloc(static_cast<size_t>(obj_alloc_size(obj))));
+    *copy = *obj;
+    copy_tail(copy, obj);
+    copy->id = next_ident();
+    copy->lit = 0;
+    copy->timer_count = 0;
+    copy->worn_mask = 0;
+    return copy;
+}
+
+} // namespace
+
 object *splitobj(object *obj, int32_t n) {
     if (obj->contents || n < 1 || n >= obj->quantity) {
         panic("splitobj");
     }
-    auto *otmp = static_cast<object *>(alloc(static_cast<size_t>(obj_alloc_size(obj))));
-    *otmp = *obj;
-    otmp->id = next_ident();
-    otmp->lit = 0;
-    otmp->timer_count = 0;
-    otmp->worn_mask = 0;
+    object *otmp = copy_of_record(obj);
     obj->quantity -= n;
     obj->total_weight = static_cast<uint32_t>(weight(obj));
     otmp->quantity = n;
@@ -899,7 +912,6 @@ object *splitobj(object *obj, int32_t n) {
     if (obj->place == OBJ_FLOOR) {
         obj->link.next_here = otmp;
     }
-    copy_tail(otmp, obj);
     if (obj->unpaid) {
         splitbill(obj, otmp);
     }
@@ -916,8 +928,9 @@ void bill_dummy_object(object *obj) {
     if (obj->unpaid) {
         subfrombill(obj, shop_keeper(u.shops[0]));
     }
-    auto *dummy = static_cast<object *>(alloc(static_cast<size_t>(obj_alloc_size(obj))));
-    *dummy = *obj;
+    // the bill's copy is worn by nobody and burns nowhere: a wielded candle lit in a shop, a
+    // lamp or a torch billed as it burns, leave their slot and their light to the object itself
+    object *dummy = copy_of_record(obj);
     for (object *inner = obj->contents; inner; inner = inner->next) {
         bill_dummy_object(inner);
     }
@@ -925,16 +938,10 @@ void bill_dummy_object(object *obj) {
     dummy->next = nullptr;
     dummy->link.next_here = nullptr;
     dummy->place = OBJ_FREE;
-    dummy->id = next_ident();
-    dummy->timer_count = 0;
-    copy_tail(dummy, obj);
-    if (obj->kind == TALLOW_CANDLE || obj->kind == WAX_CANDLE || obj->kind == MAGIC_CANDLE) {
-        dummy->lit = 0;
-    }
+    dummy->in_use = 0;
     addtobill(dummy, false, true, true);
     if (dummy->place != OBJ_ONBILL) {
-        // no bill took it (no keeper in his shop, or a full bill): the copy has no light of its own
-        dummy->lit = 0;
+        // no bill took it (no keeper in his shop, or a full bill)
         dealloc_obj(dummy);
     }
     if (obj->place != OBJ_INVENT) {

@@ -295,7 +295,9 @@ int find_skates() {
 }
 
 void discover_object(int kind, bool mark_known, bool credit_hero) {
-    if (hero_hallucinating() || objects_flag(kind, KF_KIND_KNOWN)) {
+    // A hallucinating hero learns nothing; but a name he gives a kind is kept, and joins the list
+    // where forgetting it or taking it back looks for it.
+    if ((mark_known && hero_hallucinating()) || objects_flag(kind, KF_KIND_KNOWN)) {
         return;
     }
     int cls = objects[kind].class_code;

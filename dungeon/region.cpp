@@ -328,7 +328,7 @@ void run_regions() {
             (void)call_region(reg->inside_f, reg, nullptr);
         }
         for (size_t k = 0; k < reg->monsters.size();) {
-            monster *mon = find_mid(reg->monsters[k], 1);
+            monster *mon = find_mid(reg->monsters[k], FIND_ON_LEVEL);
             if (!mon || mon == &youmonst || mon->hp <= 0 || call_region(reg->inside_f, reg, mon)) {
                 drop_mon_at(reg, k);
             } else {

@@ -126,26 +126,40 @@ void unplacebc() {
     u.ball_chain_felt = 0;
 }
 
-void lay_engulfed_bc() {
-    if (!uball || !uchain || !u_swallowed()) {
+namespace {
+
+// What lay_unplaced_bc laid at the hero's feet for a save, to be lifted again should the game go
+// on (a save refused) while ball and chain still wait off the map.
+bool ball_laid_for_save = false, chain_laid_for_save = false;
+
+} // namespace
+
+void lay_unplaced_bc() {
+    ball_laid_for_save = chain_laid_for_save = false;
+    if (!uball || !uchain) {
         return;
     }
     if (uball->place == OBJ_FREE) {
         place_object(uball, u.x, u.y);
+        ball_laid_for_save = true;
     }
     if (uchain->place == OBJ_FREE) {
         place_object(uchain, u.x, u.y);
+        chain_laid_for_save = true;
     }
 }
 
-void lift_engulfed_bc() {
-    if (!uball || !uchain || !u_swallowed()) {
+void lift_unplaced_bc() {
+    const bool ball_laid = ball_laid_for_save, chain_laid = chain_laid_for_save;
+    ball_laid_for_save = chain_laid_for_save = false;
+    if (!uball || !uchain) {
         return;
     }
-    for (object *o : {uchain, uball}) {
-        if (o->place == OBJ_FLOOR) {
-            obj_extract_self(o);
-        }
+    if (uchain->place == OBJ_FLOOR && (chain_laid || u_swallowed())) {
+        obj_extract_self(uchain);
+    }
+    if (uball->place == OBJ_FLOOR && (ball_laid || u_swallowed())) {
+        obj_extract_self(uball);
     }
 }
 
@@ -479,6 +493,87 @@ bool drag_ball(int x, int y, int *bc_control, int *ballx, int *bally, int *chain
     }
     *cause_delay = true;
     return true;
+}
+
+bc_put bc_plan_put(int x, int y, bool allow_drag) {
+    bc_put put;
+    if (!uball || uball->place == OBJ_FREE) {
+        return put;
+    }
+    put.active = true;
+    if (!ball_carried() && distmin(x, y, uball->x, uball->y) <= 2) {
+        put.in_range = true;
+        put.drag = allow_drag;
+    } else if (allow_drag && distmin(u.x, u.y, x, y) <= 1) {
+        put.drag = true;
+    } else {
+        unplacebc();
+    }
+    return put;
+}
+
+void bc_move_for_put(bc_put &put, int x, int y) {
+    if (!put.active || !(put.in_range || put.drag)) {
+        return;
+    }
+    int bc_control = 0, ballx = 0, bally = 0, chainx = 0, chainy = 0;
+    bool cause_delay = false;
+    if (drag_ball(x, y, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay, put.drag)) {
+        move_bc(0, bc_control, ballx, bally, chainx, chainy);
+        return;
+    }
+    // the ball would not follow (too heavy to drag, or it pulled the hero back onto the chain),
+    // yet the hero is put on (x, y) all the same: ball and chain come along with him as on a
+    // teleport, never left out of the chain's reach, and a hold met where he was pulled stays
+    // with that square
+    u.trap_time = 0;
+    unplacebc();
+    put.in_range = false;
+    put.drag = false;
+}
+
+void bc_lay_after_put(const bc_put &put) {
+    if (put.active && !put.in_range && !put.drag) {
+        placebc();
+    }
+}
+
+bc_flight bc_take_off() {
+    bc_flight flight;
+    if (!uball || !uchain || uchain->place != OBJ_FLOOR) {
+        return flight;
+    }
+    flight.order = bc_order();
+    flight.chain = true;
+    flight.chainx = uchain->x;
+    flight.chainy = uchain->y;
+    if (uball->place == OBJ_FLOOR) {
+        flight.ball = true;
+        flight.ballx = uball->x;
+        flight.bally = uball->y;
+        lift_off_map(uball);
+    }
+    lift_off_map(uchain);
+    return flight;
+}
+
+void bc_land(const bc_flight &flight) {
+    const bool ball = flight.ball && uball && uball->place == OBJ_FREE;
+    const bool chain = flight.chain && uchain && uchain->place == OBJ_FREE;
+    // the pile as it was: what lay on top is laid last
+    if (ball && flight.order == 1) {
+        place_object(uball, flight.ballx, flight.bally);
+    }
+    if (chain) {
+        place_object(uchain, flight.chainx, flight.chainy);
+        newsym(flight.chainx, flight.chainy);
+    }
+    if (ball && flight.order != 1) {
+        place_object(uball, flight.ballx, flight.bally);
+    }
+    if (ball) {
+        newsym(flight.ballx, flight.bally);
+    }
 }
 
 void drop_ball(int x, int y) {

@@ -1224,7 +1224,10 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
             map_background(x, y, 0);
             newsym(x, y);
         }
-        water_damage(obj, false, false);
+        // a potion of acid bursts there: the object is gone and must not be laid down or read
+        if (water_damage(obj, false, false) > 0) {
+            return true;
+        }
     } else if (x == u.x && y == u.y && t && t->seen && (t->kind == PIT || t->kind == SPIKED_PIT) &&
                !(u.trap_time && u.trap_kind == TT_PIT)) {
         if (hero_blind() && flags.sound) {

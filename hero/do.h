@@ -47,7 +47,9 @@ void trycall(object *obj);
 // gone.
 object *dropy(object *obj);
 object *dropx(object *obj);
-// What happens to an object landing on (x, y); true when it is gone (fell into water, ...).
+// What happens to a free object landing on (x, y); true when the square used it up (a boulder
+// filling a pit or pool, a potion of acid bursting in water, what lava burns), and then nothing
+// may read it again; false leaves it for the caller to lay there.
 bool flooreffects(object *obj, int x, int y, const char *verb);
 bool boulder_hits_pool(object *obj, int rx, int ry, bool pushing);
 void obj_no_longer_held(object *obj);

@@ -59,6 +59,7 @@
 object *invent = nullptr;
 int lastinvnr = NUM_INVLETS - 1;
 bool mrg_to_wielded = false;
+const monster *pack_listed_as_own = nullptr;
 int this_type = 0;
 int only_x = 0;
 int only_y = 0;
@@ -578,10 +579,27 @@ object *g_at(int x, int y) {
 
 // ---- stacking --------------------------------------------------------------------------------
 
+namespace {
+
+const object *merge_refused = nullptr; // the object a kept_from_merging holds apart
+
+} // namespace
+
+kept_from_merging::kept_from_merging(const object *obj) : outer_(merge_refused) {
+    merge_refused = obj;
+}
+
+kept_from_merging::~kept_from_merging() {
+    merge_refused = outer_;
+}
+
 bool mergable(object *stack, object *newcomer) {
     const object *a = stack;
     const object *b = newcomer;
     if (a->kind != b->kind) {
+        return false;
+    }
+    if (merge_refused && (a == merge_refused || b == merge_refused)) {
         return false;
     }
     if (a->unpaid != b->unpaid || a->enchantment != b->enchantment ||
@@ -623,15 +641,17 @@ bool mergable(object *stack, object *newcomer) {
     if ((b->kind == TORCH || b->kind == POT_OIL) && b->lit) {
         return false;
     }
+    // objects with extra data never merge, and the names lie behind it: asked first, the name
+    // is read only where it starts right after the fixed part
+    if (a->extra_length || b->extra_length) {
+        return false;
+    }
     if (a->name_length && b->name_length) {
         if (a->name_length != b->name_length ||
             std::memcmp(obj_name(stack), obj_name(newcomer), b->name_length) != 0) {
             return false;
         }
     } else if (a->kind == CORPSE && (a->name_length != b->name_length)) {
-        return false;
-    }
-    if (a->extra_length || b->extra_length) {
         return false;
     }
     if (a->artifact != b->artifact) {
@@ -1599,8 +1619,9 @@ object *display_minventory(monster *mon, int dflags, const char *title) {
         invdisp_nothing(title, "(何もない)");
         return nullptr;
     }
-    // body words in the listing belong to the monster
+    // body words in the listing belong to the monster, and so do the slots its objects are in
     youmonst.form = mon->form;
+    pack_listed_as_own = mon;
     object *gold = nullptr;
     if (all && mon->gold) {
         gold = mksobj(GOLD_PIECE, false, false);
@@ -1630,6 +1651,7 @@ object *display_minventory(monster *mon, int dflags, const char *title) {
         }
         dealloc_obj(gold);
     }
+    pack_listed_as_own = nullptr;
     set_uasmon();
     return chosen;
 }

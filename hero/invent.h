@@ -11,8 +11,11 @@ struct monster;
 extern object *invent;      // head of the pack; every object on it is OBJ_INVENT
 extern int lastinvnr;       // number (0..51) of the letter given last; the next search starts after
 extern bool mrg_to_wielded; // while set, full names leave out the wielded remark
-extern int this_type;       // the class this_type_only accepts
-extern int only_x, only_y;  // the square only_here accepts
+// While a monster's possessions are listed with its own body words (display_minventory), that
+// monster: its worn and wielded objects are named with their slot remarks, as the hero's are.
+extern const monster *pack_listed_as_own;
+extern int this_type;      // the class this_type_only accepts
+extern int only_x, only_y; // the square only_here accepts
 
 constexpr int NUM_INVLETS = 52; // 'a'..'z' then 'A'..'Z'
 constexpr char NOINVSYM = '#';  // no letter was free
@@ -61,6 +64,20 @@ object *g_at(int x, int y);
 // ---- stacking --------------------------------------------------------------------------------
 
 bool mergable(object *stack, object *newcomer);
+// While one lives, the object given merges with nothing, as the stack or as the newcomer: a meal
+// begun put back into the pack unmerged, a candle lit apart from the rest of its stack while the
+// rest comes back. No field of the object is changed for it, so what the merge checks read stays
+// where it is and a save made meanwhile (a hang-up at a message) writes the object as it is.
+class kept_from_merging {
+public:
+    explicit kept_from_merging(const object *obj);
+    ~kept_from_merging();
+    kept_from_merging(const kept_from_merging &) = delete;
+    kept_from_merging &operator=(const kept_from_merging &) = delete;
+
+private:
+    const object *outer_;
+};
 // 1 when *newcomer went into *stack (then *newcomer is gone and *stack names the result).
 int merged(object **stack, object **newcomer);
 // Merges into obj the first like object on its square; what now stands for obj (the stack may

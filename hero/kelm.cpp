@@ -1156,17 +1156,34 @@ bool step_move_test(step_plan &p) {
 bool step_take(step_plan &p) {
     const int x = p.x;
     const int y = p.y;
+    // where ball and chain lie, for a step the regions refuse once they were lifted to follow
+    const int was_ballx = uball ? uball->x : 0, was_bally = uball ? uball->y : 0;
+    const int was_chainx = uball ? uchain->x : 0, was_chainy = uball ? uchain->y : 0;
+    const int was_order = uball ? bc_order() : 0;
     if (uball && !drag_ball(x, y, &p.bc_control, &p.ballx, &p.bally, &p.chainx, &p.chainy,
                             &p.cause_delay, true)) {
         return false;
     }
     if (!in_out_region(x, y)) {
+        if (uball) {
+            // the hero stays: ball and chain lie where they lay, nothing dragged
+            u.ball_chain_order = was_order;
+            move_bc(0, 0, was_ballx, was_bally, was_chainx, was_chainy);
+            p.cause_delay = false;
+        }
         return false;
     }
 
     monster *mtmp = m_at(x, y);
     u.x = static_cast<int8_t>(u.x + u.dx);
     u.y = static_cast<int8_t>(u.y + u.dy);
+    // ball and chain are on the ground again before anything is told of the step (a pet met, a
+    // trap it meets, the leash), each message a moment a hang-up may save: never out of his
+    // reach, nor off the map; and where they lie is in reach of his old square too, should he
+    // go back to it
+    if (uball) {
+        move_bc(0, p.bc_control, p.ballx, p.bally, p.chainx, p.chainy);
+    }
     if (u.steed) {
         u.steed->x = u.x;
         u.steed->y = u.y;
@@ -1290,9 +1307,6 @@ void step_after(step_plan &p) {
         newsym(u.prev_x, u.prev_y);
         vision_recalc(1);
         invocation_message();
-    }
-    if (uball) {
-        move_bc(0, p.bc_control, p.ballx, p.bally, p.chainx, p.chainy);
     }
     spoteffects(true);
     if (p.cause_delay) {

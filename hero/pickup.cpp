@@ -676,23 +676,34 @@ int lift_object(object *obj, object *container, long *count_ref, bool from_afar)
 
 object *pick_obj(object *obj) {
     int ox = obj->x, oy = obj->y;
+    // The price is told once the object is in the pack, billed: between the floor and the pack
+    // it lies on no list, and a save at the price's --More-- (a hang-up) would lose it and keep
+    // its bill line.
+    message_hold told_in_the_pack;
     obj_extract_self(obj);
+    bool robbed_from_afar = false;
     if (!u_swallowed() && obj != uball && costly_spot(ox, oy)) {
         char saved[sizeof u.shops];
         std::memcpy(saved, u.shops, sizeof saved);
         const char *shop = in_rooms(ox, oy, RM_SHOP_BASE);
-        u.shops[0] = shop[0];
+        const char room = shop[0];
+        u.shops[0] = room;
         u.shops[1] = '\0';
         addtobill(obj, true, false, false);
         std::memcpy(u.shops, saved, sizeof saved);
-        if (!std::memchr(u.shops, shop[0], sizeof u.shops)) {
-            remote_burglary(ox, oy);
-        }
+        robbed_from_afar = !std::memchr(u.shops, room, sizeof u.shops);
     }
     obj->free_of_charge = 0;
     obj->thrown_by_hero = 0;
     newsym(ox, oy);
-    return addinv(obj);
+    object *got = addinv(obj);
+    told_in_the_pack.release();
+    // The keeper robbed from afar settles the bill with the object in the pack, where settling it
+    // clears the object's unpaid mark.
+    if (robbed_from_afar) {
+        remote_burglary(ox, oy);
+    }
+    return got;
 }
 
 namespace {
@@ -733,6 +744,9 @@ int pickup_gold(object *obj, long count, bool from_afar) {
         obj->total_weight = static_cast<uint32_t>(weight(obj));
         costly_gold(ox, oy, room);
     } else {
+        // told once the coins have left the pile: a save at the word (a hang-up) would find
+        // them both in the purse and on the floor
+        message_hold told_off_the_pile;
         u.gold += static_cast<int32_t>(count);
         int load = near_capacity();
         if (load == UNENCUMBERED) {
@@ -1213,10 +1227,14 @@ int in_container(object *obj) {
         pline("%sは大きすぎて%sに詰め込むことはできない．", what, the(xname(box)));
         return 0;
     }
-    freeinv(obj);
+    // The object stays in the pack until it lies in the container: its light goes out there,
+    // and a sale is weighed and asked there. What is told of the sale and of the putting in waits
+    // until it lies in the container, for a message can wait on a key (its --More--) and a save
+    // made there (a hang-up) keeps only what lies somewhere.
     if (obj->lit) {
         (void)snuff_lit(obj);
     }
+    message_hold told_in_the_box;
     bool was_unpaid = false;
     if (floor_container && costly_spot(u.x, u.y)) {
         if (box->free_of_charge && !obj->unpaid) {
@@ -1228,6 +1246,7 @@ int in_container(object *obj) {
             sellobj_state(0);
         }
     }
+    freeinv(obj);
     if (box->kind == ICE_BOX && !age_is_fuel(obj->kind)) {
         obj->age = monstermoves - obj->age;
         if (obj->kind == CORPSE && obj->timer_count) {
@@ -1259,6 +1278,7 @@ int in_container(object *obj) {
         } else {
             panic("in_container:  bag not found.");
         }
+        told_in_the_box.release();
         losehp(d(6, 6), "魔法の爆発で", KILLED_BY_AN);
         current_container = nullptr;
         bot();
@@ -1272,6 +1292,7 @@ int in_container(object *obj) {
     }
     (void)add_to_container(box, obj);
     container_weight(box);
+    told_in_the_box.release();
     bot();
     return 1;
 }
@@ -1299,6 +1320,9 @@ int out_container(object *obj) {
     if (obj->quantity != count && obj->kind != LOADSTONE) {
         obj = splitobj(obj, static_cast<int32_t>(count));
     }
+    // What the keeper says of it is told once it is in the pack: out of the container it lies on
+    // no list, and a save at a --More-- there (a hang-up) would lose it and keep its bill line.
+    message_hold told_in_the_pack;
     obj_extract_self(obj);
     container_weight(box);
     if (box->kind == ICE_BOX && !age_is_fuel(obj->kind)) {
@@ -1317,6 +1341,7 @@ int out_container(object *obj) {
     }
     bool is_gold = obj->class_code == COIN_CLASS;
     object *otmp = addinv(obj);
+    told_in_the_pack.release();
     int load = near_capacity();
     prinv(load == UNENCUMBERED   ? nullptr
           : load == SLT_ENCUMBER ? "を運ぶのは少々困難だ．"

@@ -835,16 +835,7 @@ void teleport_out_of_dungeon(int newlev) {
 } // namespace
 
 void teleds(int nux, int nuy, bool allow_drag) {
-    bool ball_active = false, ball_still_in_range = false;
-    if (uball && uball->place != OBJ_FREE) {
-        if (uball->place != OBJ_INVENT && distmin(nux, nuy, uball->x, uball->y) <= 2) {
-            ball_still_in_range = true;
-        } else if (!(allow_drag && distmin(u.x, u.y, nux, nuy) <= 1)) {
-            unplacebc();
-            allow_drag = false;
-        }
-        ball_active = true;
-    }
+    bc_put put = bc_plan_put(nux, nuy, allow_drag);
     flags.status_dirty = 1;
     u.prev_x = u.x;
     u.prev_y = u.y;
@@ -864,35 +855,17 @@ void teleds(int nux, int nuy, bool allow_drag) {
     if (u_swallowed()) {
         u.swallow_time = 0;
         u.status_bits &= ~hero_state::engulfed;
+        // ball and chain were off the map inside: they come out at his feet
         if (uball && uball->place == OBJ_FREE) {
-            ball_active = true;
-            allow_drag = false;
+            put = bc_put{true, false, false};
         }
         docrt();
     }
-    if (ball_active && (ball_still_in_range || allow_drag)) {
-        int bc_control = 0, ballx = 0, bally = 0, chainx = 0, chainy = 0;
-        bool cause_delay = false;
-        if (drag_ball(nux, nuy, &bc_control, &ballx, &bally, &chainx, &chainy, &cause_delay,
-                      allow_drag)) {
-            move_bc(0, bc_control, ballx, bally, chainx, chainy);
-        } else {
-            // the ball would not follow (too heavy to drag, or it pulled the hero back onto
-            // the chain), yet the hero is put on (nux, nuy) all the same: ball and chain come
-            // along with him as on a teleport, never left out of the chain's reach, and a hold
-            // met where he was pulled stays with that square
-            u.trap_time = 0;
-            unplacebc();
-            ball_still_in_range = false;
-            allow_drag = false;
-        }
-    }
+    bc_move_for_put(put, nux, nuy);
     u.x = static_cast<int8_t>(nux);
     u.y = static_cast<int8_t>(nuy);
     fill_pit(u.prev_x, u.prev_y);
-    if (ball_active && !ball_still_in_range && !allow_drag) {
-        placebc();
-    }
+    bc_lay_after_put(put);
     initrack();
     update_player_regions();
     if (u.steed) {

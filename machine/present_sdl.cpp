@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +28,9 @@ constexpr int HEIGHT = MACH_VGA_LINES;
 const sdl::calls *sdl_ = nullptr; // the window library's entry points, once it is loaded
 sdl::window *window = nullptr;
 // The window taken away from outside or its display lost: nothing may be asked of the library
-// again (it would ask the display), and the game ends as on a hangup.
-volatile sig_atomic_t window_lost = 0;
+// again (it would ask the display), and the game ends as on a hangup. Set from the library's
+// handlers, which may run on its own thread: an atomic, so that the game's thread sees it.
+std::atomic<bool> window_lost{false};
 int display_fd = -1;        // the X display's connection, which a wait for keys sleeps on
 unsigned long x_window = 0; // the window's id on the X display
 bool stopping = false;      // the window is being closed
@@ -115,7 +117,7 @@ void fit_window(sdl::surface *s) {
 // hangup is noted, and the game ends at its next key read or hangup check, as it does when its
 // terminal is closed.
 void lose_window(mach_hangup_cause cause) {
-    window_lost = 1;
+    window_lost = true;
     mach_note_hangup(SIGHUP, cause);
 }
 

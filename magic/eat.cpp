@@ -997,13 +997,15 @@ object *touchfood(object *obj) {
         obj->eaten = static_cast<uint32_t>(full > 0 ? full : 0);
     }
     if (obj->place == OBJ_INVENT) {
+        // the piece begun comes back on its own, joining no stack of the pack or of the floor
+        const kept_from_merging apart(obj);
         freeinv(obj);
         if (inv_cnt() > 51) {
-            dropy(obj);
+            sellobj_state(2); // a meal begun is no offer to a keeper
+            (void)dropy(obj);
+            sellobj_state(0);
         } else {
-            obj->extra_length++;
             obj = addinv(obj);
-            obj->extra_length--;
         }
     }
     return obj;

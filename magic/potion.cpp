@@ -392,21 +392,20 @@ void make_sick(long xtime, const char *cause, bool talk, int type) {
         }
         flags.status_dirty = 1;
     } else if (!old) {
-        u.sick_cause[0] = '\0';
+        std::memset(u.sick_cause, 0, sizeof u.sick_cause);
         return;
     }
 
+    // the whole field is set: the tail of a longer cause before it is no part of the game, and
+    // the hero's record is written with the field whole
+    std::memset(u.sick_cause, 0, sizeof u.sick_cause);
     if (sick) {
         exercise(A_CON, false);
         if (cause) {
             // a cut falls between whole characters
             std::snprintf(u.sick_cause, sizeof u.sick_cause, "%s", cause);
             jcut(u.sick_cause, sizeof u.sick_cause - 1);
-        } else {
-            u.sick_cause[0] = '\0';
         }
-    } else {
-        u.sick_cause[0] = '\0';
     }
 }
 

@@ -1823,8 +1823,11 @@ void litroom(bool on, object *obj) {
     if (u_underwater() || Is_waterlevel(&u.level_now)) {
         return;
     }
+    // lifted while the squares go dark, and laid down again where they lay
+    const int ballx = uball ? uball->x : 0, bally = uball ? uball->y : 0;
+    const int chainx = uball ? uchain->x : 0, chainy = uball ? uchain->y : 0;
     if (!on && uball && !blind) {
-        move_bc(1, 0, 0, 0, 0, 0);
+        move_bc(1, 0, ballx, bally, chainx, chainy);
     }
     int radius = obj && obj->artifact                                     ? 12
                  : obj && obj->blessed && obj->class_code == SCROLL_CLASS ? 9
@@ -1834,7 +1837,7 @@ void litroom(bool on, object *obj) {
     if (!blind) {
         vision_recalc(2);
         if (!on && uball) {
-            move_bc(0, 0, 0, 0, 0, 0);
+            move_bc(0, 0, ballx, bally, chainx, chainy);
         }
     }
     vision_full_recalc = 1;

@@ -415,7 +415,17 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
         delay += objects[old->kind].delay;
         old->worn_mask = 0;
     }
+    // The new piece is in its slot, and the monster busy putting it on, before the word of it:
+    // a save at that word (a hang-up at its --More--) keeps the monster dressed as it is told.
+    // What the pieces give follows the word, as the change of speed is told after it.
+    mon->worn_mask |= flag;
+    best->worn_mask |= static_cast<int32_t>(flag);
     if (!creation) {
+        delay += objects[best->kind].delay;
+        mon->frozen_timer = static_cast<uint8_t>(delay > 127 ? 127 : delay);
+        if (mon->frozen_timer) {
+            mon->can_move = 0;
+        }
         if (sawmon) {
             char buf[OBJ_NAME_BUFSZ];
             buf[0] = '\0';
@@ -424,17 +434,10 @@ void m_dowear_type(monster *mon, uint32_t flag, bool creation, bool racialexcept
             }
             pline("%sは%s%sを身につけた．", Monnam(mon), buf, distant_name(best, doname));
         }
-        delay += objects[best->kind].delay;
-        mon->frozen_timer = static_cast<uint8_t>(delay > 127 ? 127 : delay);
-        if (mon->frozen_timer) {
-            mon->can_move = 0;
-        }
     }
     if (old) {
         update_mon_intrinsics(mon, old, false, creation);
     }
-    mon->worn_mask |= flag;
-    best->worn_mask |= static_cast<int32_t>(flag);
     update_mon_intrinsics(mon, best, true, creation);
     if (!creation && sawmon && mon->invisible && !can_see_monster(mon) && !hero_sees_invisible()) {
         pline("突然%sが見えなくなった．", nambuf);

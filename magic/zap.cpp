@@ -977,7 +977,7 @@ monster *revive(object *corpse) {
         if (corpse->attachment == OATTACHED_M_ID && corpse->extra_length >= 4) {
             uint32_t m_id = 0;
             std::memcpy(&m_id, obj_extra(corpse), sizeof m_id);
-            monster *ghost = find_mid(m_id, 1);
+            monster *ghost = find_mid(m_id, FIND_ON_LEVEL);
             if (ghost && ghost->species_number == PM_GHOST) {
                 if (can_see_monster(ghost)) {
                     pline("%sは突然もとの体に引き戻された！", Monnam(ghost));

@@ -471,8 +471,8 @@ moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int 
     const int moved = m_move(mon, 0);
     distfleeck(mon, &inrange, &nearby, &scared);
     switch (moved) {
-    case 0:
-    case 3:
+    case MOVE_STAYED:
+    case MOVE_BUSY:
         if (mon->is_guard && (mon->hp < 1 || (mon->x == 0 && mon->y == 0))) {
             return {turn_end::monster_gone, moved};
         }
@@ -480,7 +480,7 @@ moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int 
             newsym(mon->x, mon->y);
         }
         break;
-    case 1:
+    case MOVE_MOVED:
         if (mon->asleep || !mon->can_move) {
             return {turn_end::over, moved};
         }
@@ -491,7 +491,7 @@ moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int 
             return {mattacku(mon) ? turn_end::monster_gone : turn_end::over, moved};
         }
         return {turn_end::over, moved};
-    case 2:
+    case MOVE_DIED:
         return {turn_end::monster_gone, moved};
     default:
         break;
@@ -500,12 +500,13 @@ moved_instead move_instead(monster *mon, const species *mdat, int &inrange, int 
 }
 
 // The attack on the hero, a long worm's tail, quest talk and curses.
-int attack_hero(monster *mon, const species *mdat, int moved, int inrange, int nearby, int scared) {
+turn_end attack_hero(monster *mon, const species *mdat, int moved, int inrange, int nearby,
+                     int scared) {
     if (!mon->peaceful ||
         (hero_conflict() && !resist(mon, RING_CLASS, 0, 0) && !on_blackmarket())) {
-        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && moved != 3) {
+        if (inrange && !noattacks(mdat) && hero_hp() > 0 && !scared && moved != MOVE_BUSY) {
             if (mattacku(mon)) {
-                return 1;
+                return turn_end::monster_gone;
             }
         }
         if (mon->worm_number) {
@@ -519,7 +520,7 @@ int attack_hero(monster *mon, const species *mdat, int moved, int inrange, int n
         !mon->invisible && !rn2(5)) {
         cuss(mon);
     }
-    return moved == 2;
+    return moved == MOVE_DIED ? turn_end::monster_gone : turn_end::over;
 }
 
 } // namespace
@@ -529,9 +530,9 @@ int dochug(monster *mon) {
     // every phase knows the monster by the form it had when its turn began
     const species *mdat = mon->form;
     int inrange = 0, nearby = 0, scared = 0;
-    int moved = 0;
+    int moved = MOVE_STAYED;
     if (stays_inert(mon)) {
-        return 0;
+        return turn_result(turn_end::over);
     }
     if (turn_end end = recover(mon, mdat); end != turn_end::goes_on) {
         return turn_result(end);
@@ -543,18 +544,18 @@ int dochug(monster *mon) {
     distfleeck(mon, &inrange, &nearby, &scared);
     if (find_defensive(mon)) {
         if (use_defensive(mon) != 0) {
-            return 1;
+            return turn_result(turn_end::monster_gone);
         }
     } else if (find_misc(mon)) {
         if (use_misc(mon) != 0) {
-            return 1;
+            return turn_result(turn_end::monster_gone);
         }
     }
     if (turn_end end = special_behaviour(mon, mdat, nearby); end != turn_end::goes_on) {
         return turn_result(end);
     }
     if (wields_for_melee(mon, mdat, inrange, nearby, scared)) {
-        return 0;
+        return turn_result(turn_end::over);
     }
     if (moves_instead_of_attacking(mon, mdat, nearby, scared)) {
         const moved_instead m = move_instead(mon, mdat, inrange, nearby, scared);
@@ -563,7 +564,7 @@ int dochug(monster *mon) {
         }
         moved = m.moved;
     }
-    return attack_hero(mon, mdat, moved, inrange, nearby, scared);
+    return turn_result(attack_hero(mon, mdat, moved, inrange, nearby, scared));
 }
 
 // ---- small tests of movement ------------------------------------------------------------------
@@ -830,11 +831,15 @@ namespace {
 // after the move.
 enum class move_next { over, general_step, after_the_move };
 
+// The shopkeeper's, guard's and priest's own movers answer this when their monster is gone; their
+// -1 hands it on to the next movers, and 0 or more is a move result.
+constexpr int SPECIAL_MOVER_GONE = -2;
+
 // What a phase of the move answers: where the move goes next, and the move's result so far (the
 // result when it is over).
 struct move_phase {
     move_next next;
-    int result = 0;
+    int result = MOVE_STAYED;
 };
 
 // One call's record of the move: who moves, from where, toward what, and what it can do there.
@@ -853,20 +858,20 @@ move_phase held_in_place(monster *mon) {
     int omx = mon->x, omy = mon->y;
     if (mon->trapped) {
         int i = mintrap(mon);
-        if (i >= 2) {
+        if (i >= TRAP_DIED) {
             newsym(omx, omy);
-            return {move_next::over, 2};
+            return {move_next::over, MOVE_DIED};
         }
-        if (i == 1) {
-            return {move_next::over, 0};
+        if (i == TRAP_HELD) {
+            return {move_next::over, MOVE_STAYED};
         }
     }
     if (mon->eating_timer) {
         mon->eating_timer--;
-        return {move_next::over, 3};
+        return {move_next::over, MOVE_BUSY};
     }
     if (hides_under(ptr) && level.object_grid[omx][omy] && rn2(10)) {
-        return {move_next::over, 0};
+        return {move_next::over, MOVE_STAYED};
     }
     return {move_next::general_step};
 }
@@ -882,8 +887,8 @@ move_phase special_movers(const move_record &st, int after) {
     }
     if (mon->is_shopkeeper) {
         int moved = shk_move(mon);
-        if (moved == -2) {
-            return {move_next::over, 2};
+        if (moved == SPECIAL_MOVER_GONE) {
+            return {move_next::over, MOVE_DIED};
         }
         if (moved >= 0) {
             return {move_next::after_the_move, moved};
@@ -891,8 +896,8 @@ move_phase special_movers(const move_record &st, int after) {
     }
     if (mon->is_guard) {
         int moved = gd_move(mon);
-        if (moved == -2) {
-            return {move_next::over, 2};
+        if (moved == SPECIAL_MOVER_GONE) {
+            return {move_next::over, MOVE_DIED};
         }
         if (moved >= 0) {
             return {move_next::after_the_move, moved};
@@ -904,16 +909,16 @@ move_phase special_movers(const move_record &st, int after) {
         if (intruder && intruder != mon && dist2(omx, omy, tx, ty) <= 1) {
             notonhead = intruder->x != tx || intruder->y != ty;
             if (mattackm(mon, intruder) == FIGHT_DEFENDER_DIED) {
-                return {move_next::over, 2};
+                return {move_next::over, MOVE_DIED};
             }
-            return {move_next::after_the_move, 1};
+            return {move_next::after_the_move, MOVE_MOVED};
         }
-        return {move_next::after_the_move, 0};
+        return {move_next::after_the_move, MOVE_STAYED};
     }
     if (mon->is_priest) {
         int moved = pri_move(mon);
-        if (moved == -2) {
-            return {move_next::over, 2};
+        if (moved == SPECIAL_MOVER_GONE) {
+            return {move_next::over, MOVE_DIED};
         }
         if (moved >= 0) {
             return {move_next::after_the_move, moved};
@@ -924,7 +929,7 @@ move_phase special_movers(const move_record &st, int after) {
             verbalize("遅くなってすまない！");
         }
         mongone(mon);
-        return {move_next::over, 2};
+        return {move_next::over, MOVE_DIED};
     }
     if (ptr == &mons[PM_TENGU] && !rn2(5) && !mon->cancelled && !tele_restrict(mon)) {
         if (mon->hp < 7 || mon->peaceful || rn2(2)) {
@@ -932,7 +937,7 @@ move_phase special_movers(const move_record &st, int after) {
         } else {
             mnexto(mon);
         }
-        return {move_next::after_the_move, 1};
+        return {move_next::after_the_move, MOVE_MOVED};
     }
     return {move_next::general_step};
 }
@@ -1081,7 +1086,7 @@ move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
     int omx = st.omx, omy = st.omy;
     bool can_tunnel = st.can_tunnel;
     if ((u.x != nix || u.y != niy) && itsstuck(mon)) {
-        return {move_next::over, 3};
+        return {move_next::over, MOVE_BUSY};
     }
     if (can_tunnel && needspick(ptr) &&
         ((IS_ROCK(level.cells[nix][niy].terrain) && may_dig(nix, niy)) || closed_door(nix, niy))) {
@@ -1096,7 +1101,7 @@ move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
             mon->weapon_check = NEED_PICK_AXE;
         }
         if (mon->weapon_check >= NEED_PICK_AXE && mon_wield_item(mon)) {
-            return {move_next::over, 3};
+            return {move_next::over, MOVE_BUSY};
         }
     }
     if (chosen & ALLOW_U) {
@@ -1106,17 +1111,17 @@ move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
     if (nix == u.x && niy == u.y) {
         mon->believed_x = u.x;
         mon->believed_y = u.y;
-        return {move_next::over, 0};
+        return {move_next::over, MOVE_STAYED};
     }
     if ((chosen & ALLOW_M) || (nix == mon->believed_x && niy == mon->believed_y)) {
         monster *mtmp2 = m_at(nix, niy);
         if (!mtmp2) {
-            return {move_next::over, 3};
+            return {move_next::over, MOVE_BUSY};
         }
         notonhead = nix != mtmp2->x || niy != mtmp2->y;
         int mstatus = mattackm(mon, mtmp2);
         if (mstatus & FIGHT_ATTACKER_DIED) {
-            return {move_next::over, 2};
+            return {move_next::over, MOVE_DIED};
         }
         if ((mstatus & FIGHT_HIT) && !(mstatus & FIGHT_DEFENDER_DIED) && rn2(4) &&
             mtmp2->movement >= NORMAL_SPEED) {
@@ -1124,13 +1129,13 @@ move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
             notonhead = false;
             mstatus = mattackm(mtmp2, mon);
             if (mstatus & FIGHT_DEFENDER_DIED) {
-                return {move_next::over, 2};
+                return {move_next::over, MOVE_DIED};
             }
         }
-        return {move_next::over, 3};
+        return {move_next::over, MOVE_BUSY};
     }
     if (!m_in_out_region(mon, nix, niy)) {
-        return {move_next::over, 3};
+        return {move_next::over, MOVE_BUSY};
     }
     if (level.monster_grid[omx][omy] == mon) {
         level.monster_grid[omx][omy] = nullptr;
@@ -1145,7 +1150,7 @@ move_phase take_step(const move_record &st, int nix, int niy, long chosen) {
     if (mon->worm_number) {
         worm_move(mon);
     }
-    return {move_next::after_the_move, 1};
+    return {move_next::after_the_move, MOVE_MOVED};
 }
 
 // The general step: the approach, the goal among the objects it wants, and the best of the
@@ -1157,7 +1162,7 @@ move_phase general_step(move_record &st) {
     int &gx = st.gx, &gy = st.gy;
     appetites &like = st.like;
     if (u_swallowed() && !mon->fleeing && u.holder != mon) {
-        return {move_next::over, 1};
+        return {move_next::over, MOVE_MOVED};
     }
     int appr = approach_mode(st);
     if (!mon->peaceful || !rn2(10)) {
@@ -1184,7 +1189,7 @@ move_phase general_step(move_record &st) {
         minr = 1;
     }
     if (search_objects(st, minr)) {
-        return {move_next::after_the_move, 3};
+        return {move_next::after_the_move, MOVE_BUSY};
     }
     if (minr < SQSRCHRADIUS && appr == -1) {
         if (distmin(omx, omy, mon->believed_x, mon->believed_y) <= 3) {
@@ -1267,12 +1272,12 @@ move_phase general_step(move_record &st) {
     }
     if (is_unicorn(ptr) && rn2(2) && !tele_restrict(mon)) {
         (void)rloc(mon, false);
-        return {move_next::over, 1};
+        return {move_next::over, MOVE_MOVED};
     }
     if (mon->worm_number) {
         worm_nomove(mon);
     }
-    return {move_next::after_the_move, 0};
+    return {move_next::after_the_move, MOVE_STAYED};
 }
 
 // After a step: the trap, the door or bars, digging and the engulfed hero carried along; true
@@ -1285,7 +1290,7 @@ bool arrive(move_record &st) {
     // whether the hero sees it is taken where it stepped, before its trap and door
     bool seen = pos_in_sight(mon->x, mon->y);
     newsym(omx, omy);
-    if (mintrap(mon) >= 2) {
+    if (mintrap(mon) >= TRAP_DIED) {
         if (mon->x) {
             newsym(mon->x, mon->y);
         }
@@ -1319,7 +1324,7 @@ bool arrive(move_record &st) {
 }
 
 // What the monster did with what lies on the square it ends on: nothing to tell, picked
-// something up (which makes the move's result 3), or died of what it ate.
+// something up (which makes the move busy), or died of what it ate.
 enum class meal_end { nothing, picked_up, died };
 
 // Eating and picking up what lies on the square it ends on.
@@ -1330,17 +1335,17 @@ meal_end eat_and_pick_up(move_record &st) {
     if (like.set) {
         compute_appetites(mon, like);
     }
-    if (metallivorous(ptr) && meatmetal(mon) == 2) {
+    if (metallivorous(ptr) && meatmetal(mon) == MOVE_DIED) {
         return meal_end::died;
     }
     if (g_at(mon->x, mon->y) && like.gold) {
         mpickgold(mon);
     }
     if ((ptr == &mons[PM_GELATINOUS_CUBE] || ptr == &mons[PM_TASMANIAN_DEVIL]) &&
-        meatobj(mon) == 2) {
+        meatobj(mon) == MOVE_DIED) {
         return meal_end::died;
     }
-    if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == 2) {
+    if ((ptr == &mons[PM_GHOUL] || ptr == &mons[PM_GHAST]) && meatcorpse(mon) == MOVE_DIED) {
         return meal_end::died;
     }
     bool picked = false;
@@ -1383,20 +1388,20 @@ void take_cover(monster *mon, const species *ptr) {
     }
 }
 
-// The steps after a move of result 1 or 3; the move's result.
+// The steps after a move that moved or kept the monster busy; the move's result.
 int after_the_move(move_record &st, int mmoved) {
     monster *mon = st.mon;
-    if (mmoved == 1 || mmoved == 3) {
-        if (mmoved == 1 && arrive(st)) {
-            return 2;
+    if (mmoved == MOVE_MOVED || mmoved == MOVE_BUSY) {
+        if (mmoved == MOVE_MOVED && arrive(st)) {
+            return MOVE_DIED;
         }
         if (level.object_grid[mon->x][mon->y] && mon->can_move) {
             const meal_end meal = eat_and_pick_up(st);
             if (meal == meal_end::died) {
-                return 2;
+                return MOVE_DIED;
             }
             if (meal == meal_end::picked_up) {
-                mmoved = 3;
+                mmoved = MOVE_BUSY;
             }
         }
         take_cover(mon, st.ptr);

@@ -8,7 +8,12 @@ struct monster;
 int dochugw(monster *mon);
 // 1 when the monster died or must not be touched again this move.
 int dochug(monster *mon);
-// One step: 0 did not move, 1 moved, 2 died, 3 did not move and may not attack.
+// What a monster's move came to: m_move's answer, and that of the pets' mover it hands a pet to.
+constexpr int MOVE_STAYED = 0; // did not move; may still attack
+constexpr int MOVE_MOVED = 1;
+constexpr int MOVE_DIED = 2; // died, or must be taken as dead
+constexpr int MOVE_BUSY = 3; // did not move and may not attack: eating, picking up, fighting, stuck
+// One step of the monster; one of the answers above.
 int m_move(monster *mon, int after);
 // Where the monster believes the hero is.
 void set_apparxy(monster *mon);

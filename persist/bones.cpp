@@ -23,6 +23,7 @@
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/steed.h"
@@ -287,6 +288,8 @@ void savebones(object *corpse) {
     // the ball and chain lie in the bones as ordinary objects; only their own marks go, as the
     // ball may also be wielded, quivered or the alternate weapon, slots the dead hero's pack
     // empties through their routine below
+    // (ball and chain off the map, the hero dying on the way of a jump or a fall, lie at his feet)
+    lay_unplaced_bc();
     if (uball) {
         uball->worn_mask &= ~static_cast<int32_t>(WORN_BALL);
         if (uchain) {

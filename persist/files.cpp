@@ -14,6 +14,7 @@
 
 #include "core/decl.h"
 #include "core/pcmain.h"
+#include "core/record_io.h"
 #include "core/role.h"
 #include "display/jlib.h"
 #include "display/pline.h"
@@ -981,8 +982,10 @@ void set_savefile_name() {
 }
 
 void save_savefile_name(int fd) {
+    uint8_t name[sizeof SAVEF];
+    record_writer{name}.text(0, SAVEF);
     // a plain write: one the disk refuses is told with the file's name when it is closed
-    bwrite(fd, SAVEF, sizeof SAVEF);
+    bwrite(fd, name, sizeof name);
 }
 
 int create_savefile() {

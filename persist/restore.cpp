@@ -23,6 +23,7 @@
 #include "core/attrib.h"
 #include "core/botl.h"
 #include "core/decl.h"
+#include "core/exper.h"
 #include "core/kelmlib.h"
 #include "core/options.h"
 #include "core/pcmain.h"
@@ -416,7 +417,7 @@ std::vector<int> check_other_levels(int fd, int here, bool *ok) {
 
 bool game_holds_owner(int kind, uint32_t id) {
     return kind == TIMER_OBJECT ? find_oid(id) != nullptr
-                                : kind == TIMER_MONSTER && find_mid(id, 7) != nullptr;
+                                : kind == TIMER_MONSTER && find_mid(id, FIND_ANYWHERE) != nullptr;
 }
 
 // ---- the rules of the flags and the hero record -------------------------------------------
@@ -499,8 +500,8 @@ constexpr record_rule HERO_RULES[] = {
      [] { u.species_now = u.species_natural; }},
     {"lycanthropy", [] { return u.were_species == -1 || valid_species(u.were_species); },
      [] { u.were_species = -1; }},
-    {"experience level", [] { return u.exp_level >= 0 && u.exp_level <= 30; },
-     [] { u.exp_level = std::clamp<int32_t>(u.exp_level, 0, 30); }},
+    {"experience level", [] { return u.exp_level >= 0 && u.exp_level <= MAXULEV; },
+     [] { u.exp_level = std::clamp<int32_t>(u.exp_level, 0, MAXULEV); }},
     {"alignment", [] { return u.align_type >= -1 && u.align_type <= 1; },
      [] { u.align_type = int8_t(std::clamp<int>(u.align_type, -1, 1)); }},
     // (nothing rises from the grave)
@@ -618,7 +619,7 @@ void take_back_bc() {
             setworn(o, uint32_t(o->worn_mask));
         }
     }
-    lift_engulfed_bc();
+    lift_unplaced_bc();
 }
 
 int restlevelfile(int fd, int ledger) {

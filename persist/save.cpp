@@ -42,6 +42,7 @@
 #include "monsters/mondata.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/savelev.h"
@@ -305,7 +306,7 @@ bool mread_seek(int fd, const mread_mark *mark) {
 // ---- the fixed records, each written and read by one field list ----------------------------
 
 template <class IO> void fruit_fields(IO &io, fruit_entry &f) {
-    io.array(0, f.fname);
+    io.text(0, f.fname);
     io.field(32, f.fid);
     io.pointer(36, f.nextf);
 }
@@ -314,7 +315,7 @@ template <class IO> void sp_lev_fields(IO &io, special_level_node &n) {
     io.pointer(0, n.next);
     io.field(4, n.level.dnum);
     io.field(5, n.level.dlevel);
-    io.array(6, n.proto);
+    io.text(6, n.proto);
     io.field(21, n.bones_letter);
     io.field(22, n.variant_count);
     uint8_t *bits = reinterpret_cast<uint8_t *>(&n.flags);
@@ -523,8 +524,11 @@ void savegamestate(int fd, int mode) {
         if (u.steed) {
             put_int32(fd, int32_t(usteed_id));
         }
-        bwrite(fd, pl_character, sizeof pl_character);
-        bwrite(fd, pl_fruit, sizeof pl_fruit);
+        uint8_t names[sizeof pl_character + sizeof pl_fruit];
+        record_writer nw{names};
+        nw.text(0, pl_character);
+        nw.text(sizeof pl_character, pl_fruit);
+        bwrite(fd, names, sizeof names);
         put_int32(fd, current_fruit);
     }
     savefruitchn(fd, mode);
@@ -674,6 +678,10 @@ bool dosave0(bool ask) {
     // while the hero still looks about him, so that he remembers the pack he saw fall.
     let_go_the_dying();
     dmonsfree();
+    // Ball and chain off the map (engulfed, or a hangup in the middle of a move that lifted them)
+    // are written with the level, the one list that keeps them; first, so that the hold below
+    // finds them where the restored game will.
+    lay_unplaced_bc();
     // (while the hero still sees what is laid again, and remembers it)
     hold_bc_to_reader();
     // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
@@ -702,14 +710,13 @@ bool dosave0(bool ask) {
     // so even when it is made in the middle of an arrival, before the level's first file.
     const uint8_t here_info = level_info[here_ledger];
     level_info[here_ledger] |= LEVEL_FILE_EXISTS;
-    lay_engulfed_bc(); // written with the level, the one list that keeps them
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
     savelev(fd, here_ledger, SAVE_WRITE);
     savegamestate(fd, SAVE_WRITE);
     if (fd == failed_fd) {
         level_info[here_ledger] = here_info;
-        lift_engulfed_bc();
+        lift_unplaced_bc();
         return refuse_to_save(fd, 0);
     }
     savelev(-1, here_ledger, SAVE_FREE);

@@ -70,7 +70,8 @@ const char *level_file_refusal(int ledger);
 // staircase, a door or an arrival area of none names it).
 bool on_grid(int x, int y);
 
-// Writes the current level, held to its reader's rules first (hold_level_to_reader).
+// Writes the current level, held to its reader's rules first (hold_level_to_reader,
+// persist/hold.h).
 void savelev(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
 // truncated, or holding more than was written, or with a nonzero pid or ledger a record of
@@ -103,18 +104,25 @@ bool trap_record_ok(const trap &t);
 bool damage_record_ok(const shop_damage &d);
 // Whether each worn bit of a carried chain names a slot, and each slot one object.
 bool worn_masks_ok(const object *chain);
-// Holds the current level, and the pack and what is on its way between levels, to the rules their
-// readers refuse files by: whatever breaks one is told through impossible where it is met and
-// put right (mended, placed on the map, or used up), so that the file written is always one the
-// game reads. The level writer and the game-state writer call them before they write.
-void hold_level_to_reader();
-void hold_carried_to_reader();
-// Holds the ball and chain of a punished hero to their reader's rule (punishment_sound) as the
-// game is saved, the hero on the level written and still seeing it: ball and chain out of reach
-// are told and laid at his feet.
-void hold_bc_to_reader();
-// Cleared only by the tests of the readers, which must write what the writers would put right.
-extern bool writer_holds_to_reader;
+// The bits of a carried object's worn mask that name no slot, or a slot of `taken` (the slots
+// the objects before it in the chain wear): what worn_masks_ok refuses.
+uint32_t worn_bits_astray(uint32_t mask, uint32_t taken);
+
+// More of the reader's rules, which the writer's hold (persist/hold.h) keeps to as well.
+// Limits of a level's chains: how deep containers nest, and how many records the level holds.
+constexpr int MAX_CHAIN_DEPTH = 16;
+constexpr int32_t MAX_CHAIN_RECORDS = 20000;
+// The most fuel a light ever holds: what a charging or a full lamp gives.
+constexpr int32_t MAX_FUEL = 1500;
+// The kinds whose records may carry contents: containers and statues.
+bool holds_contents(int kind);
+// A vault guard that has let the hero go waits at (0, 0), off the map, for its corridor to close.
+bool parked_guard(const monster *m);
+// A terrain code of the table; what the display shows of any other is room floor.
+bool terrain_known(const map_cell &c);
+// Each corner of an arrival area's box and of the box inside it on the grids.
+struct arrival_area;
+bool area_ok(const arrival_area &a);
 
 void saveobjchn(int fd, object *chain, int mode);
 void savemonchn(int fd, monster *chain, int mode);

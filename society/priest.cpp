@@ -467,6 +467,12 @@ int move_special(monster *mon, bool in_his_shop, int8_t approach, bool hero_on_d
             int terrain = level.cells[nx][ny].terrain;
             bool usable = terrain == TER_ROOM || (mon->is_priest && terrain == TER_ALTAR) ||
                           (mon->is_shopkeeper && (!in_his_shop || is_fshk(mon)));
+            // the finder offers the hero's square and another monster's only to an attack (a
+            // confused mover is offered them all): this step attacks nothing, and two never
+            // share a square
+            if (info[i] & (ALLOW_U | ALLOW_M)) {
+                usable = false;
+            }
             if (!usable || (avoid && (info[i] & NOTONL))) {
                 continue;
             }

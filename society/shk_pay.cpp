@@ -74,10 +74,12 @@ long long purse_and_credit(const shop_extension *e) {
 
 enum { PAY_CANT = -1, PAY_BROKE = -2, PAY_SKIP = 0, PAY_SOME = 1, PAY_BOUGHT = 2 };
 
-// Offers one bill line; pass 0 (consumed) charges what was used up of it.
+// Offers one bill line; pass 0 (consumed) charges what was used up of it. A line bought goes
+// off the bill here, before the purchase is told.
 int pay_one(monster *shk, bill_entry *bp, object *obj, bool consumed, bool itemize, bool stashed) {
     shop_extension *e = eshk(shk);
     if (!obj->unpaid && !bp->used_up) {
+        drop_line(e, bp);
         impossible("Paid object on bill??");
         return PAY_BOUGHT;
     }
@@ -90,37 +92,48 @@ int pay_one(monster *shk, bill_entry *bp, object *obj, bool consumed, bool itemi
     if (consumed && bp->used_up) {
         q = bp->quantity;
     }
-    obj->quantity = q;
-    const uint8_t was_unpaid = obj->unpaid;
-    obj->unpaid = 0;
     const long amount = clamp32(static_cast<long long>(bp->price) * q);
-    auto restore = [&] {
-        obj->quantity = kept;
+    // The object is named as what is paid for (so many of it, no longer unpaid) only while the
+    // name is made: a word can wait on a key, and a save made there (a hang-up) must find the
+    // object as it is.
+    char name[OBJ_NAME_BUFSZ];
+    auto named_as_paid = [&](int32_t n, auto make) -> const char * {
+        const int32_t was_quantity = obj->quantity;
+        const uint8_t was_unpaid = obj->unpaid;
+        obj->quantity = n;
+        obj->unpaid = 0;
+        std::snprintf(name, sizeof name, "%s", make());
+        obj->quantity = was_quantity;
         obj->unpaid = was_unpaid;
+        return name;
     };
     if (itemize) {
         char question[MESSAGE_SIZE];
         std::snprintf(question, sizeof question, "%sは%ld%sです．買いますか？",
-                      q == 1 ? an(xname(obj)) : doname(obj), amount, currency(amount));
+                      named_as_paid(q, [&] { return q == 1 ? an(xname(obj)) : doname(obj); }),
+                      amount, currency(amount));
         if (yn_function(question, "yn", 'n') == 'n') {
-            restore();
             return PAY_SKIP;
         }
         if (!consumed && q < bp->quantity) {
-            obj->quantity = bp->quantity - q;
-            verbalize("それを買うまえに%sの使用料を%s", xname(obj),
+            verbalize("それを買うまえに%sの使用料を%s",
+                      named_as_paid(bp->quantity - q, [&] { return xname(obj); }),
                       shk->peaceful ? "払ってください．" : "払え！");
-            restore();
             return PAY_SKIP;
         }
     }
     if (purse_and_credit(e) < amount) {
-        You("%sの代金を支払うだけの金貨%s持ってない%s．", doname(obj),
-            e->credit ? "も預け金も" : "を", stash_suffix(stashed));
-        restore();
+        You("%sの代金を支払うだけの金貨%s持ってない%s．",
+            named_as_paid(q, [&] { return doname(obj); }), e->credit ? "も預け金も" : "を",
+            stash_suffix(stashed));
         return itemize ? PAY_SKIP : PAY_CANT;
     }
+    // The purchase is told once it is settled, its gold paid and its line off the bill or
+    // mended: a save at its word (a hang-up) keeps what was bought and what is still owed apart.
+    message_hold told_when_settled;
     pay(amount, shk);
+    obj->quantity = q;
+    obj->unpaid = 0;
     shk_names_obj(shk, obj,
                   consumed ? "%sの使用料として金貨%ld枚%sを支払った%s．"
                            : "%sを金貨%ld枚%sで買った%s．",
@@ -145,8 +158,10 @@ int pay_one(monster *shk, bill_entry *bp, object *obj, bool consumed, bool itemi
             obj->place = OBJ_FREE;
             dealloc_obj(obj);
         }
+        drop_line(e, bp);
         return PAY_BOUGHT;
     }
+    drop_line(e, bp);
     if (itemize) {
         win_update_inventory();
     }
@@ -328,7 +343,6 @@ int pay_bill_lines(monster *shk, bool paid, bool stashed) {
                 if (itemize) {
                     bot();
                 }
-                drop_line(e, &e->bill[i]);
                 break;
             }
         }

@@ -122,6 +122,16 @@ void move_guard_to(monster *guard, int x, int y) {
     newsym(x, y);
 }
 
+// The guard steps where it must go (the gold to pick up, the next square of its corridor) with
+// the square to itself: a monster standing there is sent away first.
+void step_guard_to(monster *guard, int x, int y) {
+    if (monster *mon = unburied_monster_at(x, y); mon && mon != guard) {
+        verbalize("目の前から消えろ，クソったれ！");
+        (void)rloc(mon, false);
+    }
+    move_guard_to(guard, x, y);
+}
+
 // The doorway the guard opened gets its wall back.
 void close_doorway(monster *guard) {
     guard_extension *e = egd(guard);
@@ -681,11 +691,7 @@ std::optional<int> gather_corridor_gold(const guard_turn &t) {
     } else if (gm == x && gn == y) {
         mpickgold(guard);
     } else {
-        if (monster *mon = unburied_monster_at(gm, gn)) {
-            verbalize("目の前から消えろ，クソったれ！");
-            (void)rloc(mon, false);
-        }
-        move_guard_to(guard, gm, gn);
+        step_guard_to(guard, gm, gn);
         mpickgold(guard);
         moved = true;
     }
@@ -814,7 +820,7 @@ int lead_on(const guard_turn &t) {
     }
     e->ogx = guard->x;
     e->ogy = guard->y;
-    move_guard_to(guard, s.x, s.y);
+    step_guard_to(guard, s.x, s.y);
     restfakecorr(guard);
     return 1;
 }

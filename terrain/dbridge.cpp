@@ -18,6 +18,7 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
@@ -294,8 +295,13 @@ void do_entity(entity *e) {
     }
     if (relocates && !e_at(newx, newy)) {
         if (is_hero_entity(e)) {
+            // carried over to the square next to him: a punished hero drags ball and chain after
+            // him as on a step, never left out of the chain's reach
+            bc_put put = bc_plan_put(newx, newy, true);
+            bc_move_for_put(put, newx, newy);
             u.x = static_cast<int8_t>(newx);
             u.y = static_cast<int8_t>(newy);
+            bc_lay_after_put(put);
         } else {
             if (level.monster_grid[oldx][oldy] == e->emon) {
                 level.monster_grid[oldx][oldy] = nullptr;

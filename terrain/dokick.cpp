@@ -39,6 +39,7 @@
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
 #include "hero/do.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
@@ -1567,7 +1568,9 @@ int jump(int magic) {
     int range = std::max(std::abs(cx - u.x), std::abs(cy - u.y));
     int ex = cx, ey = cy;
     const int from_x = u.x, from_y = u.y;
+    const bc_flight flight = bc_take_off();
     (void)walk_path(u.x, u.y, &ex, &ey, hurtle_step, &range);
+    bc_land(flight);
     if (In_sokoban(&u.level_now)) {
         change_luck(-1);
     }

@@ -1728,7 +1728,9 @@ void hurtle(int dx, int dy, int range, bool verbose) {
     }
     int ex = u.x + range * dx, ey = u.y + range * dy;
     int left = range;
+    const bc_flight flight = bc_take_off();
     (void)walk_path(u.x, u.y, &ex, &ey, hurtle_step, &left);
+    bc_land(flight);
     teleds(ex, ey, false);
 }
 

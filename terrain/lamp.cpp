@@ -117,9 +117,9 @@ void use_lamp(object *obj) {
             if (yn_function(question, "yn", 'n') == 'n') {
                 object *rest = splitobj(obj, obj->quantity - 1);
                 freeinv(rest);
-                obj->enchantment++; // keeps the two stacks apart while the rest comes back
+                // the two stacks stay apart while the rest comes back, the candle unchanged
+                const kept_from_merging apart(obj);
                 (void)hold_another_object(rest, "あなたは%sを落した！", doname(rest), nullptr);
-                obj->enchantment--;
             }
         }
         pline("%sは%s燃えあがった%s", Yname2(obj), hero_blind() ? "" : "明るく",

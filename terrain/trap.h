@@ -103,7 +103,11 @@ void dotrap(trap *t, unsigned trflags);
 // The steed shares the hero's trap: 0 untouched, 1 hurt and alive, 2 killed.
 int steedintrap(trap *t, object *missile);
 bool keep_saddle_with_steedcorpse(uint32_t steed_id, object *chain, object *saddle);
-// A monster meets the trap of its square: 0 free, 1 held, 2 died, 3 left the level.
+// A monster meets the trap of its square: one of these answers.
+constexpr int TRAP_FREE = 0;
+constexpr int TRAP_HELD = 1;
+constexpr int TRAP_DIED = 2;
+constexpr int TRAP_LEFT_LEVEL = 3;
 int mintrap(monster *mon);
 // A trap hits a monster; true when it died.
 bool thitm(int tlev, monster *mon, object *obj, int d_override, bool nocorpse);
@@ -118,7 +122,10 @@ bool rust_dmg(object *otmp, const char *ostr, int type, bool print, monster *vic
 bool burnarmor(monster *victim);
 // Fire on a chain of objects at (x, y) (here: the pile of a square); the count destroyed.
 int fire_damage(object *chain, bool force, bool here, int x, int y);
-void water_damage(object *chain, bool force, bool here);
+// Water on a chain of objects (here: the pile of a square); the count of the chain's own objects
+// destroyed (what a container lets in is not counted: the container stays), so that a caller
+// handing it one object learns that the object is gone.
+int water_damage(object *chain, bool force, bool here);
 // A tower of flame hits the hero, from the floor (box null) or from a trapped box.
 void dofiretrap(object *box);
 

@@ -385,9 +385,10 @@ int fire_damage(object *chain, bool force, bool here, int x, int y) {
     return destroyed;
 }
 
-void water_damage(object *chain, bool force, bool here) {
+int water_damage(object *chain, bool force, bool here) {
     const bool lethe = level.flags.lethe;
     const int luck = hero_luck();
+    int destroyed = 0;
     for (object *obj = chain, *next; obj; obj = next) {
         next = next_in(obj, here);
         (void)snuff_lit(obj);
@@ -403,7 +404,7 @@ void water_damage(object *chain, bool force, bool here) {
         if (obj->kind == ICE_BOX || obj->kind == SACK || obj->kind == BAG_OF_HOLDING ||
             obj->kind == BAG_OF_TRICKS || obj->kind == MEDICAL_KIT ||
             (obj->kind == OILSKIN_SACK && obj->cursed && !rn2(3))) {
-            water_damage(obj->contents, force, false);
+            (void)water_damage(obj->contents, force, false);
             continue;
         }
         if (!force && rn2(20) < luck + 5 - (lethe ? 7 : 0)) {
@@ -422,7 +423,8 @@ void water_damage(object *chain, bool force, bool here) {
             if (obj->kind == POT_ACID) {
                 pline("薬瓶が爆発した！");
                 destroy_here(obj);
-                break;
+                destroyed++;
+                continue;
             }
             if (!lethe) {
                 if (obj->erosion || obj->kind == POT_AMNESIA) {
@@ -526,6 +528,7 @@ void water_damage(object *chain, bool force, bool here) {
             }
         }
     }
+    return destroyed;
 }
 
 void dofiretrap(object *box) {

@@ -187,13 +187,14 @@ void move_into_trap(trap *t) {
     u.prev_y = u.y;
     u.x = static_cast<int8_t>(x);
     u.y = static_cast<int8_t>(y);
+    // ball and chain on the ground again before the leash is told of
+    if (uball) {
+        move_bc(0, bc_control, bx, by, cx, cy);
+    }
     u.moved = 1;
     newsym(u.prev_x, u.prev_y);
     vision_recalc(1);
     check_leash(u.prev_x, u.prev_y);
-    if (uball) {
-        move_bc(0, bc_control, bx, by, cx, cy);
-    }
     spoteffects(false);
     exercise(A_WIS, false);
 }

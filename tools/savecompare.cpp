@@ -1,13 +1,16 @@
-// Two saves of one game compared as the random-key sweep compares them (tools/random-keys.sh):
-// savecompare FIRST LAST. Silent with status 0 when the last holds the same game as the first
-// (outside what a restore changes); else the first difference, as an offset into the decoded
-// stream, and status 1; status 2 when a file cannot be read.
+// Saves of one game compared as the random-key sweep compares them (tools/random-keys.sh):
+// savecompare FIRST NEXT... Each save is compared with the one before it. Silent with status 0
+// when each holds the same game as the one before (outside what a restore changes, and whatever
+// order a restore gives the lists it turns round); else the first difference, as an offset into
+// the decoded stream with the record it lies in (and, of more than two saves, which two: "(saves
+// 2 and 3)"), and status 1; status 2 when a file cannot be read.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "support/save_compare.h"
+#include "tools/save_compare.h"
 
 namespace {
 
@@ -23,25 +26,31 @@ bool read_whole(const char *path, std::string &into) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: savecompare FIRST LAST\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: savecompare FIRST NEXT...\n");
         return 2;
     }
-    std::string first, last;
-    for (int i : {1, 2}) {
-        if (!read_whole(argv[i], i == 1 ? first : last)) {
+    std::vector<std::string> saves(size_t(argc - 1));
+    for (int i = 1; i < argc; i++) {
+        if (!read_whole(argv[i], saves[size_t(i - 1)])) {
             std::fprintf(stderr, "savecompare: cannot read %s\n", argv[i]);
             return 2;
         }
     }
-    if (first == last) {
-        return 0;
+    for (size_t i = 1; i < saves.size(); i++) {
+        if (saves[i] == saves[i - 1]) {
+            continue;
+        }
+        const std::string diff = save_compare::save_difference(
+            save_compare::decoded_save(saves[i - 1]), save_compare::decoded_save(saves[i]));
+        if (!diff.empty()) {
+            if (saves.size() > 2) {
+                std::printf("%s (saves %zu and %zu)\n", diff.c_str(), i, i + 1);
+            } else {
+                std::printf("%s\n", diff.c_str());
+            }
+            return 1;
+        }
     }
-    const std::string diff = test_support::save_difference(test_support::decoded_save(first),
-                                                           test_support::decoded_save(last));
-    if (diff.empty()) {
-        return 0;
-    }
-    std::printf("%s\n", diff.c_str());
-    return 1;
+    return 0;
 }

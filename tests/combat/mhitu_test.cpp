@@ -10,10 +10,13 @@
 
 #include "combat/attack.h"
 #include "combat/mhitu.h"
+#include "combat/polyself.h"
 #include "core/hero.h"
 #include "core/timeout.h"
 #include "display/light.h"
 #include "dungeon/mkobj.h"
+#include "hero/kelm.h"
+#include "magic/read.h"
 #include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/mon.h"
@@ -338,6 +341,74 @@ TEST_F(MonsterHitsTest, AnEngulferSwallowsTheHeroForAtLeastTwoTurnsAndLetsGo) {
     expels(cloud, cloud->form, true);
     EXPECT_FALSE(u_swallowed());
     EXPECT_EQ(u.holder, nullptr);
+}
+
+// A rider swallowed by an animal is taken in where he stands: the engulfer holds his square on
+// the map, the steed he is torn from lands beside him, and he is not carried off to a square of
+// his own away from the engulfer.
+TEST_F(MonsterHitsTest, ARiderSwallowedByAnAnimalIsTakenInOnHisSquareAndTheSteedPutBesideHim) {
+    monster *pony = put(PM_PONY, 13, 7);
+    ASSERT_NE(pony, nullptr);
+    pony->tameness = 10;
+    level.monster_grid[pony->x][pony->y] = nullptr;
+    pony->x = u.x;
+    pony->y = u.y;
+    u.steed = pony;
+    monster *worm = put(PM_PURPLE_WORM, 15, 8);
+    ASSERT_NE(worm, nullptr);
+    ASSERT_TRUE(is_animal(worm->form));
+    const int hero_x = u.x, hero_y = u.y;
+    for (int tries = 0; tries < 40 && !u_swallowed(); tries++) {
+        heal_hero();
+        set_apparxy(worm);
+        (void)mattacku(worm);
+    }
+    ASSERT_TRUE(u_swallowed());
+    EXPECT_TRUE(was_told("は突進しあなたを")) << test_support::listing(told());
+    EXPECT_EQ(u.steed, nullptr);
+    EXPECT_EQ(u.x, hero_x);
+    EXPECT_EQ(u.y, hero_y);
+    EXPECT_EQ(worm->x, u.x);
+    EXPECT_EQ(worm->y, u.y);
+    EXPECT_EQ(level.monster_grid[u.x][u.y], worm);
+    EXPECT_LE(dist2(pony->x, pony->y, u.x, u.y), 2);
+    EXPECT_EQ(level.monster_grid[pony->x][pony->y], pony);
+    expels(worm, worm->form, false);
+}
+
+// A hero whose touch stones the engulfer is never taken in: ball and chain stay where they lay,
+// nothing holds him, and the engulfer's statue stands on his square.
+TEST_F(MonsterHitsTest, AHeroWhoseTouchStonesTheEngulferKeepsBallAndChainWhereTheyLay) {
+    u.species_now = PM_COCKATRICE;
+    u.poly_hp = u.poly_hp_max = 100;
+    set_uasmon();
+    punish(nullptr);
+    movobj(uball, 12, 7);
+    movobj(uchain, 13, 7);
+    // (an engulfer with no other blow, whose bite would stone it first)
+    monster *engulfer = put(PM_TRAPPER, 15, 8);
+    ASSERT_NE(engulfer, nullptr);
+    engulfer->hidden = 0;
+    ASSERT_FALSE(resists_stoning(engulfer));
+    bool stoned = false;
+    for (int tries = 0; tries < 40 && !stoned; tries++) {
+        heal_hero();
+        set_apparxy(engulfer);
+        (void)mattacku(engulfer);
+        stoned = engulfer->hp <= 0;
+    }
+    EXPECT_TRUE(stoned) << test_support::listing(told());
+    EXPECT_TRUE(was_told("はあなたを飲みこんだ！")) << test_support::listing(told());
+    EXPECT_FALSE(u_swallowed());
+    EXPECT_EQ(u.holder, nullptr);
+    EXPECT_EQ(uball->place, OBJ_FLOOR);
+    EXPECT_EQ(uball->x, 12);
+    EXPECT_EQ(uchain->place, OBJ_FLOOR);
+    EXPECT_EQ(uchain->x, 13);
+    unpunish();
+    u.poly_hp = u.poly_hp_max = 0;
+    u.species_now = u.species_natural;
+    set_uasmon();
 }
 
 // A pet engulfer the hero has just killed from inside is not sent running: its death, not a

@@ -2,12 +2,15 @@
 // welded weapon stops it, and armour put on with its time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "combat/artifact.h"
+#include "combat/polyself.h"
 #include "combat/weapon.h"
 #include "core/hero.h"
 #include "core/timeout.h"
@@ -199,6 +202,125 @@ TEST_F(MonsterGear, ASaveAtAWieldingMessageKeepsWhatTheMonsterWields) {
         }
         mongone(m);
     }
+}
+
+// What a monster takes up in its hand is told by the name it has to the eye: never with the
+// remark of the hero's own wielded weapon (a stack "(装備している)", one piece "(...にしている)"
+// with the hero's hand word), though the weapon's slot is set before the word so that a save at
+// the word keeps it wielded.
+TEST_F(MonsterGear, AWeaponAMonsterWieldsIsToldByItsPlainNameAndASaveAtTheWordKeepsIt) {
+    struct row {
+        const char *what;
+        int kind;
+        int quantity;
+        bool cursed;
+        int hero_form; // NON_PM: his own
+        const char *told;
+        const char *welded; // the word after, or nothing
+    } rows[] = {
+        {"a one-handed weapon", DAGGER, 1, false, NON_PM, "丘オークは+0 短剣を装備した！", nullptr},
+        {"a stack", SPEAR, 2, false, NON_PM, "丘オークは2本の+0 槍を装備した！", nullptr},
+        {"a cursed weapon", DAGGER, 1, true, NON_PM, "丘オークは呪われた+0 短剣を装備した！",
+         "短剣は丘オークの手に癒着した！"},
+        {"the hero in a form without hands", DAGGER, 1, false, PM_JACKAL,
+         "丘オークは+0 短剣を装備した！", nullptr},
+    };
+    const auto own = u.species_now;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.hero_form != NON_PM) {
+            u.species_now = r.hero_form;
+            set_uasmon();
+        }
+        monster *m = bare(PM_HILL_ORC);
+        object *w = give(m, r.kind, r.cursed);
+        w->quantity = r.quantity;
+        m->weapon_check = 3;
+        messages.clear();
+        save_at_message::mon = m;
+        save_at_message::watched = "を装備した！";
+        save_at_message::wielded_read.clear();
+        save_at_message::wielded_live.clear();
+        save_at_message::told = windowprocs.win_putstr;
+        windowprocs.win_putstr = save_at_message::putstr;
+        EXPECT_EQ(mon_wield_item(m), 1);
+        windowprocs.win_putstr = save_at_message::told;
+        EXPECT_EQ(m->wielded, w);
+        std::vector<std::string> expected = {r.told};
+        if (r.welded) {
+            expected.push_back(r.welded);
+        }
+        EXPECT_TEXT_EQ(messages, expected);
+        ASSERT_EQ(save_at_message::wielded_read.size(), 1u);
+        EXPECT_EQ(save_at_message::wielded_read[0], r.kind) << "read back wielding it";
+        u.species_now = own;
+        set_uasmon();
+        mongone(m);
+    }
+}
+
+// A save made at the word of armour a monster puts on writes it wearing the new piece and not the
+// old one; what each was worn as, read back.
+struct save_at_wearing {
+    static inline monster *mon = nullptr;
+    static inline uint32_t mon_mask_read = 0;
+    static inline std::vector<std::pair<int, int32_t>> pieces_read; // kind, worn mask
+    static inline void (*told)(winid, int, const char *) = nullptr;
+
+    static void putstr(winid w, int attr, const char *text) {
+        told(w, attr, text);
+        if (std::string(text).find("を身につけた．") == std::string::npos) {
+            return;
+        }
+        int pipe_ends[2];
+        ASSERT_EQ(pipe(pipe_ends), 0);
+        monster *next = mon->next;
+        mon->next = nullptr;
+        bufon();
+        savemonchn(pipe_ends[1], mon, SAVE_WRITE);
+        bflush(pipe_ends[1]);
+        bclose(pipe_ends[1]);
+        mon->next = next;
+        minit();
+        bool ok = false;
+        monster *read = restmonchn(pipe_ends[0], false, &ok);
+        close(pipe_ends[0]);
+        ASSERT_TRUE(ok);
+        ASSERT_NE(read, nullptr);
+        mon_mask_read = read->worn_mask;
+        pieces_read.clear();
+        for (object *o = read->inventory; o; o = o->next) {
+            pieces_read.emplace_back(o->kind, o->worn_mask);
+        }
+        free_monster_chain(read);
+    }
+};
+
+TEST_F(MonsterGear, ArmourAMonsterChangesIsToldByItsPlainNameAndASaveAtTheWordKeepsItOn) {
+    monster *m = bare(PM_HILL_ORC);
+    object *leather = give(m, LEATHER_ARMOR);
+    m_dowear(m, true); // worn from its making, without a word
+    ASSERT_TRUE(leather->worn_mask & WORN_BODY_ARMOR);
+    object *plate = give(m, PLATE_MAIL);
+    messages.clear();
+    save_at_wearing::mon = m;
+    save_at_wearing::told = windowprocs.win_putstr;
+    windowprocs.win_putstr = save_at_wearing::putstr;
+    m_dowear(m, false);
+    windowprocs.win_putstr = save_at_wearing::told;
+    EXPECT_TEXT_EQ(messages, std::vector<std::string>{
+                                 "丘オークは呪われていない+0 革鎧をはずして呪われていない+0 "
+                                 "板金鎧を身につけた．"});
+    EXPECT_EQ(plate->worn_mask, int32_t(WORN_BODY_ARMOR));
+    EXPECT_EQ(leather->worn_mask, 0);
+    EXPECT_TRUE(save_at_wearing::mon_mask_read & WORN_BODY_ARMOR);
+    const std::vector<std::pair<int, int32_t>> worn_read = {{PLATE_MAIL, int32_t(WORN_BODY_ARMOR)},
+                                                            {LEATHER_ARMOR, 0}};
+    std::vector<std::pair<int, int32_t>> got = save_at_wearing::pieces_read;
+    std::sort(got.begin(), got.end(), [](auto a, auto b) { return a.first < b.first; });
+    EXPECT_EQ(got, worn_read) << "the new piece worn, the old one not, as told";
+    EXPECT_EQ(m->frozen_timer, objects[LEATHER_ARMOR].delay + objects[PLATE_MAIL].delay);
+    mongone(m);
 }
 
 TEST_F(MonsterGear, APickAxeWantedBehindAWeldedWeapon) {

@@ -3,6 +3,7 @@
 // petrifying steed under a rider who changed, armour being put on as it breaks, and hiding in
 // water.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/hero.h"
 #include "core/hero_fixture.h"
 #include "core/rnd.h"
+#include "display/light.h"
 #include "hero/kelm.h"
 #include "magic/do_wear.h"
 #include "magic/eat.h"
@@ -190,6 +192,89 @@ TEST_F(PolyselfTest, AFormWhoseBreathNoRayCarriesHasNoBreathToUse) {
         EXPECT_TRUE(said("あなたの持っている特殊能力はどれも受動的だ．"));
         EXPECT_EQ(u.energy, 50);
         rehumanize();
+    }
+}
+
+// The light the hero gives as the light sources hold it (0 none); more than one is a fault.
+int hero_light() {
+    int range = 0, count = 0;
+    for (light_source *ls = light_base; ls; ls = ls->next) {
+        if (ls->type == LS_MONSTER && ls->owner == &youmonst) {
+            range = ls->range;
+            count++;
+        }
+    }
+    return count > 1 ? -count : range;
+}
+
+// The light the forms of these cases give (a radius of 1 shines as 2).
+int light_of_form() {
+    if (!upolyd()) {
+        return 0;
+    }
+    switch (u.species_now) {
+    case PM_FIRE_VAMPIRE:
+    case PM_WAX_GOLEM:
+        return 2;
+    case PM_YELLOW_LIGHT:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// Every word told with the form and its light apart: a save made at one (a hang-up) would keep
+// a form without its light, or a light without its form.
+std::vector<std::string> told_out_of_light;
+
+void note_light_of_line(const char *text) {
+    capture_hero_line(text);
+    if (hero_light() != light_of_form()) {
+        told_out_of_light.emplace_back(text);
+    }
+}
+
+// The hero's light is his form's at every word of every change: taken with a form that gives
+// light, and given up with it whichever way it goes (another form, the way back, a new body, a
+// stoning golem's change to stone).
+TEST_F(PolyselfTest, TheHerosLightIsHisFormsAtEveryWordOfEveryChange) {
+    struct change_case {
+        const char *what;
+        int from; // the form the hero has first; NON_PM his own
+        std::function<void()> change;
+    };
+    const change_case cases[] = {
+        {"taking a form that gives light", NON_PM, [] { (void)polymon(PM_FIRE_VAMPIRE); }},
+        {"from one light to a brighter one", PM_FIRE_VAMPIRE,
+         [] { (void)polymon(PM_YELLOW_LIGHT); }},
+        {"a wax golem turned to stone", PM_WAX_GOLEM, [] { (void)polymon(PM_STONE_GOLEM); }},
+        {"the way back when the form's hit points run out", PM_FIRE_VAMPIRE,
+         [] {
+             u.poly_hp = 0;
+             rehumanize();
+         }},
+        {"a new body of the hero's own kind", PM_FIRE_VAMPIRE, [] { newman(); }},
+    };
+    for (const change_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        while (hero_light() > 0) {
+            del_light_source(LS_MONSTER, &youmonst);
+        }
+        windowprocs.win_raw_print = note_light_of_line;
+        told_out_of_light.clear();
+        if (c.from != NON_PM) {
+            ASSERT_TRUE(polymon(c.from));
+        }
+        c.change();
+        EXPECT_EQ(hero_light(), light_of_form());
+        EXPECT_TRUE(told_out_of_light.empty()) << test_support::listing(told_out_of_light);
+        EXPECT_FALSE(said("del_light_source")) << test_support::listing(hero_lines());
+        windowprocs.win_raw_print = capture_hero_line;
+        while (hero_light() > 0) {
+            del_light_source(LS_MONSTER, &youmonst);
+        }
     }
 }
 

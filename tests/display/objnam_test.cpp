@@ -106,6 +106,13 @@ protected:
         obj->age = 1;
         return obj;
     }
+    // The object lies in the hero's pack, worn in the slots given: only his objects are named
+    // with slot remarks.
+    static object *in_pack(object *obj, int32_t worn) {
+        obj->place = OBJ_INVENT;
+        obj->worn_mask = worn;
+        return obj;
+    }
     void name(object *obj, const char *text) {
         std::strcpy(reinterpret_cast<named_object *>(obj)->name, text);
         obj->name_length = static_cast<uint8_t>(std::min<size_t>(std::strlen(text) + 1, 255));
@@ -344,32 +351,81 @@ TEST_F(ObjectNames, ChargedItemsHideTheUncursedWordButRingsKeepIt) {
     ring->bless_known = 1;
     ring->detail_known = 1;
     ring->enchantment = 1;
-    ring->worn_mask = WORN_LEFT_RING;
+    in_pack(ring, WORN_LEFT_RING);
     EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(左手)");
     ring->worn_mask = WORN_RIGHT_RING;
     EXPECT_TEXT_EQ(doname(ring), "呪われていない+1 飾りの指輪(右手)");
 }
 
 TEST_F(ObjectNames, WieldedAlternateAndQuiveredRemarks) {
-    object *one = make(DAGGER);
-    one->worn_mask = WORN_WEAPON;
+    object *one = in_pack(make(DAGGER), WORN_WEAPON);
     EXPECT_TEXT_EQ(doname(one), "短剣(手にしている)");
-    object *two = make(DAGGER, 2);
-    two->worn_mask = WORN_WEAPON;
+    object *two = in_pack(make(DAGGER, 2), WORN_WEAPON);
     EXPECT_TEXT_EQ(doname(two), "2本の短剣(装備している)");
     mrg_to_wielded = true;
     EXPECT_TEXT_EQ(doname(two), "2本の短剣");
     mrg_to_wielded = false;
 
-    object *spare = make(DAGGER);
-    spare->worn_mask = WORN_ALTERNATE_WEAPON;
+    object *spare = in_pack(make(DAGGER), WORN_ALTERNATE_WEAPON);
     EXPECT_TEXT_EQ(doname(spare), "短剣(予備の武器;装備していない)");
     u.two_weapon = 1;
     EXPECT_TEXT_EQ(doname(spare), "短剣(左手にしている)");
 
-    object *quiver = make(ARROW, 20);
-    quiver->worn_mask = WORN_QUIVER;
+    object *quiver = in_pack(make(ARROW, 20), WORN_QUIVER);
     EXPECT_TEXT_EQ(doname(quiver), "20本の矢(装填している)");
+}
+
+TEST_F(ObjectNames, SlotRemarksAreTheHerosOwnAndThoseOfAMonsterPackListedAsItsOwn) {
+    // a monster sets the same worn bits in its own pack (its weapon in hand before the word of
+    // its wielding): in a message its object reads as it looks, whatever the hero's own body
+    monster mon{};
+    mon.form = &mons[PM_HILL_ORC];
+    struct row {
+        const char *what;
+        int kind;
+        int quantity;
+        int32_t worn;
+        const char *heros;  // in the hero's pack
+        const char *others; // in a monster's pack, on the floor, or free
+    } rows[] = {
+        {"a one-handed weapon", DAGGER, 1, int32_t(WORN_WEAPON), "短剣(手にしている)", "短剣"},
+        {"a stack", SPEAR, 2, int32_t(WORN_WEAPON), "2本の槍(装備している)", "2本の槍"},
+        {"a suit", LEATHER_ARMOR, 1, int32_t(WORN_BODY_ARMOR), "革鎧(身につけている)", "革鎧"},
+        {"an amulet", AMULET_OF_ESP, 1, int32_t(WORN_AMULET), "円形の魔除け(身につけている)",
+         "円形の魔除け"},
+        {"a ring", RIN_ADORNMENT, 1, int32_t(WORN_LEFT_RING), "木の指輪(左手)", "木の指輪"},
+        // what only a monster wears, or what is chained to the hero, tells so wherever it is
+        {"a saddle", SADDLE, 1, int32_t(WORN_SADDLE), "鞍(身につけている)", "鞍(身につけている)"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        object *obj = make(r.kind, r.quantity);
+        obj->worn_mask = r.worn;
+        for (int form : {NON_PM, PM_JACKAL}) {
+            SCOPED_TRACE(form == NON_PM ? "the hero's own form" : "the hero a jackal");
+            youmonst.form = form == NON_PM ? nullptr : &mons[form];
+            obj->place = OBJ_MINVENT;
+            obj->link.carrier = &mon;
+            EXPECT_TEXT_EQ(doname(obj), r.others) << "a monster's";
+            obj->place = OBJ_FLOOR;
+            obj->link.next_here = nullptr;
+            EXPECT_TEXT_EQ(doname(obj), r.others) << "on the floor";
+            obj->place = OBJ_FREE;
+            EXPECT_TEXT_EQ(doname(obj), r.others) << "free";
+        }
+        youmonst.form = nullptr;
+        obj->place = OBJ_INVENT;
+        EXPECT_TEXT_EQ(doname(obj), r.heros);
+        // a monster's possessions listed with its own body words show its slots as the hero's
+        obj->place = OBJ_MINVENT;
+        obj->link.carrier = &mon;
+        pack_listed_as_own = &mon;
+        EXPECT_TEXT_EQ(doname(obj), r.heros);
+        monster other{};
+        obj->link.carrier = &other;
+        EXPECT_TEXT_EQ(doname(obj), r.others) << "another monster's pack";
+        pack_listed_as_own = nullptr;
+    }
 }
 
 TEST_F(ObjectNames, CandelabrumCandlesAndLamps) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/cmd.h"
 #include "core/hero.h"
 #include "persist/end.h"
 #include "persist/files.h"
@@ -94,6 +95,45 @@ TEST_F(Messages, NorepShowsOnceWhileOnTheLine) {
     tty_clear_qzwindow(WIN_MESSAGE);
     Norep("同じ");
     EXPECT_TEXT_EQ("同じ", row(0)) << "after the line was cleared it shows again";
+}
+
+// A hold keeps what is told until it ends (nested holds until the outermost), and a question
+// asked meanwhile has what was held told before it, the holding going on after the answer.
+std::string line_at_the_question;
+
+char answer_yes(const char *, const char *, char) {
+    line_at_the_question = toplines;
+    return 'y';
+}
+
+TEST_F(Messages, AHoldTellsWhatItKeptAtItsEndAndBeforeAQuestion) {
+    {
+        message_hold outer;
+        pline("一");
+        {
+            message_hold inner;
+            You("二");
+        }
+        EXPECT_STREQ("", toplines) << "the inner hold's end tells nothing";
+        outer.release();
+        EXPECT_TEXT_EQ("一  あなたは二", toplines);
+        pline("三");
+        EXPECT_TEXT_EQ("一  あなたは二  三", toplines) << "a hold released holds no more";
+    }
+    tty_clear_qzwindow(WIN_MESSAGE);
+    toplines[0] = '\0';
+    auto saved = windowprocs.win_yn_function;
+    windowprocs.win_yn_function = answer_yes;
+    {
+        message_hold hold;
+        pline("先");
+        EXPECT_EQ('y', yn_function("問？", "yn", 'n'));
+        EXPECT_TEXT_EQ("先", line_at_the_question);
+        pline("後");
+        EXPECT_TEXT_EQ("先", toplines) << "held again after the answer";
+    }
+    EXPECT_TEXT_EQ("先  後", toplines);
+    windowprocs.win_yn_function = saved;
 }
 
 TEST_F(Messages, YouHearTakesItsAdverb) {

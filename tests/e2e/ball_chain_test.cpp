@@ -173,6 +173,149 @@ TEST(BallAndChain, AJumpOutOfTheBallsReachTakesBallAndChainToTheLanding) {
     EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
 }
 
+// A game hung up in the middle of a move (at a --More-- the move's messages bring) and restored:
+// the writer found nothing to put right, ball and chain lie with the hero in the restored game,
+// and that game saves again as it was.
+struct hung_up_move {
+    std::string levels;
+    std::string keys;     // up to the --More-- the hang-up comes at
+    std::string more;     // what the top line shows there
+    bool trap_told_first; // looking at the hero's square tells of a trap before the objects
+};
+
+void expect_hang_up_keeps_ball_and_chain(const hung_up_move &m) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, m.levels), OPTIONS};
+    game_run run = run_game({"-n", "-u", VALKYRIE}, dir.path(), env, m.keys);
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_TRUE(shows(top_row(run), m.more + "--More--")) << run.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> saved_env = {laid_levels(saved, m.levels), OPTIONS};
+    run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env, m.keys + "hangup\n");
+    EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
+    // what lies here once the restore's greeting is taken away (the game is not saved again)
+    game_run restored = run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env,
+                                 std::string("sp\n:\n") + (m.trap_told_first ? "sp\n" : ""));
+    ASSERT_EQ(restored.status, 3) << restored.out;
+    EXPECT_TRUE(shows(restored.screen, "鉄の鎖")) << restored.screen;
+    EXPECT_TRUE(shows(restored.screen, "重い鉄球")) << restored.screen;
+}
+
+// A jump over two seen traps tells the first at the second: the hero is on his way there, two
+// squares from where he leapt, and ball and chain go with him, where they were left behind out of
+// his reach and the save told it and laid them at his feet.
+TEST(BallAndChain, AHangUpInTheMiddleOfAJumpFindsBallAndChainWithTheHero) {
+    const std::string levels = chained_levels("object 24 11 [ jumping boots\n"
+                                              "trap 25 11 seen squeaky board\n"
+                                              "trap 26 11 seen squeaky board\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run shod = play(levels, read_then(s, "ll,"));
+    ASSERT_EQ(shod.status, 3) << shod.out;
+    const char boots = letter_of(shod.screen, "靴");
+    ASSERT_NE(boots, 0) << shod.screen;
+    // ball, chain and hero in a row; the jump (M-j) three squares east
+    const std::string keys = greeting_keys +
+                             named_keys(read_then(s, "ll," + std::string("W") + boots)) + "0xea\n" +
+                             named_keys("lll.");
+    expect_hang_up_keeps_ball_and_chain(
+        {levels, keys, "あなたはきしむ床板の真上を通過した．", true});
+}
+
+// Falling through a trap door with the ball in hand, the hero drops it on arrival: ball and chain
+// are between the levels then, and a save there keeps them, where it lost both.
+TEST(BallAndChain, AHangUpInTheMiddleOfAFallKeepsBallAndChain) {
+    const std::string levels = chained_levels("trap 23 11 trap door\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    const std::string keys = greeting_keys + named_keys(read_then(s, ",l"));
+    expect_hang_up_keeps_ball_and_chain(
+        {levels, keys, "落し扉があなたの足元に開いた！  驚いてあなたは鉄球を落した．", false});
+}
+
+// A drawbridge that closes on the hero in its doorway crushes him or, when he jumps clear,
+// carries him onto its span over the moat: ball and chain come along, where they stayed out of
+// his reach on the far side of the wall. The hero's jump is drawn: the clocks are tried in turn
+// for one where he makes it.
+TEST(BallAndChain, ADrawbridgeClosingOnTheHeroCarriesBallAndChainWithHim) {
+    // the hero walks from the stairs up through the doorway, picks up the wand and the scroll in
+    // the corridor, reads it and comes back down: ball, chain and hero in a line through the wall
+    std::string levels = "level 1 quiet\nhero hp 100\nobject 25 7 ? punishment\n"
+                         "object 25 8 +5 / locking\ndrawbridge 25 10 north open\n"
+                         "\n\n\n\n\n\n\n"
+                         "                         #\n"
+                         "                         #\n"
+                         "                    ------------\n"
+                         "                    |..........|\n"
+                         "                    |..........|\n"
+                         "                    |....<.....|\n"
+                         "                    |..........|\n"
+                         "                    ------------\n";
+    const std::string keys = "kkkk,k,";
+    bool carried = false;
+    for (int n = 0; n < 24 && !carried; n++) {
+        const std::string clock = std::to_string(1704067200L + 86413L * n);
+        SCOPED_TRACE(clock);
+        const auto env_in = [&](const temp_game_dir &dir) {
+            std::map<std::string, std::string> env = {laid_levels(dir, levels), OPTIONS};
+            env["MORVANE_CLOCK"] = clock;
+            return env;
+        };
+        temp_game_dir looked;
+        game_run picked = run_game({"-n", "-u", VALKYRIE}, looked.path(), env_in(looked),
+                                   greeting_keys + named_keys(keys + "i"));
+        const char scroll = letter_of(picked.screen, "と書かれた巻物");
+        const char wand = letter_of(picked.screen, "の杖");
+        if (!scroll || !wand) {
+            continue; // (a kit that takes the letters differently)
+        }
+        // the scroll read, its --More-- taken away, back to the doorway, the wand zapped south
+        const std::string zap =
+            greeting_keys + named_keys(keys + "r" + scroll + "_jjz" + wand + "j_");
+        temp_game_dir zapped;
+        game_run run = run_game({"-n", "-u", VALKYRIE}, zapped.path(), env_in(zapped), zap);
+        if (run.status != 3 || !shows(top_row(run), "あなたは岩のように沈んだ．")) {
+            continue; // crushed by the portcullis
+        }
+        carried = true;
+        temp_game_dir saved;
+        const std::map<std::string, std::string> saved_env = env_in(saved);
+        run_game({"-n", "-u", VALKYRIE}, saved.path(), saved_env, zap + "hangup\n");
+        EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+        EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, saved_env, "Alice.sav"), "");
+    }
+    EXPECT_TRUE(carried) << "on some clock the hero jumps clear onto the span";
+}
+
+// A room made dark round a punished hero (a cursed scroll of light) lifts ball and chain while
+// the squares go dark and lays them down again where they lay, where they were laid on the map's
+// corner, out of the hero's reach, and the save told it.
+TEST(BallAndChain, DarknessRoundTheHeroLeavesBallAndChainWhereTheyLay) {
+    // the scroll of light lies two squares east of the punishment, the walk there stretches the
+    // chain: ball, chain, hero
+    const std::string levels = chained_levels("object 24 11 cursed ? light\n");
+    const std::string s = scroll_letter(levels);
+    ASSERT_NE(s[0], 0);
+    game_run picked = play(levels, read_then(s, "ll,"));
+    ASSERT_EQ(picked.status, 3) << picked.out;
+    const char light = letter_of(picked.screen, "巻物");
+    ASSERT_NE(light, 0) << picked.screen;
+    const std::string keys =
+        greeting_keys + named_keys(read_then(s, "ll,r" + std::string(1, light)));
+    game_run run = play(levels, read_then(s, "ll,r" + std::string(1, light)));
+    ASSERT_EQ(run.status, 3) << run.out;
+    // (the ball two squares off lies in the dark now, out of sight)
+    EXPECT_NE(map_row(run, 11).find("_@"), std::string::npos) << run.screen;
+
+    temp_game_dir saved;
+    const std::map<std::string, std::string> env = {laid_levels(saved, levels), OPTIONS};
+    run_game({"-n", "-u", VALKYRIE}, saved.path(), env, keys + "hangup\n");
+    EXPECT_EQ(read_file(saved.file("paniclog")), "") << "the save found nothing to put right";
+    EXPECT_EQ(e2e::resave_fault({"-n", "-u", VALKYRIE}, saved, env, "Alice.sav"), "");
+}
+
 TEST(BallAndChain, BallAndChainGoDownTheStairsAndSurviveARestore) {
     const std::string levels = chained_levels();
     const std::string s = scroll_letter(levels);

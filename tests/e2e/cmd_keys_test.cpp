@@ -48,6 +48,29 @@ TEST(CommandKeys, SpaceIsABadCommandShownOnce) {
     EXPECT_EQ(row(run, 0), "' 'コマンド？") << run.screen;
 }
 
+// A key that is no command is named as the player types it, a control byte never written raw
+// (the screen would take a carriage return or a bell as one): a meta control key is M-^X.
+TEST(CommandKeys, AnUnknownKeyIsNamedAsTyped) {
+    struct c {
+        const char *keys;
+        const char *told;
+    } cases[] = {
+        {"0x8d\n", "'M-^M'コマンド？"},
+        {"0x81\n", "'M-^A'コマンド？"},
+        {"0x01\n", "'^A'コマンド？"}, // nothing to repeat yet
+        {"0xf8\n", "'M-x'コマンド？"},
+        // M-a is a command: after the fight prefix, which takes no such key, it is named whole
+        {"F\n0xe1\n", "'FM-a'コマンド？"},
+        {"F\n0x8d\n", "'FM-^M'コマンド？"},
+    };
+    for (const c &k : cases) {
+        SCOPED_TRACE(k.keys);
+        game_run run = play(k.keys, "!cmdassist");
+        ASSERT_EQ(run.status, 3) << run.out;
+        EXPECT_EQ(row(run, 0), k.told) << run.screen;
+    }
+}
+
 TEST(CommandKeys, CountedSearchTakesItsTurns) {
     struct c {
         std::string options;

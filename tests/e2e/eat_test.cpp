@@ -251,4 +251,43 @@ TEST(EatE2e, ASpinachTinGivesStrengthAndSixHundredNutrition) {
     EXPECT_EQ(run.screen.find("缶詰"), std::string::npos) << run.screen;
 }
 
+TEST(EatE2e, OneOfAStackIsEatenAndTheRestStaysTheStackItWasWithItsName) {
+    // the piece begun is split off and put back by itself: the merge checks that keep it apart
+    // read the stack's name where it lies (under the sanitizer build a read past the piece
+    // ends the game); a pill may leave the hero seeing things, which renames every kind but not
+    // the count
+    struct row {
+        const char *what;
+        const char *object;
+        bool named;
+        const char *left; // in the pack's line of the stack afterwards
+        const char *gone; // not in it
+    } rows[] = {
+        {"three named pills", "3 % pill", true, "2錠の", "3錠"},
+        {"two named pills", "2 % pill", true, "", "錠の"},
+        {"three pills", "3 % pill", false, "2錠の", "3錠"},
+        {"three named corpses", "3 % corpse [newt]", true, "2体の", "3体"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::string object = std::string("object 23 11 ") + r.object + "\n";
+        const std::string name =
+            r.named ? "0x23\nname\n^J\ny\n" + picked() + "Gorgonzola\n^J\n" : "";
+        game_run named = play(object, "l\n" + name + "i\n");
+        ASSERT_EQ(named.status, 3) << named.out;
+        if (r.named) {
+            ASSERT_TRUE(test_support::holds(named.screen, "Gorgonzolaと名づけられた"));
+        }
+        game_run run = play(object, "l\n" + name + "e\n" + picked() + repeat_key("sp", 3) + "i\n");
+        ASSERT_EQ(run.status, 3) << run.out << run.screen;
+        EXPECT_EQ(run.out.find("Sanitizer"), std::string::npos) << run.out;
+        const size_t line = run.screen.find(picked().substr(0, 1) + " - ");
+        ASSERT_NE(line, std::string::npos) << "the rest is still in the pack\n" << run.screen;
+        const std::string left = run.screen.substr(line, run.screen.find('\n', line) - line);
+        EXPECT_TRUE(test_support::holds(left, r.left));
+        EXPECT_EQ(left.find(r.gone), std::string::npos) << left;
+        EXPECT_EQ(left.find("食べかけの"), std::string::npos) << "the piece begun is eaten";
+    }
+}
+
 } // namespace

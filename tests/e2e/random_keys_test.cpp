@@ -199,9 +199,10 @@ TEST(SweepKeys, SecondKindNeverEndsTheGameOrItsKeys) {
 
 // tools/random-keys.sh on `build` with `options` before it and `numbers` after it; its work
 // directory lies inside `tmp`. The output, and the status in `status`.
+// `env`, if given, is put before the command (assignments).
 std::string sweep(const std::string &tmp, const std::string &build, const std::string &options,
-                  const std::string &numbers, int &status) {
-    const std::string cmd = "TMPDIR='" + tmp +
+                  const std::string &numbers, int &status, const std::string &env = "") {
+    const std::string cmd = env + " TMPDIR='" + tmp +
                             "' bash '" MORVANE_SOURCE_DIR "/tools/random-keys.sh' " + options +
                             " '" + build + "' " + numbers + " 2>&1; echo \"status $?\"";
     std::string out = capture_output(cmd);
@@ -249,25 +250,29 @@ TEST(SweepKeys, SweepOfEitherKindSavesRestoresAndComparesEveryGame) {
 }
 
 // A build directory whose zethrun is the real one but for what it does to the save before the
-// sweep's restores (`before_restore`, shell commands on "$save"), and, given `first_game`, the
-// first game played by those shell commands in place of the sweep's.
+// sweep's restores of it (`before_restore`, shell commands on "$save", run when the save is the
+// one the sweep kept as `kept`: save.0 at the end of a game, cut.0 at a cut between pieces), and,
+// given `first_game`, the first game played by those shell commands in place of the sweep's.
+// Each start is logged to `starts` in the build directory: its key script, and "restore" when a
+// save was there to restore.
 std::string build_with(const temp_game_dir &dir, const std::string &before_restore,
-                       const std::string &first_game = "") {
+                       const std::string &first_game = "", const std::string &kept = "save.0") {
     const std::string build = dir.file("build");
     mkdir(build.c_str(), 0755);
     for (const char *part : {"keydraw", "savecompare", "qzshare", "qzushare"}) {
         symlink((std::string(MORVANE_GAMEDIR) + "/" + part).c_str(), (build + "/" + part).c_str());
     }
-    std::string script = "#!/bin/sh\n";
+    std::string script = "#!/bin/sh\n"
+                         "saved=; ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 && saved=' restore'\n"
+                         "echo \"${MORVANE_KEYS##*/}$saved\" >>\"$(dirname \"$0\")/starts\"\n";
     if (!first_game.empty()) {
         script += "ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 || { " + first_game + "; }\n";
     }
     if (!before_restore.empty()) {
-        script +=
-            "for save in \"$ZETHRUNDIR\"/*.sav; do\n"
-            "  [ \"$save\" != \"$ZETHRUNDIR/first.sav\" ] && [ -f \"$ZETHRUNDIR/first.sav\" ] &&\n"
-            "    cmp -s \"$save\" \"$ZETHRUNDIR/first.sav\" && { " +
-            before_restore + "; }\ndone\n";
+        script += "for save in \"$ZETHRUNDIR\"/*.sav; do\n"
+                  "  [ -f \"$ZETHRUNDIR/" +
+                  kept + "\" ] && cmp -s \"$save\" \"$ZETHRUNDIR/" + kept + "\" && { " +
+                  before_restore + "; }\ndone\n";
     }
     write_file(build + "/zethrun", script + "exec '" ZETHRUN_PATH "' \"$@\"\n");
     chmod((build + "/zethrun").c_str(), 0755);
@@ -344,9 +349,81 @@ TEST(SweepKeys, RefusedOrChangedSaveIsFound) {
                                  e2e::decoded_save(read_file(other.file("Rnd0.sav"))));
         ASSERT_NE(differ, "");
         EXPECT_TRUE(has(out, "run 0 (clock 1704067200, 20 keys, kind 1): the saves differ at " +
-                                 differ + "\n"))
+                                 differ + " (saves 1 and 2)\n"))
             << out;
     }
+}
+
+// Played in pieces, a game is hung up at the end of each piece and goes on from the restore of
+// that save; at each cut the save is restored and hung up at once besides, and at the end the
+// game has its save round; the pieces together are the run's keys, each ended by a hang-up.
+TEST(SweepKeys, PiecesEndInAHangUpAndTheNextGoesOnFromTheRestore) {
+    temp_game_dir dir;
+    const std::string build = build_with(dir, "");
+    int status = 0;
+    const std::string out =
+        sweep(dir.path(), build, "--pieces 3", "1 30 1704067200 1", status, "KEEP_RUNS=1");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(has(out, "random-keys: 1 runs of 30 keys of kind 1 in 3 pieces, nothing found"))
+        << out;
+    EXPECT_TRUE(has(out, "1 lived to their last key, saved and restored as they were")) << out;
+    EXPECT_EQ(read_file(dir.file("build/starts")), "piece.1\n"
+                                                   "keys.hangup restore\n"
+                                                   "piece.2 restore\n"
+                                                   "keys.hangup restore\n"
+                                                   "piece.3 restore\n"
+                                                   "keys.restored restore\n"
+                                                   "keys.hangup restore\n"
+                                                   "keys.escape restore\n");
+    const std::string run =
+        capture_output("ls -d '" + dir.path() + "'/morvane-keys-*/run0 | tr -d '\\n'");
+    ASSERT_FALSE(run.empty());
+    std::string pieces;
+    for (int p = 1; p <= 3; p++) {
+        const std::string piece = read_file(run + "/piece." + std::to_string(p));
+        ASSERT_TRUE(piece.ends_with("hangup\n")) << p;
+        EXPECT_EQ(lines_of(piece).size(), 11u) << p;
+        pieces += piece.substr(0, piece.size() - 7);
+    }
+    EXPECT_EQ(pieces, read_file(run + "/keys"));
+}
+
+// A restore at a cut that brings back another game than the one saved is found there, with the
+// cut it was met at and the first offset that differs.
+TEST(SweepKeys, AGameChangedByTheRestoreAtACutIsFoundThere) {
+    temp_game_dir dir, other;
+    run_game({"-n", "-u", "Rnd0", "-@"}, other.path(), {{"MORVANE_CLOCK", "1800000000"}},
+             "sp\nsp\nsp\nsp\nhangup\n");
+    ASSERT_FALSE(read_file(other.file("Rnd0.sav")).empty());
+    const std::string build = build_with(dir,
+                                         "cp \"$save\" '" + other.file("first.sav") + "'; cp '" +
+                                             other.file("Rnd0.sav") + "' \"$save\"",
+                                         "", "cut.0");
+    int status = 0;
+    const std::string out = sweep(dir.path(), build, "--pieces 2", "1 20 1704067200 1", status);
+    EXPECT_EQ(status, 1) << out;
+    const std::string differ =
+        e2e::save_difference(e2e::decoded_save(read_file(other.file("first.sav"))),
+                             e2e::decoded_save(read_file(other.file("Rnd0.sav"))));
+    ASSERT_NE(differ, "");
+    EXPECT_TRUE(
+        has(out, "run 0 (clock 1704067200, 20 keys, kind 1, 2 pieces): the saves at the cut "
+                 "after piece 1 differ at " +
+                     differ + " (saves 1 and 2)\n"))
+        << out;
+}
+
+// A build directory that is not there is told with the commands that make it.
+TEST(SweepKeys, AMissingBuildDirectoryIsToldWithTheCommandThatMakesIt) {
+    temp_game_dir dir;
+    int status = 0;
+    const std::string missing = dir.file("build-san");
+    const std::string out = sweep(dir.path(), missing, "", "1", status);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_TRUE(has(out, "random-keys: no build directory " + missing)) << out;
+    EXPECT_TRUE(has(out, "MORVANE_CMAKE_FLAGS=-DMORVANE_SANITIZE=ON tools/test.sh " + missing))
+        << out;
+    EXPECT_TRUE(has(out, "-B " + missing + " -G Ninja -DMORVANE_SANITIZE=ON")) << out;
 }
 
 } // namespace

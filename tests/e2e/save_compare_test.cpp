@@ -1,16 +1,19 @@
-// Saves compared after a restore (support/save_compare.h) through the real binary: a hallucinating
+// Saves compared after a restore (tools/save_compare.h) through the real binary: a hallucinating
 // hero's save comes back the same, though the restore's redrawing gives every object and trap in
 // sight a new random memory, and what else the level's map holds is still compared, cell by cell
 // however its runs are cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "e2e/run_game.h"
 #include "e2e/save_bytes.h"
+#include "support/random_keys.h"
 
 namespace {
 
@@ -66,7 +69,7 @@ void play_and_hang_up(saved_game &g, bool hallucinating) {
 // cells: the same map cut otherwise than the game cuts it.
 std::string recut(const std::string &save, const std::vector<uint64_t> &cells, size_t end,
                   size_t run) {
-    std::string out = save.substr(0, test_support::kMapAt);
+    std::string out = save.substr(0, save_compare::map_offset());
     for (size_t i = 0; i < cells.size();) {
         size_t n = 1;
         while (n < run && i + n < cells.size() && cells[i + n] == cells[i]) {
@@ -96,11 +99,11 @@ TEST(SaveCompare, AHallucinatingHerosSaveComesBackTheSameOutsideTheMemoriesHeMap
     play_and_hang_up(g, true);
     ASSERT_FALSE(g.save.empty());
     const std::string a = e2e::decoded_save(g.save);
-    ASSERT_TRUE(test_support::hallucinating(a, e2e::hero_record_at(a)));
+    ASSERT_TRUE(save_compare::hallucinating(a, e2e::hero_record_at(a)));
     EXPECT_EQ(e2e::resave_fault(kDebugger, g.dir, g.env, "tolmen.sav"), "");
     // the restore did map the things in sight anew, and at random
     const std::string last = e2e::decoded_save(read_file(g.dir.file("tolmen.sav")));
-    EXPECT_NE(test_support::map_of_save(a).cells, test_support::map_of_save(last).cells);
+    EXPECT_NE(save_compare::map_of_save(a).cells, save_compare::map_of_save(last).cells);
 }
 
 // What the compare leaves out for a hallucinating hero it leaves out for him alone, and nothing
@@ -113,8 +116,8 @@ TEST(SaveCompare, TheMapIsComparedCellByCellAndOnlyAHallucinatedMemoryIsLeftOut)
         play_and_hang_up(g, hallucinating);
         ASSERT_FALSE(g.save.empty());
         const std::string a = e2e::decoded_save(g.save);
-        const test_support::saved_map map = test_support::map_of_save(a);
-        ASSERT_EQ(map.cells.size(), test_support::kMapCells);
+        const save_compare::saved_map map = save_compare::map_of_save(a);
+        ASSERT_EQ(map.cells.size(), save_compare::map_cells());
         const size_t at = first_cell_with_object(map.cells);
         ASSERT_LT(at, map.cells.size());
         const std::string where =
@@ -148,15 +151,17 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     g.env = {laid_levels(g.dir, strewn_room), {"MORVANEOPTIONS", "time,pettype:none"}};
     run_game(kDebugger, g.dir.path(), g.env, "sp\nsp\nsp\nsp\nl\nE\n-\n^M\nElbereth\n^M\nhangup\n");
     const std::string now = e2e::decoded_save(read_file(g.dir.file("tolmen.sav")));
-    const test_support::saved_map map = test_support::map_of_save(now);
-    ASSERT_EQ(map.cells.size(), test_support::kMapCells);
+    const save_compare::saved_map map = save_compare::map_of_save(now);
+    ASSERT_EQ(map.cells.size(), save_compare::map_cells());
     const size_t text = now.find(std::string("Elbereth\0", 9), map.end);
     ASSERT_NE(text, std::string::npos);
-    const size_t rec = text - test_support::kEngravingRecordSize;
-    const size_t turn_at = rec + test_support::kEngravingTurnInRecord;
-    const uint32_t turn = test_support::hero_word(now, map.end, 0);
-    ASSERT_EQ(test_support::hero_word(now, rec, 0), 9u);
-    ASSERT_LE(test_support::hero_word(now, turn_at, 0), turn); // written in the dust at once
+    const std::vector<save_compare::engraving_place> engravings = save_compare::engravings_of(now);
+    ASSERT_EQ(engravings.size(), 1u);
+    ASSERT_EQ(engravings[0].end, text + 9);
+    const size_t rec = engravings[0].record, turn_at = engravings[0].time;
+    const uint32_t turn = save_compare::save_word(now, map.end); // the level's turn
+    ASSERT_EQ(save_compare::save_word(now, rec), 9u);
+    ASSERT_LE(save_compare::save_word(now, turn_at), turn); // written in the dust at once
 
     const auto with_turn = [&](uint32_t t) {
         std::string s = now;
@@ -167,24 +172,81 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     };
     // as saved while it was being written, and as the restore finishes it
     const std::string unfinished = with_turn(turn + 3), finished = with_turn(turn);
-    const std::string engraving =
-        ", in the level of ledger 1 (the hero's): an engraving, its byte ";
-    const std::string where = "byte " + std::to_string(turn_at) + " (hero record " +
-                              std::to_string(long(turn_at) - long(e2e::hero_record_at(now))) + ")" +
-                              engraving + "16";
+    const size_t hero = e2e::hero_record_at(now);
+    ASSERT_NE(hero, std::string::npos);
+    const int x = now[rec + 12], y = now[rec + 13];
+    const auto at = [&](size_t i, const std::string &field) {
+        return "byte " + std::to_string(i) + " (hero record " +
+               std::to_string(long(i) - long(hero)) +
+               "), in the level of ledger 1 (the hero's): the engraving at (" + std::to_string(x) +
+               ", " + std::to_string(y) + "), its byte " + std::to_string(i - rec - 4) + " (" +
+               field + ")";
+    };
+    const std::string where = at(turn_at, "readable turn");
     EXPECT_EQ(e2e::save_difference(unfinished, finished), "");
     EXPECT_EQ(e2e::save_difference(finished, unfinished), where);
     EXPECT_EQ(e2e::save_difference(unfinished, with_turn(turn + 1)), where);
     EXPECT_EQ(e2e::save_difference(with_turn(turn), with_turn(turn - 1)), where);
     std::string moved = finished;
     moved[rec + 12]++; // its column
-    EXPECT_EQ(e2e::save_difference(unfinished, moved),
-              "byte " + std::to_string(rec + 12) + " (hero record " +
-                  std::to_string(long(rec + 12) - long(e2e::hero_record_at(now))) + ")" +
-                  engraving + "8");
+    EXPECT_EQ(e2e::save_difference(unfinished, moved), at(rec + 12, "column"));
+    // another text finished by the restore is another engraving: its text is told
     std::string rewritten = finished;
     rewritten[text] = 'e';
-    EXPECT_EQ(e2e::save_difference(unfinished, rewritten), where); // not the same engraving
+    EXPECT_EQ(e2e::save_difference(unfinished, rewritten), at(text, "its text"));
+}
+
+// Two processes that play the same keys on the same clock write the same save, byte for byte
+// but for the stamp each game draws for itself: nothing that the heap or an earlier, longer text
+// left in memory is written. Each process fills what it allocates with a byte of its own (the
+// C library's and the address sanitizer's fill alike), so a byte written without being set
+// differs between the two.
+TEST(SaveBytes, TwoProcessesPlayingOneGameWriteTheSameBytes) {
+    const typed_names names = {{"oil lamp", "long sword", "scroll of teleportation"},
+                               {"newt", "gnome lord", "watchman"}};
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    struct row {
+        const char *what;
+        bool rich, debug;
+        std::string keys;
+    } rows[] = {
+        {"a wishing game on the rich laid levels", true, true,
+         varied_key_lines(5, 1500, sweep_skip, names, true)},
+        {"a walk through made levels", false, false, played_key_lines(7, 1500, sweep_skip)},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        const std::vector<std::string> args =
+            r.debug ? std::vector<std::string>{"-D", "-n", "-u", "tolmen", "-@"}
+                    : std::vector<std::string>{"-n", "-u", "Rnd", "-@"};
+        const std::string save = r.debug ? "tolmen.sav" : "Rnd.sav";
+        std::vector<std::string> saves;
+        for (const char *fill : {"17", "34"}) {
+            temp_game_dir dir;
+            std::map<std::string, std::string> env = {
+                {"MORVANEOPTIONS", "fruit:mango"},
+                {"MALLOC_PERTURB_", fill},
+                {"ASAN_OPTIONS", std::string(asan ? asan : "") + ":malloc_fill_byte=" + fill +
+                                     ":max_malloc_fill_size=1048576"}};
+            if (r.rich) {
+                env["MORVANE_LEVELS"] = MORVANE_SOURCE_DIR "/tests/support/rich_levels.txt";
+            }
+            run_game(args, dir.path(), env, r.keys + "hangup\n");
+            saves.push_back(e2e::decoded_save(read_file(dir.file(save))));
+            ASSERT_NE(e2e::hero_record_at(saves.back()), std::string::npos)
+                << "no whole save of the game (" << fill << ")";
+        }
+        for (std::string &s : saves) {
+            for (size_t at : save_compare::stamp_offsets(s)) {
+                s.replace(at, 4, 4, '\0');
+            }
+        }
+        ASSERT_EQ(saves[0].size(), saves[1].size());
+        const auto differ = std::mismatch(saves[0].begin(), saves[0].end(), saves[1].begin());
+        const size_t at = size_t(differ.first - saves[0].begin());
+        EXPECT_EQ(at, saves[0].size())
+            << "byte " << at << ", " << save_compare::record_at(saves[0], at);
+    }
 }
 
 } // namespace

@@ -210,10 +210,47 @@ TEST(ShopsE2e, TheBillAndTheDebtSurviveASaveInTheShop) {
     ASSERT_TRUE(shows(before, "借りがある")) << before.screen;
     game_run save = run_game(who, dir.path(), env, kStart + owing + "S\ny\n");
     ASSERT_EQ(save.status, 0) << save.out << save.screen;
-    game_run after = run_game(who, dir.path(), env, "sp\nsp\n$\nsp\n");
+    // the report tells of the shop he stands in, then of the debt, as it did before the save
+    game_run after = run_game(who, dir.path(), env, "sp\nsp\n$\nsp\nsp\n");
     ASSERT_EQ(after.status, 3) << after.out;
     EXPECT_EQ(top_line(after), top_line(before)) << after.screen;
     EXPECT_EQ(status_gold(after), status_gold(before)) << after.screen;
+}
+
+TEST(ShopsE2e, CandlesLitInHandAreBilledAsUsedAndASaveTakesThemAsTheyAre) {
+    // the shop's two candles picked up and wielded, then all lit: the keeper bills them as used
+    // while they stay in hand and burn; the bill's copy is worn by nobody and burns nowhere, so
+    // the save writes it without a word and the game comes back as it was
+    const std::string candles = "object 42 10 2 fuel 400 ( wax candle\n";
+    const std::string lit = kToDoor + steps('l', 4) + ",\nsp\nw\ne\nsp\na\ne\ny\nsp\n";
+    game_run before = play(candles, lit + "$\nsp\n");
+    ASSERT_EQ(before.status, 3) << before.out;
+    ASSERT_TRUE(shows(before, "借りがある")) << before.screen;
+    game_run told = play(candles, lit + "^P\n");
+    ASSERT_TRUE(shows(told, "「灯をつけたなら，買ってもらおう！」")) << told.screen;
+
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, kShop + candles), kOptions};
+    const std::vector<std::string> who = {"-u", "Alice-val-hum-fem"};
+    game_run save = run_game(who, dir.path(), env, kStart + lit + "S\ny\n");
+    ASSERT_EQ(save.status, 0) << save.out << save.screen;
+    EXPECT_EQ(save.screen.find("savelev"), std::string::npos) << save.screen;
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    const std::string saved = read_file(dir.file("Alice.sav"));
+    ASSERT_FALSE(saved.empty());
+    // each look in a game of its own, restored from the bytes of that save
+    auto restored = [&](const std::string &keys) {
+        temp_game_dir again;
+        write_file(again.file("Alice.sav"), saved);
+        return run_game(who, again.path(), {laid_levels(again, kShop + candles), kOptions}, keys);
+    };
+    game_run owed = restored("sp\nsp\n$\n");
+    ASSERT_EQ(owed.status, 3) << owed.out;
+    EXPECT_TRUE(shows(owed, top_line(before))) << owed.screen;
+    game_run pack = restored("sp\nsp\ni\n");
+    ASSERT_EQ(pack.status, 3) << pack.out;
+    EXPECT_TRUE(shows(pack, "(光っている)(装備している)")) << pack.screen;
+    EXPECT_FALSE(shows(pack, "未払い")) << pack.screen;
 }
 
 } // namespace

@@ -148,4 +148,39 @@ TEST(UsedUpInASlot, EveryWayOfUsingUpAnObjectInASlotLeavesTheSlotEmpty) {
     }
 }
 
+// A room with water east of the hero's staircase: boots of water walking to the west of it, to be
+// picked up as e on the step there, and three potions of acid (apart: one blessed, one cursed)
+// with a sack north-west of it, picked up as f to i on the step onto them.
+const std::string WATER_ROOM = "level 1 quiet\n"
+                               "object 21 10 [ water walking boots\n"
+                               "object 21 9 ! acid\n"
+                               "object 21 9 blessed ! acid\n"
+                               "object 21 9 cursed ! acid\n"
+                               "object 21 9 ( sack\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<}.......|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+
+TEST(UsedUpByTheSquare, APotionOfAcidDroppedIntoWaterBurstsAndIsGone) {
+    // boots on, the potions and the sack taken up, then onto the water and each potion dropped:
+    // water spares one a time in four, so three give a burst whatever the clock, and one that
+    // burst is never laid down (under the sanitizer build a read of it ends the game)
+    const std::string walk = keys("sp sp sp sp h W e k n l");
+    game_run run = play(WATER_ROOM, walk + keys("d g d h d i d f ^P"));
+    ASSERT_EQ(run.status, 3) << run.out << run.screen;
+    EXPECT_EQ(run.out.find("Sanitizer"), std::string::npos) << run.out;
+    EXPECT_TRUE(shows(run.screen, "あなたは発泡性の薬を置いた．  薬瓶が爆発した！"));
+    EXPECT_TRUE(shows(run.screen, "あなたは鞄を置いた．"));
+
+    // and the game goes on with the pack and the square as they are: no potion is left carried
+    game_run after = play(WATER_ROOM, walk + keys("d g d h d i d f h i"));
+    ASSERT_EQ(after.status, 3) << after.out << after.screen;
+    EXPECT_TRUE(shows(after.screen, "a - +1 槍")) << "the pack is shown";
+    EXPECT_EQ(after.screen.find("発泡性の薬"), std::string::npos) << after.screen;
+    EXPECT_EQ(after.screen.find("鞄"), std::string::npos) << after.screen;
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "magic/worn.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
+#include "society/shk.h"
 #include "terrain/dbridge.h"
 #include "terrain/trap.h"
 #include "tests/hero/objects_fixture.h"
@@ -314,6 +315,38 @@ TEST_F(ObjectsTest, AnObjectDroppedIntoWaterStaysThere) {
     EXPECT_EQ(dagger->place, OBJ_FLOOR);
     EXPECT_EQ(level.object_grid[u.x][u.y], dagger);
     level.cells[u.x][u.y].terrain = TER_ROOM;
+}
+
+TEST_F(ObjectsTest, APotionOfAcidThatBurstsInWaterIsUsedUpThereAndASackLettingWaterInStays) {
+    // water spares an object one time in four at no luck: each try is either a burst, told and
+    // the potion gone, or the potion laid in the water as it came
+    const int x = u.x + 1, y = u.y;
+    level.cells[x][y].terrain = TER_POOL;
+    in_sight(x, y);
+    int bursts = 0;
+    for (int i = 0; i < 40; i++) {
+        SCOPED_TRACE(i);
+        cmdtest::messages.clear();
+        object *acid = make(POT_ACID);
+        const bool gone = flooreffects(acid, x, y, "落ちる");
+        EXPECT_EQ(gone, told("薬瓶が爆発した！")) << "used up exactly when it burst";
+        if (gone) {
+            bursts++;
+        } else {
+            EXPECT_EQ(acid->kind, POT_ACID);
+            EXPECT_EQ(acid->place, OBJ_FREE);
+            dealloc_obj(acid);
+        }
+        // what bursts inside a sack is the sack's loss, not the sack: it stays to be laid there
+        object *sack = make(SACK);
+        (void)add_to_container(sack, make(POT_ACID));
+        EXPECT_FALSE(flooreffects(sack, x, y, "落ちる"));
+        EXPECT_EQ(sack->kind, SACK);
+        delete_contents(sack);
+        dealloc_obj(sack);
+    }
+    EXPECT_GT(bursts, 0);
+    level.cells[x][y].terrain = TER_ROOM;
 }
 
 TEST_F(ObjectsTest, ACrysknifeLeftBehindTurnsBackIntoATooth) {

@@ -1,4 +1,5 @@
 // Inventory listings: class names, entry lines, the inventory menu and the class listing.
+#include "combat/polyself.h"
 #include "magic/wield.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
@@ -260,6 +261,40 @@ TEST_F(PackTest, AMonstersGoldIsListedButNeverChosenNorKept) {
     mon.inventory = nullptr;
     dagger->place = OBJ_FREE;
     dealloc_obj(dagger);
+}
+
+TEST_F(PackTest, AMonstersListedEquipmentShowsItsSlotsInItsOwnBodyWords) {
+    // the hero a jackal: the orc's weapon is in its hand, not in the hero's forepaw; and once
+    // the listing is over the orc's weapon is named as it looks again
+    const auto own = u.species_now;
+    u.species_now = PM_JACKAL;
+    set_uasmon();
+    monster mon{};
+    mon.form = &mons[PM_HILL_ORC];
+    mon.species_number = PM_HILL_ORC;
+    object *dagger = make(DAGGER);
+    dagger->next = nullptr;
+    dagger->place = OBJ_MINVENT;
+    dagger->link.carrier = &mon;
+    dagger->worn_mask = int32_t(WORN_WEAPON);
+    mon.inventory = dagger;
+    mon.wielded = dagger;
+    cmdtest::menu_answers = {};
+    (void)display_minventory(&mon, 0, "装備：");
+    ASSERT_EQ(menus.size(), 1u);
+    bool weapon_line = false;
+    for (const auto &l : menus[0].lines) {
+        weapon_line |= l.text.find("短剣(手にしている)") != std::string::npos;
+    }
+    EXPECT_TRUE(weapon_line) << test_support::as_utf8(menus[0].lines.back().text);
+    EXPECT_EQ(std::string(doname(dagger)).find("にしている"), std::string::npos);
+    EXPECT_EQ(youmonst.form, &mons[PM_JACKAL]) << "the hero's body given back";
+    mon.inventory = nullptr;
+    dagger->place = OBJ_FREE;
+    dagger->worn_mask = 0;
+    dealloc_obj(dagger);
+    u.species_now = own;
+    set_uasmon();
 }
 
 TEST_F(PackTest, AMonsterWithNothingWornShowsTheEmptyLine) {

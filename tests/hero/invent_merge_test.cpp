@@ -1,5 +1,6 @@
 // Stacking: the merge predicate over its rules, the merge itself, and merge prediction.
 #include "display/getpos.h"
+#include "magic/eat.h"
 #include "magic/wield.h"
 #include "tests/hero/invent_fixture.h"
 
@@ -166,6 +167,71 @@ TEST_F(PackTest, NamedAndUnnamedCorpsesStayApart) {
     EXPECT_FALSE(mergable(b, a));
     dealloc_obj(a);
     dealloc_obj(b);
+}
+
+TEST_F(PackTest, AnObjectKeptFromMergingJoinsNoStackUntilTheKeepingEnds) {
+    object *stack = addinv(oname(make(PILL, 2), "Gorgonzola"));
+    object *like = oname(make(PILL), "Gorgonzola");
+    ASSERT_TRUE(mergable(stack, like));
+    {
+        const kept_from_merging apart(like);
+        EXPECT_FALSE(mergable(stack, like));
+        EXPECT_FALSE(mergable(like, stack));
+        {
+            const kept_from_merging inner(stack); // a keeping within another
+            EXPECT_FALSE(mergable(stack, like));
+        }
+        EXPECT_FALSE(mergable(like, stack)) << "the outer keeping holds again";
+        EXPECT_EQ(addinv(like), like) << "it takes a letter of its own";
+        EXPECT_EQ(pack_size(), 2);
+        EXPECT_EQ(like->extra_length, 0) << "nothing of it was changed for the keeping";
+        EXPECT_STREQ(obj_name(like), "Gorgonzola");
+    }
+    EXPECT_TRUE(mergable(stack, like));
+}
+
+TEST_F(PackTest, ABegunPieceOfANamedStackComesBackApartAndTheStackKeepsItsName) {
+    // a pill has no nutrition to eat away: the piece and the stack differ in nothing the checks
+    // of food compare, and the names are compared where they lie (the sanitizer build stops a
+    // read past the piece)
+    struct row {
+        const char *what;
+        int kind;
+        int32_t quantity;
+        const char *name;
+    } rows[] = {
+        {"three named pills", PILL, 3, "Gorgonzola"},
+        {"two named pills", PILL, 2, "Gorgonzola"},
+        {"three pills", PILL, 3, nullptr},
+        {"three named corpses", CORPSE, 3, "Gorgonzola"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        object *food = make(r.kind, r.quantity);
+        if (r.kind == CORPSE) {
+            food->species = PM_NEWT;
+            food->total_weight = static_cast<uint32_t>(weight(food));
+        }
+        if (r.name) {
+            food = oname(food, r.name);
+        }
+        object *stack = addinv(food);
+        const char letter = stack->letter;
+        object *piece = touchfood(stack);
+        ASSERT_NE(piece, stack);
+        EXPECT_EQ(piece->quantity, 1);
+        EXPECT_EQ(piece->place, OBJ_INVENT);
+        EXPECT_EQ(stack->quantity, r.quantity - 1);
+        EXPECT_EQ(stack->letter, letter);
+        EXPECT_EQ(pack_size(), 2) << "the piece has a letter of its own";
+        EXPECT_EQ(piece->extra_length, 0);
+        if (r.name) {
+            EXPECT_STREQ(obj_name(stack), r.name);
+            EXPECT_STREQ(obj_name(piece), r.name);
+        }
+        useupall(piece);
+        useupall(stack);
+    }
 }
 
 TEST_F(PackTest, AWieldedAndAQuiveredStackMergeWielded) {

@@ -214,6 +214,28 @@ TEST_F(StatusTest, SicknessWorsensIsCuredByKindAndKeepsAShortCause) {
     EXPECT_STREQ(u.sick_cause, "");
 }
 
+// The cause of sickness is set whole: a shorter cause, or a cure, leaves nothing of the one
+// before in the field, which the hero's record writes whole.
+TEST_F(StatusTest, ACauseOfSicknessSetAnewLeavesNothingOfTheOneBefore) {
+    const std::string longer = "腐った肉と腐った卵と腐った何かを食べて";
+    for (bool cured : {false, true}) {
+        SCOPED_TRACE(cured ? "cured" : "a shorter cause");
+        make_sick(100, longer.c_str(), false, SICK_NONVOMITABLE);
+        ASSERT_EQ(std::string(u.sick_cause), longer);
+        if (cured) {
+            make_sick(0, nullptr, false, SICK_ALL);
+        } else {
+            make_sick(50, "何か", false, SICK_NONVOMITABLE);
+        }
+        const size_t kept = std::strlen(u.sick_cause);
+        EXPECT_EQ(kept, cured ? 0u : std::strlen("何か"));
+        for (size_t i = kept; i < sizeof u.sick_cause; i++) {
+            ASSERT_EQ(u.sick_cause[i], '\0') << "byte " << i;
+        }
+        make_sick(0, nullptr, false, SICK_ALL);
+    }
+}
+
 TEST_F(StatusTest, TheEyesOfTheOverworldHideBlindnessButNotItsMoments) {
     object *eyes = make(LENSES);
     eyes->artifact = ART_EYES_OF_THE_OVERWORLD;

@@ -11,6 +11,7 @@
 #include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/save.h"
 #include "society/shk.h"
 #include "support/game_state.h"

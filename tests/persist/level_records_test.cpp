@@ -6,10 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "core/decl.h"
+#include "core/options.h"
 #include "core/record_io.h"
+#include "dungeon/dungeon.h"
 #include "dungeon/level.h"
 #include "dungeon/mkobj.h"
 #include "monsters/makemon.h"
+#include "persist/save.h"
 #include "persist/savelev.h"
 #include "society/shk.h"
 #include "terrain/trap.h"
@@ -410,5 +414,53 @@ TEST(CellRecord, EveryFieldLandsAtItsByteAndBit) {
         const uint64_t word = cell_word(cell);
         EXPECT_EQ(uint32_t(word), get32(out));
         EXPECT_EQ(uint32_t(word >> 32), get32(out + 4));
+    }
+}
+
+// A text field of a record is written up to its ending zero and then as zeros, whatever the field
+// held past the text (a longer text before it, what the heap left): the fruit's name, a special
+// level's name.
+TEST(TextField, WritesZerosPastTheText) {
+    struct text_case {
+        const char *name;
+        std::vector<uint8_t> (*write)(const char *stale, const char *text);
+        size_t at, size;
+    } cases[] = {
+        {"fruit name",
+         [](const char *stale, const char *text) {
+             fruit_entry f{};
+             std::memcpy(f.fname, stale, sizeof f.fname);
+             std::memcpy(f.fname, text, std::strlen(text) + 1);
+             std::vector<uint8_t> out(FRUIT_RECORD_SIZE, 0);
+             record_writer w{out.data()};
+             fruit_fields(w, f);
+             return out;
+         },
+         0, 32},
+        {"special level",
+         [](const char *stale, const char *text) {
+             special_level_node n{};
+             std::memcpy(n.proto, stale, sizeof n.proto);
+             std::memcpy(n.proto, text, std::strlen(text) + 1);
+             std::vector<uint8_t> out(SP_LEV_NODE_SIZE, 0);
+             record_writer w{out.data()};
+             sp_lev_fields(w, n);
+             return out;
+         },
+         6, 15},
+    };
+    const char stale[] = "\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE"
+                         "\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE\xEE";
+    for (const text_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> out = c.write(stale, "mango");
+        EXPECT_EQ(std::memcmp(out.data() + c.at, "mango", 6), 0);
+        for (size_t i = c.at + 6; i < c.at + c.size; i++) {
+            EXPECT_EQ(out[i], 0) << "byte " << i;
+        }
+        // a field whose text fills it is written whole
+        const std::string full(c.size - 1, 'k');
+        const std::vector<uint8_t> whole = c.write(stale, full.c_str());
+        EXPECT_EQ(std::memcmp(whole.data() + c.at, full.c_str(), c.size), 0);
     }
 }

@@ -18,6 +18,7 @@
 #include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
+#include "persist/hold.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
@@ -25,9 +26,9 @@
 #include "society/priest.h"
 #include "society/shk.h"
 #include "society/shknam.h"
-#include "support/save_compare.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
+#include "tools/save_compare.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -274,17 +275,6 @@ TEST_F(LevelFileTest, ALevelReadBackWritesTheSameBytesAgain) {
     EXPECT_TRUE(first == second) << "the second writing differs";
 }
 
-// The save comparison walks a level with the sizes of its parts as the game writes them.
-namespace ts = test_support;
-static_assert(ts::kObjectRecord == OBJ_FILE_SIZE && ts::kMonsterRecord == MON_FILE_SIZE &&
-              ts::kTrapRecord == TRAP_FILE_SIZE && ts::kRoomRecord == ROOM_RECORD_SIZE &&
-              ts::kTimerRecord == TIMER_RECORD_SIZE && ts::kLightRecord == LIGHT_RECORD_SIZE &&
-              ts::kEngravingHead == ENGR_FILE_HEAD && ts::kDamageRecord == SHOP_DAMAGE_FILE_SIZE &&
-              ts::kDoorBytes == LEVEL_DOOR_BYTES && ts::kArrivalArea == sizeof(arrival_area) &&
-              ts::kLevelFlags == sizeof(level_flags) && ts::kMapAt == LEVEL_HEADER_SIZE &&
-              ts::kMaxRooms == MAXNROFROOMS && ts::kMaxSubrooms == MAX_SUBROOMS &&
-              ts::kWorms == MAX_NUM_WORMS);
-
 // Where a little-endian word of `width` bytes first stands in the bytes, from `from` on.
 size_t word_at(const std::string &bytes, uint32_t word, int width, size_t from = 0) {
     std::string w;
@@ -298,7 +288,7 @@ size_t word_at(const std::string &bytes, uint32_t word, int width, size_t from =
 // level of build_level is found where the writer put it, the kit inside its monster, the box's
 // gem inside the box inside the bag.
 TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
-    using test_support::level_part_at;
+    using save_compare::level_part_at;
     build_level();
     const uint32_t stamp = game_stamp;
     game_stamp = 0x5A3C9E71; // a stamp no other bytes of the level take for a level's head
@@ -306,7 +296,7 @@ TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
     const object *bag = m->inventory, *box = bag->contents, *gem = box->contents;
     const std::string mon = std::to_string(m->id), sword = std::to_string(m->wielded->id);
     const std::string plain =
-        test_support::decoded_save(std::string(16, '\0') + write_level(SAVE_WRITE));
+        save_compare::decoded_save(std::string(16, '\0') + write_level(SAVE_WRITE));
     game_stamp = stamp;
     size_t end = 0;
     EXPECT_EQ(level_part_at(plain, 0, plain.size(), &end), "");
@@ -318,7 +308,7 @@ TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
              at = word_at(plain, id, 4, at + 1)) {
             const size_t rec = at - id_in_record;
             if (at >= id_in_record &&
-                test_support::save_int(plain, rec + next_in_record, 2) == next) {
+                save_compare::save_int(plain, rec + next_in_record, 2) == next) {
                 return rec;
             }
         }
@@ -333,7 +323,7 @@ TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
         std::string named;
     } rows[] = {
         {0, "the level's head, its byte 0"},
-        {test_support::kMapAt + 3, "the map, its byte 3"},
+        {save_compare::map_offset() + 3, "the map, its byte 3"},
         {mrec + 96, "monster id " + mon + " of species 5, its byte 96 (wielded link)"},
         {mrec - 2, "monster id " + mon + " of species 5, its length word"},
         {srec + 60, "object id " + sword + " of kind 6 in the pack of monster " + mon +
@@ -354,9 +344,35 @@ TEST_F(LevelFileTest, EachRecordOfALevelIsNamedWhereItLies) {
     ASSERT_NE(trap, std::string::npos);
     EXPECT_TRUE(level_part_at(plain, 0, trap).starts_with("a trap, its byte"))
         << level_part_at(plain, 0, trap);
-    EXPECT_EQ(test_support::record_at(plain, mrec + 96),
+    EXPECT_EQ(save_compare::record_at(plain, mrec + 96),
               "in the level of ledger " + std::to_string(LEDGER) + " (the hero's): monster id " +
                   mon + " of species 5, its byte 96 (wielded link)");
+}
+
+// The save comparison places the fields of the object and monster records by writing them
+// through the game's field lists: every bit those lists write is some named field's, and no bit
+// two fields', so a field added to a list or moved in it is named where it lands.
+TEST(SaveCompareLayout, EveryBitTheObjectAndMonsterListsWriteHasOneName) {
+    for (const auto *l : {&save_compare::object_layout(), &save_compare::monster_layout()}) {
+        SCOPED_TRACE(l == &save_compare::object_layout() ? "object" : "monster");
+        ASSERT_EQ(l->written.size(), l->size);
+        std::vector<uint8_t> named(l->size, 0);
+        for (const save_compare::field_place &f : l->fields) {
+            for (const auto &[byte, bits] : f.bits) {
+                EXPECT_EQ(named[byte] & bits, 0) << f.name << " shares bits of byte " << byte;
+                named[byte] = uint8_t(named[byte] | bits);
+            }
+        }
+        for (size_t i = 0; i < l->size; i++) {
+            EXPECT_EQ(int(named[i]), int(l->written[i])) << "byte " << i;
+        }
+    }
+    // a bit field is named to its bit, and a whole field by its name alone
+    const save_compare::record_layout &o = save_compare::object_layout();
+    const size_t status = o.at("cursed");
+    EXPECT_EQ(o.named_at(status, 0x01), "cursed");
+    EXPECT_EQ(o.named_at(status, 0x03), "cursed, blessed");
+    EXPECT_EQ(o.named_at(o.at("kind") + 1), "kind");
 }
 
 TEST_F(LevelFileTest, MonstersWithTheirKitsWriteTheSameBytesAgain) {
@@ -970,7 +986,7 @@ TEST_F(LevelFileTest, AKeeperWithItsBillAndCreditComesBackAndWritesTheSameBytesA
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->place, e->bill[i].used_up ? OBJ_ONBILL : OBJ_FLOOR);
     }
-    EXPECT_EQ(rooms[0].resident, nullptr) << "the level's rooms are not the level file's";
+    EXPECT_EQ(rooms[0].resident, back) << "the keeper read back keeps his shop again";
     std::string second = write_level(SAVE_WRITE);
     EXPECT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the second writing differs";

@@ -20,6 +20,7 @@
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/save.h"

@@ -52,14 +52,16 @@
 #include "monsters/steal.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "platform/windows.h"
 #include "support/quiet_port.h"
-#include "support/save_compare.h"
 #include "support/temp_root.h"
+#include "terrain/engrave.h"
+#include "tools/save_compare.h"
 
 namespace {
 
@@ -876,9 +878,9 @@ TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) 
     newsym(x, y);
     dying->hp = 0; // its death still being told
     const std::string first = t.save();
-    const test_support::saved_map map =
-        test_support::map_of_save(test_support::decoded_save(first));
-    if (map.cells.size() != test_support::kMapCells) {
+    const save_compare::saved_map map =
+        save_compare::map_of_save(save_compare::decoded_save(first));
+    if (map.cells.size() != save_compare::map_cells()) {
         t.fail("the level's map was not read from the save");
     } else if (((map.cells[size_t(y) * COLNO + size_t(x)] & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT) !=
                uint64_t(DAGGER + 1)) {
@@ -888,8 +890,8 @@ TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) 
         t.fail("the save was refused");
         std::_Exit(0);
     }
-    const std::string again = test_support::save_difference(test_support::decoded_save(first),
-                                                            test_support::decoded_save(t.save()));
+    const std::string again = save_compare::save_difference(save_compare::decoded_save(first),
+                                                            save_compare::decoded_save(t.save()));
     if (!again.empty()) {
         t.fail("saved again after the restore, the saves differ at " + again);
     }
@@ -899,6 +901,108 @@ TEST_F(SaveFileInProcess, PetsLootThrownObjectsAndTravellersComeBackAsTheyWere) 
 
 TEST_F(SaveFileInProcess, APackLetFallByTheSaveIsRememberedWhereTheHeroSawItFall) {
     EXPECT_EXIT(run_dying_pack(dir_, results_), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(failures(), "");
+}
+
+// Engravings, light sources on the floor and in the pack, and fruits come back from a restore in
+// the other order: two saves in a row compare equal all the same, the hero record is found where
+// the game wrote it, and what changes in one of the turned lists is still found and named.
+[[noreturn]] void run_turned_lists(const std::string &dir, const std::string &results) {
+    trial t;
+    t.dir = dir;
+    t.results = results;
+    t.out = std::fopen(results.c_str(), "w");
+    t.play({2});
+    int engraved = 0, lamps = 0;
+    for (int dx = -2; dx <= 2; dx++) {
+        for (int dy = -2; dy <= 2; dy++) {
+            const int x = u.x + dx, y = u.y + dy;
+            if ((dx || dy) && isok(x, y) && level.cells[x][y].terrain == TER_ROOM &&
+                !level.monster_grid[x][y]) {
+                if (engraved < 3) {
+                    make_engr_at(x, y, engraved ? "Elbereth" : "ad aerarium", moves, ENGR_DUST);
+                    engraved++;
+                } else if (lamps < 2) {
+                    object *lamp = mksobj(OIL_LAMP, true, false);
+                    place_object(lamp, x, y);
+                    begin_burn(lamp, false);
+                    lamps++;
+                }
+            }
+        }
+    }
+    for (int i = 0; i < 2; i++) {
+        object *lamp = addinv(mksobj(OIL_LAMP, true, false));
+        begin_burn(lamp, false);
+    }
+    char apple[] = "apple", pear[] = "pear";
+    (void)fruitadd(apple);
+    (void)fruitadd(pear);
+    if (engraved < 3 || lamps < 2) {
+        t.fail("no room for the engravings and the lamps beside the hero");
+        std::_Exit(0);
+    }
+    // what the lamps light is seen and remembered, as a turn's sight gives it
+    vision_full_recalc = 1;
+    vision_recalc(0);
+    docrt();
+    const int x = u.x, y = u.y, hp = u.hp;
+    std::vector<std::string> saves = {save_compare::decoded_save(t.save())};
+    for (int i = 0; i < 2; i++) {
+        if (restore_now() != 1) {
+            t.fail("the save was refused");
+            std::_Exit(0);
+        }
+        saves.push_back(save_compare::decoded_save(t.save()));
+    }
+    const size_t hero = save_compare::hero_record_at(saves[0]);
+    if (hero == std::string::npos) {
+        t.fail("no hero record found");
+    } else if (saves[0][hero] != x || saves[0][hero + 1] != y ||
+               save_compare::save_int(saves[0], hero + 1172) != hp) {
+        t.fail("the hero record found is not the hero's");
+    }
+    if (saves[0] == saves[1]) {
+        t.fail("the restore did not turn the lists round");
+    }
+    for (size_t i = 1; i < saves.size(); i++) {
+        const std::string diff = save_compare::save_difference(saves[i - 1], saves[i]);
+        if (!diff.empty()) {
+            t.fail("save " + std::to_string(i) + " differs from the one before at " + diff);
+        }
+    }
+    // a letter of an engraving's text, and of a fruit's name, changed in the turned save
+    const std::vector<save_compare::engraving_place> engravings =
+        save_compare::engravings_of(saves[1]);
+    if (engravings.size() < 3) {
+        t.fail(std::to_string(engravings.size()) + " engravings walked");
+    } else {
+        std::string changed = saves[1];
+        changed[engravings[1].end - 2] ^= 0x20;
+        const std::string diff = save_compare::save_difference(saves[0], changed);
+        if (diff.find(": the engraving at (") == std::string::npos ||
+            !diff.ends_with(" (its text)")) {
+            t.fail("a changed engraving is found as: " + diff);
+        }
+    }
+    std::string changed = saves[1];
+    const size_t name = changed.find(std::string("pear\0", 5));
+    if (name == std::string::npos) {
+        t.fail("no pear among the fruits");
+    } else {
+        changed[name] = 'b';
+        const std::string diff = save_compare::save_difference(saves[0], changed);
+        if (diff.find("in the game state: the fruit of id ") == std::string::npos ||
+            !diff.ends_with("its byte 0 (name)")) {
+            t.fail("a changed fruit is found as: " + diff);
+        }
+    }
+    std::fclose(t.out);
+    std::_Exit(0);
+}
+
+TEST_F(SaveFileInProcess, TheListsARestoreTurnsRoundCompareEqualByTheirRecordsAndAChangeIsNamed) {
+    EXPECT_EXIT(run_turned_lists(dir_, results_), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
 

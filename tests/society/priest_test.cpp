@@ -10,6 +10,7 @@
 #include "hero/kelm.h"
 #include "society/pray.h"
 #include "society/priest.h"
+#include "society/shk.h"
 #include "support/seen.h"
 
 namespace {
@@ -153,6 +154,47 @@ TEST_F(PriestTest, TheSpecialStepGoesStrictlyNearerAndNeverFromItsGoal) {
     EXPECT_EQ(priest->y, 6);
     EXPECT_EQ(level.monster_grid[16][7], nullptr);
     EXPECT_EQ(level.monster_grid[16][6], priest);
+}
+
+// A confused mover is offered the hero's square and the squares of monsters: the special step
+// takes none of them, with the hero and a monster beside it, whatever its goal.
+TEST_F(PriestTest, AConfusedSpecialMoverNeverStepsOntoTheHeroOrAnotherMonster) {
+    monster *priest = tend(AM_NEUTRAL);
+    ASSERT_NE(priest, nullptr);
+    monster *keeper = put(PM_SHOPKEEPER, 18, 9);
+    ASSERT_NE(keeper, nullptr);
+    keeper->is_shopkeeper = 1;
+    ASSERT_NE(eshk(keeper), nullptr);
+    eshk(keeper)->following = 1; // a keeper after the hero steps onto any ground
+    struct mover {
+        const char *who;
+        monster *mon;
+    } movers[] = {{"a temple priest", priest}, {"a keeper following the hero", keeper}};
+    for (const mover &m : movers) {
+        SCOPED_TRACE(m.who);
+        // the mover at (13, 8) inside the temple, the hero west of it, a newt north of it
+        hero_at(12, 8);
+        monster *newt = put(PM_NEWT, 13, 7);
+        ASSERT_NE(newt, nullptr);
+        for (int8_t approach : {int8_t(0), int8_t(1)}) {
+            int moved = 0;
+            for (int i = 0; i < 60; i++) {
+                level.monster_grid[m.mon->x][m.mon->y] = nullptr;
+                place_monster(m.mon, 13, 8);
+                m.mon->confused = 1;
+                moved += move_special(m.mon, false, approach, false, false, 13, 8, u.x, u.y);
+                ASSERT_FALSE(m.mon->x == u.x && m.mon->y == u.y) << "on the hero, move " << i;
+                ASSERT_FALSE(m.mon->x == 13 && m.mon->y == 7) << "on the newt, move " << i;
+                EXPECT_EQ(level.monster_grid[13][7], newt);
+                EXPECT_EQ(level.monster_grid[m.mon->x][m.mon->y], m.mon);
+            }
+            EXPECT_GT(moved, 0) << "the squares left free are still taken";
+        }
+        mongone(newt);
+        dmonsfree();
+        level.monster_grid[m.mon->x][m.mon->y] = nullptr;
+        place_monster(m.mon, m.mon == priest ? 16 : 18, m.mon == priest ? 7 : 9);
+    }
 }
 
 } // namespace

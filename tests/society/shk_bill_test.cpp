@@ -9,13 +9,18 @@
 
 #include "core/decl.h"
 #include "core/hero.h"
+#include "core/timeout.h"
+#include "display/light.h"
 #include "dungeon/level.h"
 #include "dungeon/mklev.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/mkroom.h"
 #include "dungeon/objects.h"
+#include "hero/invent.h"
 #include "hero/move_fixture.h"
+#include "magic/wield.h"
 #include "monsters/makemon.h"
+#include "persist/savelev.h"
 #include "society/shk.h"
 #include "society/shknam.h"
 #include "society/shop_fixture.h"
@@ -90,6 +95,48 @@ TEST_F(ShopBillTest, ASplitStackIsBilledAsTwoLinesAtOnePrice) {
     EXPECT_EQ(two->place, OBJ_ONBILL);
     EXPECT_EQ(bp_to_obj(b), two);
     arrows->place = OBJ_FREE;
+}
+
+// A thing used up in the hero's hands stays owed as a copy on the bill: the copy is worn by
+// nobody and burns nowhere, while the thing itself keeps its slot and its light.
+TEST_F(ShopBillTest, TheBillsCopyOfAThingInHandIsWornByNobodyAndBurnsNowhere) {
+    struct row {
+        const char *what;
+        int kind;
+        int quantity;
+    } rows[] = {
+        {"wielded candles lit", WAX_CANDLE, 2},
+        {"a wielded torch burning", TORCH, 1},
+        {"a wielded lamp lit", OIL_LAMP, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.what);
+        object *light = addinv(held(r.kind, r.quantity));
+        light->age = 400;
+        addtobill(light, true, false, true);
+        ASSERT_TRUE(light->unpaid);
+        setuwep(light);
+        begin_burn(light, false);
+        ASSERT_TRUE(light->lit);
+        bill_dummy_object(light);
+        ASSERT_NE(billobjs, nullptr);
+        object *copy = billobjs;
+        EXPECT_NE(copy, light);
+        EXPECT_EQ(copy->place, OBJ_ONBILL);
+        EXPECT_EQ(copy->worn_mask, 0);
+        EXPECT_FALSE(copy->lit);
+        EXPECT_EQ(copy->timer_count, 0);
+        EXPECT_EQ(object_record_fault(copy), object_fault::none) << "the level writer takes it";
+        EXPECT_FALSE(obj_sheds_light(copy));
+        EXPECT_EQ(uwep, light) << "the thing itself stays in hand";
+        EXPECT_TRUE(light->lit);
+        EXPECT_TRUE(obj_sheds_light(light));
+        EXPECT_FALSE(light->unpaid);
+        end_burn(light, false);
+        setuwep(nullptr);
+        freeinv(light);
+        setpaid(keeper);
+    }
 }
 
 TEST_F(ShopBillTest, TakingBackPartOfAStackLeavesTheRestOwedUnderANewId) {

@@ -11,6 +11,9 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "hero/do.h"
+#include "hero/invent.h"
+#include "hero/kelm.h"
+#include "magic/eat.h"
 #include "platform/windows.h"
 #include "society/shk.h"
 #include "society/shop_fixture.h"
@@ -192,6 +195,31 @@ TEST_F(ShopSellTest, WhatIsPutDownIsRememberedWhileTheKeepersOfferWaits) {
     EXPECT_EQ(times_asked(), 1);
     EXPECT_EQ(remembered_when_asked(), LONG_SWORD);
     EXPECT_EQ(u.gold, 7);
+}
+
+// A meal begun with no room left in the pack is put down where the hero stands: in a shop that
+// is no offer to the keeper, who neither asks, nor pays, nor says it is of no interest.
+TEST_F(ShopSellTest, AMealBegunWithAFullPackIsPutDownUnsold) {
+    for (int i = 0; i < 52; i++) {
+        object *rock = held(ROCK);
+        rock->enchantment = static_cast<int8_t>(i); // each its own entry
+        (void)addinv(rock);
+    }
+    object *ration = addinv(held(FOOD_RATION));
+    ASSERT_EQ(inv_cnt(), 53);
+    object *meal = touchfood(ration);
+    EXPECT_EQ(meal, ration);
+    EXPECT_EQ(meal->place, OBJ_FLOOR);
+    EXPECT_GT(meal->eaten, 0u) << "begun";
+    EXPECT_EQ(times_asked(), 0);
+    EXPECT_EQ(u.gold, 0);
+    EXPECT_EQ(keeper->gold, 1000);
+    EXPECT_FALSE(was_told("代償を受けとった"));
+    EXPECT_FALSE(was_told("興味がない"));
+    obj_extract_self(meal);
+    while (object *o = invent) {
+        freeinv(o);
+    }
 }
 
 // Something of the shop's put back down only goes off the bill: no offer and no word.

@@ -127,4 +127,29 @@ TEST_F(VaultTest, AGuardSentOutOfItsDoorwayStepsFromWhereItWasSent) {
     }
 }
 
+// A monster standing in the passage the guard leads the hero through is sent out of its way: the
+// guard never shares a square with it.
+TEST_F(VaultTest, AMonsterInTheGuardsWayIsSentOffTheSquareTheGuardTakes) {
+    hero_at(11, 5);
+    u.rooms[0] = int8_t(vault + ROOMOFFSET);
+    u.rooms[1] = 0;
+    // the guard in the doorway it opened in the east wall, a corridor beyond it toward its goal
+    level.cells[12][5].terrain = TER_DOOR;
+    level.cells[12][5].info = D_NODOOR;
+    for (int x = 13; x <= 40; x++) {
+        level.cells[x][5].terrain = TER_CORRIDOR;
+    }
+    monster *guard = guard_at(12, 5, 1);
+    egd(guard)->fakecorr[0] = {12, 5, TER_VERTICAL_WALL};
+    monster *newt = put(PM_NEWT, 13, 5);
+    ASSERT_NE(newt, nullptr);
+    newt->asleep = 1;
+    EXPECT_EQ(gd_move(guard), 1);
+    EXPECT_EQ(guard->x, 13);
+    EXPECT_EQ(level.monster_grid[13][5], guard);
+    EXPECT_FALSE(newt->x == 13 && newt->y == 5);
+    EXPECT_EQ(level.monster_grid[newt->x][newt->y], newt);
+    EXPECT_TRUE(was_told("「目の前から消えろ，クソったれ！」"));
+}
+
 } // namespace

@@ -68,6 +68,7 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
+#include "persist/hold.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
@@ -171,7 +172,8 @@ void keep_all() {
     keep(msg_file), keep(qt_list);
     // the hero's doings
     keep(at_ladder), keep(new_dlevel), keep(dfr_pre_msg), keep(dfr_post_msg), keep(invent);
-    keep(lastinvnr), keep(mrg_to_wielded), keep(this_type), keep(only_x), keep(only_y);
+    keep(lastinvnr), keep(mrg_to_wielded), keep(pack_listed_as_own), keep(this_type), keep(only_x),
+        keep(only_y);
     keep(nomovemsg), keep(afternmv), keep(wailmsg), keep(bhitpos), keep(wc), keep(uball);
     keep(uchain), keep(in_steed_dismounting), keep(migrating_objs);
     // monsters, artifacts, worn things, spells

@@ -7,6 +7,7 @@
 #include "combat/artifact.h"
 #include "core/decl.h"
 #include "core/timeout.h"
+#include "display/getpos.h"
 #include "display/light.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -172,6 +173,54 @@ TEST_F(LampTest, CandlesAttachedToTheCandelabrumFillItToSevenAndNoMore) {
     ASSERT_EQ(given, candles);
     EXPECT_EQ(candles->quantity, 2) << "the two that did not fit stay in the pack";
     EXPECT_TRUE(was_told("にはすでに7本の"));
+}
+
+// One candle lit off a stack is kept apart while the rest comes back into the pack, with no field
+// of it changed to do so: at every word told meanwhile (where a hang-up saves the game) the
+// candle is as it will stay, and once put out nothing keeps it from its stack.
+struct candle_at_words {
+    static inline object *candle = nullptr;
+    static inline std::vector<int> enchantments;
+    static inline void (*told)(const char *) = nullptr;
+    static void print(const char *text) {
+        told(text);
+        enchantments.push_back(candle->enchantment);
+    }
+};
+
+TEST_F(LampTest, OneCandleLitOffANamedStackStaysApartUnchangedAndMayJoinItOnceOut) {
+    object *candles = held(WAX_CANDLE, 400);
+    candles->quantity = 3;
+    candles->total_weight = static_cast<uint32_t>(weight(candles));
+    candles = oname(candles, "Gorgonzola");
+    queued_keys.push_back('n'); // not all of them
+    candle_at_words::candle = candles;
+    candle_at_words::enchantments.clear();
+    candle_at_words::told = windowprocs.win_raw_print;
+    windowprocs.win_raw_print = candle_at_words::print;
+    use_lamp(candles);
+    windowprocs.win_raw_print = candle_at_words::told;
+    EXPECT_TRUE(candles->lit);
+    EXPECT_EQ(candles->quantity, 1);
+    EXPECT_EQ(candles->enchantment, 0);
+    ASSERT_FALSE(candle_at_words::enchantments.empty());
+    for (int e : candle_at_words::enchantments) {
+        EXPECT_EQ(e, 0) << "the candle as it is at every word";
+    }
+    object *rest = nullptr;
+    for (object *o = invent; o; o = o->next) {
+        if (o != candles && o->kind == WAX_CANDLE) {
+            rest = o;
+        }
+    }
+    ASSERT_NE(rest, nullptr) << "the rest came back as a stack of its own";
+    EXPECT_EQ(rest->quantity, 2);
+    EXPECT_FALSE(rest->lit);
+    EXPECT_FALSE(mergable(rest, candles)) << "a lit candle and unlit ones stay apart";
+
+    use_lamp(candles); // blown out: nothing keeps it from its stack any more
+    EXPECT_FALSE(candles->lit);
+    EXPECT_TRUE(mergable(rest, candles));
 }
 
 // An artifact that gives light begins to shine as it is made, before it lies anywhere (a shop's

@@ -1,0 +1,16 @@
+// The writers' hold of the readers' rules: what the level writer and the game-state writer
+// would write that their readers refuse is told and put right before it is written.
+#pragma once
+
+// Holds the current level, and the pack and what is on its way between levels, to the rules their
+// readers refuse files by: whatever breaks one is told through impossible where it is met and
+// put right (mended, placed on the map, or used up), so that the file written is always one the
+// game reads. The level writer and the game-state writer call them before they write.
+void hold_level_to_reader();
+void hold_carried_to_reader();
+// Holds the ball and chain of a punished hero to their reader's rule (punishment_sound) as the
+// game is saved, the hero on the level written and still seeing it: ball and chain out of reach
+// are told and laid at his feet.
+void hold_bc_to_reader();
+// Cleared only by the tests of the readers, which must write what the writers would put right.
+extern bool writer_holds_to_reader;
