@@ -832,7 +832,6 @@ char yn_function(const char *question, const char *choices, char def) {
         paniclog("Query truncated: ", question);
         question = qbuf;
     }
-    const message_hold_pause asked; // what is held is told before the question
     return win_yn_function(question, choices, def);
 }
 

@@ -10,8 +10,9 @@ void vpline(const char *fmt, va_list ap);
 // Holds the messages told while it lives, to tell them when it is released or goes: a step that
 // takes something off every list tells of it only once it lies somewhere again, for a message can
 // wait on a key (its --More--), and a save made there (a hang-up) keeps only what lies somewhere.
-// Holds nest: the outermost tells. A question asked meanwhile tells what is held first and holds
-// nothing while it waits (message_hold_pause).
+// Holds nest: the outermost tells. Whatever waits for a key meanwhile (a question, a menu, a
+// --More--) tells what is held first and holds nothing while it waits (message_hold_pause, which
+// the window calls that wait set up).
 class message_hold {
 public:
     message_hold();
@@ -25,8 +26,8 @@ private:
     bool holding_;
 };
 
-// While it lives (a question waiting for its answer) every hold is set aside, what was held told
-// first; the holds come back with its end.
+// While it lives (a wait for a key) every hold is set aside, what was held told first; the holds
+// come back with its end.
 class message_hold_pause {
 public:
     message_hold_pause();
@@ -37,6 +38,7 @@ public:
 private:
     int depth_;
 };
+
 void pline(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 // As pline, but a line equal to the one on the message line is dropped.
 void Norep(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

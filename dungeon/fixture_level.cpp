@@ -14,6 +14,7 @@
 #include "combat/artifact.h"
 #include "combat/tech.h"
 #include "core/decl.h"
+#include "core/options.h"
 #include "display/drawing.h"
 #include "display/getpos.h"
 #include "display/pline.h"
@@ -60,8 +61,9 @@ struct fixture_object {
     int kind;
     int count;
     int line;
-    int buc = 0;          // 1 blessed, -1 cursed
-    int enchantment = 0;  // or the kind's own value (a tin of spinach is +1)
+    int buc = 0;         // 1 blessed, -1 cursed
+    int enchantment = 0; // or the kind's own value (a tin of spinach is +1)
+    bool enchantment_given = false;
     int species = NON_PM; // what a corpse, tin, egg, statue or figurine is of; else the kind's
     int held = 0;         // 1 carried by the monster laid on its square, 2 worn by it, 3 wielded
     std::string artifact; // the artifact it is made, by its English name
@@ -143,9 +145,6 @@ int fixture_kind(char sym, const char *name) {
     }
     return -1;
 }
-
-// Depths whose laid level says "quiet", for this run of the program.
-bool quiet_depth[MAXLEVEL + 1];
 
 [[noreturn]] void bad_fixture(const char *file, int line, const char *why) {
     panic("Level file %s, line %d: %s.", file, line, why);
@@ -339,9 +338,11 @@ const char *read_object_words(const char *rest, const fixture_reader &r, fixture
                    std::sscanf(rest, "%d %n", &ench, &n_used) == 1 && n_used > 0 && ench >= -127 &&
                    ench <= 127) {
             fo.enchantment = ench;
+            fo.enchantment_given = true;
             rest += n_used;
         } else if (std::sscanf(rest, "enchantment %d %n", &ench, &n_used) == 1 && n_used > 0) {
             fo.enchantment = ench < -127 ? -127 : ench > 127 ? 127 : ench;
+            fo.enchantment_given = true;
             rest += n_used;
         } else if (std::sscanf(rest, "fuel %d %n", &ench, &n_used) == 1 && n_used > 0) {
             if (ench < 0 || ench > 1500) {
@@ -408,8 +409,9 @@ bool read_object_line(const char *line, const fixture_reader &r, fixture_map &m)
         fo.held = 3;
         rest += 8;
     }
+    // a count is never 0, so a leading 0 is the class symbol of an iron ball
     int count = 0, n_used = 0;
-    if (rest[0] >= '0' && rest[0] <= '9' && std::sscanf(rest, "%d %n", &count, &n_used) == 1 &&
+    if (rest[0] >= '1' && rest[0] <= '9' && std::sscanf(rest, "%d %n", &count, &n_used) == 1 &&
         n_used > 0) {
         fo.count = count;
         rest += n_used;
@@ -418,6 +420,10 @@ bool read_object_line(const char *line, const fixture_reader &r, fixture_map &m)
     read_object_name(rest, r, fo);
     if (fo.kind < 0 || fo.count < 1 || fo.count > 32767 || !isok(col + 1, row)) {
         refuse_line(r, "an object of no kind, or off the map");
+    }
+    // a slime mold's number is the fruit it is named after, which no line can name
+    if (fo.kind == SLIME_MOLD && fo.enchantment_given) {
+        refuse_line(r, "an enchantment on a slime mold, whose number is its fruit");
     }
     m.objects.push_back(fo);
     return true;
@@ -1042,7 +1048,10 @@ held_objects lay_objects(const fixture_map &m, const char *file) {
         }
         o->cursed = fo.buc < 0;
         o->blessed = fo.buc > 0;
-        o->enchantment = static_cast<int8_t>(fo.enchantment);
+        // (made without the kind's own setup, which would add to what the line says: a slime
+        // mold's number is the fruit it is named after, the options' own as a made one's is)
+        o->enchantment =
+            static_cast<int8_t>(o->kind == SLIME_MOLD ? current_fruit : fo.enchantment);
         if (fo.locked >= 0) {
             o->locked = fo.locked;
         }
@@ -1211,14 +1220,16 @@ bool make_fixture_level() {
     hand_objects_to_monsters(held, file);
     lay_traps(m, file);
     level.flags.lethe = m.lethe;
-    int d = depth(&u.level_now);
-    if (d >= 0 && d <= MAXLEVEL) {
-        quiet_depth[d] = m.quiet;
-    }
     return true;
 }
 
+// Read from the file each time rather than noted when the level is laid: a game restored on
+// the same file (the next run of the program) keeps its laid levels quiet, and the saved files
+// hold nothing of the harness.
 bool fixture_level_quiet() {
-    int d = depth(&u.level_now);
-    return fixture_level_wanted() && d >= 0 && d <= MAXLEVEL && quiet_depth[d];
+    if (!fixture_level_wanted()) {
+        return false;
+    }
+    const fixture_map m = read_fixture(host_getenv("MORVANE_LEVELS"), depth(&u.level_now));
+    return m.found && m.quiet && !(m.filler && Is_special(&u.level_now));
 }

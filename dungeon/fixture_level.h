@@ -8,9 +8,10 @@
 //
 // level <depth> [dark] [quiet] [filler] [lethe]
 //     Starts the level of that depth (up to three of the words, in any order). dark: its rooms
-//     are unlit. quiet: no monster comes to it as time passes. filler: it is laid only where no
-//     special level is, so that the special levels are made from their files as always. lethe:
-//     its water is the river of forgetting's.
+//     are unlit. quiet: no monster comes to it as time passes (after a restore too, while the
+//     game is given the same file). filler: it is laid only where no special level is, so that
+//     the special levels are made from their files as always. lethe: its water is the river of
+//     forgetting's.
 // a map row
 //     Any line of a level that is none of those below: one row of the map from row 0 down,
 //     laid as the screen shows it, in these squares:
@@ -28,15 +29,17 @@
 //        [locked | unlocked | broken | trapped] [+<n> | -<n> | enchantment <n>] [fuel <n>]
 //        <class symbol> <name> [[<species>]] [named <artifact>]
 //     An object of that kind there, one, uncursed and of no enchantment unless it says so (the
-//     words after the count in any order). carried gives it to the monster laid on the square,
-//     not the floor; worn has that monster put it on (armour or an amulet; a saddle it is
-//     saddled with); wielded has it hold it ready (a weapon). A box is locked, unlocked,
-//     broken (its lock) or trapped when it says so; a light has fuel turns of burning left. A
-//     wand's or tool's enchantment is its charges; a tin of +1 is spinach. The species in
-//     brackets is what a corpse, tin, egg, statue or figurine is of; "% corpse of <species>"
-//     says it of a corpse too. named makes it that artifact. So "object 5 3 = searching" is a
-//     ring of searching, "object 5 3 blessed enchantment 9 ( magic marker" a blessed marker of
-//     9 charges, "object 5 3 % corpse [newt]" a newt corpse.
+//     words after the count in any order; a count starts with 1 to 9, so that "0" is the class
+//     symbol of an iron ball). A slime mold is of the fruit the options name, and takes no
+//     enchantment. carried gives it to the monster laid on the square, not the floor; worn has
+//     that monster put it on (armour or an amulet; a saddle it is saddled with); wielded has it
+//     hold it ready (a weapon). A box is locked, unlocked, broken (its lock) or trapped when it
+//     says so; a light has fuel turns of burning left. A wand's or tool's enchantment is its
+//     charges; a tin of +1 is spinach. The species in brackets is what a corpse, tin, egg,
+//     statue or figurine is of; "% corpse of <species>" says it of a corpse too. named makes it
+//     that artifact. So "object 5 3 = searching" is a ring of searching, "object 5 3 blessed
+//     enchantment 9 ( magic marker" a blessed marker of 9 charges, "object 5 3 % corpse [newt]"
+//     a newt corpse, "object 5 3 0 heavy iron ball" an iron ball.
 // door <column> <row> [locked] [trapped] [key <artifact>]
 //     Makes the closed door laid there ('+') locked, booby-trapped, or one that only that
 //     artifact's key picks.

@@ -566,6 +566,9 @@ void rloco(object *obj) {
         is_rider(&mons[obj->species]) && revive_corpse(obj, false)) {
         return;
     }
+    // what the square and the keeper say of it is told once it lies on its new square: a word
+    // can wait on a key, and a save made there (a hang-up) keeps only what lies somewhere
+    message_hold told_where_it_lands;
     obj_extract_self(obj);
     int oldx = obj->x, oldy = obj->y;
     bool restricted = oldx == 0 && dndest.low_x;

@@ -121,6 +121,9 @@ extern volatile sig_atomic_t mach_hangup_signal;
 void mach_note_hangup(int sig, mach_hangup_cause cause = MACH_HANGUP_SIGNAL);
 // Readable while a hangup is noted and not yet acted on; -1 before mach_init.
 int mach_hangup_wake_fd();
+// Counts a key read once the keys are gone (each is Escape): a program that goes on asking far
+// past what any ending asks for is ended, with the status of the hangup that took its keys.
+void mach_key_after_hangup();
 
 // ---- presenters -----------------------------------------------------------------------------
 

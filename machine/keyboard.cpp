@@ -22,6 +22,14 @@ bool script_loaded = false;
 std::vector<std::string> script_lines;
 size_t script_next = 0;
 
+// Waits up to `ms` milliseconds, or until `done` holds; cut short by a hangup, which the key read
+// acts on (a player who waits does not keep a game alive once the terminal is gone).
+template <typename Done> void script_wait(long ms, Done done) {
+    for (long waited = 0; waited < ms && mach_hangup_signal == 0 && !done(); waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms - waited < 10 ? ms - waited : 10));
+    }
+}
+
 // Moves the next key-script line with keys into the buffer; false when the script is done.
 bool script_feed() {
     while (script_next < script_lines.size()) {
@@ -36,7 +44,10 @@ bool script_feed() {
             const long ms = std::atol(script_lines[script_next].c_str() + 6);
             script_next++;
             if (ms > 0 && ms <= 60000) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                script_wait(ms, [] { return false; });
+            }
+            if (mach_hangup_signal != 0) {
+                return true;
             }
             continue;
         }
@@ -45,8 +56,9 @@ bool script_feed() {
         if (script_lines[script_next].rfind("await ", 0) == 0) {
             const std::string path = script_lines[script_next].substr(6);
             script_next++;
-            for (int waited = 0; waited < 6000 && access(path.c_str(), R_OK) != 0; waited++) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            script_wait(60000, [&path] { return access(path.c_str(), R_OK) == 0; });
+            if (mach_hangup_signal != 0) {
+                return true;
             }
             continue;
         }
@@ -70,6 +82,7 @@ mach_key next_key() {
     for (;;) {
         mach_check_hangup();
         if (mach_hung_up()) {
+            mach_key_after_hangup();
             return {0x01, 0x1B, 0}; // Escape: whatever is asked takes the answer that asks least
         }
         // The player (or a replay of a script) sees the screen as it stands at every key; a

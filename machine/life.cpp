@@ -21,7 +21,14 @@ bool running = false;
 bool exit_hook_set = false;
 void (*hangup_fn)() = nullptr;
 bool hangup_fn_called = false;
-bool keys_gone = false; // hung up: the program goes on (and saves) without its player
+bool in_hangup_fn = false;
+bool keys_gone = false;   // hung up: the program goes on (and saves) without its player
+int gone_signal = SIGHUP; // what took the keys away, for the status of an ending forced later
+long keys_after_gone = 0; // the Escapes handed out since
+// Far more keys than anything a program finishes without its player asks for (an ending's
+// questions, lists and --More--): one that asks for more waits for a key no Escape gives, and
+// would spin for ever on a terminal that nobody has.
+constexpr long KEYS_AFTER_GONE = 10000;
 volatile sig_atomic_t hangup_cause = MACH_HANGUP_SIGNAL;
 // A byte is written here for every hangup noted, so that a wait on other descriptors (the
 // window's display) wakes up for it, whichever thread the signal was given to.
@@ -63,6 +70,7 @@ void mach_on_hangup(void (*fn)()) {
     hangup_fn = fn;
     hangup_fn_called = false;
     keys_gone = false;
+    keys_after_gone = 0;
 }
 
 bool mach_hung_up() {
@@ -99,6 +107,11 @@ void mach_check_hangup() {
     }
     mach_hangup_signal = 0;
     drain_wake_pipe();
+    // A second hangup while the callback runs (the terminal's SIGHUP, then a SIGTERM) is answered
+    // by the save under way: ending there would lose it.
+    if (in_hangup_fn) {
+        return;
+    }
     // A callback that returns on a terminal that is gone would be called on every read;
     // the second time the default ending applies.
     // The keys are gone from the moment the terminal is: a key the callback itself waits for
@@ -106,11 +119,24 @@ void mach_check_hangup() {
     if (hangup_fn != nullptr && !hangup_fn_called) {
         hangup_fn_called = true;
         keys_gone = true;
+        gone_signal = sig;
+        in_hangup_fn = true;
         hangup_fn();
+        in_hangup_fn = false;
         return;
     }
     mach_shutdown();
     std::exit(128 + sig);
+}
+
+void mach_key_after_hangup() {
+    if (++keys_after_gone <= KEYS_AFTER_GONE) {
+        return;
+    }
+    std::fprintf(stderr, "morvane: still asking for keys long after the terminal was gone; "
+                         "ending\n");
+    mach_shutdown();
+    std::exit(128 + gone_signal);
 }
 
 void mach_init() {

@@ -861,7 +861,8 @@ void mon_catchup_elapsed_time(monster *mtmp, long nmv) {
         }
     }
     int heal = regenerates(p) ? imv : imv / 20;
-    mtmp->hp = std::min(mtmp->hp_max, mtmp->hp + heal);
+    // (taken wide: hit points near the top of their range would pass it)
+    mtmp->hp = int32_t(std::min<int64_t>(mtmp->hp_max, int64_t(mtmp->hp) + heal));
 }
 
 void update_mlstmv() {

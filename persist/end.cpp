@@ -1087,6 +1087,8 @@ void show_scores(int how, bool taken_windows) {
 } // namespace
 
 void done(int how) {
+    // the end is told in order: whatever a step held back to tell is told before it
+    const message_hold_pause ending;
     const bool taken_windows = iflags.window_inited != 0;
     if (how == TRICKED) {
         if (killer) {

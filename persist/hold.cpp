@@ -85,10 +85,41 @@ const char *fault_words(object_fault f) {
     return "nothing wrong";
 }
 
-// An object that cannot be written, and what it holds, used up: no list keeps it any more. What
-// it holds is gathered first, each object once, and none of `keep` (the containers it lies in):
-// a chain that comes round again is freed once.
-void use_up_unwritable(object *o, const std::vector<object *> &keep) {
+// Whatever holds an object the writer uses up lets go of it first, by its address alone: the
+// record is one the reader refuses, and nothing of it is read that may be out of range. The
+// monster carrying it, the hero's slots (a ball or chain gone ends the punishment, the other of
+// the two no longer worn), the missile in flight, the wand being zapped, the meal, the tin and
+// the book under way, its timers and its light.
+void let_go_of_unwritable(object *o, monster *carrier) {
+    if (carrier) {
+        if (object_kind_known(o)) {
+            mon_lets_go(carrier, o);
+        } else {
+            carrier->worn_mask &= ~uint32_t(o->worn_mask);
+            if (carrier->wielded == o) {
+                carrier->wielded = nullptr;
+            }
+        }
+    }
+    if (o == uball || o == uchain) {
+        if (object *other = o == uball ? uchain : uball) {
+            other->worn_mask &= ~int32_t(WORN_BALL | WORN_CHAIN);
+            slots_forget(other);
+        }
+    }
+    slots_forget(o);
+    let_go_of(o); // (no slot holds it now: only the pointers elsewhere are let go)
+    obj_stop_timers(o);
+    if (obj_sheds_light(o)) {
+        del_light_source(LS_OBJECT, o);
+    }
+}
+
+// An object that cannot be written, and what it holds, used up: no list keeps it any more, and
+// nothing holds it (`carrier` the monster whose pack it is in, or null). What it holds is
+// gathered first, each object once, and none of `keep` (the containers it lies in): a chain that
+// comes round again is freed once.
+void use_up_unwritable(object *o, monster *carrier, const std::vector<object *> &keep) {
     std::vector<object *> gone = {o};
     for (size_t i = 0; i < gone.size() && gone.size() <= size_t(MAX_CHAIN_RECORDS); i++) {
         for (object *c = gone[i]->contents; c; c = c->next) {
@@ -100,11 +131,9 @@ void use_up_unwritable(object *o, const std::vector<object *> &keep) {
         }
     }
     for (object *g : gone) {
-        slots_forget(g);
-        obj_stop_timers(g);
-        if (obj_sheds_light(g)) {
-            del_light_source(LS_OBJECT, g);
-        }
+        let_go_of_unwritable(g, g == o ? carrier : nullptr);
+    }
+    for (object *g : gone) {
         std::free(g);
     }
 }
@@ -119,15 +148,26 @@ void let_go_of_migrating(monster *m) {
     while (object *o = m->inventory) {
         m->inventory = o->next;
         o->next = nullptr;
-        use_up_unwritable(o, {});
+        use_up_unwritable(o, m, {});
     }
     free_monster_record(m);
 }
 
-// Puts right what the reader would refuse in one object of a chain whose objects lie at
-// `place`, each fault told where it is met; false when it cannot be written and must be used up.
-bool mend_object(object *o, int place, const char *where) {
-    if (o->place != place) {
+// A chain the writer holds to the reader's rules, and what the reader knows of it.
+struct held_chain {
+    int place;         // where its objects lie
+    bool place_read;   // whether the reader refuses one that says it lies elsewhere
+    monster *carrier;  // the monster whose pack it is, or null
+    const char *where; // what a program error met in it names
+};
+
+// Puts right what the reader would refuse in one object of a chain, each fault told where it is
+// met; false when it cannot be written and must be used up.
+bool mend_object(object *o, const held_chain &chain) {
+    const int place = chain.place;
+    const char *where = chain.where;
+    // (in the other chains the reader sets the place itself, and takes whatever it says)
+    if (chain.place_read && o->place != place) {
         impossible("%s: object %u (kind %d) says it lies at %d, not %d", where, unsigned(o->id),
                    int(o->kind), int(o->place), place);
         o->place = int8_t(place);
@@ -193,8 +233,9 @@ void unlink_from_pile(object *o) {
 // mended or used up, contents where none can be and a chain that does not end cut, so that the
 // chain written is one the reader takes. `records` counts what the level has written so far;
 // `within` holds the containers the chain lies in.
-void hold_chain(object **link, int place, int depth, int32_t &records, const char *where,
+void hold_chain(object **link, const held_chain &chain, int depth, int32_t &records,
                 std::vector<object *> &within) {
+    const char *where = chain.where;
     while (object *o = *link) {
         if (++records > MAX_CHAIN_RECORDS ||
             std::find(within.begin(), within.end(), o) != within.end()) {
@@ -202,11 +243,14 @@ void hold_chain(object **link, int place, int depth, int32_t &records, const cha
             *link = nullptr; // what follows is the chain again, or more than a level holds
             return;
         }
-        if (!mend_object(o, place, where)) {
+        // (asked here first: nearly every object is one the reader takes as it is)
+        const bool sound = object_record_fault(o) == object_fault::none &&
+                           (!chain.place_read || o->place == chain.place);
+        if (!sound && !mend_object(o, chain)) {
             *link = o->next;
             unlink_from_pile(o);
             o->next = nullptr;
-            use_up_unwritable(o, within);
+            use_up_unwritable(o, chain.carrier, within);
             continue;
         }
         if (o->contents && (!holds_contents(o->kind) || depth >= MAX_CHAIN_DEPTH)) {
@@ -221,32 +265,30 @@ void hold_chain(object **link, int place, int depth, int32_t &records, const cha
                     break;
                 }
                 c->next = nullptr;
-                use_up_unwritable(c, within);
+                use_up_unwritable(c, nullptr, within);
             }
             within.pop_back();
         }
         if (o->contents) {
             within.push_back(o);
-            hold_chain(&o->contents, OBJ_CONTAINED, depth + 1, records, where, within);
+            hold_chain(&o->contents, {OBJ_CONTAINED, false, nullptr, where}, depth + 1, records,
+                       within);
             within.pop_back();
-            for (object *c = o->contents; c; c = c->next) {
-                c->link.container = o;
-            }
         }
         link = &o->next;
     }
 }
 
-void hold_chain(object **link, int place, int depth, int32_t &records, const char *where) {
+void hold_chain(object **link, const held_chain &chain, int depth, int32_t &records) {
     std::vector<object *> within;
-    hold_chain(link, place, depth, records, where, within);
+    hold_chain(link, chain, depth, records, within);
 }
 
 // A floor object the reader would find off the map is put on it.
 void place_floor_objects_on_map() {
     for (object *o = level.object_list, *next; o; o = next) {
         next = o->next;
-        if (isok(o->x, o->y)) {
+        if (floor_object_on_map(o)) {
             continue;
         }
         impossible("savelev: object %u (kind %d) lies off the map at (%d, %d)", unsigned(o->id),
@@ -280,12 +322,54 @@ bool relocate_monster(monster *m) {
     return false;
 }
 
-// Every monster of the level held to the reader's rules: one off the map, or on a square another
-// holds, is placed elsewhere; one whose record cannot be read back leaves the level, its pack
-// dropped where it stood.
+// A monster of the level on a square the reader refuses (off the map, or taken by one before it
+// in the chain) is told and placed elsewhere, or leaves the level when no square takes it. False
+// when it left.
+bool hold_monster_square(monster *m, square_set &taken) {
+    for (int tries = 0; tries < 4; tries++) {
+        const char *why = monster_square_fault(m, taken);
+        if (!why) {
+            return true;
+        }
+        impossible("savelev: monster %u (species %d) at (%d, %d): %s", unsigned(m->id),
+                   int(m->species_number), int(m->x), int(m->y), why);
+        if (!relocate_monster(m)) {
+            return false;
+        }
+    }
+    mongone(m);
+    return false;
+}
+
+// The hero's steed among the monsters of the level, or null.
+monster *steed_of_level() {
+    if (!u.steed) {
+        return nullptr;
+    }
+    int32_t walked = 0;
+    for (monster *m = level.monster_list; m && ++walked <= MAX_CHAIN_RECORDS; m = m->next) {
+        if (m == u.steed) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
+// Every monster of the level held to the reader's rules: one on a square the reader refuses is
+// placed elsewhere; one whose record cannot be read back leaves the level, its pack dropped where
+// it stood. What the reader takes is left as it is.
 void hold_monsters(int32_t &records) {
-    static bool taken[COLNO][ROWNO];
-    std::memset(taken, 0, sizeof taken);
+    square_set taken;
+    // The steed is under the hero, where no monster is moved to: its square is taken first, so
+    // that another monster the reader would find there is the one placed elsewhere.
+    monster *steed = steed_of_level();
+    if (steed && steed->hp > 0 && monster_square_fault(steed, taken)) {
+        impossible("savelev: the steed %u stands at (%d, %d), not under the hero at (%d, %d)",
+                   unsigned(steed->id), int(steed->x), int(steed->y), int(u.x), int(u.y));
+        steed->x = int8_t(u.x);
+        steed->y = int8_t(u.y);
+        (void)monster_square_fault(steed, taken);
+    }
     for (monster *m = level.monster_list; m; m = m->next) {
         if (++records > MAX_CHAIN_RECORDS) {
             impossible("savelev: a monster chain that does not end, cut after %d records",
@@ -293,34 +377,32 @@ void hold_monsters(int32_t &records) {
             m->next = nullptr;
             break;
         }
-        if (m->hp <= 0 || parked_guard(m) || m == u.steed) {
+        // (a dead one is told below, with its record)
+        const bool living = m->hp > 0;
+        if (living && m != steed && !hold_monster_square(m, taken)) {
             continue;
         }
-        if (!isok(m->x, m->y)) {
-            impossible("savelev: monster %u (species %d) stands off the map at (%d, %d)",
-                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
-            if (!relocate_monster(m)) {
-                continue;
-            }
-        } else if (taken[m->x][m->y] && !m->buried) {
-            impossible("savelev: monster %u (species %d) stands on another's square (%d, %d)",
-                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y));
-            if (!relocate_monster(m)) {
-                continue;
-            }
+        if (living && !monster_hit_points_ok(m)) {
+            impossible("savelev: monster %u (species %d) at (%d, %d) has %d hit points of %d at "
+                       "most, and as many at most as it has",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y), int(m->hp),
+                       int(m->hp_max));
+            m->hp_max = m->hp;
         }
-        if (!m->buried) {
-            taken[m->x][m->y] = true;
-        }
-        // where it believes the hero is and the squares it came by are kept to the map
-        if (!isok(m->believed_x, m->believed_y)) {
+        if (living && !believed_square_ok(m)) {
+            impossible("savelev: monster %u (species %d) at (%d, %d) believes the hero is at "
+                       "(%d, %d), off the map, and is taken to believe him where it stands",
+                       unsigned(m->id), int(m->species_number), int(m->x), int(m->y),
+                       int(m->believed_x), int(m->believed_y));
             m->believed_x = m->x;
             m->believed_y = m->y;
         }
         if (const char *why = monster_record_fault(m)) {
             impossible("savelev: monster %u (species %d) at (%d, %d): %s", unsigned(m->id),
                        int(m->species_number), int(m->x), int(m->y), why);
-            while (object *o = m->inventory) {
+            // its pack stays on the level where the monster stood (off the map, it goes with it)
+            while (isok(m->x, m->y) && m->inventory) {
+                object *o = m->inventory;
                 obj_extract_self(o);
                 mon_lets_go(m, o);
                 place_object(o, m->x, m->y);
@@ -328,7 +410,7 @@ void hold_monsters(int32_t &records) {
             mongone(m);
             continue;
         }
-        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savelev: a monster's pack");
+        hold_chain(&m->inventory, {OBJ_MINVENT, false, m, "savelev: a monster's pack"}, 1, records);
     }
     if (pending_removals) {
         dmonsfree();
@@ -345,36 +427,23 @@ void hold_traps_and_damage() {
             deltrap(t);
         }
     }
-    static bool recorded[COLNO][ROWNO];
-    std::memset(recorded, 0, sizeof recorded);
+    square_set recorded;
     for (shop_damage **p = &level.damage_list; *p;) {
         shop_damage *d = *p;
-        if (!damage_record_ok(*d) || recorded[d->x][d->y]) {
+        if (!damage_record_fits(*d, recorded)) {
             impossible("savelev: shop damage at (%d, %d) that no level can hold", int(d->x),
                        int(d->y));
             *p = d->next;
             delete d;
             continue;
         }
-        recorded[d->x][d->y] = true;
         p = &d->next;
     }
 }
 
-// The map and its fixtures as the reader takes them: a cell of a terrain the table does not know
-// becomes the room floor the display already shows there; a staircase or a door off the grids
-// is none; the corners of an arrival area are kept to the grids.
+// The map's fixtures as the reader takes them: a staircase or a door off the grids is none; the
+// corners of an arrival area are kept to the grids. (Each cell is held as the map is written.)
 void hold_map_and_fixtures() {
-    for (int x = 0; x < COLNO; x++) {
-        for (int y = 0; y < ROWNO; y++) {
-            map_cell &c = level.cells[x][y];
-            if (!terrain_known(c)) {
-                impossible("savelev: a map cell of unknown terrain %d at (%d, %d)", int(c.terrain),
-                           x, y);
-                c.terrain = TER_ROOM;
-            }
-        }
-    }
     const struct {
         stairway *at;
         const char *name;
@@ -410,6 +479,16 @@ void hold_map_and_fixtures() {
         }
     }
 }
+
+} // namespace
+
+void hold_cell_to_reader(int x, int y) {
+    map_cell &c = level.cells[x][y];
+    impossible("savelev: a map cell of unknown terrain %d at (%d, %d)", int(c.terrain), x, y);
+    c.terrain = TER_ROOM;
+}
+
+namespace {
 
 // The fruit chain as the save writer writes it (the entries of a number below 0 are not
 // written): an entry of a number the table does not have, or beyond the count it has, is told
@@ -611,22 +690,19 @@ bool light_owner_in_game(int type, uint32_t id) {
 
 } // namespace
 
-bool writer_holds_to_reader = true;
-
 void hold_level_to_reader() {
-    if (!writer_holds_to_reader) {
-        return;
-    }
     hold_map_and_fixtures();
     hold_rooms_to_reader();
     hold_engravings_to_reader();
     hold_regions_to_reader();
     int32_t records = 0;
     hold_monsters(records);
-    hold_chain(&level.object_list, OBJ_FLOOR, 0, records, "savelev: the floor");
+    hold_chain(&level.object_list, {OBJ_FLOOR, false, nullptr, "savelev: the floor"}, 0, records);
     place_floor_objects_on_map();
-    hold_chain(&level.buried_object_list, OBJ_BURIED, 0, records, "savelev: the buried objects");
-    hold_chain(&billobjs, OBJ_ONBILL, 0, records, "savelev: the objects on a bill");
+    hold_chain(&level.buried_object_list,
+               {OBJ_BURIED, false, nullptr, "savelev: the buried objects"}, 0, records);
+    hold_chain(&billobjs, {OBJ_ONBILL, false, nullptr, "savelev: the objects on a bill"}, 0,
+               records);
     hold_traps_and_damage();
     // after the monsters: a worm let go above leaves its tail without it
     hold_worms_to_reader();
@@ -636,11 +712,8 @@ void hold_level_to_reader() {
 }
 
 void hold_carried_to_reader() {
-    if (!writer_holds_to_reader) {
-        return;
-    }
     int32_t records = 0;
-    hold_chain(&invent, OBJ_INVENT, 0, records, "savegamestate: the pack");
+    hold_chain(&invent, {OBJ_INVENT, true, nullptr, "savegamestate: the pack"}, 0, records);
     // each worn bit names a slot, and each slot holds one object
     uint32_t taken = 0;
     for (object *o = invent; o; o = o->next) {
@@ -655,7 +728,8 @@ void hold_carried_to_reader() {
         taken |= uint32_t(o->worn_mask);
     }
     records = 0;
-    hold_chain(&migrating_objs, OBJ_MIGRATING, 0, records, "savegamestate: objects on their way");
+    hold_chain(&migrating_objs,
+               {OBJ_MIGRATING, true, nullptr, "savegamestate: objects on their way"}, 0, records);
     records = 0;
     for (monster **p = &migrating_mons; *p;) {
         monster *m = *p;
@@ -672,7 +746,8 @@ void hold_carried_to_reader() {
             let_go_of_migrating(m);
             continue;
         }
-        hold_chain(&m->inventory, OBJ_MINVENT, 1, records, "savegamestate: a monster's pack");
+        hold_chain(&m->inventory, {OBJ_MINVENT, false, m, "savegamestate: a monster's pack"}, 1,
+                   records);
         p = &m->next;
     }
     hold_fruits_to_reader();
@@ -688,7 +763,7 @@ void hold_carried_to_reader() {
 
 void hold_bc_to_reader() {
     // an engulfed hero's ball and chain are off the map, to be laid at his feet for the save
-    if (!writer_holds_to_reader || !uball || !uchain || u_swallowed() || punishment_sound()) {
+    if (!uball || !uchain || u_swallowed() || punishment_sound()) {
         return;
     }
     impossible("dosave: the ball at (%d, %d) and the chain at (%d, %d) are out of reach of each "

@@ -445,9 +445,14 @@ void freefruitchn(fruit_entry *chain) {
     }
 }
 
-void savegamestate(int fd, int mode) {
+namespace {
+
+// `held`: the game state is held to its reader's rules before it is written.
+void write_game_state(int fd, int mode, bool held) {
     if (writing(mode)) {
-        hold_carried_to_reader();
+        if (held) {
+            hold_carried_to_reader();
+        }
         put_int32(fd, int32_t(host_getuid()));
         put_int32(fd, int32_t(game_stamp)); // what each level record of the game carries
         uint8_t frec[FLAGS_RECORD_SIZE];
@@ -540,6 +545,12 @@ void savegamestate(int fd, int mode) {
     if (writing(mode)) {
         bflush(fd);
     }
+}
+
+} // namespace
+
+void savegamestate(int fd, int mode) {
+    write_game_state(fd, mode, true);
 }
 
 // ---- progress on the map --------------------------------------------------------------------
@@ -644,9 +655,8 @@ bool refuse_to_save(int fd, int reread_ledger) {
     return false;
 }
 
-} // namespace
-
-bool dosave0(bool ask) {
+// `held`: what is written is held to its readers' rules first.
+bool save_game(bool ask, bool held) {
     if (!SAVEF[0] || save_in_progress) {
         return false;
     }
@@ -683,7 +693,9 @@ bool dosave0(bool ask) {
     // finds them where the restored game will.
     lay_unplaced_bc();
     // (while the hero still sees what is laid again, and remembers it)
-    hold_bc_to_reader();
+    if (held) {
+        hold_bc_to_reader();
+    }
     // A save in the middle of an arrival (a hangup at a --More-- there) may come before the hero
     // has looked around: what he sees is remembered first, as the restored game will have it.
     vision_recalc(0);
@@ -712,8 +724,8 @@ bool dosave0(bool ask) {
     level_info[here_ledger] |= LEVEL_FILE_EXISTS;
     // The level the hero is on and the game state are written before anything is freed: a save
     // the disk refuses there leaves the game as it was, to be played on.
-    savelev(fd, here_ledger, SAVE_WRITE);
-    savegamestate(fd, SAVE_WRITE);
+    (held ? savelev : savelev_as_it_lies)(fd, here_ledger, SAVE_WRITE);
+    write_game_state(fd, SAVE_WRITE, held);
     if (fd == failed_fd) {
         level_info[here_ledger] = here_info;
         lift_unplaced_bc();
@@ -758,7 +770,7 @@ bool dosave0(bool ask) {
         }
         int8_t led = int8_t(ledger);
         bwrite(fd, &led, 1);
-        savelev(fd, ledger, SAVE_WRITE | SAVE_FREE);
+        (held ? savelev : savelev_as_it_lies)(fd, ledger, SAVE_WRITE | SAVE_FREE);
         if (fd == failed_fd) {
             u.level_now = here;
             level_info[here_ledger] = here_info;
@@ -789,6 +801,16 @@ bool dosave0(bool ask) {
     }
     delete_levelfile(0);
     return true;
+}
+
+} // namespace
+
+bool dosave0(bool ask) {
+    return save_game(ask, true);
+}
+
+bool dosave0_as_it_lies() {
+    return save_game(false, false);
 }
 
 // ---- the checkpoint ---------------------------------------------------------------------------

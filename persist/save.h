@@ -93,6 +93,9 @@ int dosave();
 // place. With `ask` an old save file is overwritten only when the player agrees; a hangup or
 // a panic saves without a question.
 bool dosave0(bool ask);
+// The tests' entry to the save file's reader: the game saved as it lies, what the writers would
+// put right and the readers refuse included. The game never calls it.
+bool dosave0_as_it_lies();
 // Writes the game state (mode as savelev's; with SAVE_FREE what it wrote is released).
 void savegamestate(int fd, int mode);
 // Writes the checkpoint into level file 0 with each arrival on a level; false when it could not

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -73,10 +74,6 @@ uint32_t getlev_stored_game = 0;
 bool getlev_foreign = false;
 uint32_t game_stamp = 0;
 int n_ids_mapped = 0;
-
-bool on_grid(int x, int y) {
-    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
-}
 
 namespace {
 
@@ -383,6 +380,47 @@ bool parked_guard(const monster *m) {
     return m->is_guard && m->x == 0 && m->y == 0;
 }
 
+bool floor_object_on_map(const object *o) {
+    return isok(o->x, o->y);
+}
+
+const char *monster_square_fault(const monster *m, square_set &taken) {
+    if (parked_guard(m)) {
+        return nullptr;
+    }
+    if (!isok(m->x, m->y)) {
+        return "a monster off the map";
+    }
+    // a second monster on a square would be lost from the grid
+    if (!m->buried && !taken.take(m->x, m->y)) {
+        return "two monsters on one square";
+    }
+    return nullptr;
+}
+
+namespace {} // namespace
+
+bool monster_hit_points_ok(const monster *m) {
+    // (at most none: the time the level was away heals it up to that, and it is placed dead)
+    return m->hp > 0 && m->hp_max > 0;
+}
+
+bool believed_square_ok(const monster *m) {
+    // a guard waiting off the map for its corridor to close believes nothing of the hero
+    if (parked_guard(m)) {
+        return true;
+    }
+    // a monster off the map (column 0) is on its way to another level, and where it thinks the
+    // hero is holds the level it goes to: a dungeon and a level in it, deeper than the map is
+    // tall
+    if (m->x == 0) {
+        return m->believed_x >= 0 && m->believed_x < MAXDUNGEON && m->believed_y >= 1 &&
+               m->believed_y <= MAXLEVEL;
+    }
+    // (0, 0) among them: one that has not guessed yet
+    return on_grid(m->believed_x, m->believed_y);
+}
+
 namespace {
 
 // A length some monster's extension is made with: a species' own, with a pet's or a minion's
@@ -391,32 +429,32 @@ namespace {
 // need not be the one its extension was made for: a shopkeeper or a guard polymorphed keeps
 // its record.
 bool extension_length_made(int ext) {
-    if (ext == 0 || ext == PET_EXTENSION_LEN || ext == PRIEST_EXTENSION_LEN) {
-        return true;
-    }
-    for (int i = 0; i < NUM_SPECIES; i++) {
-        const int own = mons[i].extension_length;
-        if (ext == own || ext == own + PET_EXTENSION_LEN || ext == own + MINION_EXTENSION_LEN) {
-            return true;
+    // gathered from the species table once: every monster written and read asks
+    static const std::bitset<MAX_MONSTER_EXTRA + 1> made = [] {
+        std::bitset<MAX_MONSTER_EXTRA + 1> lengths;
+        auto add = [&lengths](int n) {
+            if (n >= 0 && n <= MAX_MONSTER_EXTRA) {
+                lengths.set(size_t(n));
+            }
+        };
+        add(0);
+        add(PET_EXTENSION_LEN);
+        add(PRIEST_EXTENSION_LEN);
+        for (int i = 0; i < NUM_SPECIES; i++) {
+            const int own = mons[i].extension_length;
+            add(own);
+            add(own + PET_EXTENSION_LEN);
+            add(own + MINION_EXTENSION_LEN);
         }
-    }
-    return false;
+        return lengths;
+    }();
+    return ext >= 0 && ext <= MAX_MONSTER_EXTRA && made[size_t(ext)];
 }
 
 // Each field that names a square, a species, an object kind or a length the record's kinds
 // allow; a record that fails any of them is a damaged file.
 bool monster_fields_ok(const monster *m) {
-    if (m->id == 0 || !on_grid(m->x, m->y)) {
-        return false;
-    }
-    // a monster off the map (column 0) is on its way to another level, and where it thinks the
-    // hero is holds the level it goes to: a dungeon and a level in it, deeper than the map is
-    // tall
-    if (parked_guard(m)) {
-        // a guard waiting off the map for its corridor to close believes nothing of the hero
-    } else if (m->x == 0 ? m->believed_x < 0 || m->believed_x >= MAXDUNGEON || m->believed_y < 1 ||
-                               m->believed_y > MAXLEVEL
-                         : !on_grid(m->believed_x, m->believed_y)) {
+    if (m->id == 0 || !on_grid(m->x, m->y) || !believed_square_ok(m)) {
         return false;
     }
     for (const auto &step : m->track) {
@@ -428,7 +466,7 @@ bool monster_fields_ok(const monster *m) {
         m->birth_species >= NUM_SPECIES) {
         return false;
     }
-    if (m->hp <= 0 || m->hp_max < 0 || m->experience_level > 63 || m->name_length > 64 ||
+    if (!monster_hit_points_ok(m) || m->experience_level > 63 || m->name_length > 64 ||
         m->appearance_kind > APPEARANCE_MONSTER || m->speed > 2 || m->perm_speed > 2) {
         return false;
     }
@@ -630,18 +668,11 @@ bool trap_record_ok(const trap &t) {
 
 // ---- map cells --------------------------------------------------------------------------------
 
-bool terrain_known(const map_cell &c) {
-    return c.terrain >= 0 && c.terrain <= TER_MAX;
-}
-
 namespace {
 
-// Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
-// its run.
-constexpr uint64_t RUN_MASK = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
 constexpr int MAX_RUN = 254;
 
-void save_map(int fd) {
+void save_map(int fd, bool held) {
     uint64_t first = 0;
     uint8_t count = 0;
     auto flush = [&]() {
@@ -655,10 +686,16 @@ void save_map(int fd) {
     };
     for (int y = 0; y < ROWNO; y++) {
         for (int x = 0; x < COLNO; x++) {
-            const uint64_t word = cell_word(level.cells[x][y]);
-            if (count && count < MAX_RUN && ((first ^ word) & RUN_MASK) == 0) {
+            uint64_t word = cell_word(level.cells[x][y]);
+            if (count && count < MAX_RUN && ((first ^ word) & CELL_RUN_BITS) == 0) {
                 count++;
                 continue;
+            }
+            // the cells of a run share the terrain of its first (a cell of another stands apart),
+            // which is the one the writer's hold asks
+            if (held && !terrain_known(level.cells[x][y])) {
+                hold_cell_to_reader(x, y);
+                word = cell_word(level.cells[x][y]);
             }
             flush();
             first = word;
@@ -746,12 +783,16 @@ bool holds_contents(int kind) {
     return (kind >= LARGE_BOX && kind <= BAG_OF_TRICKS) || kind == MEDICAL_KIT || kind == STATUE;
 }
 
+bool object_kind_known(const object *o) {
+    return o->kind >= 0 && o->kind < NUM_OBJECTS && o->class_code >= 0 &&
+           o->class_code < MAXOCLASSES;
+}
+
 object_fault object_record_fault(const object *o) {
     if (o->extra_length < 0 || o->extra_length + o->name_length > MAX_EXTRA) {
         return object_fault::length;
     }
-    if (o->kind < 0 || o->kind >= NUM_OBJECTS || o->class_code < 0 ||
-        o->class_code >= MAXOCLASSES) {
+    if (!object_kind_known(o)) {
         return object_fault::kind;
     }
     if (o->place < 0 || o->place >= NOBJ_STATES) {
@@ -1235,6 +1276,11 @@ bool damage_record_ok(const shop_damage &d) {
     return isok(d.x, d.y) && d.terrain <= TER_MAX && d.cost >= 0;
 }
 
+bool damage_record_fits(const shop_damage &d, square_set &recorded) {
+    // one record a square at most: add_damage adds to the record already there
+    return damage_record_ok(d) && recorded.take(d.x, d.y);
+}
+
 namespace {
 
 // The records in the order they were written; a count or a record no level could hold refuses
@@ -1244,13 +1290,12 @@ shop_damage *read_damage(level_reader &rd) {
     if (!rd.int32(count)) {
         return nullptr;
     }
-    // one record a square at most: add_damage adds to the record already there
+    // one record a square at most
     if (count < 0 || count > COLNO * ROWNO) {
         rd.fail("a damaged shop damage list");
         return nullptr;
     }
-    static bool recorded[COLNO][ROWNO];
-    std::memset(recorded, 0, sizeof recorded);
+    square_set recorded;
     shop_damage *head = nullptr, **tail = &head;
     for (int32_t i = 0; i < count && rd.ok; i++) {
         uint8_t rec[SHOP_DAMAGE_FILE_SIZE];
@@ -1260,11 +1305,10 @@ shop_damage *read_damage(level_reader &rd) {
         shop_damage read{};
         record_reader r{rec};
         damage_fields(r, read);
-        if (!damage_record_ok(read) || recorded[read.x][read.y]) {
+        if (!damage_record_fits(read, recorded)) {
             rd.fail("a damaged shop damage list");
             break;
         }
-        recorded[read.x][read.y] = true;
         shop_damage *d = new shop_damage{read};
         *tail = d;
         tail = &d->next;
@@ -1336,7 +1380,10 @@ bool worn_masks_ok(const object *chain) {
     return true;
 }
 
-void savelev(int fd, int ledger, int mode) {
+namespace {
+
+// `held`: the level is held to its reader's rules before it is written.
+void write_level(int fd, int ledger, int mode, bool held) {
     bool writing = mode != SAVE_FREE;
     if (writing) {
         if (pending_removals) {
@@ -1345,7 +1392,9 @@ void savelev(int fd, int ledger, int mode) {
         if (fd < 0) {
             panic("Save on bad file!");
         }
-        hold_level_to_reader();
+        if (held) {
+            hold_level_to_reader();
+        }
         if (ledger >= 0 && ledger <= maxledgerno()) {
             level_info[ledger] |= LEVEL_VISITED;
         }
@@ -1353,7 +1402,7 @@ void savelev(int fd, int ledger, int mode) {
         int8_t led = int8_t(ledger);
         bwrite(fd, &led, 1);
         write_int32(fd, int32_t(game_stamp));
-        save_map(fd);
+        save_map(fd, held);
         write_int32(fd, monstermoves);
         for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
             uint8_t b[5];
@@ -1411,6 +1460,16 @@ void savelev(int fd, int ledger, int mode) {
     if (writing) {
         bflush(fd);
     }
+}
+
+} // namespace
+
+void savelev(int fd, int ledger, int mode) {
+    write_level(fd, ledger, mode, true);
+}
+
+void savelev_as_it_lies(int fd, int ledger, int mode) {
+    write_level(fd, ledger, mode, false);
 }
 
 object *restobjchn(int fd, bool ghostly, bool frozen, bool *ok) {
@@ -1702,8 +1761,7 @@ void read_object_chains(chain_state &st, level_parts &p) {
 // Engravings: each a length and its record and text, ended by a length 0; pushed on the front
 // as read, so each save and restore turns the list round.
 void read_engravings(level_reader &rd, level_parts &p) {
-    static engraved_squares engraved;
-    std::memset(&engraved, 0, sizeof engraved);
+    engraved_squares engraved;
     for (int32_t n = 0; rd.ok; n++) {
         int32_t len = 0;
         if (!rd.int32(len) || len == 0) {
@@ -1745,23 +1803,14 @@ void check_level_whole(chain_state &st, int fd, const level_parts &p) {
         }
     }
     for (const object *o = p.floor; rd.ok && o; o = o->next) {
-        if (!isok(o->x, o->y)) {
+        if (!floor_object_on_map(o)) {
             rd.fail("a floor object off the map");
         }
     }
-    // one monster a square: a second one would be lost from the grid
-    static bool taken[COLNO][ROWNO];
-    std::memset(taken, 0, sizeof taken);
+    square_set taken;
     for (const monster *m = p.mons_read; rd.ok && m; m = m->next) {
-        if (parked_guard(m)) {
-            continue;
-        }
-        if (!isok(m->x, m->y)) {
-            rd.fail("a monster off the map");
-        } else if (taken[m->x][m->y] && !m->buried) {
-            rd.fail("two monsters on one square");
-        } else if (!m->buried) {
-            taken[m->x][m->y] = true;
+        if (const char *why = monster_square_fault(m, taken)) {
+            rd.fail(why);
         }
     }
     const object *const chains[3] = {p.floor, p.buried, p.bill};

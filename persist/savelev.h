@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "dungeon/square_set.h"
+
 struct object;
 struct monster;
 
@@ -42,6 +44,9 @@ constexpr int CELL_FILE_SIZE = 8;
 template <class IO> void cell_fields(IO &io, map_cell &c);
 // A cell's eight bytes on file as one little-endian word, from the same field list.
 uint64_t cell_word(const map_cell &c);
+// Bits 0-22 of the first word and 0-30 of the second: what a cell must share with the first of
+// its run of the map on file. The others come back as the run's first cell's.
+constexpr uint64_t CELL_RUN_BITS = (uint64_t(0x7FFFFFFF) << 32) | 0x007FFFFF;
 
 extern int32_t omoves; // monstermoves of the level record being read
 // The fruits of the game a bones file was left by, while its level is read.
@@ -68,11 +73,16 @@ const char *level_file_refusal(int ledger);
 
 // A square of the level's grids, column 0 included (no square of the map is there, but a
 // staircase, a door or an arrival area of none names it).
-bool on_grid(int x, int y);
+inline bool on_grid(int x, int y) {
+    return x >= 0 && x < COLNO && y >= 0 && y < ROWNO;
+}
 
 // Writes the current level, held to its reader's rules first (hold_level_to_reader,
 // persist/hold.h).
 void savelev(int fd, int ledger, int mode);
+// The tests' entry to the reader: the level written as it lies, what the writer would put right
+// and the reader refuses included. The game never calls it.
+void savelev_as_it_lies(int fd, int ledger, int mode);
 // Reads a level record into the current level. False when the file is refused (damaged,
 // truncated, or holding more than was written, or with a nonzero pid or ledger a record of
 // another game or another level): the reason is left in getlev_error for the caller to report
@@ -92,8 +102,17 @@ bool stream_ends_whole(int fd);
 // every object it writes to them.
 enum class object_fault { none, length, kind, place, id, name, artifact, fuel, position, worn };
 object_fault object_record_fault(const object *o);
+// Whether an object's kind and class are the table's: what anything of the object's kind reads.
+bool object_kind_known(const object *o);
 // The same for a monster's own record: what the reader says of it when it refuses it, or null.
 const char *monster_record_fault(const monster *m);
+// Whether the reader takes a monster's hit points: a living monster has some, and some at most;
+// one of the rules of monster_record_fault.
+bool monster_hit_points_ok(const monster *m);
+// Whether the reader takes where a monster believes the hero is: a square of the grids for one
+// on the map, (0, 0) included (it has not guessed yet), and the dungeon and level it goes to for
+// one on its way off the map; one of the rules of monster_record_fault.
+bool believed_square_ok(const monster *m);
 // Whether the objects of the three chains (floor, buried, bill; what they hold included) or the
 // monsters (with their packs) hold the owner of a timer of that kind and id: the level reader's
 // rule for a level timer's owner.
@@ -102,6 +121,17 @@ bool level_holds_owner(int kind, uint32_t id, const object *const chains[3],
 // Whether the reader takes a trap, and a shop damage record.
 bool trap_record_ok(const trap &t);
 bool damage_record_ok(const shop_damage &d);
+// Whether the reader takes a damage record after the records of `recorded`: one it takes, on a
+// square no record before it names (the square is then recorded).
+bool damage_record_fits(const shop_damage &d, square_set &recorded);
+// Where a level's things stand, as its reader lays them on the grids: a floor object on a square
+// of the map, and every monster but a guard parked off the map on a square of the map, no two
+// that are not buried on one square. The one home of those rules: the reader refuses a file by
+// them, and the writer holds the level it writes to them.
+bool floor_object_on_map(const object *o);
+// What the reader says of a monster's square after those of the monsters before it in its
+// chain (`taken`, to which its square is added), or null when it takes it.
+const char *monster_square_fault(const monster *m, square_set &taken);
 // Whether each worn bit of a carried chain names a slot, and each slot one object.
 bool worn_masks_ok(const object *chain);
 // The bits of a carried object's worn mask that name no slot, or a slot of `taken` (the slots
@@ -118,8 +148,11 @@ constexpr int32_t MAX_FUEL = 1500;
 bool holds_contents(int kind);
 // A vault guard that has let the hero go waits at (0, 0), off the map, for its corridor to close.
 bool parked_guard(const monster *m);
-// A terrain code of the table; what the display shows of any other is room floor.
-bool terrain_known(const map_cell &c);
+// A terrain code of the table; what the display shows of any other is room floor. (Here, for the
+// writer asks it of every cell of the map at every write.)
+inline bool terrain_known(const map_cell &c) {
+    return c.terrain >= 0 && c.terrain <= TER_MAX;
+}
 // Each corner of an arrival area's box and of the box inside it on the grids.
 struct arrival_area;
 bool area_ok(const arrival_area &a);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/flag.h"
+#include "display/pline.h"
 
 typedef int winid;
 
@@ -130,7 +131,9 @@ void def_raw_print(const char *text);
 // Slot 40 of the tty port: nothing to update.
 void genl_preference_update(const char *option);
 
-// Calls through the active table, by the slot names the game uses.
+// Calls through the active table, by the slot names the game uses. Every call that can wait for a
+// key has what a step held back told first, and holds nothing while it waits (a hang-up there
+// saves the game).
 inline void win_init_qzwindows(int *argcp, char **argv) {
     windowprocs.win_init_qzwindows(argcp, argv);
 }
@@ -159,7 +162,12 @@ inline void win_clear_qzwindow(winid w) {
     windowprocs.win_clear_qzwindow(w);
 }
 inline void win_display_qzwindow(winid w, boolean blocking) {
-    windowprocs.win_display_qzwindow(w, blocking);
+    if (blocking || w == WIN_MESSAGE) {
+        const message_hold_pause waits;
+        windowprocs.win_display_qzwindow(w, blocking);
+    } else {
+        windowprocs.win_display_qzwindow(w, blocking);
+    }
 }
 inline void win_destroy_qzwindow(winid w) {
     windowprocs.win_destroy_qzwindow(w);
@@ -171,6 +179,7 @@ inline void win_putstr(winid w, int attr, const char *text) {
     windowprocs.win_putstr(w, attr, text);
 }
 inline void win_display_file(const char *name, boolean complain) {
+    const message_hold_pause waits;
     windowprocs.win_display_file(name, complain);
 }
 inline void win_start_menu(winid w) {
@@ -186,9 +195,11 @@ inline void win_end_menu(winid w, const char *prompt) {
     windowprocs.win_end_menu(w, prompt);
 }
 inline int win_select_menu(winid w, int how, menu_pick **picks) {
+    const message_hold_pause waits;
     return windowprocs.win_select_menu(w, how, picks);
 }
 inline char win_message_menu(char key, int how, const char *text) {
+    const message_hold_pause waits;
     return windowprocs.win_message_menu(key, how, text);
 }
 inline void win_update_inventory() {
@@ -216,24 +227,30 @@ inline void win_raw_print_bold(const char *text) {
     windowprocs.win_raw_print_bold(text);
 }
 inline int win_qzgetch() {
+    const message_hold_pause waits;
     return windowprocs.win_qzgetch();
 }
 inline int win_qz_poskey(int *x, int *y, int *mod) {
+    const message_hold_pause waits;
     return windowprocs.win_qz_poskey(x, y, mod);
 }
 inline void win_qzbell() {
     windowprocs.win_qzbell();
 }
 inline int win_doprev_message() {
+    const message_hold_pause waits;
     return windowprocs.win_doprev_message();
 }
 inline char win_yn_function(const char *question, const char *choices, char def) {
+    const message_hold_pause waits;
     return windowprocs.win_yn_function(question, choices, def);
 }
 inline void win_getlin(const char *prompt, char *out) {
+    const message_hold_pause waits;
     windowprocs.win_getlin(prompt, out);
 }
 inline int win_get_ext_cmd() {
+    const message_hold_pause waits;
     return windowprocs.win_get_ext_cmd();
 }
 inline void win_number_pad(int state) {

@@ -793,6 +793,9 @@ bool kick_loose_from_rock(const kick_aim &k, bool costly, bool trained) {
         pline("%sは緩んでとれた．", distant_name(kickobj, xname));
     }
     object *loose = kickobj;
+    // the keeper's price and what the hero's square does to it are told once it lies there: a
+    // word can wait on a key, and a save made there (a hang-up) keeps only what lies somewhere
+    message_hold told_where_it_lands;
     obj_extract_self(loose);
     newsym(x, y);
     if (costly && (!costly_spot(u.x, u.y) || !std::strchr(reinterpret_cast<const char *>(u.shops),
@@ -850,6 +853,9 @@ bool send_kicked_object(const kick_aim &k, int range, bool slide, monster *shkp)
     if (slide && !hero_blind()) {
         pline("イェー！%sは%sの上を滑っていった．", Doname2(kickobj), surface(x, y));
     }
+    // what its flight tells is told once it has landed: in the air it lies on no list, and a save
+    // made at a word of it (a hang-up) would lose it
+    message_hold told_when_it_lands;
     obj_extract_self(kickobj);
     (void)snuff_lit(kickobj);
     newsym(x, y);

@@ -483,8 +483,12 @@ int throw_obj(object *obj, int shotlimit, int launcher_slot) {
             one = obj;
             remove_worn_item(one, false);
         }
+        // what its flight tells is told once it has landed: in the air it lies on no list, and a
+        // save made at a word of it (a hang-up) would lose it
+        message_hold told_when_it_lands;
         freeinv(one);
         throwit(one, wep_mask, twoweap, launcher_slot);
+        told_when_it_lands.release();
         if (one == obj) {
             break; // the last of the stack has gone
         }

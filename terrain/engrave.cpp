@@ -474,13 +474,8 @@ const char *engraving_fault(const engraving &e, const char *text) {
     return nullptr;
 }
 
-const engraving *take_engraved_square(engraved_squares &squares, const engraving &e) {
-    const engraving *&holder = squares.holder[e.engr_x][e.engr_y];
-    if (holder) {
-        return holder;
-    }
-    holder = &e;
-    return nullptr;
+bool take_engraved_square(engraved_squares &squares, const engraving &e) {
+    return !squares.taken.take(e.engr_x, e.engr_y);
 }
 
 void hold_engravings_to_reader() {
@@ -494,8 +489,7 @@ void hold_engravings_to_reader() {
             break;
         }
     }
-    static engraved_squares squares;
-    std::memset(&squares, 0, sizeof squares);
+    engraved_squares squares;
     for (engraving **pp = &head_engr; *pp;) {
         engraving *ep = *pp;
         if (!ep->engr_lth || !*ep->engr_txt) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "dungeon/level.h" // COLNO, ROWNO
+#include "dungeon/square_set.h"
 
 // Engraving kinds.
 enum { ENGR_DUST = 1, ENGRAVE = 2, BURN = 3, MARK = 4, ENGR_BLOOD = 5, HEADSTONE = 6 };
@@ -60,14 +61,14 @@ void free_engravings(engraving *chain);
 // What the level reader refuses in one engraving's record and text, or null: a length out of
 // range, a square off the map, a kind the game does not have, a text that does not end.
 const char *engraving_fault(const engraving &e, const char *text);
-// Which engraving of a list stands on each square, taken in list order: the rule of one
-// engraving a square, for the level reader and writer alike.
+// The squares of a list's engravings, taken in list order: the rule of one engraving a square,
+// for the level reader and writer alike.
 struct engraved_squares {
-    const engraving *holder[COLNO][ROWNO];
+    square_set taken;
 };
-// The engraving taken before on e's square (e itself when the list comes round to it again), or
-// null when the square was free and is e's now. e stands on the map.
-const engraving *take_engraved_square(engraved_squares &squares, const engraving &e);
+// Whether an engraving stood on e's square before it (e stands on the map); the square is e's
+// when it was free.
+bool take_engraved_square(engraved_squares &squares, const engraving &e);
 // Holds the engravings the level writer writes to those rules: one the reader would refuse, or
 // a second on a square, is told as a program error naming its square and let go, and a list
 // that comes round to itself again is cut there.

@@ -29,10 +29,11 @@
 # each cut the save is restored and hung up at once besides, and must hold the game it saved (as
 # above), so that what a restore changes in the middle of play is met and seen.
 #
-# Usage: tools/random-keys.sh [--kind 1|2] [--debug] [--pieces N] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
+# Usage: tools/random-keys.sh [--kind 1|2] [--debug] [--pieces N] [--run N] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]
 #   --kind N     the kind of keys (default 1)
 #   --debug      every run in debug mode
 #   --pieces N   every run's keys cut into N pieces, a hang-up and a restore between (default 1)
+#   --run N      only run N, to play again a run reported (its clock and levels as in the sweep)
 #   BUILD-DIR    a build of zethrun with the sanitizers on (-DMORVANE_SANITIZE=ON)
 #   RUNS         how many runs (default 8000), each on its own clock
 #   KEYS         random keys a run (default 4000); a typed answer (a wish, a depth) counts one
@@ -40,21 +41,24 @@
 #                on FIRST-CLOCK + 86413 n, which also seeds its keys
 #   JOBS         runs at once (default the number of processors)
 set -euo pipefail
-usage="usage: tools/random-keys.sh [--kind 1|2] [--debug] [--pieces N] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]"
+usage="usage: tools/random-keys.sh [--kind 1|2] [--debug] [--pieces N] [--run N] BUILD-DIR [RUNS [KEYS [FIRST-CLOCK [JOBS]]]]"
 kind=1
 debug=0
 pieces=1
+only=
 while [ $# -gt 0 ]; do
   case "$1" in
     --kind) kind=${2:?$usage}; shift 2 ;;
     --debug) debug=1; shift ;;
     --pieces) pieces=${2:?$usage}; shift 2 ;;
+    --run) only=${2:?$usage}; shift 2 ;;
     -*) echo "$usage" >&2; exit 2 ;;
     *) break ;;
   esac
 done
 case "$kind" in 1 | 2) ;; *) echo "$usage" >&2; exit 2 ;; esac
 case "$pieces" in '' | *[!0-9]* | 0) echo "$usage" >&2; exit 2 ;; esac
+case "$only" in *[!0-9]*) echo "$usage" >&2; exit 2 ;; esac
 given=${1:?$usage}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 if [ ! -d "$given" ]; then
@@ -108,8 +112,9 @@ fault_of() {
 }
 
 # the game saved in the run's directory restored on the key script $3 (a hang-up at once);
-# prints what went wrong, if anything: a fault, no save after it, or the save refused (kept as
-# it was, and the screen of one more start tells why)
+# prints what went wrong, if anything: a fault, no save after it, or the save not written anew:
+# the game left in its level files, or the save refused (kept as it was; the screen of one more
+# start tells which, and why)
 restore_once() {
   local dir=$1 name=$2 script=$3 save="$1/$2.sav" before why
   before=$(stat -c %i.%Y.%y "$save")
@@ -120,11 +125,19 @@ restore_once() {
   elif [ ! -f "$save" ]; then
     echo "no save after the restore and a hang-up"
   elif [ "$(stat -c %i.%Y.%y "$save")" = "$before" ]; then
+    local was=$status
     rm -f "$dir/dump"
     printf 'sp\n' >"$dir/keys.refused"
     start_game "$dir" "$dir/keys.refused"
-    echo "the save was refused: $(head -3 "$dir/dump" 2>/dev/null | tr -d '\n' | sed 's/  */ /g')" \
-      "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
+    if grep -q 'game in progress' "$dir/dump" 2>/dev/null; then
+      # the hang-up came while the restore was under way: the game was left in its level files
+      # to be recovered, and its save was not written anew
+      echo "the restore, hung up, saved nothing and left the game in its level files to recover" \
+        "(status $was)"
+    else
+      echo "the save was refused: $(head -3 "$dir/dump" 2>/dev/null | tr -d '\n' | sed 's/  */ /g')" \
+        "$(grep -a -m1 -iE 'recover|damaged' "$dir/out")"
+    fi
   fi
 }
 
@@ -276,7 +289,12 @@ play_one() {
 export -f play_one start_game fault_of restore_once restored_screen save_round cut_round
 export work build given first keys rich kind debug pieces
 
-seq 0 $((runs - 1)) | xargs -P "$jobs" -I{} bash -c 'play_one {}' >"$work/found"
+numbers=$(seq 0 $((runs - 1)))
+if [ -n "$only" ]; then
+  numbers=$only
+  runs=1
+fi
+echo "$numbers" | xargs -P "$jobs" -I{} bash -c 'play_one {}' >"$work/found"
 cat "$work"/reach* 2>/dev/null | awk -v runs="$runs" '
   $1 > 1 { down++ } $2 { alive++ } $1 > deepest { deepest = $1 }
   END { printf "random-keys: %d of %d runs went below the first level (the deepest to %d), %d lived to their last key, saved and restored as they were\n", down, runs, deepest, alive }'

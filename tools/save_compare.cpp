@@ -1214,20 +1214,24 @@ std::string save_difference(const std::string &a_file_order, const std::string &
         }
     }
     const size_t from = ma.end, from_b = mb.end;
-    if (a.size() - from != b.size() - from_b || hero - from != hero_b - from_b) {
-        return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-    }
-    const size_t shift = from - from_b;
-    for (size_t i = from; i < a.size(); i++) {
+    // saves of another size are still compared up to the first byte that differs, which tells
+    // what grew or shrank
+    const bool same_size = a.size() - from == b.size() - from_b && hero - from == hero_b - from_b;
+    const std::string sizes = same_size ? ""
+                                        : " (the saves' sizes " + std::to_string(a.size()) +
+                                              " and " + std::to_string(b.size()) + ")";
+    const size_t shift = from - from_b, end = std::min(a.size(), b.size() + shift);
+    for (size_t i = from; i < end; i++) {
         const uint8_t differ = uint8_t(a[i] ^ b[i - shift]);
         if (!differ || restore_sets(pa, i, differ) || finished_by_restore(pa, a, b, i, shift)) {
             continue;
         }
         const std::string in = record_at(a, i, differ);
         return "byte " + std::to_string(i) + " (hero record " +
-               std::to_string(long(i) - long(hero)) + ")" + (in.empty() ? "" : ", " + in);
+               std::to_string(long(i) - long(hero)) + ")" + (in.empty() ? "" : ", " + in) + sizes;
     }
-    return "";
+    return same_size ? ""
+                     : "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
 }
 
 } // namespace save_compare

@@ -115,7 +115,8 @@ std::string in_canonical_order(const std::string &save);
 
 // The first difference of two decoded saves of one game outside what a restore changes: the lists
 // a restore turns round compared whatever their order, the level's map cell by cell, the fields a
-// restore sets anew left out. Empty when there is none; a save that does not add up is told.
+// restore sets anew left out; saves of two sizes up to the first byte that differs, the sizes
+// told. Empty when there is none; a save that does not add up is told.
 std::string save_difference(const std::string &a, const std::string &b);
 
 } // namespace save_compare

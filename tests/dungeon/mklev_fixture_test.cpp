@@ -174,6 +174,28 @@ TEST_F(FixtureLevel, AQuietLevelIsNoted) {
     }
 }
 
+// A game restored on the file is another run of the program, which laid none of its levels: the
+// quiet is the file's, read for the level the hero stands on.
+TEST_F(FixtureLevel, ALevelIsQuietInARunThatDidNotLayIt) {
+    const level_id oracle = find_level("oracle")->level;
+    write("level 1 quiet\n\n   ----\n   |<>|\n   ----\n"
+          "level 2\n\n   ----\n   |<>|\n   ----\n"
+          "level " +
+          std::to_string(oracle.dlevel) + " quiet filler\n\n   ----\n   |<>|\n   ----\n");
+    struct {
+        int dlevel;
+        bool quiet;
+    } cases[] = {{1, true}, {2, false}, {3, false}, {oracle.dlevel, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dlevel);
+        u.level_now = {0, static_cast<int8_t>(c.dlevel)};
+        EXPECT_EQ(fixture_level_quiet(), c.quiet);
+    }
+    unsetenv("MORVANE_LEVELS");
+    u.level_now = {0, 1};
+    EXPECT_FALSE(fixture_level_quiet()) << "a game given no file has no laid level";
+}
+
 TEST_F(FixtureLevel, MonstersAreLaidWhereTheFileSays) {
     write("level 1\n"
           "\n"
@@ -422,6 +444,10 @@ TEST_F(FixtureLevel, ADamagedFileIsRefusedNamingTheSquareOrLine) {
          ", line 4: an object of no such species."},
         {"level 1\n\n   ---\nobject 4 2 % corpse [newt\n",
          ", line 4: a species not closed by ']'."},
+        {"level 1\n\n   ---\nobject 4 2 +2 % slime mold\n",
+         ", line 4: an enchantment on a slime mold, whose number is its fruit."},
+        {"level 1\n\n   ---\nobject 4 2 0 ) dagger\n",
+         ", line 4: an object of no kind, or off the map."},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.message);

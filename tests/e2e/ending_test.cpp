@@ -38,8 +38,10 @@ struct waiting_game {
             return;
         }
         out = dir.file(".waiting-out");
+        const pid_t starter = getpid();
         pid = fork();
         if (pid == 0) {
+            test_support::child_takes_own_group(starter);
             dup2(fds[0], STDIN_FILENO);
             close(fds[0]);
             close(fds[1]);
@@ -68,9 +70,8 @@ struct waiting_game {
         if (keys >= 0) {
             close(keys);
         }
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+        if (pid > 0) {
+            test_support::child_group(pid).end(); // with all it started
         }
     }
     // Waits (bounded) until the game has written `text` to its terminal.

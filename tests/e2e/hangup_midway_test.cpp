@@ -37,14 +37,17 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 struct laid_game {
     std::string levels;
     std::string clock = "1704067200";
+    std::string who = kValkyrie;
+    std::string options = "pettype:none,!autopickup";
 
     std::vector<std::string> args() const {
-        return {"-n", "-u", kValkyrie};
+        return {"-n", "-u", who};
+    }
+    std::string save_name() const {
+        return who.substr(0, who.find('-')) + ".sav";
     }
     std::map<std::string, std::string> env(const temp_game_dir &dir) const {
-        return {laid_levels(dir, levels),
-                {"MORVANEOPTIONS", "pettype:none,!autopickup"},
-                {"MORVANE_CLOCK", clock}};
+        return {laid_levels(dir, levels), {"MORVANEOPTIONS", options}, {"MORVANE_CLOCK", clock}};
     }
     game_run play(const std::vector<std::string> &keys) const {
         temp_game_dir dir;
@@ -58,12 +61,12 @@ struct laid_game {
     hung_up_game hang_up(const std::vector<std::string> &keys) const {
         temp_game_dir dir;
         run_game(args(), dir.path(), env(dir), joined(keys) + "hangup\n");
-        hung_up_game h{read_file(dir.file("Alice.sav")), ""};
+        hung_up_game h{read_file(dir.file(save_name())), ""};
         if (h.save.empty()) {
             h.resave_fault = "no save";
             return h;
         }
-        h.resave_fault = e2e::resave_fault(args(), dir, env(dir), "Alice.sav");
+        h.resave_fault = e2e::resave_fault(args(), dir, env(dir), save_name());
         return h;
     }
     // The game of the save resumed and played by the keys, with what reached the panic log.
@@ -73,7 +76,7 @@ struct laid_game {
     };
     resumed_run resumed(const std::string &save, const std::vector<std::string> &keys) const {
         temp_game_dir dir;
-        write_file(dir.file("Alice.sav"), save);
+        write_file(dir.file(save_name()), save);
         game_run run = run_game(args(), dir.path(), env(dir), joined(keys));
         return {run, read_file(dir.file("paniclog"))};
     }
@@ -423,6 +426,40 @@ std::vector<std::string> typed(const std::string &text) {
         keys.push_back(c == ' ' ? "sp" : std::string(1, c));
     }
     return keys;
+}
+
+// A samurai's bow and a fog cloud in its line: a volley of two arrows, each told as it hits or
+// misses; the room's east wall stops what flies on.
+const std::string kVolley = "level 1 quiet\n"
+                            "monster 27 10 hp 1/1 fog cloud\n"
+                            "\n\n\n\n\n\n\n\n"
+                            "                    ------------\n"
+                            "                    |..........|\n"
+                            "                    |.<........|\n"
+                            "                    |..........|\n"
+                            "                    ------------\n";
+
+TEST(HangupMidway, EveryWordOfAVolleyIsToldWithTheArrowsLandedSoNoneIsLost) {
+    laid_game g{kVolley};
+    g.who = "Carl-sam-hum-mal";
+    // arrows lying on his way east are picked up as he walks
+    g.options = "pettype:none,autopickup,pickup_types:)";
+    const std::vector<std::string> fire = {"sp", "sp", "sp", "sp", "w", "c", "f", "l"};
+    const game_run fired = g.play(fire);
+    ASSERT_TRUE(e2e::shows(e2e::top_of(fired), "2本の和弓の矢を撃った")) << fired.screen;
+    const auto waits = key_waits(g, fire, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 2u) << "the second arrow's word waits on the first's --More--";
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        // walked to the wall, every arrow shot is picked up again
+        const laid_game::resumed_run walked = played_through(
+            g, h.save, std::vector<std::string>{"sp"} + std::vector<std::string>(8, "l"), {"i"});
+        EXPECT_TRUE(e2e::shows(walked.run.screen, "38本の+0 和弓の矢")) << walked.run.screen;
+        EXPECT_EQ(walked.paniclog, "");
+    }
 }
 
 // A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the

@@ -254,7 +254,7 @@ TEST(SweepKeys, SweepOfEitherKindSavesRestoresAndComparesEveryGame) {
 // one the sweep kept as `kept`: save.0 at the end of a game, cut.0 at a cut between pieces), and,
 // given `first_game`, the first game played by those shell commands in place of the sweep's.
 // Each start is logged to `starts` in the build directory: its key script, and "restore" when a
-// save was there to restore.
+// save was there to restore; and to `clocks`: its clock, and "rich" on the rich laid levels.
 std::string build_with(const temp_game_dir &dir, const std::string &before_restore,
                        const std::string &first_game = "", const std::string &kept = "save.0") {
     const std::string build = dir.file("build");
@@ -262,9 +262,11 @@ std::string build_with(const temp_game_dir &dir, const std::string &before_resto
     for (const char *part : {"keydraw", "savecompare", "qzshare", "qzushare"}) {
         symlink((std::string(MORVANE_GAMEDIR) + "/" + part).c_str(), (build + "/" + part).c_str());
     }
-    std::string script = "#!/bin/sh\n"
-                         "saved=; ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 && saved=' restore'\n"
-                         "echo \"${MORVANE_KEYS##*/}$saved\" >>\"$(dirname \"$0\")/starts\"\n";
+    std::string script =
+        "#!/bin/sh\n"
+        "saved=; ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 && saved=' restore'\n"
+        "echo \"${MORVANE_KEYS##*/}$saved\" >>\"$(dirname \"$0\")/starts\"\n"
+        "echo \"$MORVANE_CLOCK${MORVANE_LEVELS:+ rich}\" >>\"$(dirname \"$0\")/clocks\"\n";
     if (!first_game.empty()) {
         script += "ls \"$ZETHRUNDIR\"/*.sav >/dev/null 2>&1 || { " + first_game + "; }\n";
     }
@@ -411,6 +413,37 @@ TEST(SweepKeys, AGameChangedByTheRestoreAtACutIsFoundThere) {
                  "after piece 1 differ at " +
                      differ + " (saves 1 and 2)\n"))
         << out;
+}
+
+// A restore that neither saves anew nor refuses the save, but leaves the game in its level files
+// for the next start to recover (as a hang-up while the restore is under way does), is told so,
+// not as a save refused. Here the restore's keys run out at once, in debug mode, which keeps the
+// save it restored.
+TEST(SweepKeys, ARestoreThatLeavesTheGameInItsLevelFilesIsToldSo) {
+    temp_game_dir dir;
+    const std::string build = build_with(dir, "MORVANE_KEYS=/dev/null; export MORVANE_KEYS");
+    int status = 0;
+    const std::string out = sweep(dir.path(), build, "--debug", "1 20 1704067200 1", status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_TRUE(has(out, "run 0 (clock 1704067200, 20 keys, kind 1, debug): the restore, hung up, "
+                         "saved nothing and left the game in its level files to recover "
+                         "(status 3) (restore 1)"))
+        << out;
+}
+
+// A run reported is played again alone, on its own clock and levels, with --run.
+TEST(SweepKeys, ARunReportedIsPlayedAgainAlone) {
+    temp_game_dir dir;
+    const std::string build = build_with(dir, "");
+    int status = 0;
+    const std::string out = sweep(dir.path(), build, "--run 3", "8 20 1704067200 2", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(has(out, "random-keys: 1 runs of 20 keys of kind 1, nothing found")) << out;
+    const std::vector<std::string> clocks = lines_of(read_file(dir.file("build/clocks")));
+    ASSERT_FALSE(clocks.empty());
+    for (const std::string &c : clocks) {
+        EXPECT_EQ(c, std::to_string(1704067200 + 3 * 86413) + " rich");
+    }
 }
 
 // A build directory that is not there is told with the commands that make it.

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_group.h"
 #include "support/random_keys.h"
 #include "support/temp_root.h"
 
@@ -142,12 +143,19 @@ inline void write_file(const std::string &path, const std::string &text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The longest a game of a test may take before it is taken as one that never ends: far above what
+// the slowest of them needs on a loaded machine with the sanitizers on, and below the time limit
+// of a test, so that the failure names the game.
+constexpr long game_time_limit_ms = 180 * 1000;
+
 // Runs ZETHRUN_PATH with `args` in `cwd`. `env` entries are set (an empty value unsets the
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
 // otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
 // given, is started in place of the binary, as a shell would: a name without '/' is looked
 // for on PATH, and it is the program's own argv[0]. `kill_after_us`, when not negative, kills
-// the game outright (SIGKILL) that many microseconds after it was started.
+// the game outright (SIGKILL) that many microseconds after it was started. The game runs in a
+// process group of its own, which is ended with it: nothing it started outlives the run, and a
+// game that does not end within the time limit is killed and failed.
 inline game_run run_game(const std::vector<std::string> &args, const std::string &game_dir,
                          const std::map<std::string, std::string> &env = {},
                          const std::string &keys = "", const std::string &cwd = "",
@@ -230,6 +238,7 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
     }
     // a busy machine may refuse a new process for a moment; a run that never started is no
     // game to look at, and waiting for "any child" in its place could take another's
+    const pid_t starter = getpid();
     pid_t pid = -1;
     for (int tries = 0; tries < 200 && (pid = fork()) < 0 && errno == EAGAIN; tries++) {
         usleep(50 * 1000);
@@ -239,6 +248,7 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         return run;
     }
     if (pid == 0) {
+        test_support::child_takes_own_group(starter);
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) {
             _exit(120);
         }
@@ -261,17 +271,17 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         execve(found.c_str(), argv.data(), envp.data());
         _exit(122);
     }
+    test_support::child_group game(pid);
     if (kill_after_us >= 0) {
         usleep(static_cast<useconds_t>(kill_after_us));
         kill(pid, SIGKILL);
     }
     run.pid = static_cast<int>(pid);
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    if (WIFEXITED(wstatus)) {
-        run.status = WEXITSTATUS(wstatus);
-    } else if (WIFSIGNALED(wstatus)) {
-        run.status = 128 + WTERMSIG(wstatus);
+    run.status = game.wait_end(game_time_limit_ms);
+    if (run.status < 0) {
+        run.status = game.end();
+        ADD_FAILURE() << "the game " << found << " did not end within " << game_time_limit_ms / 1000
+                      << " s and was killed";
     }
     run.out = read_file(out_file);
     run.screen = read_file(dump_file);
@@ -390,8 +400,7 @@ inline std::string one_key_a_line(const std::string &keys) {
 }
 
 // Every character of `keys` as a key of its own, where '_' is the space that takes a --More--
-// away, '~' return, ESC escape and '#' the extended-command key (a '#' line of a key script is a
-// comment).
+// away, '~' return, ESC escape and '#' the extended-command key.
 inline std::string named_keys(const std::string &keys) {
     std::string out;
     for (char c : keys) {

@@ -194,6 +194,16 @@ TEST(SaveCompare, AnEngravingStillBeingWrittenIsFinishedByTheRestoreAndTheRestOf
     std::string rewritten = finished;
     rewritten[text] = 'e';
     EXPECT_EQ(e2e::save_difference(unfinished, rewritten), at(text, "its text"));
+    // a longer text makes a longer save, still compared up to what grew
+    std::string longer = finished;
+    longer.insert(text, "e");
+    longer[rec] = longer[rec + 16] = 10; // its length, before its record and in it
+    EXPECT_EQ(
+        e2e::save_difference(finished, longer),
+        "byte " + std::to_string(rec) + " (hero record " + std::to_string(long(rec) - long(hero)) +
+            "), in the level of ledger 1 (the hero's): the engraving at (" + std::to_string(x) +
+            ", " + std::to_string(y) + "), its length word (the saves' sizes " +
+            std::to_string(finished.size()) + " and " + std::to_string(longer.size()) + ")");
 }
 
 // Two processes that play the same keys on the same clock write the same save, byte for byte

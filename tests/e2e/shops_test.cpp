@@ -244,9 +244,9 @@ TEST(ShopsE2e, CandlesLitInHandAreBilledAsUsedAndASaveTakesThemAsTheyAre) {
         write_file(again.file("Alice.sav"), saved);
         return run_game(who, again.path(), {laid_levels(again, kShop + candles), kOptions}, keys);
     };
-    game_run owed = restored("sp\nsp\n$\n");
+    game_run owed = restored("sp\nsp\n$\nsp\n");
     ASSERT_EQ(owed.status, 3) << owed.out;
-    EXPECT_TRUE(shows(owed, top_line(before))) << owed.screen;
+    EXPECT_EQ(top_line(owed), top_line(before)) << owed.screen;
     game_run pack = restored("sp\nsp\ni\n");
     ASSERT_EQ(pack.status, 3) << pack.out;
     EXPECT_TRUE(shows(pack, "(光っている)(装備している)")) << pack.screen;

@@ -1,10 +1,15 @@
 // The real terminal for end-to-end tests: a tmux session of 80 x 25 running a plain shell.
 #pragma once
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -15,25 +20,118 @@ inline bool have_tmux() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
 }
 
+// What a file of /proc holds; empty when it cannot be read (its process has just gone, which a
+// file stream would throw for).
+inline std::string read_proc_file(const std::string &path) {
+    std::string text;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return text;
+    }
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) {
+        text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// Every process of the session `sid`, as "<pid> <command line>", one a line; empty when none is
+// left (a zombie has ended).
+inline std::string session_processes(pid_t sid) {
+    std::string found;
+    DIR *proc = opendir("/proc");
+    if (!proc) {
+        return found;
+    }
+    while (const dirent *e = readdir(proc)) {
+        const std::string pid = e->d_name;
+        if (pid.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const std::string stat = read_proc_file("/proc/" + pid + "/stat");
+        const size_t close = stat.rfind(')');
+        if (close == std::string::npos) {
+            continue;
+        }
+        std::istringstream fields(stat.substr(close + 1));
+        std::string state;
+        long ppid = 0, pgrp = 0, session = 0;
+        fields >> state >> ppid >> pgrp >> session;
+        if (session != sid || state == "Z" || state == "X") {
+            continue;
+        }
+        std::string cmdline = read_proc_file("/proc/" + pid + "/cmdline");
+        std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
+        found += pid + " " + cmdline + "\n";
+    }
+    closedir(proc);
+    return found;
+}
+
 // One session on a server of its own, both ended when the test ends: sessions of tests run side
 // by side never meet on one server, which exits under a test starting its session when another
 // test's session was its last. The shell starts with an empty environment, so whatever the game
-// needs is set on its command line.
+// needs is set on its command line. When the pane goes, whatever still runs in it (a game and
+// what the game started) is waited for, as a closed terminal ends it; what outlives that is
+// killed and fails the test, naming it.
 class tmux_pane {
 public:
-    // The process id keeps sessions of test runs side by side apart.
-    explicit tmux_pane(const std::string &name) : name_(name + "_" + std::to_string(getpid())) {
-        std::system((tmux() + "kill-server 2>/dev/null").c_str());
+    // Each pane has a server and a socket of its own, in a fresh directory of the test's, never
+    // one a server that is still going away holds (the panes one test opens one after the other);
+    // the socket goes with the test's directory.
+    explicit tmux_pane(const std::string &name)
+        : name_(name), socket_(test_support::make_temp_dir("tmux") + "/socket") {
         std::string cmd = tmux() + "new-session -d -x 80 -y 25 -s " + name_ +
                           " 'env -i PATH=/usr/bin:/bin TERM=xterm-256color LANG=C.UTF-8 "
                           "LC_ALL=C.UTF-8 HOME=/tmp sh'";
         started_ = std::system(cmd.c_str()) == 0;
+        if (started_) {
+            // the shell leads the pane's session, in which all that the pane runs stays
+            shell_ = std::atoi(
+                capture_output(tmux() + "display-message -p -t " + name_ + " '#{pane_pid}'")
+                    .c_str());
+            server_ = std::atoi(capture_output(tmux() + "display-message -p '#{pid}'").c_str());
+        }
     }
     ~tmux_pane() {
-        std::system((tmux() + "kill-server 2>/dev/null").c_str());
+        close();
     }
     tmux_pane(const tmux_pane &) = delete;
     tmux_pane &operator=(const tmux_pane &) = delete;
+
+    // Closes the terminal (the server goes), then waits for what ran in it to end: a game told its
+    // terminal is gone saves and exits within seconds, a sanitizer's leak check at its exit
+    // included. What is still there after a minute is killed, and the test fails naming it.
+    void close() {
+        if (!started_) {
+            return;
+        }
+        started_ = false;
+        std::system((tmux() + "kill-server 2>/dev/null").c_str());
+        std::string left;
+        for (int waited = 0; waited < 600; waited++) {
+            left = shell_ > 0 ? session_processes(shell_) : std::string();
+            if (left.empty() && (server_ <= 0 || kill(server_, 0) != 0)) {
+                return;
+            }
+            usleep(100 * 1000);
+        }
+        if (server_ > 0 && kill(server_, 0) == 0) {
+            left += std::to_string(server_) + " (the pane's tmux server)\n";
+            kill(server_, SIGKILL);
+        }
+        std::istringstream pids(left);
+        for (std::string line; std::getline(pids, line);) {
+            const pid_t pid = std::atoi(line.c_str());
+            if (pid > 0 && session_processes(shell_).find(line) != std::string::npos) {
+                kill(pid, SIGKILL);
+            }
+        }
+        ADD_FAILURE() << "still running a minute after the terminal " << name_
+                      << " was closed (killed now):\n"
+                      << left;
+    }
 
     bool started() const {
         return started_;
@@ -64,10 +162,13 @@ public:
 
 private:
     std::string tmux() const {
-        return "tmux -L " + name_ + " ";
+        return "tmux -S " + socket_ + " ";
     }
     std::string name_;
+    std::string socket_;
     bool started_ = false;
+    pid_t shell_ = 0;  // the pane's shell, whose session holds all the pane runs
+    pid_t server_ = 0; // the session's own server
 };
 
 // Takes away the greeting's --More--, which may still wait when the first screen shows.

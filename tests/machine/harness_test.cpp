@@ -204,6 +204,62 @@ TEST_F(HarnessTest, HangupCallbackThatReturnsLeavesOnlyEscapeKeys) {
         testing::ExitedWithCode(7), "");
 }
 
+// A program let go on without its player that never stops asking (a wait for a key no Escape
+// gives) is ended, with the status of the hang-up, where it spun for ever on a terminal that was
+// gone; an ending that asks a few hundred questions and lists runs to its own end.
+TEST_F(HarnessTest, AProgramThatGoesOnAskingAfterTheHangupEnds) {
+    struct asking_case {
+        const char *name;
+        int sig;
+        long keys; // read before the program ends of itself; -1 never
+        int status;
+    };
+    const asking_case cases[] = {
+        {"a wait for ever after a closed terminal", SIGHUP, -1, 128 + SIGHUP},
+        {"a wait for ever after a termination request", SIGTERM, -1, 128 + SIGTERM},
+        {"an ending of many questions", SIGHUP, 500, 7},
+    };
+    for (const asking_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                mach_on_hangup(go_on_without_the_player);
+                raise(c.sig);
+                for (long n = 0; c.keys < 0 || n < c.keys; n++) {
+                    if (bios_read_key() != 0x011B) {
+                        std::exit(1);
+                    }
+                }
+                std::exit(7);
+            },
+            testing::ExitedWithCode(c.status), "");
+    }
+}
+
+namespace {
+// A save at a hang-up that a second signal reaches (the terminal's SIGHUP, then a termination
+// request) goes on to its end: the keys it waits for are Escape, and the program is not ended
+// under it.
+void save_that_a_second_signal_reaches() {
+    raise(SIGTERM);
+    const int first = bios_read_key();
+    raise(SIGHUP);
+    const int second = bios_read_key();
+    std::exit(first == 0x011B && second == 0x011B ? 11 : 1);
+}
+} // namespace
+
+TEST_F(HarnessTest, ASecondHangupDoesNotEndTheSaveOfTheFirst) {
+    EXPECT_EXIT(
+        {
+            mach_on_hangup(save_that_a_second_signal_reaches);
+            raise(SIGHUP);
+            (void)bios_read_key();
+            std::exit(1);
+        },
+        testing::ExitedWithCode(11), "");
+}
+
 namespace {
 // A save at a hang-up that stops at a --More--: the key it waits for is Escape, never one typed
 // ahead (nor the end of the keys).

@@ -52,12 +52,12 @@ struct scratch_level_file {
         outrunlength = -1;
         compressing = false;
     }
-    // The path of the file written.
-    std::string write() {
+    // The path of the file written; `as_it_lies` writes what the game's writer would put right.
+    std::string write(bool as_it_lies = false) {
         int fd = create_levelfile(2, nullptr);
         EXPECT_GE(fd, 0);
         bufon();
-        savelev(fd, 2, SAVE_WRITE | SAVE_FREE);
+        (as_it_lies ? savelev_as_it_lies : savelev)(fd, 2, SAVE_WRITE | SAVE_FREE);
         bclose(fd);
         return dir + "/" + name + ".2";
     }

@@ -11,7 +11,6 @@
 #include "monsters/worm.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "persist/hold.h"
 #include "persist/save.h"
 #include "society/shk.h"
 #include "support/game_state.h"
@@ -295,9 +294,7 @@ TEST_F(WormFileTest, AChainWithoutItsWormOrAWormWithoutItsChainIsRefused) {
             w->worm_number = 0; // its chain stays behind, owned by no one
         }
         // written as it lies: the game's writer would put it right
-        writer_holds_to_reader = false;
-        write_level();
-        writer_holds_to_reader = true;
+        file.write(true);
         EXPECT_FALSE(read_level());
         EXPECT_NE(getlev_error[0], '\0');
         for (int i = 1; i < MAX_NUM_WORMS; i++) {

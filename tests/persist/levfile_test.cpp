@@ -18,7 +18,6 @@
 #include "monsters/mon.h"
 #include "monsters/monst.h"
 #include "monsters/worm.h"
-#include "persist/hold.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
 #include "persist_fixture.h"
@@ -227,9 +226,7 @@ protected:
         int fd = create_levelfile(LEDGER, err);
         EXPECT_GE(fd, 0) << err;
         bufon();
-        writer_holds_to_reader = !as_it_lies;
-        savelev(fd, LEDGER, mode);
-        writer_holds_to_reader = true;
+        (as_it_lies ? savelev_as_it_lies : savelev)(fd, LEDGER, mode);
         bclose(fd);
         return read_file(file_name());
     }
@@ -700,6 +697,8 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
          }},
         {"monster posing as no kind of thing", [] { level.monster_list->appearance_kind = 4; }},
         {"dead monster", [] { level.monster_list->hp = 0; }},
+        // the time away would heal it up to none, and it would be placed dead
+        {"living monster of no hit points at most", [] { level.monster_list->hp_max = 0; }},
         {"shopkeeper without its shop record", [] { level.monster_list->is_shopkeeper = 1; }},
         {"pet without its pet record", [] { level.monster_list->tameness = 10; }},
         {"fortune-teller with more cards than a pack",
@@ -735,6 +734,25 @@ TEST_F(LevelFileTest, RecordsOutOfRangeAreRefused) {
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.what);
         expect_damage_refused(c.spoil);
+    }
+}
+
+// A monster of a level left for a while catches up with the time away: it heals up to its
+// most, however many it has, and stands on the level alive.
+TEST_F(LevelFileTest, AMonsterCatchesUpWithTheTimeAwayAndStaysAlive) {
+    for (int32_t most : {9, INT32_MAX}) {
+        SCOPED_TRACE(most);
+        clear_level();
+        build_level();
+        level.monster_list->hp = most - 1;
+        level.monster_list->hp_max = most;
+        write_level(SAVE_WRITE | SAVE_FREE);
+        monstermoves = moves = 900; // 400 turns away
+        ASSERT_TRUE(read_level()) << getlev_error;
+        monster *m = level.monster_grid[33][11];
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->hp, most);
+        monstermoves = moves = 500;
     }
 }
 

@@ -11,11 +11,15 @@
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "dungeon/region.h"
+#include "hero/ball.h"
 #include "hero/invent.h"
 #include "hero/kelm.h"
+#include "level_image.h"
 #include "levfile_fixture.h"
+#include "magic/eat.h"
 #include "magic/spell.h"
 #include "magic/worn.h"
+#include "magic/zap.h"
 #include "monsters/dog.h"
 #include "monsters/makemon.h"
 #include "monsters/monst.h"
@@ -25,6 +29,7 @@
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "society/shk.h"
+#include "terrain/dothrow.h"
 #include "terrain/engrave.h"
 #include "terrain/trap.h"
 
@@ -32,6 +37,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <initializer_list>
 #include <numeric>
 #include <string>
@@ -178,9 +184,6 @@ const bad_state kBadStates[] = {
     {"a lamp holding more oil than a full one", [] { on_floor(OIL_LAMP, 22, 10)->age = 90000; },
      "fuel beyond what it can hold",
      [] { return level.object_grid[22][10] && level.object_grid[22][10]->age == 1500; }},
-    {"a floor object that says it is carried", [] { on_floor(ARROW, 23, 10)->place = OBJ_INVENT; },
-     "says it lies at",
-     [] { return level.object_grid[23][10] && level.object_grid[23][10]->place == OBJ_FLOOR; }},
     {"a dagger holding an arrow",
      [] {
          object *dagger = on_floor(DAGGER, 24, 10);
@@ -204,7 +207,7 @@ const bad_state kBadStates[] = {
          level.object_list = b;
      },
      "a chain that does not end", [] { return count_floor(ARROW) >= 1; }},
-    {"a monster off the map", [] { monster_at_square(30, 10)->x = 0; }, "stands off the map",
+    {"a monster off the map", [] { monster_at_square(30, 10)->x = 0; }, "a monster off the map",
      [] {
          monster *m = level.monster_list;
          return m && isok(m->x, m->y) && level.monster_grid[m->x][m->y] == m;
@@ -216,11 +219,35 @@ const bad_state kBadStates[] = {
          level.monster_grid[32][10] = nullptr;
          second->x = 31;
      },
-     "stands on another's square",
+     "two monsters on one square",
      [] {
          monster *a = level.monster_list, *b = a ? a->next : nullptr;
          return a && b && (a->x != b->x || a->y != b->y) && level.monster_grid[a->x][a->y] == a &&
                 level.monster_grid[b->x][b->y] == b;
+     }},
+    {"a dead monster still on the level", [] { monster_at_square(36, 10)->hp = 0; },
+     "a monster record out of range", [] { return level.monster_list == nullptr; }},
+    {"a living monster of no hit points at most",
+     [] {
+         monster *m = monster_at_square(38, 10);
+         m->hp = 3;
+         m->hp_max = 0;
+     },
+     "has 3 hit points of 0 at most",
+     [] {
+         const monster *m = level.monster_list;
+         return m && m->hp == 3 && m->hp_max == 3;
+     }},
+    {"a monster believing the hero off the map",
+     [] {
+         monster *m = monster_at_square(37, 10);
+         m->believed_x = 90;
+         m->believed_y = 3;
+     },
+     "believes the hero is at (90, 3)",
+     [] {
+         const monster *m = level.monster_list;
+         return m && m->believed_x == m->x && m->believed_y == m->y;
      }},
     {"a monster record no level holds, with its pack",
      [] {
@@ -229,7 +256,7 @@ const bad_state kBadStates[] = {
          o->place = OBJ_MINVENT;
          o->link.carrier = m;
          m->inventory = o;
-         m->hp_max = -5;
+         m->experience_level = 99;
      },
      "a monster record out of range",
      [] { return level.monster_list == nullptr && level.object_grid[33][10] != nullptr; }},
@@ -439,6 +466,173 @@ TEST_F(LevelWriterTest, WhatTheReaderWouldRefuseIsToldPutRightAndReadBack) {
         savelev(-1, 0, SAVE_FREE);
         ASSERT_TRUE(read_level()) << getlev_error;
         EXPECT_TRUE(c.put_right());
+    }
+}
+
+// What the reader takes as it is, however the game came by it, the writer writes as it lies: no
+// word of it, the live records left as they were, and (but for what the reader sets itself) the
+// level read back the same.
+TEST_F(LevelWriterTest, WhatTheReaderTakesIsWrittenAsItLies) {
+    struct taken_state {
+        const char *name;
+        void (*make)();
+        bool read_back_same; // false: the reader sets what differs itself
+    };
+    const taken_state cases[] = {
+        {"a monster that has not guessed where the hero is",
+         [] {
+             monster *m = monster_at_square(30, 10);
+             m->believed_x = m->believed_y = 0;
+         },
+         true},
+        {"a monster that believes the hero far from where he is",
+         [] {
+             monster *m = monster_at_square(31, 10);
+             m->believed_x = 5;
+             m->believed_y = 2;
+         },
+         true},
+        {"a monster that has come by no square yet",
+         [] {
+             monster *m = monster_at_square(32, 10);
+             std::memset(m->track, 0, sizeof m->track);
+         },
+         true},
+        {"a floor object that says it lies in the pack",
+         [] { on_floor(ARROW, 23, 10)->place = OBJ_INVENT; }, false},
+        {"a box whose contents name another box",
+         [] {
+             object *box = on_floor(LARGE_BOX, 24, 10);
+             object *other = on_floor(LARGE_BOX, 25, 10);
+             object *arrow = mksobj(ARROW, false, false);
+             arrow->place = OBJ_CONTAINED;
+             arrow->link.container = other;
+             box->contents = arrow;
+         },
+         true},
+    };
+    for (const taken_state &c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_level();
+        write_file("paniclog", "");
+        c.make();
+        const level_image::picture before = level_image::of_level(level_image::taken::as_lies);
+        const level_image::picture read_before =
+            level_image::of_level(level_image::taken::as_read_back);
+        write_level();
+        EXPECT_EQ(program_errors(), "");
+        EXPECT_EQ(
+            level_image::difference(before, level_image::of_level(level_image::taken::as_lies)),
+            "");
+        savelev(-1, 0, SAVE_FREE);
+        ASSERT_TRUE(read_level()) << getlev_error;
+        if (c.read_back_same) {
+            EXPECT_EQ(level_image::difference(
+                          read_before, level_image::of_level(level_image::taken::as_read_back)),
+                      "");
+        }
+    }
+}
+
+// The steed stands under the hero, off the grid: a monster the reader would find on its square
+// is the one placed elsewhere, and the steed stays where the hero rides it.
+TEST_F(LevelWriterTest, AMonsterOnTheSteedsSquareIsPlacedElsewhere) {
+    monster *steed = monster_at_square(42, 10);
+    level.monster_grid[42][10] = nullptr;
+    steed->x = int8_t(u.x);
+    steed->y = int8_t(u.y);
+    u.steed = steed;
+    const uint32_t steed_id = steed->id;
+    monster *other = monster_at_square(43, 10); // first in the list, before the steed
+    level.monster_grid[43][10] = nullptr;
+    other->x = int8_t(u.x);
+    other->y = int8_t(u.y);
+    level.monster_grid[u.x][u.y] = other;
+    ASSERT_EQ(level.monster_list, other);
+    write_level();
+    EXPECT_NE(program_errors().find("two monsters on one square"), std::string::npos)
+        << program_errors();
+    EXPECT_EQ(steed->x, u.x);
+    EXPECT_EQ(steed->y, u.y);
+    EXPECT_TRUE(other->x != u.x || other->y != u.y);
+    savelev(-1, 0, SAVE_FREE);
+    u.steed = nullptr;
+    ASSERT_TRUE(read_level()) << getlev_error;
+    EXPECT_TRUE(restlevelstate(0, steed_id));
+    ASSERT_NE(u.steed, nullptr);
+    EXPECT_EQ(u.steed->x, u.x);
+    EXPECT_EQ(level.monster_grid[u.x][u.y], nullptr) << "the steed is carried off the grid";
+    u.steed = nullptr;
+}
+
+// An object of extra data no object has: the reader would refuse it, the writer cannot mend it.
+object *unwritable(object *o) {
+    o->extra_length = -1;
+    return o;
+}
+
+// An object the writer cannot write and uses up is let go first by everything that held it, so
+// that nothing reads it after it is freed: the monster wielding it, the hero's slot, the missile
+// in flight, the wand being zapped, the meal under way, the ball of punishment and its chain.
+TEST_F(LevelWriterTest, EverythingHoldingAnObjectTheWriterUsesUpLetsGoOfIt) {
+    struct holder_case {
+        const char *name;
+        std::function<void()> hold;   // something holds an unwritable object
+        bool carried;                 // it is in the pack (the save's writer holds it)
+        std::function<bool()> let_go; // what held it holds it no more
+    };
+    monster *wielder = nullptr;
+    const holder_case cases[] = {
+        {"a monster's weapon in hand",
+         [&] {
+             wielder = monster_at_square(30, 10);
+             object *o = unwritable(mksobj(DAGGER, false, false));
+             o->place = OBJ_MINVENT;
+             o->link.carrier = wielder;
+             o->worn_mask = int32_t(WORN_WEAPON);
+             wielder->inventory = o;
+             wielder->wielded = o;
+         },
+         false, [&] { return wielder->wielded == nullptr && wielder->inventory == nullptr; }},
+        {"the hero's weapon in hand",
+         [] {
+             object *o = unwritable(mksobj(DAGGER, false, false));
+             o->place = OBJ_INVENT;
+             o->worn_mask = int32_t(WORN_WEAPON);
+             invent = o;
+             uwep = o;
+         },
+         true, [] { return uwep == nullptr && invent == nullptr; }},
+        {"a missile in flight", [] { thrownobj = unwritable(on_floor(ARROW, 20, 10)); }, false,
+         [] { return thrownobj == nullptr && level.object_list == nullptr; }},
+        {"the wand being zapped", [] { current_wand = unwritable(on_floor(WAN_STRIKING, 20, 10)); },
+         false, [] { return current_wand == nullptr; }},
+        {"the meal under way", [] { victual.food = unwritable(on_floor(FOOD_RATION, 20, 10)); },
+         false, [] { return victual.food == nullptr; }},
+        {"the ball of punishment",
+         [] {
+             setworn(on_floor(IRON_CHAIN, u.x, u.y), WORN_CHAIN);
+             setworn(unwritable(on_floor(HEAVY_IRON_BALL, u.x, u.y)), WORN_BALL);
+         },
+         false,
+         [] {
+             return uball == nullptr && uchain == nullptr && level.object_list &&
+                    level.object_list->kind == IRON_CHAIN && level.object_list->worn_mask == 0;
+         }},
+    };
+    for (const holder_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_level();
+        write_file("paniclog", "");
+        c.hold();
+        if (c.carried) {
+            hold_carried_to_reader();
+        } else {
+            write_level();
+        }
+        EXPECT_NE(program_errors().find("extra data of a bad length"), std::string::npos)
+            << program_errors();
+        EXPECT_TRUE(c.let_go());
     }
 }
 

@@ -52,7 +52,6 @@
 #include "monsters/steal.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "persist/hold.h"
 #include "persist/restore.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
@@ -167,10 +166,11 @@ struct trial {
     // The save of a game spoiled in memory, written as it lies: the game's writer would put it
     // right, and only the reader is tested.
     std::string save_as_it_lies() {
-        writer_holds_to_reader = false;
-        std::string bytes = save();
-        writer_holds_to_reader = true;
-        return bytes;
+        if (!dosave0_as_it_lies()) {
+            fail("the save was not written");
+            return "";
+        }
+        return read_bytes(dir + "/Alice.sav");
     }
 
     // A broken save is refused, kept byte for byte, and leaves no level file and the lock as it

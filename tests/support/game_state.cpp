@@ -68,7 +68,6 @@
 #include "persist/dlb.h"
 #include "persist/end.h"
 #include "persist/files.h"
-#include "persist/hold.h"
 #include "persist/rumors.h"
 #include "persist/save.h"
 #include "persist/savelev.h"
@@ -165,7 +164,7 @@ void keep_all() {
     keep(getlev_error), keep(n_ids_mapped), keep(killer), keep(killer_format);
     keep(delayed_killer), keep(ustuck_id), keep(usteed_id), keep(havestate);
     keep(getlev_followed), keep(getlev_stored_ledger), keep(true_rumor_size);
-    keep(getlev_stored_game), keep(getlev_foreign), keep(game_stamp), keep(writer_holds_to_reader);
+    keep(getlev_stored_game), keep(getlev_foreign), keep(game_stamp);
     keep(true_rumor_start), keep(true_rumor_end), keep(false_rumor_size);
     keep(false_rumor_start), keep(false_rumor_end), keep(oracle_flg), keep(oracle_cnt);
     keep(oracle_loc), keep(quest_status), keep(wtails), keep(wheads), keep(wgrowtime);
