@@ -331,7 +331,6 @@ bool global_timer_owners_present() {
 struct rebuilt_piece {
     long end;
     std::string name;
-    uint32_t game = 0; // the stamp of the game its file says it is of; 0 when it says none
 };
 std::vector<rebuilt_piece> rebuilt_pieces;
 
@@ -867,9 +866,16 @@ void name_the_stranger(const restore_progress &rp) {
     }
     const rebuilt_piece &current = rebuilt_pieces[1], &state = rebuilt_pieces[2];
     int with_current = 0, with_state = 0;
+    // (the files are read only now, when they are asked: the save is refused whatever they say)
     for (size_t i = 3; i < rebuilt_pieces.size(); i++) {
-        with_current += rebuilt_pieces[i].game == rp.current_game;
-        with_state += rebuilt_pieces[i].game == game_stamp;
+        int fd = host_open(rebuilt_pieces[i].name.c_str(), O_RDONLY);
+        if (fd < 0) {
+            continue;
+        }
+        (void)level_record_sound(fd, 0, 0); // only what it says it is
+        ::close(fd);
+        with_current += getlev_stored_game == rp.current_game;
+        with_state += getlev_stored_game == game_stamp;
     }
     if (with_current > with_state) {
         record_start = current.end; // the first byte of the game state
@@ -1324,9 +1330,6 @@ int recover_savefile() {
         return 0;
     }
     const unsigned char *stamp = head.stamp;
-    // the game each file says it is of, for a refusal to tell the stranger among them
-    const uint32_t game0 = game_after_head(gfd);
-    lseek(gfd, CHECKPOINT_HEAD_SIZE, SEEK_SET);
     set_savefile_name();
     int sfd = create_savefile();
     if (sfd < 0) {
@@ -1357,18 +1360,12 @@ int recover_savefile() {
     std::vector<rebuilt_piece> pieces;
     long written = long(VERSION_STAMP_SIZE);
     auto piece = [&](int from, int ledger) {
-        uint32_t game = game0;
-        if (ledger != 0) {
-            (void)level_record_sound(from, 0, 0); // only what it says it is
-            game = getlev_stored_game;
-            lseek(from, 0, SEEK_SET);
-        }
         long n = copy_bytes(from, sfd);
         if (n < 0) {
             return false;
         }
         written += n;
-        pieces.push_back({written, levelfile_name(ledger), game});
+        pieces.push_back({written, levelfile_name(ledger)});
         return true;
     };
     pieces.push_back({written, levelfile_name(0)});
