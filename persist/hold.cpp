@@ -310,9 +310,15 @@ void place_floor_objects_on_map() {
 // A monster that could not stay where it was goes elsewhere on the map, or leaves the level when
 // no square takes it. False when it left.
 bool relocate_monster(monster *m) {
-    if (m->x >= 0 && m->x < COLNO && m->y >= 0 && m->y < ROWNO &&
-        level.monster_grid[m->x][m->y] == m) {
+    if (on_grid(m->x, m->y) && level.monster_grid[m->x][m->y] == m) {
+        // the square is the other monster's, which the grid then shows there
         level.monster_grid[m->x][m->y] = nullptr;
+        for (monster *o = level.monster_list; o; o = o->next) {
+            if (o != m && o != u.steed && o->hp > 0 && !o->buried && o->x == m->x && o->y == m->y) {
+                level.monster_grid[m->x][m->y] = o;
+                break;
+            }
+        }
     }
     m->x = m->y = 0;
     if (rloc(m, true) && isok(m->x, m->y)) {

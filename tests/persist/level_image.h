@@ -145,6 +145,8 @@ inline picture of_level(taken how) {
         for (int k = 0; k < r.subroom_count; k++) {
             line += " sub " + number(r.subroom_list[k] ? r.subroom_list[k] - subrooms : -1);
         }
+        // set again by its owner on reading: a shop's keeper, a temple's priest
+        line += " resident " + (r.resident ? number(r.resident->id) : std::string("none"));
         p.add(line);
     }
     std::vector<std::string> timers;

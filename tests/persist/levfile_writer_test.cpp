@@ -534,6 +534,28 @@ TEST_F(LevelWriterTest, WhatTheReaderTakesIsWrittenAsItLies) {
     }
 }
 
+// Of two monsters on one square the one the reader would refuse moves, whichever of them the
+// grid showed there: the game played on after the write finds each on its own square.
+TEST_F(LevelWriterTest, OfTwoMonstersOnOneSquareTheSecondMovesAndTheGridShowsBoth) {
+    for (bool second_on_grid : {false, true}) {
+        SCOPED_TRACE(second_on_grid ? "the grid shows the second" : "the grid shows the first");
+        clear_level();
+        monster *second = monster_at_square(31, 10);
+        monster *first = monster_at_square(32, 10); // made last, it comes first in the chain
+        ASSERT_EQ(level.monster_list, first);
+        level.monster_grid[32][10] = nullptr;
+        first->x = 31;
+        level.monster_grid[31][10] = second_on_grid ? second : first;
+        write_level();
+        EXPECT_NE(program_errors().find("two monsters on one square"), std::string::npos);
+        EXPECT_EQ(first->x, 31);
+        EXPECT_TRUE(second->x != 31 || second->y != 10);
+        for (monster *m : {first, second}) {
+            EXPECT_EQ(level.monster_grid[m->x][m->y], m);
+        }
+    }
+}
+
 // The steed stands under the hero, off the grid: a monster the reader would find on its square
 // is the one placed elsewhere, and the steed stays where the hero rides it.
 TEST_F(LevelWriterTest, AMonsterOnTheSteedsSquareIsPlacedElsewhere) {

@@ -352,7 +352,7 @@ protected:
         if (!fp) {
             return false;
         }
-        char buf[160];
+        char buf[160] = ""; // the reader tells only a refusal
         const bool ok = read_qtlist(fp, urole.filecode, qt_list, buf, sizeof buf);
         why = buf;
         if (ok) {
