@@ -177,7 +177,7 @@ bool sync_staged() {
         if (fd < 0 && errno == ENOENT) {
             continue; // gone: putting it in place fails and tells it
         }
-        const bool synced = fd >= 0 && sync_file(fd);
+        const bool synced = fd >= 0 && host_sync(fd);
         const int err = errno;
         if (fd >= 0) {
             ::close(fd);
@@ -319,51 +319,6 @@ bool write_whole(int fd, const void *buf, size_t n) {
 }
 
 // ---- committing a file ----------------------------------------------------------------------
-
-namespace {
-
-// The test harness's kill (MORVANE_CRASH_AT) is no power cut: what the system holds outlives it,
-// so the tests that kill a game at every change to its files may leave the waiting for the disk
-// out with MORVANE_NO_SYNC (any value).
-bool syncing() {
-    static const bool on = host_getenv("MORVANE_NO_SYNC") == nullptr;
-    return on;
-}
-
-} // namespace
-
-bool sync_file(int fd) {
-    if (!syncing()) {
-        return true;
-    }
-    while (fsync(fd) != 0) {
-        if (errno == EINVAL || errno == EROFS) {
-            return true; // a descriptor of nothing that keeps its bytes: nothing to wait for
-        }
-        if (errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void sync_directory_of(const char *name) {
-    if (!syncing()) {
-        return;
-    }
-    const std::string path = host_path(name);
-    const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "."
-                            : slash == 0               ? "/"
-                                                       : path.substr(0, slash);
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // The rename is made in the running system whatever this says; a file system that
-        // cannot sync a directory keeps its names as it keeps them.
-        (void)sync_file(fd);
-        ::close(fd);
-    }
-}
 
 void clear_scratch_name(const char *name) {
     struct stat st;
@@ -589,7 +544,7 @@ int game_close(int fd) {
     // with the others when the checkpoint commits them: syncs that follow each other are mostly
     // one wait, where a sync at each close waits again each time.
     const bool staging = p->ledger > 0 && batch_depth > 0;
-    int r = staging || sync_file(fd) ? 0 : -1;
+    int r = staging || host_sync(fd) ? 0 : -1;
     int err = errno;
     if (::close(fd) != 0 && r == 0) {
         r = -1;
@@ -614,7 +569,7 @@ int game_close(int fd) {
         clear_scratch_name(commit);
         r = host_rename(p->tmpname, commit);
         if (r == 0) {
-            sync_directory_of(commit);
+            host_sync_directory(commit);
             bool placed = place_staged();
             err = errno;
             r = host_rename(commit, p->finalname);
@@ -632,7 +587,7 @@ int game_close(int fd) {
     if (r != 0) {
         host_unlink(p->tmpname);
     } else {
-        sync_directory_of(p->finalname);
+        host_sync_directory(p->finalname);
     }
     if (p->hold >= 0) {
         // a new level file 0: the hold moves to it, and the old file's descriptors go
@@ -867,7 +822,7 @@ void settle_interrupted_checkpoint() {
     }
     if (committed) {
         host_rename(commit, level0);
-        sync_directory_of(level0);
+        host_sync_directory(level0);
     }
     if (told_any) {
         win_wait_synch();
@@ -1064,7 +1019,7 @@ void commit_bonesfile(const level_id *lev) {
     const char *tempname = fqname(set_bonestemp_name(), BONESPREFIX, 1);
     // on the disk before it takes its name, as every file the game puts in place
     int fd = host_open(tempname, O_RDONLY);
-    const bool synced = fd >= 0 && sync_file(fd);
+    const bool synced = fd >= 0 && host_sync(fd);
     if (fd >= 0) {
         ::close(fd);
     }
@@ -1074,7 +1029,7 @@ void commit_bonesfile(const level_id *lev) {
         }
         return;
     }
-    sync_directory_of(fq_bones);
+    host_sync_directory(fq_bones);
 }
 
 int open_bonesfile(const level_id *lev, char **bonesid) {

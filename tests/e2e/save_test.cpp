@@ -734,11 +734,8 @@ std::string down_and_up_then_save() {
 TEST(Crash, AGameKilledWhileItChangesLevelOrSavesIsResumedOrRecovered) {
     // the game killed at its n-th change to a file; the number of changes the whole game makes
     auto killed_at = [](const temp_game_dir &dir, long n) {
-        // (a kill keeps what the system holds: the files need not wait for the disk)
         return run_game(kAlice, dir.path(),
-                        {laid_levels(dir, eight_levels()),
-                         {"MORVANE_CRASH_AT", std::to_string(n)},
-                         {"MORVANE_NO_SYNC", "1"}},
+                        {laid_levels(dir, eight_levels()), {"MORVANE_CRASH_AT", std::to_string(n)}},
                         down_and_up_then_save());
     };
     long lo = 1, hi = 1 << 16; // killed at lo; not at hi
