@@ -73,21 +73,13 @@ std::map<std::string, std::string> towel_env(const temp_game_dir &dir) {
     return {laid_levels(dir, towel_levels()), {"MORVANEOPTIONS", "pettype:none,!autopickup"}};
 }
 
-// The towel game as the tests that kill it at its file changes play it: the harness's kill keeps
-// what the system holds, as no power cut would, so its files need not wait for the disk.
-std::map<std::string, std::string> killed_towel_env(const temp_game_dir &dir) {
-    auto env = towel_env(dir);
-    env["MORVANE_NO_SYNC"] = "1";
-    return env;
-}
-
 // The number of file changes the game makes playing `keys` (the harness kills it at the n-th).
 long file_changes(const std::string &keys) {
     long lo = 0, hi = 1 << 14; // lo changes made at least; a kill at hi never comes
     while (hi - lo > 1) {
         const long mid = (lo + hi) / 2;
         temp_game_dir dir;
-        auto env = killed_towel_env(dir);
+        auto env = towel_env(dir);
         env["MORVANE_CRASH_AT"] = std::to_string(mid);
         (run_game(kAlice, dir.path(), env, keys).status == 128 + SIGKILL ? lo : hi) = mid;
     }
@@ -112,7 +104,7 @@ int depth_of(const std::string &screen) {
 // that stops before any key either waits at the recovery question or restores the save, which
 // leaves a game in progress: either way the start after it is asked, and recovers.
 game_run resume(const temp_game_dir &dir, const std::string &keys) {
-    const auto env = killed_towel_env(dir);
+    const auto env = towel_env(dir);
     run_game(kAlice, dir.path(), env, "#\n");
     return run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n" + keys);
 }
@@ -143,44 +135,59 @@ void expect_towel_once(const temp_game_dir &dir, int least_depth) {
         << here.screen << there.screen;
 }
 
-TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
-    const std::string picked = "sp\nl\nl\n,\nh\n";
-    const std::string dropped_below = picked + ">\nl\nl\nd\ne\nh\nh\n";
-    struct change_case {
-        const char *name;
-        std::string before, change;
-        int least_depth; // where the checkpoint before the change has the hero
-    };
-    const change_case cases[] = {
-        {"the stairs down after a pickup", picked, ">\n", 1},
-        {"the stairs up after a drop below", dropped_below, "<\n", 1},
-        {"a save after a pickup and the stairs", picked + ">\n", "S\ny\n", 2},
-    };
+// A change of the towel game killed at each of its changes to its files: each change a test of
+// its own, so that each stays within a test's time on a loaded machine.
+struct change_case {
+    const char *name;
+    std::string before, change;
+    int least_depth; // where the checkpoint before the change has the hero
+};
+
+const std::string kPicked = "sp\nl\nl\n,\nh\n";
+
+const change_case kChangeCases[] = {
+    {"TheStairsDownAfterAPickup", kPicked, ">\n", 1},
+    {"TheStairsUpAfterADropBelow", kPicked + ">\nl\nl\nd\ne\nh\nh\n", "<\n", 1},
+    {"ASaveAfterAPickupAndTheStairs", kPicked + ">\n", "S\ny\n", 2},
+};
+
+// (a case is told by its name)
+void PrintTo(const change_case &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class KilledAtAnyChange : public testing::TestWithParam<change_case> {};
+
+TEST_P(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
+    const change_case &c = GetParam();
     {
         temp_game_dir dir;
         const std::string pack =
-            run_game(kAlice, dir.path(), towel_env(dir), picked + "i\n").screen;
+            run_game(kAlice, dir.path(), towel_env(dir), kPicked + "i\n").screen;
         ASSERT_NE(pack.find("e - タオル"), std::string::npos) << pack;
     }
-    for (const change_case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const long before = file_changes(c.before);
-        const long after = file_changes(c.before + c.change);
-        ASSERT_GT(after, before + 3);
-        for (long at = before + 1; at <= after; at++) {
-            SCOPED_TRACE("killed at change " + std::to_string(at) + " of " +
-                         std::to_string(before) + ".." + std::to_string(after));
-            temp_game_dir dir;
-            auto env = killed_towel_env(dir);
-            env["MORVANE_CRASH_AT"] = std::to_string(at);
-            ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
-            expect_towel_once(dir, c.least_depth);
-            if (HasFatalFailure()) {
-                return;
-            }
+    SCOPED_TRACE(c.name);
+    const long before = file_changes(c.before);
+    const long after = file_changes(c.before + c.change);
+    ASSERT_GT(after, before + 3);
+    for (long at = before + 1; at <= after; at++) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(before) +
+                     ".." + std::to_string(after));
+        temp_game_dir dir;
+        auto env = towel_env(dir);
+        env["MORVANE_CRASH_AT"] = std::to_string(at);
+        ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
+        expect_towel_once(dir, c.least_depth);
+        if (HasFatalFailure()) {
+            return;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TowelGame, KilledAtAnyChange, testing::ValuesIn(kChangeCases),
+                         [](const testing::TestParamInfo<change_case> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     // a game left on the second level, its first level's file damaged in two ways
@@ -494,7 +501,7 @@ std::map<std::string, std::string> killed_putting_a_checkpoint_in_place() {
     const std::string keys = "sp\nl\n>\n";
     for (long at = file_changes(keys); at > 0; at--) {
         temp_game_dir dir;
-        auto env = killed_towel_env(dir);
+        auto env = towel_env(dir);
         env["MORVANE_CRASH_AT"] = std::to_string(at);
         if (run_game(kAlice, dir.path(), env, keys).status != 128 + SIGKILL) {
             continue;
