@@ -2022,6 +2022,22 @@ void finish_level_read(bool ghostly) {
     }
 }
 
+// Everything of the record after what it says it is, each part judged as it is read, and the
+// whole judged at its end.
+void read_level_parts(chain_state &st, int fd, level_parts &p) {
+    level_reader &rd = st.rd;
+    read_map_and_fixtures(rd, p);
+    read_rooms(rd, fd);
+    read_timers_lights_and_monsters(st, fd, p);
+    read_worms_of_level(rd, p);
+    read_traps(rd, p);
+    read_object_chains(st, p);
+    read_engravings(rd, p);
+    p.damage_read = read_damage(rd);
+    read_level_regions(rd, p.regions_read, p.region_moves);
+    check_level_whole(st, fd, p);
+}
+
 } // namespace
 
 // Every part is read and judged before the first of them becomes the level, so a broken file
@@ -2037,17 +2053,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         return false;
     }
     level_parts p;
-    read_map_and_fixtures(rd, p);
-    read_rooms(rd, fd);
     chain_state st{rd, ghostly};
-    read_timers_lights_and_monsters(st, fd, p);
-    read_worms_of_level(rd, p);
-    read_traps(rd, p);
-    read_object_chains(st, p);
-    read_engravings(rd, p);
-    p.damage_read = read_damage(rd);
-    read_level_regions(rd, p.regions_read, p.region_moves);
-    check_level_whole(st, fd, p);
+    read_level_parts(st, fd, p);
     if (!rd.ok) {
         std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
         discard_level_read(p, ghostly);
@@ -2074,4 +2081,27 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     }
     finish_level_read(ghostly);
     return true;
+}
+
+bool level_record_sound(int fd, int ledger, uint32_t game) {
+    minit();
+    level_reader rd{fd};
+    getlev_error[0] = '\0';
+    getlev_foreign = false;
+    // (the identity is judged against the game asked about, not the one being played)
+    const uint32_t playing = game_stamp;
+    game_stamp = game;
+    const bool ours = check_level_identity(rd, fd, game ? kelmpid : 0, ledger);
+    game_stamp = playing;
+    if (!ours) {
+        return false;
+    }
+    level_parts p;
+    chain_state st{rd, false};
+    read_level_parts(st, fd, p);
+    if (!rd.ok) {
+        std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
+    }
+    discard_level_read(p, false);
+    return rd.ok;
 }

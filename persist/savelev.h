@@ -88,6 +88,11 @@ void savelev_as_it_lies(int fd, int ledger, int mode);
 // another game or another level): the reason is left in getlev_error for the caller to report
 // with the file's name (level_file_refusal), and nothing of it is applied.
 bool getlev(int fd, int pid, int ledger, bool ghostly);
+// Reads the level file open at fd (from its start) whole, as getlev reads it, and only judges it:
+// true when getlev would take it as level `ledger` of the game of stamp `game` (0: of any level,
+// of any game). Nothing of it becomes the level. What it says it is is left in
+// getlev_stored_ledger and getlev_stored_game, and why it was refused in getlev_error.
+bool level_record_sound(int fd, int ledger, uint32_t game);
 // Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
 // byte is always followed by its count.
 bool stream_ends_whole(int fd);
