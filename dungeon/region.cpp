@@ -831,9 +831,9 @@ bool read_regions(region_source &in, std::vector<region *> &read, int32_t &saved
     return true;
 }
 
-void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly) {
+void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly, bool away) {
     clear_regions();
-    const int64_t elapsed = ghostly ? 0 : int64_t(moves) - int64_t(saved_moves);
+    const int64_t elapsed = ghostly || !away ? 0 : int64_t(moves) - int64_t(saved_moves);
     for (region *reg : read) {
         if (reg->ttl >= 0) {
             reg->ttl = int16_t(std::max<int64_t>(0, reg->ttl - elapsed));
@@ -851,7 +851,7 @@ void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly
     read.clear();
     for (int i = n_regions - 1; i >= 0; i--) {
         region *reg = regions[i];
-        if (reg->ttl == 0) {
+        if (reg->ttl == 0 && away) {
             // its time ran out while the hero was away: gone without its expiry
             regions[i] = regions[--n_regions];
             free_region(reg);

@@ -129,7 +129,7 @@ TEST_F(RegionFileTest, ABonesLevelsRegionsBlameNobodyAndForgetMonstersLeftBehind
     read[0]->monsters = {5, 6, 7};
     add_id_mapping(5, 50);
     add_id_mapping(7, 70);
-    rest_regions(read, 0, true);
+    rest_regions(read, 0, true, true);
     ASSERT_EQ(n_regions, 1);
     EXPECT_EQ(regions[0]->ttl, 3);
     EXPECT_EQ(regions[0]->player_flags, REG_NOT_HEROS);
