@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <span>
 #include <type_traits>
@@ -73,6 +74,16 @@ int getlev_stored_ledger = 0;
 uint32_t getlev_stored_game = 0;
 bool getlev_foreign = false;
 uint32_t game_stamp = 0;
+
+namespace {
+
+// The turn the level in memory was left, while a save or a restore copies it from its file to
+// another: its record keeps that turn, so that when the hero comes back its monsters catch up
+// and its growths come for all the time it was away, as if no save had been made. Unset while
+// the level is in play: its record then carries the turn it is written.
+std::optional<int32_t> copied_level_left;
+
+} // namespace
 int n_ids_mapped = 0;
 
 namespace {
@@ -1404,7 +1415,7 @@ void write_level(int fd, int ledger, int mode, bool held) {
         bwrite(fd, &led, 1);
         write_int32(fd, int32_t(game_stamp));
         save_map(fd, held);
-        write_int32(fd, monstermoves);
+        write_int32(fd, copied_level_left.value_or(monstermoves));
         for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
             uint8_t b[5];
             stairway_to_file(*s, b);
@@ -1460,6 +1471,9 @@ void write_level(int fd, int ledger, int mode, bool held) {
     save_regions(fd, wmode);
     if (writing) {
         bflush(fd);
+    }
+    if (mode & SAVE_FREE) {
+        copied_level_left.reset();
     }
 }
 
@@ -1876,7 +1890,7 @@ void lay_map_and_fixtures(const level_parts &p) {
 // How a level comes into memory, and so what of the play it missed its reading does.
 enum class level_reading {
     arriving, // the hero comes to it: what happened there while he was away happens now
-    copied,   // a save or a restore copies it from file to file; the hero is on none
+    copied,   // a save or a restore copies it from file to file, its clock the turn it was left
     as_saved, // the hero's level of a save, read back as it was left this very turn
 };
 
@@ -2079,7 +2093,13 @@ bool read_level(int fd, int pid, int ledger, bool ghostly, level_reading how) {
     if (ghostly) {
         forget_old_game();
     }
-    finish_level_read(ghostly, how != level_reading::as_saved);
+    // a level copied waits for the hero to grow what grew while he was away
+    finish_level_read(ghostly, arriving);
+    if (how == level_reading::copied && !ghostly) {
+        copied_level_left = omoves;
+    } else {
+        copied_level_left.reset();
+    }
     return true;
 }
 
