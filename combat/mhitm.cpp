@@ -1589,33 +1589,31 @@ int gulpmm(monster *magr, monster *mdef, const attack_entry *mattk) {
     for (object *o = mdef->inventory; o; o = o->next) {
         (void)snuff_lit(o);
     }
-    int ax = magr->x, ay = magr->y, dx = mdef->x, dy = mdef->y;
-    // the engulfer stands where its meal stood
+    const int ax = magr->x, ay = magr->y, dx = mdef->x, dy = mdef->y;
+    // The engulfer is shown on its meal's square, but its record keeps its own square while the
+    // meal is inside it: every word of the meal's fate is a moment a hang-up saves, and the save
+    // then holds each of the two on a square of its own, as they stand when the meal comes out.
     level.monster_grid[ax][ay] = nullptr;
     level.monster_grid[dx][dy] = magr;
-    magr->x = static_cast<int8_t>(dx);
-    magr->y = static_cast<int8_t>(dy);
     newsym(ax, ay);
     newsym(dx, dy);
-    int status = mdamagem(magr, mdef, mattk);
-    bool adied = magr->hp <= 0, ddied = mdef->hp <= 0;
-    if (adied && !ddied) {
-        level.monster_grid[dx][dy] = mdef;
-    } else if (!adied && ddied) {
-        level.monster_grid[dx][dy] = magr; // the meal's death left the square to its eater
-    } else if (!adied && !ddied) {
+    const int status = mdamagem(magr, mdef, mattk);
+    const bool adied = magr->hp <= 0, ddied = mdef->hp <= 0;
+    if (!adied && ddied) {
+        // the meal's death left its square to its eater
+        magr->x = static_cast<int8_t>(dx);
+        magr->y = static_cast<int8_t>(dy);
+        level.monster_grid[dx][dy] = magr;
+    } else if (!adied) {
         if (pos_in_sight(dx, dy)) {
             pline("%sは吐き戻された！", Monnam(mdef));
         }
-        magr->x = static_cast<int8_t>(ax);
-        magr->y = static_cast<int8_t>(ay);
         level.monster_grid[ax][ay] = magr;
         level.monster_grid[dx][dy] = mdef;
         newsym(ax, ay);
-    }
-    if (adied) {
-        magr->x = static_cast<int8_t>(ax);
-        magr->y = static_cast<int8_t>(ay);
+    } else if (level.monster_grid[dx][dy] == magr) {
+        // the engulfer died round its meal: the meal stands on its square again, if it lives
+        level.monster_grid[dx][dy] = ddied ? nullptr : mdef;
     }
     newsym(dx, dy);
     return status;

@@ -129,14 +129,18 @@ void show_step(monster *daemon, int x, int y) {
     win_delay_output();
 }
 
-// Rushes the daemon toward (tx, ty), drawn only while it steps; true when it ends on a square
-// no other monster holds.
-bool md_rush(monster *daemon, int tx, int ty) {
-    int fx = daemon->x, fy = daemon->y;
+// Rushes the daemon from `at` toward (tx, ty), drawn only while it steps; `at` becomes the square
+// it stopped on. True when it ends on a square no other monster holds. Its record stands only
+// on squares it holds alone: while it crosses a monster or the hero it keeps the last square of
+// its own it passed, so that at each word it says (a moment a hang-up saves) no two of them
+// share a square.
+bool md_rush(monster *daemon, map_pos &at, int tx, int ty) {
+    int fx = at.x, fy = at.y;
     if (level.monster_grid[fx][fy] == daemon) {
         level.monster_grid[fx][fy] = nullptr;
         newsym(fx, fy);
     }
+    int alone_x = daemon->x, alone_y = daemon->y;
     for (;;) {
         int d = dist2(fx, fy, tx, ty);
         int nx = 0, ny = 0;
@@ -161,23 +165,34 @@ bool md_rush(monster *daemon, int tx, int ty) {
             break;
         }
         monster *m = m_at(nx, ny);
+        const bool hero_there = nx == u.x && ny == u.y;
         if (m) {
             verbalize("%s", mail_text[rn2(3)]);
-        } else if (nx == u.x && ny == u.y) {
+        } else if (hero_there) {
             verbalize("ちょっとしつれい．");
         }
         show_step(daemon, nx, ny);
         give_square_back(nx, ny, m);
         newsym(nx, ny);
+        if (m || hero_there) {
+            daemon->x = static_cast<int8_t>(alone_x);
+            daemon->y = static_cast<int8_t>(alone_y);
+        } else {
+            alone_x = nx;
+            alone_y = ny;
+        }
         fx = nx;
         fy = ny;
     }
+    at.x = static_cast<int8_t>(fx);
+    at.y = static_cast<int8_t>(fy);
     monster *m = m_at(fx, fy);
     if (!m) {
         show_step(daemon, fx, fy);
         return true;
     }
-    place_monster(daemon, fx, fy);
+    // drawn among the crowd while it speaks, its record where it last stood alone
+    level.monster_grid[fx][fy] = daemon;
     newsym(fx, fy);
     verbalize("ここは混みすぎ．ここで待ってるよ．");
     give_square_back(fx, fy, m);
@@ -194,16 +209,17 @@ void deliver_mail() {
     if (!daemon) {
         return;
     }
-    if (md_rush(daemon, tx, ty)) {
+    map_pos at = {daemon->x, daemon->y};
+    if (md_rush(daemon, at, tx, ty)) {
         verbalize("%s，%s．", Hello(1), "メールを持ってきたよ");
         object *scroll = mksobj(SCR_MAIL, false, false);
-        if (dist2(daemon->x, daemon->y, u.x, u.y) > 2) {
+        if (dist2(at.x, at.y, u.x, u.y) > 2) {
             verbalize("ほらよ！");
         }
         win_display_qzwindow(WIN_MESSAGE, false);
         (void)hold_another_object(scroll, "おっと！", nullptr, nullptr);
     }
-    (void)md_rush(daemon, sx, sy);
+    (void)md_rush(daemon, at, sx, sy);
     mongone(daemon);
 }
 

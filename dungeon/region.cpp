@@ -851,8 +851,10 @@ void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly
     read.clear();
     for (int i = n_regions - 1; i >= 0; i--) {
         region *reg = regions[i];
-        if (reg->ttl == 0 && away) {
-            // its time ran out while the hero was away: gone without its expiry
+        if (reg->ttl == 0 && (elapsed > 0 || ghostly)) {
+            // its time ran out while the hero was away: gone without its expiry. Read back with
+            // no time passed (a save and its restore), a region at its last turn stays for the
+            // next turn's expiry, as play would have left it
             regions[i] = regions[--n_regions];
             free_region(reg);
             continue;

@@ -81,6 +81,12 @@
 
 int pending_removals = 0;
 
+namespace {
+// The steed whose death is putting the hero down: off the map and no longer his steed while his
+// landing is told, which may wait on a key (a hang-up saves there)
+monster *steed_put_down = nullptr;
+} // namespace
+
 monster *m_at(int x, int y) {
     monster *m = level.monster_grid[x][y];
     return m && !m->buried ? m : nullptr;
@@ -402,6 +408,14 @@ void m_detach(monster *mon, const species *ptr) {
     if (isok(mon->x, mon->y) && level.monster_grid[mon->x][mon->y] == mon) {
         level.monster_grid[mon->x][mon->y] = nullptr;
     }
+    // counted for the end of the moves from here on, where nothing detaches it again: what
+    // follows may wait on a --More--, and the save there frees it with the count
+    pending_removals++;
+    // the shop lets go of its keeper before anything is drawn or told (a redraw inside him, a
+    // boulder filling his pit), each a moment a hang-up saves, when the dead keeper is freed
+    if (mon->is_shopkeeper) {
+        shkgone(mon);
+    }
     if (emits_light(ptr)) {
         del_light_source(LS_MONSTER, mon);
     }
@@ -412,13 +426,9 @@ void m_detach(monster *mon, const species *ptr) {
     if (mon->x) {
         fill_pit(mon->x, mon->y);
     }
-    if (mon->is_shopkeeper) {
-        shkgone(mon);
-    }
     if (mon->worm_number) {
         wormgone(mon);
     }
-    pending_removals++;
 }
 
 void mongone(monster *mon) {
@@ -436,6 +446,10 @@ void unstuck(monster *mon) {
     if (u.holder != mon) {
         return;
     }
+    // the hero is let go before the screen is drawn again: the redraw may wait on a --More--, a
+    // moment a hang-up saves, and a dying holder is freed by that save
+    u.holder = nullptr;
+    flags.status_dirty = 1;
     if (u_swallowed()) {
         u.x = mon->x;
         u.y = mon->y;
@@ -447,8 +461,6 @@ void unstuck(monster *mon) {
         vision_full_recalc = 1;
         docrt();
     }
-    flags.status_dirty = 1;
-    u.holder = nullptr;
 }
 
 void mnexto(monster *mon) {
@@ -1453,7 +1465,9 @@ void mondead(monster *mon) {
         return;
     }
     if (mon == u.steed) {
+        steed_put_down = mon;
         dismount_steed(0);
+        steed_put_down = nullptr;
     }
     species *died_as = mon->form;
     if (mon->shapechanger && mon->shapechanger < 4) {
@@ -1495,6 +1509,21 @@ void mondead(monster *mon) {
 }
 
 void let_go_the_dying() {
+    // a steed dying under the hero is off the map, its square his: he is put down where he stands,
+    // and it is let go there, its pack (the saddle) at his feet
+    monster *steed = u.steed && u.steed->hp <= 0 ? u.steed : steed_put_down;
+    steed_put_down = nullptr;
+    if (steed && steed->hp <= 0) {
+        if (steed == u.steed) {
+            u.steed = nullptr;
+            u.gallop_time = 0;
+            flags.status_dirty = 1;
+        }
+        steed->x = u.x;
+        steed->y = u.y;
+        vitals_count_death(monsndx(steed->form));
+        m_detach(steed, steed->form);
+    }
     for (monster *mon = level.monster_list; mon; mon = mon->next) {
         // one that death has let go already is off its square (m_detach)
         if (mon->hp > 0 || !isok(mon->x, mon->y) || level.monster_grid[mon->x][mon->y] != mon) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "run_game.h"
+#include "save_bytes.h"
 
 namespace {
 
@@ -327,6 +329,52 @@ TEST(Fight, RandomKeysAmongMonstersNeverBreakTheGame) {
         EXPECT_TRUE(run.status == 3 || run.status == 0 || run.status == 1) << run.out;
         EXPECT_TRUE(read_file(dir.file("paniclog")).empty()) << read_file(dir.file("paniclog"));
     }
+}
+
+// An air elemental of three hit points swallows the hero, who kills it from inside: the word of
+// the kill waits on a --More-- as the screen is drawn again outside. A hang-up there saves a
+// hero let out, his holder gone (the sanitizer build stopped the save at a reading of the freed
+// engulfer), and the save restores to the map with the hero on it.
+TEST(Fight, AHangupAtTheKillOfTheEngulferFromInsideSavesTheHeroLetOut) {
+    const std::string levels = "level 1 quiet\n"
+                               "hero hp 100\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<........|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n"
+                               "monster 27 10 hp 3/3 air elemental\n";
+    const std::vector<std::string> args = {"-n", "-u", "Alice-val-hum-fem"};
+    auto env_of = [&](const temp_game_dir &dir) {
+        return std::map<std::string, std::string>{laid_levels(dir, levels), no_pet()};
+    };
+    auto game = [&](const std::string &keys) {
+        temp_game_dir dir;
+        return run_game(args, dir.path(), env_of(dir), keys);
+    };
+    // waited for until swallowed, each --More-- taken away, then blows until the kill is told
+    std::string keys = "^[\n^[\n";
+    game_run run = game(keys);
+    for (int i = 0; i < 30 && !shows(e2e::top_of(run), "倒した"); i++) {
+        const bool inside = run.screen.find("/-\\") != std::string::npos;
+        keys += e2e::top_of(run).find("--More--") != std::string::npos ? "sp\n"
+                : inside                                               ? "l\n"
+                                                                       : "s\n";
+        run = game(keys);
+    }
+    ASSERT_TRUE(shows(e2e::top_of(run), "大気の精霊を倒した！--More--")) << run.screen;
+
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = env_of(dir);
+    run_game(args, dir.path(), env, keys + "hangup\n");
+    ASSERT_FALSE(read_file(dir.file("Alice.sav")).empty()) << "the hang-up saved the game";
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    EXPECT_EQ(e2e::resave_fault(args, dir, env, "Alice.sav"), "");
+    const game_run back = run_game(args, dir.path(), env, "sp\n");
+    EXPECT_EQ(back.screen.find("/-\\"), std::string::npos) << back.screen;
+    EXPECT_TRUE(shows(back.screen, "@")) << back.screen;
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
 }
 
 TEST(WieldedPotion, OneOfTheStackBreaksOnTheMonsterAndTheBlowGoesOn) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "laid_rooms.h"
 #include "run_game.h"
+#include "save_bytes.h"
 
 namespace {
 
@@ -107,6 +109,41 @@ TEST(StinkingCloud, ASaveKeepsTheCloud) {
     ASSERT_TRUE(shows(saved.out + saved.screen, "また会いましょう")) << saved.out;
     game_run restored = run_game({"-u", BARBARIAN}, dir.path(), {levels, options}, "sp\nsp\n");
     EXPECT_EQ(cloud_squares(restored), 12) << restored.screen;
+}
+
+// A hang-up at each turn of a cloud over the hero, its last turn before each expiry among them,
+// saves the cloud as it was: the restore gives back the same save, and in the turn after it the
+// hero coughs as in the unbroken game (the thick cloud thins and lingers, not gone at once).
+TEST(StinkingCloud, AHangupAtEveryTurnOfTheCloudRestoresItAndItsNextTurn) {
+    const std::vector<std::string> args = {"-n", "-u", BARBARIAN};
+    const std::string read = READ + ".\n";
+    const std::pair<std::string, std::string> options = {"MORVANEOPTIONS",
+                                                         "msg_window:r,pettype:none,!autopickup"};
+    auto in_dir = [&](const temp_game_dir &dir) {
+        return std::map<std::string, std::string>{laid_levels(dir, cloud_levels), options};
+    };
+    const char *const cough = "あなたは咳きこんだ！";
+    int coughed = 0;
+    bool last_coughed = true;
+    for (int k = 0; k <= 12; k++) {
+        SCOPED_TRACE(testing::Message() << "a hang-up after " << k << " turns of the cloud");
+        temp_game_dir whole;
+        const game_run unbroken =
+            run_game(args, whole.path(), in_dir(whole), read + waits(k) + "s\n");
+        temp_game_dir dir;
+        const auto env = in_dir(dir);
+        run_game(args, dir.path(), env, read + waits(k) + "hangup\n");
+        ASSERT_FALSE(read_file(dir.file("Alice.sav")).empty()) << "the hang-up saved the game";
+        EXPECT_EQ(e2e::resave_fault(args, dir, env, "Alice.sav"), "");
+        const game_run next = run_game(args, dir.path(), env, "sp\nsp\ns\n");
+        EXPECT_EQ(shows(next.screen, cough), shows(unbroken.screen, cough))
+            << next.screen << unbroken.screen;
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+        coughed += shows(unbroken.screen, cough);
+        last_coughed = shows(unbroken.screen, cough);
+    }
+    EXPECT_GT(coughed, 4) << "the cloud lived and thinned";
+    EXPECT_FALSE(last_coughed) << "and was gone by the last turn";
 }
 
 const std::string vault_level = e2e::vault_with_corridor;

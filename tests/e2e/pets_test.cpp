@@ -368,4 +368,54 @@ TEST(Pets, ATamePriestOrAngelIsSavedAsThePetItIs) {
     }
 }
 
+// A tame energy vortex beside a hostile newt too tough to die in it: the vortex swallows the newt
+// and spits it out again, each word of it a key the game waits for. A hang-up at each of them
+// saves the two on squares of their own (no program error), the save is restored and saved again
+// as it was, and the game restored shows them both.
+TEST(Pets, APetEngulfingAMonsterIsSavedBesideItAtEveryWordOfTheSwallowing) {
+    const std::string levels = small_room_with("monster 23 10 tame energy vortex\n"
+                                               "monster 24 10 hp 500/500 newt\n");
+    const std::vector<std::string> args = {"-n", "-u", "Alice-val-hum-fem"};
+    auto env_of = [&](const temp_game_dir &dir) {
+        return std::map<std::string, std::string>{laid_levels(dir, levels), no_pet()};
+    };
+    auto at_more = [](const game_run &run) {
+        return !rows_of(run.screen).empty() &&
+               rows_of(run.screen)[0].find("--More--") != std::string::npos;
+    };
+    // the waits until the swallowing is told, then one a --More-- of it
+    std::string keys = greeting(2);
+    game_run run;
+    for (int i = 0; i < 40; i++) {
+        keys += "s\n";
+        temp_game_dir dir;
+        run = run_game(args, dir.path(), env_of(dir), keys);
+        ASSERT_EQ(run.status, 3) << run.out;
+        if (shows(run, "ぐっと飲みこんだ") && at_more(run)) {
+            break;
+        }
+        if (at_more(run)) {
+            keys += "sp\n";
+        }
+    }
+    ASSERT_TRUE(shows(run, "ぐっと飲みこんだ") && at_more(run)) << run.screen;
+    for (int wait = 0; wait < 6 && at_more(run); wait++) {
+        SCOPED_TRACE("hung up at: " + rows_of(run.screen)[0]);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = env_of(dir);
+        run_game(args, dir.path(), env, keys + "hangup\n");
+        const std::string told = read_file(dir.file("paniclog"));
+        EXPECT_EQ(told, "");
+        ASSERT_FALSE(read_file(dir.file("Alice.sav")).empty());
+        EXPECT_EQ(e2e::resave_fault(args, dir, env, "Alice.sav"), "");
+        const game_run back = run_game(args, dir.path(), env, "sp\n");
+        EXPECT_TRUE(on_map(back, 'v')) << back.screen;
+        EXPECT_TRUE(on_map(back, ':')) << back.screen;
+        EXPECT_EQ(read_file(dir.file("paniclog")), told) << "nothing more told after the restore";
+        keys += "sp\n";
+        temp_game_dir next;
+        run = run_game(args, next.path(), env_of(next), keys);
+    }
+}
+
 } // namespace

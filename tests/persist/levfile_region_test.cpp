@@ -122,6 +122,57 @@ TEST_F(RegionFileTest, TimeAwayAgesRegionsAndThoseRunOutAreGoneWithoutExpiring) 
     EXPECT_EQ(ttls, (std::vector<int>{-1, 2}));
 }
 
+// A cloud at its last turn (time to live 0) read back with no time passed, as a save and its
+// restore read it, is the cloud that was written, and the next turn expires it as play would
+// have: the thick cloud thins and stays, the thin one goes. Read after time away, or from bones,
+// it is gone without its expiry.
+TEST_F(RegionFileTest, ACloudAtItsLastTurnIsKeptWhenNoTimePassedAndExpiresAtTheNextTurn) {
+    struct when {
+        const char *label;
+        int away;     // turns between the write and the read
+        bool ghostly; // read as bones
+        int damage;
+        bool kept;          // there after the read
+        int ttl_after_turn; // after the next turn's expiry; -2: gone
+    };
+    const when cases[] = {
+        {"restored, thick", 0, false, 12, true, 2},
+        {"restored, thin", 0, false, 4, true, -2},
+        {"back after a turn away", 1, false, 12, false, -2},
+        {"bones", 0, true, 12, false, -2},
+    };
+    for (const when &c : cases) {
+        SCOPED_TRACE(c.label);
+        clear_regions();
+        std::string written;
+        if (c.ghostly) {
+            std::vector<region *> read = {new region};
+            read[0]->ttl = 0;
+            read[0]->arg = c.damage;
+            rest_regions(read, int32_t(moves), true, true);
+        } else {
+            cloud_at(20, 8, 0, c.damage);
+            written = write_level();
+            clear_regions();
+            moves += c.away;
+            ASSERT_TRUE(read_level()) << getlev_error;
+        }
+        ASSERT_EQ(n_regions, c.kept ? 1 : 0);
+        if (!c.kept) {
+            continue;
+        }
+        EXPECT_EQ(write_level(), written) << "read back as it was written";
+        run_regions();
+        if (c.ttl_after_turn == -2) {
+            EXPECT_EQ(n_regions, 0);
+        } else {
+            ASSERT_EQ(n_regions, 1);
+            EXPECT_EQ(regions[0]->ttl, c.ttl_after_turn - 1) << "thinned, then a turn older";
+            EXPECT_EQ(regions[0]->arg, c.damage / 2);
+        }
+    }
+}
+
 TEST_F(RegionFileTest, ABonesLevelsRegionsBlameNobodyAndForgetMonstersLeftBehind) {
     std::vector<region *> read = {new region};
     read[0]->ttl = 3;

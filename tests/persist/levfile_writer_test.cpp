@@ -434,7 +434,9 @@ const bad_state kBadStates[] = {
      [] { region_here()->inside_f = NUM_REGION_CALLBACKS + 4; }, "region 0 has an unknown callback",
      [] { return n_regions == 1 && regions[0]->inside_f == -1; }},
     {"a region with a broken time to live", [] { region_here()->ttl = -7; },
-     "region 0 has a bad time to live", [] { return n_regions == 0; }},
+     "region 0 has a bad time to live",
+     // read back at its last turn, as written, for the next turn's expiry
+     [] { return n_regions == 1 && regions[0]->ttl == 0; }},
     {"a worm whose number has no tail", [] { monster_at_square(30, 10)->worm_number = 3; },
      "is worm 3 without its own tail",
      [] { return level.monster_list && level.monster_list->worm_number == 0; }},
