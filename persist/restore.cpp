@@ -994,6 +994,10 @@ void resume_restored_game() {
     substitute_tiles(&u.level_now);
     max_rank_sz();
     take_back_bc();
+    // What was being used up is told once the game can be saved again: a word of it can wait on a
+    // key (its --More--), and a hang-up there would find a game that is neither in its save file,
+    // gone already, nor one to save, and leave it to be recovered.
+    message_hold told_once_worth_saving;
     inven_inuse(false);
     load_qtlist();
     reset_attribute_clock();
@@ -1004,6 +1008,7 @@ void resume_restored_game() {
     // must save it again.
     program_state.restoring = 0;
     program_state.something_worth_saving++;
+    told_once_worth_saving.release();
     You("%s%sの地下%d階に戻ってきた．",
         flags.debug_mode     ? "ウィザードモード中の"
         : flags.explore_mode ? "探検モード中の"
