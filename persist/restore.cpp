@@ -743,7 +743,7 @@ verdict read_current_level(int fd, restore_progress &rp) {
         return verdict::damaged;
     }
     record_start = rp.start.offset;
-    if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
+    if (!getlev_as_saved(fd) || !record_whole(fd)) {
         return verdict::damaged;
     }
     rp.current_ledger = getlev_stored_ledger;
@@ -1020,8 +1020,10 @@ void write_level_files(int fd, const restore_progress &rp) {
     dots.start("Restoring:");
     mread_seek(fd, &rp.levels);
     write_other_level_files(fd, rp, dots);
+    // the hero's level comes back as he left it: the save was made this very turn, and what
+    // its arrival does (a keeper mending his shop, monsters catching up) waits for his arriving
     mread_seek(fd, &rp.start);
-    if (!getlev(fd, 0, 0, false)) {
+    if (!getlev_as_saved(fd)) {
         panic("dorecover: the save file %s changed while it was read", refused_name);
     }
 }
@@ -1109,7 +1111,7 @@ int dorecover(int fd) {
 
     // ---- the whole file is good: the level files are written from it
     mread_seek(fd, &rp.start);
-    if (!getlev(fd, 0, 0, false)) {
+    if (!getlev_as_saved(fd)) {
         return refuse_save(fd, snap, false);
     }
     // nothing refuses the file any more: the fruit names of the start-up give way to the saved
