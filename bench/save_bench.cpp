@@ -58,9 +58,12 @@ void populate() {
     }
 }
 
-// A new game (under the caller's stopped clock), from the game as the program started, that has
-// visited fifty levels of the dungeons, filled. The game directory is the process's own.
-bool make_game() {
+// A new game started as the program starts one (under the caller's stopped clock), from the game
+// as the program started, on the first level, filled. The game directory is the process's own.
+bool game_started = false;
+
+void start_game() {
+    game_started = true;
     bench_support::fresh_game();
     bench_dir = bench_support::game_dir();
     const std::string keys = bench_dir + "keys";
@@ -77,6 +80,11 @@ bool make_game() {
     test_support::fill_quiet_port(windowprocs);
     std::srand(1);
     populate();
+}
+
+// The game started, having visited fifty levels of the dungeons, filled.
+bool make_game() {
+    start_game();
     int visited = 1;
     // down the main dungeon, then every other dungeon but the planes, until fifty are seen
     for (int dnum = 0; dnum < n_dgns && visited < LEVELS; dnum++) {
@@ -120,9 +128,39 @@ void BM_save_and_restore_fifty_levels(benchmark::State &state) {
     state.counters["save_bytes"] = save_bytes;
 }
 
+// Down the stairs to a filled level and up again, as a player takes them: each way the level left
+// is written to its file, the one arrived on read back, and the checkpoint written with the two
+// level files and put in place, every file synced before it takes its name.
+// The game of the benchmark before it serves, filled (it has fifty levels, restored): a second
+// start-up in one process would find its key script read. Run alone, it starts its own.
+void BM_LevelChangeDownAndUpWithItsCheckpoints(benchmark::State &state) {
+    bench_support::scoped_env clock("MORVANE_CLOCK", "1704067200");
+    if (!game_started) {
+        start_game();
+    }
+    level_id up = {0, 1}, down = {0, 2};
+    goto_level(&down, true, false, false);
+    populate();
+    goto_level(&up, true, false, false);
+    for (auto _ : state) {
+        goto_level(&down, true, false, false);
+        goto_level(&up, true, false, false);
+    }
+    // (the time of one level change of the two: seconds, as the benchmark prints them)
+    state.counters["per_change"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(BM_save_and_restore_fifty_levels)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// (the time is the clock's: a file synced is waited for, not computed)
+BENCHMARK(BM_LevelChangeDownAndUpWithItsCheckpoints)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

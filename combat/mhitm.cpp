@@ -264,6 +264,8 @@ int spitmm(monster *magr, monster *mdef, const attack_entry *mattk) {
         return FIGHT_MISSED;
     }
     int hp_before = mdef->hp;
+    // the venom lies on no list until it has flown: its word waits with the flight's
+    message_hold told_when_it_lands;
     if (can_see_monster(magr)) {
         pline("%sは毒を吐いた！", Monnam(magr));
     }

@@ -252,6 +252,11 @@ long stop_timer(short func, void *owner) {
 }
 
 void run_timers() {
+    // A timer is off the queue while its procedure runs, and what the procedure tells can wait
+    // on a key (its --More--), where a hang-up saves: a burning potion told burnt out there was
+    // saved lit with no timer, to burn for ever. What they tell waits until every timer due has
+    // fired, so that a save at any of their words finds each done and none still due.
+    message_hold told_when_all_fired;
     while (timer_base && timer_base->timeout <= monstermoves) {
         timer_element *t = timer_base;
         timer_base = t->next;

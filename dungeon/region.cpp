@@ -831,9 +831,9 @@ bool read_regions(region_source &in, std::vector<region *> &read, int32_t &saved
     return true;
 }
 
-void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly) {
+void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly, bool away) {
     clear_regions();
-    const int64_t elapsed = ghostly ? 0 : int64_t(moves) - int64_t(saved_moves);
+    const int64_t elapsed = ghostly || !away ? 0 : int64_t(moves) - int64_t(saved_moves);
     for (region *reg : read) {
         if (reg->ttl >= 0) {
             reg->ttl = int16_t(std::max<int64_t>(0, reg->ttl - elapsed));

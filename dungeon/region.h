@@ -91,5 +91,7 @@ struct region_source {
 // Reads the regions of a level file without installing them; false when a record is damaged
 // (then `read` is empty and the source has failed).
 bool read_regions(region_source &in, std::vector<region *> &read, int32_t &saved_moves);
-// The regions read become the level's, aged by the turns away (none for a bones level).
-void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly);
+// The regions read become the level's, aged by the turns away (none for a bones level); one whose
+// time ran out while the hero was away goes. A level read back as it was left this very turn
+// (`away` false: the hero's level of a save) counts no turns, and keeps them all.
+void rest_regions(std::vector<region *> &read, int32_t saved_moves, bool ghostly, bool away);

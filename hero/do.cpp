@@ -1247,6 +1247,9 @@ bool flooreffects(object *obj, int x, int y, const char *verb) {
 }
 
 object *dropy(object *obj) {
+    // what the floor and the keeper say of it is told once it lies there: a word can wait on a
+    // key, and a save made there (a hang-up) keeps only what lies somewhere
+    message_hold told_where_it_lies;
     if (obj == uwep) {
         setuwep(nullptr);
     }
@@ -1305,6 +1308,9 @@ object *dropy(object *obj) {
 }
 
 object *dropx(object *obj) {
+    // out of the pack it lies nowhere until it is on the floor: the altar's word and the hole's
+    // wait for that
+    message_hold told_where_it_lies;
     if (obj->class_code != COIN_CLASS || obj == invent) {
         freeinv(obj);
     }
@@ -1323,6 +1329,9 @@ int drop(object *obj) {
     if (!obj) {
         return 0;
     }
+    // gold counted out of the purse already lies nowhere: what is said of the drop waits until it
+    // lies somewhere again
+    message_hold told_where_it_lies;
     if (!canletgo(obj, "置く")) {
         return 0;
     }

@@ -110,6 +110,44 @@ void give_back(const std::string &path) {
     }
 }
 
+host_file_watcher file_watcher = nullptr;
+
+// The host path of an open descriptor, for the watcher.
+std::string descriptor_path(int fd) {
+    char link[64], target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+void tell_watcher(host_file_event::kind_t kind, const std::string &path,
+                  const std::string &to = std::string()) {
+    if (file_watcher) {
+        file_watcher(host_file_event{kind, path, to});
+    }
+}
+
+// Whether a sync waits for the disk: not in the games the test harness kills on purpose.
+bool syncing() {
+    const char *v = std::getenv("MORVANE_NO_SYNC");
+    return v == nullptr || *v == '\0';
+}
+
+bool sync_descriptor(int fd) {
+    if (!syncing()) {
+        return true;
+    }
+    while (fsync(fd) != 0) {
+        if (errno == EINVAL || errno == EROFS) {
+            return true; // a descriptor of nothing that keeps its bytes: nothing to wait for
+        }
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr int WRITE_FLAGS = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
 
 std::string directory_of(const std::string &path) {
@@ -283,7 +321,33 @@ int host_rename(const char *from, const char *to) {
         return -1;
     }
     give_back(target);
-    return std::rename(host_path(from).c_str(), target.c_str());
+    const std::string source = host_path(from);
+    const int r = std::rename(source.c_str(), target.c_str());
+    if (r == 0) {
+        tell_watcher(host_file_event::rename, source, target);
+    }
+    return r;
+}
+
+bool host_sync(int fd) {
+    if (file_watcher) {
+        tell_watcher(host_file_event::sync, descriptor_path(fd));
+    }
+    return sync_descriptor(fd);
+}
+
+void host_sync_directory(const char *dosname) {
+    const std::string dir = directory_of(host_path(dosname));
+    tell_watcher(host_file_event::sync_directory, dir);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)sync_descriptor(fd);
+        close(fd);
+    }
+}
+
+void host_watch_files(host_file_watcher watcher) {
+    file_watcher = watcher;
 }
 
 long host_write(int fd, const void *buf, size_t n) {
@@ -299,6 +363,9 @@ long host_write(int fd, const void *buf, size_t n) {
     long w = static_cast<long>(write(fd, buf, n));
     if (left >= 0 && w > 0) {
         left -= w;
+    }
+    if (file_watcher && w > 0) {
+        tell_watcher(host_file_event::write, descriptor_path(fd));
     }
     return w;
 }

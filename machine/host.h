@@ -39,6 +39,25 @@ long host_write(int fd, const void *buf, size_t n);
 // for writing, a creation, a write, a rename or a removal) kills the process outright before it
 // is made, as a power cut would. Every file-changing service above passes through it.
 void host_crash_point();
+// Waits until what was written to the descriptor is on the disk (fsync), so that a power cut
+// after a rename leaves the whole file under its new name; false, with errno, when the disk
+// refused it. A descriptor of something that keeps no bytes (a pipe) has nothing to wait for.
+// With MORVANE_NO_SYNC set and not empty (the test harness's, for games it kills: a kill, unlike a
+// power cut, keeps what the system holds) it waits for nothing and says true.
+bool host_sync(int fd);
+// The same for the directory that holds `dosname`, after a rename into it, so that the name
+// too outlives a power cut. A file system that cannot sync a directory keeps its names as it
+// keeps them: nothing is told.
+void host_sync_directory(const char *dosname);
+// Tests: a watcher told of each sync (the file's host path, or the directory's), each write
+// (the file's host path) and each rename (from, to) of a game file, in the order they are
+// made, whether or not the syncs wait; null stops the telling.
+struct host_file_event {
+    enum kind_t { sync, sync_directory, write, rename } kind;
+    std::string path, to;
+};
+using host_file_watcher = void (*)(const host_file_event &);
+void host_watch_files(host_file_watcher watcher);
 // How many bytes the files beside `dosname` may still grow by (the disk's room for this user, or
 // the harness's full disk when it is less); -1 when it cannot be told.
 long long host_disk_room(const char *dosname);

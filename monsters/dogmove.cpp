@@ -516,6 +516,9 @@ int dog_eat(monster *mtmp, object *obj, int x, int y, bool devour) {
         newsym(x, y);
         newsym(mtmp->x, mtmp->y);
     }
+    // the meal is told once it is eaten: the pet is fed already, and a save made at the word of
+    // it (a hang-up) would keep the food on the floor to be eaten again
+    message_hold told_once_eaten;
     if (!(is_pool(x, y) && !u_underwater()) &&
         (pos_in_sight(x, y) || pos_in_sight(mtmp->x, mtmp->y))) {
         const char *what = obj->class_code == FOOD_CLASS ? singular(obj, doname) : doname(obj);

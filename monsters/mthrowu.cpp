@@ -618,6 +618,10 @@ bool missile_hits_hero(monster *mon, object *singleobj, int range, int x, int y,
 } // namespace
 
 void m_throw(monster *mon, int x, int y, int dx, int dy, int range, object *obj) {
+    // what its flight tells (a slip, a miss, a hit, a break) is told once it has landed or is
+    // gone: in the air it lies on no list, and a save made at a word of it (a hang-up) would
+    // lose it
+    message_hold told_when_it_lands;
     bhitpos.x = static_cast<int8_t>(x);
     bhitpos.y = static_cast<int8_t>(y);
     object *singleobj = take_one_to_throw(mon, obj);
@@ -942,6 +946,8 @@ int spitmu(monster *mtmp, const attack_entry *mattk) {
     object *venom = m_venom(mattk, "spitmu");
     int d = distmin(mtmp->x, mtmp->y, mtmp->believed_x, mtmp->believed_y);
     if (!rn2(std::max(1, 6 - d))) {
+        // the venom lies on no list until it has flown: its word waits with the flight's
+        message_hold told_when_it_lands;
         if (can_see_monster(mtmp)) {
             pline("%sは毒を吐いた！", Monnam(mtmp));
         }

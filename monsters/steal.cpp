@@ -457,8 +457,9 @@ bool undress_for_thief(monster *mtmp, object *otmp, bool charms, bool animal, bo
         remove_worn_item(otmp, true);
         return false;
     }
-    bool curssv = otmp->cursed;
-    otmp->cursed = 0;
+    // the curse is lifted only for the taking off, after the word of it: a word can wait on a
+    // key, and a save made there (a hang-up) would keep the armour uncursed
+    const bool curssv = otmp->cursed;
     if (multi < 0 && u.asleep_turn) {
         unmul("");
     }
@@ -482,6 +483,7 @@ bool undress_for_thief(monster *mtmp, object *otmp, bool charms, bool animal, bo
     *named = true;
     nomul(-armordelay);
     nomovemsg = nullptr;
+    otmp->cursed = 0;
     remove_worn_item(otmp, true);
     otmp->cursed = curssv;
     if (multi < 0) {

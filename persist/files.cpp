@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/decl.h"
+#include "core/pcmain.h"
 #include "core/record_io.h"
 #include "core/role.h"
 #include "display/jlib.h"
@@ -21,7 +22,9 @@
 #include "dungeon/level.h"
 #include "machine/host.h"
 #include "persist/end.h"
+#include "persist/restore.h"
 #include "persist/save.h"
+#include "persist/savelev.h"
 #include "persist/version.h"
 #include "platform/pcsys.h"
 #include "platform/windows.h"
@@ -162,6 +165,32 @@ bool staged_placeable() {
     return true;
 }
 
+// Syncs every staged level file, before the checkpoint that puts them in place; false (with
+// errno, the file in unplaced_name) when one could not be.
+bool sync_staged() {
+    for (int ledger = 1; ledger < MAXLINFO; ledger++) {
+        char tmp[FQN_MAX_FILENAME + 4];
+        if (!staged[ledger] || !staged_name(ledger, tmp, sizeof tmp)) {
+            continue;
+        }
+        int fd = host_open(tmp, O_RDONLY);
+        if (fd < 0 && errno == ENOENT) {
+            continue; // gone: putting it in place fails and tells it
+        }
+        const bool synced = fd >= 0 && host_sync(fd);
+        const int err = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!synced) {
+            snprintf(unplaced_name, sizeof unplaced_name, "%s", levelfile_name(ledger));
+            errno = err;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Puts every staged level file in its place; false (with errno) when one did not move.
 bool place_staged() {
     bool ok = true;
@@ -290,33 +319,6 @@ bool write_whole(int fd, const void *buf, size_t n) {
 }
 
 // ---- committing a file ----------------------------------------------------------------------
-
-bool sync_file(int fd) {
-    while (fsync(fd) != 0) {
-        if (errno == EINVAL || errno == EROFS) {
-            return true; // a descriptor of nothing that keeps its bytes: nothing to wait for
-        }
-        if (errno != EINTR) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void sync_directory_of(const char *name) {
-    const std::string path = host_path(name);
-    const size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "."
-                            : slash == 0               ? "/"
-                                                       : path.substr(0, slash);
-    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        // The rename is made in the running system whatever this says; a file system that
-        // cannot sync a directory keeps its names as it keeps them.
-        (void)sync_file(fd);
-        ::close(fd);
-    }
-}
 
 void clear_scratch_name(const char *name) {
     struct stat st;
@@ -538,8 +540,11 @@ int game_close(int fd) {
     if (!p) {
         return ::close(fd);
     }
-    // on the disk before it can take its name
-    int r = sync_file(fd) ? 0 : -1;
+    // On the disk before it can take its name. A level file staged for a checkpoint is synced
+    // with the others when the checkpoint commits them: syncs that follow each other are mostly
+    // one wait, where a sync at each close waits again each time.
+    const bool staging = p->ledger > 0 && batch_depth > 0;
+    int r = staging || host_sync(fd) ? 0 : -1;
     int err = errno;
     if (::close(fd) != 0 && r == 0) {
         r = -1;
@@ -547,14 +552,14 @@ int game_close(int fd) {
     }
     errno = err;
     p->fd = -1;
-    if (r == 0 && p->ledger > 0 && batch_depth > 0) {
+    if (r == 0 && staging) {
         staged[p->ledger] = true; // whole, and in place with the checkpoint that follows
         return 0;
     }
     if (p->ledger > 0) {
         staged[p->ledger] = false; // the file written under the same name goes in place
     }
-    if (r == 0 && p->hold >= 0 && !staged_placeable()) {
+    if (r == 0 && p->hold >= 0 && (!staged_placeable() || !sync_staged())) {
         // a checkpoint whose level files cannot all go in place is not put in place at all
         r = -1;
     } else if (r == 0 && p->hold >= 0) {
@@ -564,7 +569,7 @@ int game_close(int fd) {
         clear_scratch_name(commit);
         r = host_rename(p->tmpname, commit);
         if (r == 0) {
-            sync_directory_of(commit);
+            host_sync_directory(commit);
             bool placed = place_staged();
             err = errno;
             r = host_rename(commit, p->finalname);
@@ -582,7 +587,7 @@ int game_close(int fd) {
     if (r != 0) {
         host_unlink(p->tmpname);
     } else {
-        sync_directory_of(p->finalname);
+        host_sync_directory(p->finalname);
     }
     if (p->hold >= 0) {
         // a new level file 0: the hold moves to it, and the old file's descriptors go
@@ -638,19 +643,177 @@ void unstage_levelfile(int ledger) {
     }
 }
 
+namespace {
+
+// What lies under a name, looked at without following a link.
+enum class found { nothing, regular, link, other };
+
+found what_is_at(const char *name) {
+    struct stat st;
+    if (lstat(host_path(name).c_str(), &st) != 0) {
+        return found::nothing;
+    }
+    return S_ISLNK(st.st_mode) ? found::link : S_ISREG(st.st_mode) ? found::regular : found::other;
+}
+
+// The staged file that does not take its place is named, with why, and left as it lies.
+void tell_stray(const char *stray, const char *why, const char *kept, bool &told_any) {
+    char stray_told[TOLD_MAX + 4];
+    snprintf(stray_told, sizeof stray_told, "%s", told(stray, FROM_CONSOLE));
+    raw_printf("%sは%sので，%sの代わりには置かなかった．", stray_told, why,
+               told(kept, FROM_CONSOLE));
+    told_any = true;
+}
+
+// Why what lies under a staged name is not a file that can take a place; null for a file.
+const char *not_a_file(const char *name) {
+    switch (what_is_at(name)) {
+    case found::link:
+        return "シンボリックリンクな";
+    case found::other:
+        return "普通のファイルではない";
+    case found::nothing:
+        return "ない";
+    case found::regular:
+        break;
+    }
+    return nullptr;
+}
+
+// Why a level file is not the level it stands for, of the game `game`; null when it is. A file
+// under a staged name must be a file itself; one in place is read as the game reads it.
+const char *level_fault(const char *tmp, int ledger, uint32_t game, bool under_staged_name = true) {
+    if (const char *why = under_staged_name ? not_a_file(tmp) : nullptr) {
+        return why;
+    }
+    if (!under_staged_name && !host_exists(tmp)) {
+        return "ない";
+    }
+    int fd = host_open(tmp, O_RDONLY);
+    if (fd < 0) {
+        return "読めない";
+    }
+    const bool sound = level_record_sound(fd, ledger, game);
+    ::close(fd);
+    if (sound) {
+        return nullptr;
+    }
+    // (a stamp is never 0: a file that says so is no level file of any game)
+    if (!getlev_foreign || getlev_stored_game == 0) {
+        return "壊れている";
+    }
+    return getlev_stored_game != game ? "別のゲームのファイルな" : "別のレベルのファイルな";
+}
+
+// Why level file 0's committing name does not hold the checkpoint that goes in its place, of the
+// game level file 0 in place is of; null when it does. staged_sound tells the level files staged
+// with it that are what they stand for; `claimed` is the game it says it is of.
+const char *commit_fault(const char *commit, const bool staged_sound[], uint32_t claimed) {
+    if (const char *why = not_a_file(commit)) {
+        return why;
+    }
+    if (!claimed) {
+        return "壊れている"; // no checkpoint of this build's at its head
+    }
+    int in_place = host_open(levelfile_name(0), O_RDONLY);
+    const uint32_t playing = in_place >= 0 ? checkpoint_game(in_place) : 0;
+    if (in_place >= 0) {
+        ::close(in_place);
+    }
+    if (playing && claimed != playing) {
+        return "別のゲームのファイルな";
+    }
+    int fd = host_open(commit, O_RDONLY);
+    checkpoint_head head;
+    if (fd < 0 || read_checkpoint_head(fd, head) != head_read::whole) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return "読めない";
+    }
+    // The level the hero is on: the one staged with the checkpoint, else the one in place. A
+    // checkpoint without its level cannot go in place; the reason is that level's file.
+    char tmp[FQN_MAX_FILENAME + 4];
+    char level[FQN_MAX_FILENAME + 4];
+    snprintf(level, sizeof level, "%s", levelfile_name(head.here));
+    const bool staged_here =
+        staged_name(head.here, tmp, sizeof tmp) && what_is_at(tmp) != found::nothing;
+    const char *fault = nullptr;
+    if (staged_sound[head.here]) {
+        snprintf(level, sizeof level, "%s", tmp);
+    } else if ((fault = level_fault(level, head.here, claimed, false)) && staged_here) {
+        snprintf(level, sizeof level, "%s", tmp); // the stray is the reason, not the old file
+        fault = level_fault(tmp, head.here, claimed);
+    }
+    checkpoint_verdict v = checkpoint_verdict::level_refused;
+    if (!fault) {
+        int lfd = host_open(level, O_RDONLY);
+        lseek(fd, 0, SEEK_SET);
+        uint32_t game = 0;
+        v = lfd >= 0 ? checkpoint_sound(fd, lfd, &game) : checkpoint_verdict::level_refused;
+        if (lfd >= 0) {
+            ::close(lfd);
+        }
+    }
+    ::close(fd);
+    if (v == checkpoint_verdict::level_refused) {
+        static char why[FQN_MAX_FILENAME + TOLD_MAX + 64];
+        snprintf(why, sizeof why, "地下%d階のファイル%sが%s", int(head.here),
+                 told(level, FROM_CONSOLE), fault ? fault : "壊れている");
+        return why;
+    }
+    return v == checkpoint_verdict::sound ? nullptr : "壊れている";
+}
+
+} // namespace
+
 void settle_interrupted_checkpoint() {
     char commit[FQN_MAX_FILENAME + 4];
     snprintf(commit, sizeof commit, "%s%s", levelfile_name(0), COMMIT_SUFFIX);
-    const bool committed = host_exists(commit);
+    char level0[FQN_MAX_FILENAME];
+    snprintf(level0, sizeof level0, "%s", levelfile_name(0));
+    bool told_any = false;
+    const bool committing = what_is_at(commit) != found::nothing;
+    bool committed = false;
+    uint32_t game = 0;
+    static bool staged_sound[MAX_LEDGER_FILES + 1];
+    std::memset(staged_sound, 0, sizeof staged_sound);
+    if (committing) {
+        // A checkpoint that was being put in place when its game ended is finished, but only with
+        // the files that are what they stand for: each stray is named, the file it would have
+        // replaced kept.
+        int fd = what_is_at(commit) == found::regular ? host_open(commit, O_RDONLY) : -1;
+        game = fd >= 0 ? checkpoint_game(fd) : 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        for (int ledger = 1; game && ledger <= MAX_LEDGER_FILES; ledger++) {
+            char tmp[FQN_MAX_FILENAME + 4];
+            staged_sound[ledger] = staged_name(ledger, tmp, sizeof tmp) &&
+                                   what_is_at(tmp) != found::nothing &&
+                                   !level_fault(tmp, ledger, game);
+        }
+        if (const char *why = commit_fault(commit, staged_sound, game)) {
+            tell_stray(commit, why, level0, told_any);
+        } else {
+            committed = true;
+        }
+    }
     for (int ledger = 1; ledger <= MAX_LEDGER_FILES; ledger++) {
         char tmp[FQN_MAX_FILENAME + 4];
-        if (!staged_name(ledger, tmp, sizeof tmp) || !host_exists(tmp)) {
+        if (!staged_name(ledger, tmp, sizeof tmp) || what_is_at(tmp) == found::nothing) {
             continue;
         }
-        if (committed) {
+        if (!committing) {
+            host_unlink(tmp); // written for a checkpoint that never came: the level file stays
+        } else if (!committed) {
+            host_unlink(tmp); // of a checkpoint that does not go in place
+        } else if (staged_sound[ledger]) {
             host_rename(tmp, levelfile_name(ledger));
         } else {
-            host_unlink(tmp);
+            char kept[FQN_MAX_FILENAME];
+            snprintf(kept, sizeof kept, "%s", levelfile_name(ledger));
+            tell_stray(tmp, level_fault(tmp, ledger, game), kept, told_any);
         }
     }
     char tmp0[FQN_MAX_FILENAME + 4];
@@ -658,7 +821,11 @@ void settle_interrupted_checkpoint() {
         host_unlink(tmp0);
     }
     if (committed) {
-        host_rename(commit, levelfile_name(0));
+        host_rename(commit, level0);
+        host_sync_directory(level0);
+    }
+    if (told_any) {
+        win_wait_synch();
     }
 }
 
@@ -852,7 +1019,7 @@ void commit_bonesfile(const level_id *lev) {
     const char *tempname = fqname(set_bonestemp_name(), BONESPREFIX, 1);
     // on the disk before it takes its name, as every file the game puts in place
     int fd = host_open(tempname, O_RDONLY);
-    const bool synced = fd >= 0 && sync_file(fd);
+    const bool synced = fd >= 0 && host_sync(fd);
     if (fd >= 0) {
         ::close(fd);
     }
@@ -862,7 +1029,7 @@ void commit_bonesfile(const level_id *lev) {
         }
         return;
     }
-    sync_directory_of(fq_bones);
+    host_sync_directory(fq_bones);
 }
 
 int open_bonesfile(const level_id *lev, char **bonesid) {

@@ -54,13 +54,6 @@ int create_scratch(const char *name, int mode);
 // Removes whatever lies under a scratch name (a link itself, not what it leads to), so that a
 // rename onto it replaces it instead of following it.
 void clear_scratch_name(const char *name);
-// Puts what was written to fd on the disk; false, with errno, when the disk refused it. A file is
-// synced before the rename that commits it, so that a power cut leaves under its name the old
-// file or the whole new one, never an empty or short one.
-bool sync_file(int fd);
-// Syncs the directory that holds the named file, after a rename into it, so that the rename
-// too outlives a power cut.
-void sync_directory_of(const char *name);
 
 // ---- names ----------------------------------------------------------------------------------
 

@@ -674,6 +674,8 @@ void inven_inuse(bool quietly) {
 namespace {
 
 char refused_name[FQN_MAX_FILENAME];
+// The files a refused rebuilt save names when no one of them can be told the damaged one.
+std::string refused_pieces;
 
 // A save that cannot be restored is kept for whatever can still read it; the player is told
 // which file it is, and a new game starts.
@@ -686,7 +688,10 @@ int refuse_save(int fd, restore_snapshot &snap, bool told) {
         const rebuilt_piece *piece = rebuilt_piece_at(record_start);
         static char damaged[FQN_MAX_FILENAME];
         std::snprintf(damaged, sizeof damaged, "%s",
-                      (piece ? piece : &rebuilt_pieces.back())->name.c_str());
+                      !refused_pieces.empty()
+                          ? refused_pieces.c_str()
+                          : (piece ? piece : &rebuilt_pieces.back())->name.c_str());
+        refused_pieces.clear();
         pline("%sは壊れている．ファイルはそのまま残しておく．", damaged);
         win_display_qzwindow(WIN_MESSAGE, true);
         game_close(fd);
@@ -738,7 +743,7 @@ verdict read_current_level(int fd, restore_progress &rp) {
         return verdict::damaged;
     }
     record_start = rp.start.offset;
-    if (!getlev(fd, 0, 0, false) || !record_whole(fd)) {
+    if (!getlev_as_saved(fd) || !record_whole(fd)) {
         return verdict::damaged;
     }
     rp.current_ledger = getlev_stored_ledger;
@@ -747,6 +752,10 @@ verdict read_current_level(int fd, restore_progress &rp) {
     return verdict::sound;
 }
 
+// Set while a checkpoint is read only to be judged (checkpoint_sound): nothing is told, and a
+// game another player left is not taken.
+bool judging_only = false;
+
 verdict read_owner(int fd) {
     int32_t uid = 0, stamp = 0;
     if (!read_int32(fd, uid) || !read_int32(fd, stamp)) {
@@ -754,6 +763,9 @@ verdict read_owner(int fd) {
     }
     game_stamp = uint32_t(stamp);
     if (uid != host_getuid()) {
+        if (judging_only) {
+            return verdict::refused;
+        }
         pline("セーブされたゲームはあなたのものではない．");
         if (!flags.debug_mode) {
             return verdict::refused;
@@ -798,7 +810,9 @@ verdict refuse_dead_hero() {
         return verdict::sound;
     }
     u.x = u.y = 0;
-    You("再開できるほど健康ではなかった．");
+    if (!judging_only) {
+        You("再開できるほど健康ではなかった．");
+    }
     dungeon_topology.wiz1_level.dlevel = 0;
     u.level_now = {0, 1};
     return verdict::refused;
@@ -839,6 +853,37 @@ verdict read_carried_and_migrating(int fd) {
     return punishment_sound() ? verdict::sound : verdict::damaged;
 }
 
+// The current level and the game state say they are of two games. In a save rebuilt from the
+// files of a game the other level files tell which of the two is the stranger: level file 0
+// when they are of the current level's game, the current level's file when they are of level
+// file 0's; with no other level to tell, both are named. A save file is itself the one refused.
+void name_the_stranger(const restore_progress &rp) {
+    record_start = rp.start.offset;
+    refused_pieces.clear();
+    // the pieces: the stamp, the current level, the game state, then the other levels
+    if (rebuilt_pieces.size() < 3) {
+        return;
+    }
+    const rebuilt_piece &current = rebuilt_pieces[1], &state = rebuilt_pieces[2];
+    int with_current = 0, with_state = 0;
+    // (the files are read only now, when they are asked: the save is refused whatever they say)
+    for (size_t i = 3; i < rebuilt_pieces.size(); i++) {
+        int fd = host_open(rebuilt_pieces[i].name.c_str(), O_RDONLY);
+        if (fd < 0) {
+            continue;
+        }
+        (void)level_record_sound(fd, 0, 0); // only what it says it is
+        ::close(fd);
+        with_current += getlev_stored_game == rp.current_game;
+        with_state += getlev_stored_game == game_stamp;
+    }
+    if (with_current > with_state) {
+        record_start = current.end; // the first byte of the game state
+    } else if (with_current == with_state) {
+        refused_pieces = state.name + " or " + current.name;
+    }
+}
+
 // The dungeon, the clock, the quest, the spells and techniques, the artifacts and the oracles.
 verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
     if (!restore_dungeon(fd) || !hero_level_in_dungeons() || !read_sp_levchn(fd)) {
@@ -846,8 +891,12 @@ verdict read_dungeon_and_clock(int fd, const restore_progress &rp) {
     }
     // the level read first is the one the hero is on, of this game: a level file of another
     // level or game put in its place is the file that is refused
-    if (rp.current_ledger != ledger_no(&u.level_now) || rp.current_game != game_stamp) {
+    if (rp.current_ledger != ledger_no(&u.level_now)) {
         record_start = rp.start.offset;
+        return verdict::damaged;
+    }
+    if (rp.current_game != game_stamp) {
+        name_the_stranger(rp);
         return verdict::damaged;
     }
     int32_t stored_moves = 0, stored_monstermoves = 0;
@@ -961,6 +1010,8 @@ void write_other_level_files(int fd, const restore_progress &rp, progress_dots &
 }
 
 void write_level_files(int fd, const restore_progress &rp) {
+    // the level files go in place with the checkpoint that follows them, on the disk together
+    begin_checkpoint_batch();
     restlevelfile(fd, rp.here);
     flags.status_dirty = 1;
     win_clear_qzwindow(WIN_MAP);
@@ -969,8 +1020,10 @@ void write_level_files(int fd, const restore_progress &rp) {
     dots.start("Restoring:");
     mread_seek(fd, &rp.levels);
     write_other_level_files(fd, rp, dots);
+    // the hero's level comes back as he left it: the save was made this very turn, and what
+    // its arrival does (a keeper mending his shop, monsters catching up) waits for his arriving
     mread_seek(fd, &rp.start);
-    if (!getlev(fd, 0, 0, false)) {
+    if (!getlev_as_saved(fd)) {
         panic("dorecover: the save file %s changed while it was read", refused_name);
     }
 }
@@ -981,8 +1034,9 @@ void close_save_file(int fd, const restore_progress &rp) {
     rebuilt_pieces.clear();
     restlevelstate(uint32_t(rp.stuck), uint32_t(rp.steed));
     relink_meal();
-    // the checkpoint comes last, once every level file it refers to is in place
+    // the checkpoint comes last, and puts every level file it refers to in place
     savestateinlock();
+    end_checkpoint_batch();
     if (!flags.debug_mode && !flags.explore_mode) {
         delete_savefile();
     }
@@ -992,6 +1046,10 @@ void resume_restored_game() {
     substitute_tiles(&u.level_now);
     max_rank_sz();
     take_back_bc();
+    // What was being used up is told once the game can be saved again: a word of it can wait on a
+    // key (its --More--), and a hang-up there would find a game that is neither in its save file,
+    // gone already, nor one to save, and leave it to be recovered.
+    message_hold told_once_worth_saving;
     inven_inuse(false);
     load_qtlist();
     reset_attribute_clock();
@@ -1002,6 +1060,7 @@ void resume_restored_game() {
     // must save it again.
     program_state.restoring = 0;
     program_state.something_worth_saving++;
+    told_once_worth_saving.release();
     You("%s%sの地下%d階に戻ってきた．",
         flags.debug_mode     ? "ウィザードモード中の"
         : flags.explore_mode ? "探検モード中の"
@@ -1052,7 +1111,7 @@ int dorecover(int fd) {
 
     // ---- the whole file is good: the level files are written from it
     mread_seek(fd, &rp.start);
-    if (!getlev(fd, 0, 0, false)) {
+    if (!getlev_as_saved(fd)) {
         return refuse_save(fd, snap, false);
     }
     // nothing refuses the file any more: the fruit names of the start-up give way to the saved
@@ -1115,6 +1174,118 @@ bool read_exact(int fd, void *buf, size_t n) {
 
 } // namespace
 
+static_assert(sizeof(checkpoint_head::savename) == SAVEF_SIZE &&
+              sizeof(checkpoint_head::stamp) == VERSION_STAMP_SIZE);
+
+head_read read_checkpoint_head(int fd, checkpoint_head &head) {
+    uint8_t word[4];
+    if (!read_exact(fd, word, sizeof word)) {
+        return head_read::none;
+    }
+    head.pid = record_reader{word}.get<int32_t>(0);
+    if (!read_exact(fd, word, sizeof word)) {
+        return head_read::pid;
+    }
+    head.here = record_reader{word}.get<int32_t>(0);
+    if (!read_exact(fd, head.savename, sizeof head.savename) ||
+        !read_exact(fd, head.stamp, sizeof head.stamp)) {
+        return head_read::ledger;
+    }
+    return head_read::whole;
+}
+
+namespace {
+
+// The stamp of the game a checkpoint is of, read from its game state (the descriptor just past
+// the head); 0 when it ends before it.
+uint32_t game_after_head(int fd) {
+    minit();
+    int32_t uid = 0, stamp = 0;
+    return read_int32(fd, uid) && read_int32(fd, stamp) ? uint32_t(stamp) : 0;
+}
+
+// Whether the head is one of this build's checkpoints: this game's instance number, a level the
+// hero can be on, and a stamp this build reads.
+bool head_sound(const checkpoint_head &head) {
+    version_stamp stamp{};
+    version_stamp_from_bytes(head.stamp, &stamp);
+    return head.pid == kelmpid && head.here >= 1 && head.here <= MAX_LEDGER &&
+           check_version(&stamp, nullptr, false);
+}
+
+} // namespace
+
+uint32_t checkpoint_game(int fd) {
+    checkpoint_head head;
+    return read_checkpoint_head(fd, head) == head_read::whole && head_sound(head)
+               ? game_after_head(fd)
+               : 0;
+}
+
+checkpoint_verdict checkpoint_sound(int fd, int level_fd, uint32_t *game) {
+    *game = 0;
+    checkpoint_head head;
+    if (read_checkpoint_head(fd, head) != head_read::whole || !head_sound(head)) {
+        return checkpoint_verdict::damaged;
+    }
+    // Read as a recovery reads it, the level first, then put back as a refused save is: the
+    // game the start goes on to is as it would have been.
+    restore_snapshot snap;
+    snap.take();
+    const bool deferred = defer_see_monsters;
+    program_state.restoring = 1;
+    judging_only = true;
+    getlev_followed = false;
+    record_start = 0;
+    minit();
+    restore_progress rp;
+    verdict v = getlev(level_fd, 0, 0, false) ? verdict::sound : verdict::damaged;
+    rp.current_ledger = getlev_stored_ledger;
+    rp.current_game = getlev_stored_game;
+    if (v == verdict::sound && rp.current_ledger != head.here) {
+        v = verdict::damaged;
+    }
+    const bool level_taken = v == verdict::sound;
+    minit(); // the game state, just past the head
+    if (v == verdict::sound) {
+        v = read_owner(fd);
+    }
+    const uint32_t of_game = game_stamp;
+    if (v == verdict::sound) {
+        v = read_flags_and_hero(fd, rp);
+    }
+    if (v == verdict::sound) {
+        v = refuse_dead_hero();
+    }
+    if (v == verdict::sound) {
+        v = read_carried_and_migrating(fd);
+    }
+    if (v == verdict::sound) {
+        v = read_dungeon_and_clock(fd, rp);
+    }
+    if (v == verdict::sound) {
+        v = read_names_and_the_rest(fd, rp, snap);
+    }
+    uint8_t after = 0;
+    if (v == verdict::sound && mread_whole(fd, &after, 1)) {
+        v = verdict::damaged; // more than the game state: not a checkpoint of ours
+    }
+    forget_restored_lists();
+    snap.put_back();
+    refused_pieces.clear();
+    defer_see_monsters = deferred;
+    judging_only = false;
+    program_state.restoring = 0;
+    *game = of_game;
+    if (v == verdict::sound) {
+        return checkpoint_verdict::sound;
+    }
+    // a level of another level or another game is the level file's fault, not the checkpoint's
+    return !level_taken || (rp.current_game && of_game && rp.current_game != of_game)
+               ? checkpoint_verdict::level_refused
+               : checkpoint_verdict::damaged;
+}
+
 namespace {
 
 // Why the last rebuild failed, naming the file: told after "Couldn't recover old game."
@@ -1141,25 +1312,23 @@ int recover_savefile() {
         recover_failed(level0, "cannot be opened");
         return 0;
     }
-    uint8_t word[4];
-    if (!read_exact(gfd, word, sizeof word)) {
+    checkpoint_head head;
+    const head_read got = read_checkpoint_head(gfd, head);
+    if (got == head_read::none) {
         raw_printf("\nCheckpoint data incompletely written or subsequently clobbered. Recovery "
                    "impossible.");
         recover_failed(level0, "is damaged: it ends before the game's instance number");
         really_close();
         return 0;
     }
-    if (!read_exact(gfd, word, sizeof word)) {
+    if (got == head_read::pid) {
         raw_printf("\nCheckpointing was not in effect for %s -- recovery impossible.\n", lock);
         recover_failed(level0, "holds no checkpoint: checkpointing was off");
         really_close();
         return 0;
     }
-    const int32_t here = record_reader{word}.get<int32_t>(0);
-    char savename[SAVEF_SIZE];
-    unsigned char stamp[VERSION_STAMP_SIZE];
-    const bool header =
-        read_exact(gfd, savename, sizeof savename) && read_exact(gfd, stamp, sizeof stamp);
+    const int32_t here = head.here;
+    const bool header = got == head_read::whole;
     if (!header || here < 1 || here > MAX_LEDGER) {
         raw_printf("\nError reading %s -- can't recover.\n", lock);
         recover_failed(level0, header ? "is damaged: its level number is out of range"
@@ -1167,6 +1336,7 @@ int recover_savefile() {
         really_close();
         return 0;
     }
+    const unsigned char *stamp = head.stamp;
     set_savefile_name();
     int sfd = create_savefile();
     if (sfd < 0) {
@@ -1183,7 +1353,7 @@ int recover_savefile() {
         really_close();
         return 0;
     }
-    bool ok = host_write(sfd, stamp, sizeof stamp) == ssize_t(sizeof stamp);
+    bool ok = host_write(sfd, stamp, VERSION_STAMP_SIZE) == ssize_t(VERSION_STAMP_SIZE);
     if (!ok) {
         raw_printf("\nError writing %s; recovery failed.", SAVEF);
         recover_failed(fqname(SAVEF, SAVEPREFIX, 0), "cannot be written");
@@ -1195,7 +1365,7 @@ int recover_savefile() {
     // The current level, then the rest of level file 0 (the game state), then every other
     // level behind its ledger number.
     std::vector<rebuilt_piece> pieces;
-    long written = long(sizeof stamp);
+    long written = long(VERSION_STAMP_SIZE);
     auto piece = [&](int from, int ledger) {
         long n = copy_bytes(from, sfd);
         if (n < 0) {

@@ -53,6 +53,30 @@ bool fruit_count_fits(int n);
 // Reads a fruit chain (it comes back reversed); *ok false and nothing returned when damaged.
 fruit_entry *loadfruitchn(int fd, bool *ok);
 
+// What level file 0 holds before its game state: the game's instance number, the level the hero
+// is on, the save file's name and the stamp of the build that wrote it.
+struct checkpoint_head {
+    int32_t pid = 0;
+    int32_t here = 0;
+    char savename[80] = {};
+    unsigned char stamp[16] = {};
+};
+constexpr int CHECKPOINT_HEAD_SIZE = 4 + 4 + 80 + 16;
+// How far a checkpoint's head could be read from the descriptor: not even the instance number,
+// the instance number only (checkpointing was off), or more but not the whole head.
+enum class head_read { none, pid, ledger, whole };
+head_read read_checkpoint_head(int fd, checkpoint_head &head);
+// The stamp of the game the checkpoint in level file 0 (fd, from its start) is of; 0 when it holds
+// none.
+uint32_t checkpoint_game(int fd);
+// Reads the checkpoint in level file 0 (fd, from its start) with the level file of the level it
+// names (level_fd) as a recovery reads them, and only judges them: nothing of either becomes the
+// game. The stamp of the game it says it is of goes to *game. A level file that is refused
+// (damaged, or of another level or another game than the checkpoint) is told apart from a
+// damaged checkpoint.
+enum class checkpoint_verdict { sound, damaged, level_refused };
+checkpoint_verdict checkpoint_sound(int fd, int level_fd, uint32_t *game);
+
 // Rebuilds the save file from an interrupted game's level files; nonzero on success.
 int recover_savefile();
 // Why the last rebuild failed: the file it could not use and why, as a sentence.

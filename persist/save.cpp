@@ -631,7 +631,7 @@ bool refuse_to_save(int fd, int reread_ledger) {
         bool back = rfd >= 0 && lseek(rfd, VERSION_STAMP_SIZE, SEEK_SET) == VERSION_STAMP_SIZE;
         if (back) {
             minit();
-            back = getlev(rfd, 0, 0, false);
+            back = getlev_as_saved(rfd);
         }
         if (rfd >= 0) {
             ::close(rfd);

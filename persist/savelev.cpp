@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <span>
 #include <type_traits>
@@ -73,6 +74,16 @@ int getlev_stored_ledger = 0;
 uint32_t getlev_stored_game = 0;
 bool getlev_foreign = false;
 uint32_t game_stamp = 0;
+
+namespace {
+
+// The turn the level in memory was left, while a save or a restore copies it from its file to
+// another: its record keeps that turn, so that when the hero comes back its monsters catch up
+// and its growths come for all the time it was away, as if no save had been made. Unset while
+// the level is in play: its record then carries the turn it is written.
+std::optional<int32_t> copied_level_left;
+
+} // namespace
 int n_ids_mapped = 0;
 
 namespace {
@@ -1317,8 +1328,9 @@ shop_damage *read_damage(level_reader &rd) {
 }
 
 // The damage read becomes the level's: a keeper back in its shop has mended what it could in
-// the time the hero was away.
-void take_damage_list(shop_damage *list, bool ghostly) {
+// the time the hero was away. A level read back as it was left (`arriving` false) keeps all of
+// it: no time passed there, and the keeper mends it in play.
+void take_damage_list(shop_damage *list, bool ghostly, bool arriving) {
     free_damage_list();
     shop_damage *kept = nullptr, **tail = &kept;
     while (shop_damage *d = list) {
@@ -1328,7 +1340,7 @@ void take_damage_list(shop_damage *list, bool ghostly) {
             d->when = int32_t(int64_t(d->when) + monstermoves - omoves);
         }
         bool mended = false;
-        if (u.level_now.dlevel != 0) {
+        if (arriving) {
             for (const char *r = in_rooms(d->x, d->y, RM_SHOP_BASE); *r && !mended; r++) {
                 monster *shk = shop_keeper(static_cast<unsigned char>(*r));
                 mended = shk && inhishop(shk) && repair_damage(shk, d, true) != 0;
@@ -1403,7 +1415,7 @@ void write_level(int fd, int ledger, int mode, bool held) {
         bwrite(fd, &led, 1);
         write_int32(fd, int32_t(game_stamp));
         save_map(fd, held);
-        write_int32(fd, monstermoves);
+        write_int32(fd, copied_level_left.value_or(monstermoves));
         for (const stairway *s : {&upstair, &dnstair, &upladder, &dnladder, &sstairs}) {
             uint8_t b[5];
             stairway_to_file(*s, b);
@@ -1459,6 +1471,9 @@ void write_level(int fd, int ledger, int mode, bool held) {
     save_regions(fd, wmode);
     if (writing) {
         bflush(fd);
+    }
+    if (mode & SAVE_FREE) {
+        copied_level_left.reset();
     }
 }
 
@@ -1872,12 +1887,19 @@ void lay_map_and_fixtures(const level_parts &p) {
     }
 }
 
+// How a level comes into memory, and so what of the play it missed its reading does.
+enum class level_reading {
+    arriving, // the hero comes to it: what happened there while he was away happens now
+    copied,   // a save or a restore copies it from file to file, its clock the turn it was left
+    as_saved, // the hero's level of a save, read back as it was left this very turn
+};
+
 // A bones level's monsters take to this game's hero afresh; a level come back to catches up
-// with the time it was away.
-void bring_monsters_up_to_date(monster *mons_read, bool ghostly) {
+// with the time it was away. One read back as it was left is not arrived on: nothing of it moves.
+void bring_monsters_up_to_date(monster *mons_read, bool ghostly, bool arriving) {
     level.monster_list = mons_read;
     rest_worm(read_worms);
-    if (u.level_now.dlevel == 0) {
+    if (!arriving) {
         return;
     }
     for (monster *m = mons_read; m; m = m->next) {
@@ -2011,22 +2033,37 @@ void forget_old_game() {
     }
 }
 
-void finish_level_read(bool ghostly) {
+void finish_level_read(bool ghostly, bool time_passes) {
     if (ghostly) {
         clear_id_mapping();
         freefruitchn(oldfruit);
         oldfruit = nullptr;
-    } else {
+    } else if (time_passes) {
         const int64_t rounds = (int64_t(monstermoves) - int64_t(omoves)) / 5;
         catchup_dgn_growths(int(std::clamp<int64_t>(rounds, INT_MIN, INT_MAX)));
     }
 }
 
-} // namespace
+// Everything of the record after what it says it is, each part judged as it is read, and the
+// whole judged at its end.
+void read_level_parts(chain_state &st, int fd, level_parts &p) {
+    level_reader &rd = st.rd;
+    read_map_and_fixtures(rd, p);
+    read_rooms(rd, fd);
+    read_timers_lights_and_monsters(st, fd, p);
+    read_worms_of_level(rd, p);
+    read_traps(rd, p);
+    read_object_chains(st, p);
+    read_engravings(rd, p);
+    p.damage_read = read_damage(rd);
+    read_level_regions(rd, p.regions_read, p.region_moves);
+    check_level_whole(st, fd, p);
+}
 
 // Every part is read and judged before the first of them becomes the level, so a broken file
 // leaves the level as it was.
-bool getlev(int fd, int pid, int ledger, bool ghostly) {
+bool read_level(int fd, int pid, int ledger, bool ghostly, level_reading how) {
+    const bool arriving = how == level_reading::arriving;
     level_reader rd{fd};
     getlev_error[0] = '\0';
     getlev_foreign = false;
@@ -2037,17 +2074,8 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
         return false;
     }
     level_parts p;
-    read_map_and_fixtures(rd, p);
-    read_rooms(rd, fd);
     chain_state st{rd, ghostly};
-    read_timers_lights_and_monsters(st, fd, p);
-    read_worms_of_level(rd, p);
-    read_traps(rd, p);
-    read_object_chains(st, p);
-    read_engravings(rd, p);
-    p.damage_read = read_damage(rd);
-    read_level_regions(rd, p.regions_read, p.region_moves);
-    check_level_whole(st, fd, p);
+    read_level_parts(st, fd, p);
     if (!rd.ok) {
         std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
         discard_level_read(p, ghostly);
@@ -2056,7 +2084,7 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
 
     // ---- the file read whole: it becomes the level
     lay_map_and_fixtures(p);
-    bring_monsters_up_to_date(p.mons_read, ghostly);
+    bring_monsters_up_to_date(p.mons_read, ghostly, arriving);
     lay_traps_and_engravings(p);
     lay_objects_read(p);
     place_monsters_of_level();
@@ -2065,13 +2093,55 @@ bool getlev(int fd, int pid, int ledger, bool ghostly) {
     }
     // Timers, light sources and repairs look for their owners and keepers on the level, so they
     // come once everything is laid.
-    rest_regions(p.regions_read, p.region_moves, ghostly);
+    rest_regions(p.regions_read, p.region_moves, ghostly, how != level_reading::as_saved);
     relink_timers(ghostly);
     relink_light_sources(ghostly);
-    take_damage_list(p.damage_read, ghostly);
+    take_damage_list(p.damage_read, ghostly, arriving);
     if (ghostly) {
         forget_old_game();
     }
-    finish_level_read(ghostly);
+    // a level copied waits for the hero to grow what grew while he was away
+    finish_level_read(ghostly, arriving);
+    if (how == level_reading::copied && !ghostly) {
+        copied_level_left = omoves;
+    } else {
+        copied_level_left.reset();
+    }
     return true;
+}
+
+} // namespace
+
+// With the hero's level number 0 (a save or a restore copying the other levels) nothing is
+// arrived on either.
+bool getlev(int fd, int pid, int ledger, bool ghostly) {
+    return read_level(fd, pid, ledger, ghostly,
+                      u.level_now.dlevel != 0 ? level_reading::arriving : level_reading::copied);
+}
+
+bool getlev_as_saved(int fd) {
+    return read_level(fd, 0, 0, false, level_reading::as_saved);
+}
+
+bool level_record_sound(int fd, int ledger, uint32_t game) {
+    minit();
+    level_reader rd{fd};
+    getlev_error[0] = '\0';
+    getlev_foreign = false;
+    // (the identity is judged against the game asked about, not the one being played)
+    const uint32_t playing = game_stamp;
+    game_stamp = game;
+    const bool ours = check_level_identity(rd, fd, game ? kelmpid : 0, ledger);
+    game_stamp = playing;
+    if (!ours) {
+        return false;
+    }
+    level_parts p;
+    chain_state st{rd, false};
+    read_level_parts(st, fd, p);
+    if (!rd.ok) {
+        std::snprintf(getlev_error, sizeof getlev_error, "%s", rd.why);
+    }
+    discard_level_read(p, false);
+    return rd.ok;
 }

@@ -88,6 +88,17 @@ void savelev_as_it_lies(int fd, int ledger, int mode);
 // another game or another level): the reason is left in getlev_error for the caller to report
 // with the file's name (level_file_refusal), and nothing of it is applied.
 bool getlev(int fd, int pid, int ledger, bool ghostly);
+// Reads the level file open at fd (from its start) whole, as getlev reads it, and only judges it:
+// true when getlev would take it as level `ledger` of the game of stamp `game` (0: of any level,
+// of any game). Nothing of it becomes the level. What it says it is is left in
+// getlev_stored_ledger and getlev_stored_game, and why it was refused in getlev_error.
+bool level_record_sound(int fd, int ledger, uint32_t game);
+// Reads the record of the level the hero was on when the game was saved, back as it was left:
+// the links its owners keep are set again (a shop's keeper), but no time passes on it (no
+// monster catches up, no keeper mends his shop, nothing grows, no region ends): the save was
+// made this very turn, and a restore plays none of it. The same refusals as getlev(fd, 0, 0,
+// false).
+bool getlev_as_saved(int fd);
 // Whether the coded stream from the descriptor's place to the end of its file ends whole: a zero
 // byte is always followed by its count.
 bool stream_ends_whole(int fd);

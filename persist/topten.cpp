@@ -521,7 +521,7 @@ int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
     int err = 0;
     if (!text.done()) {
         err = errno ? errno : ENOMEM;
-    } else if (!write_whole(fd, text.bytes, text.size) || !sync_file(fd)) {
+    } else if (!write_whole(fd, text.bytes, text.size) || !host_sync(fd)) {
         err = errno;
     }
     if (::close(fd) != 0 && !err) {
@@ -533,7 +533,7 @@ int finish_record_rewrite(int fd, score_text &text, const char *tmpname) {
     if (err) {
         host_unlink(tmpname);
     } else {
-        sync_directory_of(fqname("record", SCOREPREFIX, 0));
+        host_sync_directory(fqname("record", SCOREPREFIX, 0));
     }
     return err;
 }

@@ -3,6 +3,8 @@
 #include "society/shk_parts.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "combat/artifact.h"
 #include "core/cmd.h"
@@ -51,6 +53,31 @@ void unwanted(object *obj, monster *shk, bool gold_inside) {
     }
     obj->free_of_charge = 1;
 }
+
+// The free-of-charge marks of an object and of everything inside it, taken to be put back: the
+// keeper's question is asked with the object on the floor, and a save made while it waits (a
+// hang-up) must find it as a refusal leaves it, the hero's own, so that a sale agreed to marks it
+// as that sale does only once the answer has come.
+class charge_marks {
+public:
+    explicit charge_marks(object *obj) {
+        take(obj);
+    }
+    void put_back() const {
+        for (const auto &[obj, free] : marks_) {
+            obj->free_of_charge = free;
+        }
+    }
+
+private:
+    void take(object *obj) {
+        marks_.emplace_back(obj, uint8_t{obj->free_of_charge});
+        for (object *o = obj->contents; o; o = o->next) {
+            take(o);
+        }
+    }
+    std::vector<std::pair<object *, uint8_t>> marks_;
+};
 
 // What the hero offers with one object put down: the object itself (when the keeper deals in it
 // and it is the hero's) and the goods and gold inside it.
@@ -174,6 +201,8 @@ void sell_for_credit(const sale &s) {
         char question[MESSAGE_SIZE];
         std::snprintf(question, sizeof question, "%sについて%ld%sの預け金を受けいれますか？",
                       doname(obj), credit, currency(credit));
+        const charge_marks before(obj);
+        refuse_sale(obj, s.shk); // as the hero keeps it while the keeper waits for his answer
         switch (yn_function(question, "ynaq", 'y')) {
         case 'a':
             auto_credit = true;
@@ -188,17 +217,20 @@ void sell_for_credit(const sale &s) {
         default:
             break;
         }
-    }
-    if (accept) {
-        shk_names_obj(s.shk, obj,
-                      sell_how ? "%sを%ldゴールド分の預け金で受けとった%s．"
-                               : "%sを渡し，%ldゴールド分の預け金を得た%s．",
-                      credit, "");
-        s.e->credit = clamp32(static_cast<long long>(s.e->credit) + credit);
-        subfrombill(obj, s.shk);
+        if (!accept) {
+            return; // refused as it lies
+        }
+        before.put_back();
     } else {
         refuse_sale(obj, s.shk);
+        return;
     }
+    shk_names_obj(s.shk, obj,
+                  sell_how ? "%sを%ldゴールド分の預け金で受けとった%s．"
+                           : "%sを渡し，%ldゴールド分の預け金を得た%s．",
+                  credit, "");
+    s.e->credit = clamp32(static_cast<long long>(s.e->credit) + credit);
+    subfrombill(obj, s.shk);
 }
 
 // A keeper with gold pays for it, no more than it has.
@@ -211,16 +243,30 @@ void sell_for_gold(sale &s) {
     }
     char answer = sell_response;
     bool partly = false;
+    char question[MESSAGE_SIZE] = "";
     if (!answer) {
         if (obj->contents) {
             partly =
                 contained_cost(obj, shk, 0, true, false) != contained_cost(obj, shk, 0, true, true);
         }
-        char question[MESSAGE_SIZE];
         std::snprintf(question, sizeof question, "%sはあなたの%s%sに金貨%ld枚の値%s．売りますか？",
                       shkname(shk), cxname(obj),
                       s.item_offer == 0 && s.contents_offer ? "の中身" : "", s.offer,
                       short_funds ? "しかつけなかった" : "をつけた");
+    }
+    // The marks a sale gives are weighed now, while the bill still says what is unpaid; until the
+    // answer the object lies as a refusal leaves it, the hero's own and off the bill.
+    const charge_marks before(obj);
+    if (obj->contents) {
+        dropped_container(obj, shk, true);
+    }
+    if (!obj->unpaid && !s.saleitem) {
+        obj->free_of_charge = 1;
+    }
+    const charge_marks sold(obj);
+    before.put_back();
+    refuse_sale(obj, shk);
+    if (!answer) {
         answer = yn_function(question, "ynaq", 'y');
     }
     switch (answer) {
@@ -228,19 +274,12 @@ void sell_for_gold(sale &s) {
         sell_response = 'n';
         [[fallthrough]];
     case 'n':
-        refuse_sale(obj, shk);
         break;
     case 'a':
         sell_response = 'y';
         [[fallthrough]];
     case 'y':
-        if (obj->contents) {
-            dropped_container(obj, shk, true);
-        }
-        if (!obj->unpaid && !s.saleitem) {
-            obj->free_of_charge = 1;
-        }
-        subfrombill(obj, shk);
+        sold.put_back();
         pay(-s.offer, shk);
         shk_names_obj(shk, obj,
                       sell_how == 0 ? "%sを渡し，金貨%ld枚%sの代償を受けとった%s．"
@@ -271,6 +310,9 @@ void sellobj(object *obj, int x, int y) {
     if (!e || !inhishop(shk) || !costly_spot(x, y) || !*u.shops) {
         return;
     }
+    // the keeper's words are told once the object, the bill and the purse are as they leave them:
+    // a word can wait on a key, and a save made there (a hang-up) keeps what it finds
+    message_hold told_once_settled;
     if (obj->unpaid && !is_container_with_contents(obj) && obj->class_code != COIN_CLASS) {
         sub_one_frombill(obj, shk);
         return;

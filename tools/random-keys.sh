@@ -151,7 +151,8 @@ restored_screen() {
   rm -f "$dir/dump"
   start_game "$dir" "$dir/keys.restored"
   used_up=0
-  grep -q 'を処分します' "$dir/dump" 2>/dev/null && used_up=1
+  # (the word may be long enough to take two lines: the screen's lines are read as one)
+  { tr -d '\n ' <"$dir/dump"; } 2>/dev/null | grep -q 'を処分します' && used_up=1
   # (that start left the files of a game in play: the save is put back in their place)
   rm -f "$dir/$name".[0-9]*
   cp "$dir/kept" "$save"

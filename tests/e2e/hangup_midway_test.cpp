@@ -1,12 +1,14 @@
 // A hang-up at any key a step waits for, half way through carrying something from one place to
 // another, saves a game in which nothing is lost or doubled and nothing is told as a program
 // error: a pick-up of several goods in a shop, their payment, putting goods into a shop's box and
-// taking them out again, a punished hero engulfed, a change into a form that gives light. Each
-// step is played to every key it waits for, hung up there, and the game restored is looked at as
-// a player would: the pack, the floor, the box, the purse, and the keeper paid.
+// taking them out again, a punished hero engulfed, a change into a form that gives light, potions
+// of oil burnt out together. Each step is played to every key it waits for, hung up there, and the
+// game restored is looked at as a player would: the pack, the floor, the box, the purse, and the
+// keeper paid.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -286,6 +288,118 @@ TEST(HangupMidway, EveryWordOfAPaymentLeavesWhatIsBoughtPaidAndWhatIsNotOnTheBil
     }
 }
 
+// The general store, the hero's 500 gold and three things of his own on his stairs.
+const std::string kStoreToSellTo = "level 1 quiet\n"
+                                   "\n\n\n\n\n\n\n\n"
+                                   "                    ------------      ---------\n"
+                                   "                    |..........|      |.......|\n"
+                                   "                    |.<........'######'.......|\n"
+                                   "                    |..........|      |.......|\n"
+                                   "                    ------------      ----'----\n"
+                                   "shop 40 10 bare general\n"
+                                   "object 22 10 ( blindfold\n"
+                                   "object 22 10 % apple\n"
+                                   "object 22 10 ( towel\n"
+                                   "object 22 10 500 $ gold piece\n";
+const std::vector<std::string> kWares = {"林檎", "タオル", "目隠し"};
+
+// The welcome, everything on the stairs picked up, the walk into the shop, and 'D' with the food
+// and the tools: the apple, the towel and the blindfold put down one after the other.
+const std::vector<std::string> kDropTheWares =
+    std::vector<std::string>{"sp", "sp", "sp", "sp", "sp", ",", ",", "^J"} +
+    std::vector<std::string>(19, "l") +
+    std::vector<std::string>{"D", "e", "f", "^J", "e", "f", "g", "^J"};
+
+// The offer a sale question makes: "…に金貨3枚の値をつけた．売りますか？".
+long offered(const std::string &question) {
+    const size_t at = question.find("金貨");
+    return at == std::string::npos ? -1
+                                   : std::atol(question.c_str() + at + std::string("金貨").size());
+}
+
+// The keys that pick up everything on the hero's square once a save is resumed (the pile's menu,
+// all of it chosen, or the one thing there) and take every word of it away.
+std::vector<std::string> pick_up_all(const laid_game &g, const std::string &save) {
+    std::vector<std::string> keys = {"sp", ","};
+    if (e2e::shows(g.resumed(save, keys).run.screen, "何を拾いますか")) {
+        keys = keys + std::vector<std::string>{",", "^J"};
+    }
+    for (int i = 0; i < 12 && waits_at_more(g.resumed(save, keys).run); i++) {
+        keys.push_back("sp");
+    }
+    return keys;
+}
+
+TEST(HangupMidway, EveryWordOfASaleInAShopLeavesEachThingOnTheFloorSoldOrTheHerosOwn) {
+    const laid_game g{kStoreToSellTo};
+    // the first and the last are sold, the towel kept; each word and each question is a wait
+    std::map<std::string, long> offers;
+    std::vector<std::string> answers;
+    const auto waits = key_waits(g, kDropTheWares, [&](const std::string &question) {
+        for (const std::string &name : kWares) {
+            if (e2e::shows(question, name)) {
+                offers[name] = offered(question);
+            }
+        }
+        answers.push_back(answers.size() == 1 ? "n" : "y");
+        return answers.back();
+    });
+    ASSERT_EQ(offers.size(), kWares.size()) << "the keeper asks for each";
+    ASSERT_GE(waits.size(), 6u) << "each drop is told before the keeper asks";
+    for (const auto &keys : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(keys.size()) + " keys");
+        // what was answered before the hang-up: the keys past the drop, each question's answer
+        // among the spaces of the words
+        int asked = 0;
+        std::map<std::string, bool> sold;
+        for (size_t k = kDropTheWares.size(); k < keys.size(); k++) {
+            if (keys[k] != "sp") {
+                sold[kWares.at(static_cast<size_t>(asked))] = keys[k] == "y";
+            }
+            asked += keys[k] != "sp";
+        }
+        const laid_game::hung_up_game h = g.hang_up(keys);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        const laid_game::resumed_run pack = g.resumed(h.save, {"sp", "i"});
+        const laid_game::resumed_run floor = g.resumed(h.save, {"sp", ":"});
+        long earned = 0;
+        for (const std::string &name : kWares) {
+            SCOPED_TRACE(name);
+            const good_seen seen = where_is(pack.run, floor.run, name);
+            EXPECT_EQ(seen.in_pack + seen.elsewhere, 1) << "in the pack:\n"
+                                                        << pack.run.screen << "on the floor:\n"
+                                                        << floor.run.screen;
+            EXPECT_EQ(seen.unpaid, 0) << pack.run.screen;
+            if (sold.count(name) && sold[name]) {
+                EXPECT_EQ(seen.elsewhere, 1) << floor.run.screen;
+                earned += offers[name];
+            }
+        }
+        EXPECT_EQ(purse(pack.run), 500 + earned) << pack.run.screen;
+        // picked up again, what was sold is the keeper's and what was not the hero's
+        const std::vector<std::string> pick_up = pick_up_all(g, h.save);
+        const laid_game::resumed_run back = played_through(g, h.save, pick_up, {"i"});
+        EXPECT_EQ(back.paniclog, "");
+        long owed = 0;
+        for (const std::string &name : kWares) {
+            SCOPED_TRACE(name);
+            const std::vector<std::string> lines = lines_naming(back.run, name);
+            ASSERT_EQ(lines.size(), 1u) << back.run.screen;
+            const bool billed = lines[0].find("未払い") != std::string::npos;
+            EXPECT_EQ(billed, sold.count(name) && sold[name]) << back.run.screen;
+            owed += unpaid_price(lines[0]);
+        }
+        // and paying for it pays exactly that, leaving no line on the bill
+        const laid_game::resumed_run paid =
+            played_through(g, h.save, pick_up + std::vector<std::string>{"p"}, {"i"});
+        EXPECT_EQ(paid.paniclog, "");
+        EXPECT_TRUE(lines_naming(paid.run, "未払い").empty()) << paid.run.screen;
+        EXPECT_EQ(purse(paid.run), 500 + earned - owed) << paid.run.screen;
+        EXPECT_FALSE(e2e::shows(paid.run.screen, "プログラムに障害発生")) << paid.run.screen;
+    }
+}
+
 // The store with an empty box on the square of two goods.
 const std::string kStoreWithABox = "level 1 quiet\n"
                                    "\n\n\n\n\n\n\n\n"
@@ -419,15 +533,6 @@ TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
     }
 }
 
-// The keys that type a text, a space as the key script names it.
-std::vector<std::string> typed(const std::string &text) {
-    std::vector<std::string> keys;
-    for (char c : text) {
-        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
-    }
-    return keys;
-}
-
 // A samurai's bow and a fog cloud in its line: a volley of two arrows, each told as it hits or
 // misses; the room's east wall stops what flies on.
 const std::string kVolley = "level 1 quiet\n"
@@ -460,6 +565,132 @@ TEST(HangupMidway, EveryWordOfAVolleyIsToldWithTheArrowsLandedSoNoneIsLost) {
         EXPECT_TRUE(e2e::shows(walked.run.screen, "38本の+0 和弓の矢")) << walked.run.screen;
         EXPECT_EQ(walked.paniclog, "");
     }
+}
+
+// A rogue with two daggers east of the hero, in his line: it throws them both at once, and
+// what misses him falls at his feet as what hits him does.
+const std::string kRogueWithDaggers = "level 1 quiet\n"
+                                      "hero hp 100\n"
+                                      "monster 30 10 bare rogue\n"
+                                      "object 30 10 carried 2 ) dagger\n"
+                                      "\n\n\n\n\n\n\n\n"
+                                      "                    ------------\n"
+                                      "                    |..........|\n"
+                                      "                    |.<........|\n"
+                                      "                    |..........|\n"
+                                      "                    ------------\n";
+
+TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsLost) {
+    const laid_game g{kRogueWithDaggers};
+    std::vector<std::string> keys = {"sp", "sp", "sp", "sp"};
+    game_run run = g.play(keys);
+    for (int i = 0; i < 12 && !e2e::shows(e2e::top_of(run), "2本の短剣を投げた"); i++) {
+        keys.push_back("s");
+        run = g.play(keys);
+    }
+    ASSERT_TRUE(e2e::shows(e2e::top_of(run), "2本の短剣を投げた")) << run.screen;
+    const auto waits = key_waits(g, keys, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 2u) << "the second dagger's word waits on the first's --More--";
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        EXPECT_EQ(h.resave_fault, "");
+        // both daggers of the volley lie at the hero's feet
+        const laid_game::resumed_run look = g.resumed(h.save, {"sp", ":"});
+        EXPECT_TRUE(e2e::shows(look.run.screen, "2本の短剣")) << look.run.screen;
+        EXPECT_EQ(look.paniclog, "");
+    }
+}
+
+// A cursed leather cloak on the hero's stairs and a water nymph that comes to charm it off him.
+const std::string kNymphAndACursedCloak = "level 1 quiet\n"
+                                          "hero hp 100\n"
+                                          "object 22 10 cursed [ leather cloak\n"
+                                          "monster 27 10 water nymph\n"
+                                          "\n\n\n\n\n\n\n\n"
+                                          "                    ------------\n"
+                                          "                    |..........|\n"
+                                          "                    |.<........|\n"
+                                          "                    |..........|\n"
+                                          "                    ------------\n";
+
+TEST(HangupMidway, ANymphsCharmHungUpAtItsWordLeavesTheCursedCloakCursed) {
+    const laid_game g{kNymphAndACursedCloak};
+    // the cloak put on, the hero waits for the nymph; his last act (empty hands) is told on the
+    // line the charm then needs, so its word waits on that one's --More--
+    std::vector<std::string> keys = {"sp", "sp", "sp", "sp", ",", "W", "e", "s", "s", "s", "x"};
+    const game_run before = g.play(keys);
+    ASSERT_TRUE(waits_at_more(before)) << before.screen;
+    const game_run charmed = g.play(keys + std::vector<std::string>{"sp"});
+    ASSERT_TRUE(e2e::shows(e2e::top_of(charmed), "魅了した")) << charmed.screen;
+    ASSERT_TRUE(e2e::shows(e2e::top_of(charmed), "クローク")) << charmed.screen;
+    const laid_game::hung_up_game h = g.hang_up(keys);
+    ASSERT_FALSE(h.save.empty());
+    EXPECT_EQ(h.resave_fault, "");
+    // restored, the cloak is still worn and still cursed: it will not come off
+    const laid_game::resumed_run off = g.resumed(h.save, {"sp", "T", "e"});
+    EXPECT_FALSE(e2e::shows(off.run.screen, "をはずした")) << off.run.screen;
+    EXPECT_TRUE(e2e::shows(off.run.screen, "呪われ")) << off.run.screen;
+    EXPECT_EQ(off.paniclog, "");
+}
+
+// The keys that type a text, a space as the key script names it.
+std::vector<std::string> typed(const std::string &text) {
+    std::vector<std::string> keys;
+    for (char c : text) {
+        keys.push_back(c == ' ' ? "sp" : std::string(1, c));
+    }
+    return keys;
+}
+
+// A scroll of genocide on the hero's stairs: he names it at length and reads it, and the game is
+// saved as it asks what to wipe out, the scroll half read. The restore uses it up and says so in
+// a word that takes two lines, and so waits for a key.
+const std::string kGenocideToRead = "level 1 quiet\n"
+                                    "object 22 10 ? genocide\n"
+                                    "\n\n\n\n\n\n\n\n"
+                                    "                    ------------\n"
+                                    "                    |..........|\n"
+                                    "                    |.<........|\n"
+                                    "                    |..........|\n"
+                                    "                    ------------\n";
+
+TEST(HangupMidway, ARestoreHungUpAtItsWordOfWhatItUsesUpSavesTheGameWithItUsedUpOnce) {
+    const laid_game g{kGenocideToRead};
+    const std::vector<std::string> read =
+        std::vector<std::string>{"sp", "sp", "sp", "sp", ",", "0x23", "n",
+                                 "a",  "m",  "e",  "^J", "y", "e"} +
+        typed("the-scroll-of-my-fathers-read-in-need") + std::vector<std::string>{"^J", "r", "e"};
+    const game_run reading = g.play(read);
+    ASSERT_TRUE(e2e::shows(e2e::top_of(reading), "虐殺の巻物だ")) << reading.screen;
+    const laid_game::hung_up_game h = g.hang_up(read);
+    ASSERT_FALSE(h.save.empty());
+    // the restore's word of the scroll it uses up waits on its --More--
+    // (a key script of no key: the screen as the first wait shows it)
+    const game_run told = g.resumed(h.save, {""}).run;
+    ASSERT_TRUE(e2e::shows(told.screen, "処分しま")) << told.screen;
+    ASSERT_TRUE(e2e::shows(told.screen, "--More--")) << told.screen;
+    // hung up there, the restored game is saved again with the scroll used up, and no file of a
+    // game in play is left to recover
+    temp_game_dir dir;
+    write_file(dir.file(g.save_name()), h.save);
+    run_game(g.args(), dir.path(), g.env(dir), "hangup\n");
+    const std::string again = read_file(dir.file(g.save_name()));
+    ASSERT_FALSE(again.empty()) << "the restore hung up saved nothing";
+    EXPECT_NE(again, h.save);
+    for (const auto &entry : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.rfind("Alice.", 0) == 0 && name != g.save_name(), false) << name;
+    }
+    EXPECT_EQ(e2e::resave_fault(g.args(), dir, g.env(dir), g.save_name()), "")
+        << "the game saved so restores as it was saved";
+    // restored, it tells of nothing more to use up, and the scroll is in the pack no more
+    const laid_game::resumed_run after = g.resumed(again, {"sp", "i"});
+    EXPECT_FALSE(e2e::shows(after.run.screen, "処分")) << after.run.screen;
+    EXPECT_FALSE(e2e::shows(after.run.screen, "the-scroll")) << after.run.screen;
+    EXPECT_TRUE(e2e::shows(after.run.screen, "小盾")) << after.run.screen;
+    EXPECT_EQ(after.paniclog, "");
 }
 
 // A dark room; a ring of polymorph control, a wand of polymorph, a towel and a rock south of the
@@ -572,6 +803,45 @@ TEST(HangupMidway, AKindNamedWhileHallucinatingIsDiscoveredAndItsNameTakenBackQu
     EXPECT_EQ(read_file(dir.file("paniclog")), "");
     EXPECT_FALSE(e2e::shows(done.screen, "yume")) << done.screen;
     EXPECT_FALSE(e2e::shows(done.screen, "プログラムに障害発生")) << done.screen;
+}
+
+// Three potions of oil of three fuels on the hero's stairs (kept apart by their curses), lit one
+// turn after another so that all three burn out on one turn.
+const std::string kOilForOneTurn = "level 1 quiet\n"
+                                   "object 22 10 blessed fuel 3 ! oil\n"
+                                   "object 22 10 fuel 2 ! oil\n"
+                                   "object 22 10 cursed fuel 1 ! oil\n"
+                                   "\n\n\n\n\n\n\n\n"
+                                   "                    ------------\n"
+                                   "                    |..........|\n"
+                                   "                    |.<........|\n"
+                                   "                    |..........|\n"
+                                   "                    ------------\n";
+
+TEST(HangupMidway, EveryWordOfPotionsBurntOutOnOneTurnFindsEachGoneFromThePack) {
+    const laid_game g{kOilForOneTurn};
+    // picked up (the last laid comes first: e burns one turn, f two, g three), then g, f and e
+    // lit in turn; the third word of their burning out waits on a --More--
+    const std::vector<std::string> lit = {"sp", "sp", "sp", "sp", ",", "a",  "b", "c", "^J",
+                                          "a",  "g",  "sp", "a",  "f", "sp", "a", "e"};
+    const auto waits = key_waits(g, lit, [](const std::string &) { return "n"; });
+    ASSERT_GE(waits.size(), 3u) << "the last lighting and two words of the burning wait on a key";
+    ASSERT_TRUE(
+        e2e::shows(g.play(waits[1]).screen, "油瓶の中身は燃え尽きた．  油瓶の中身は燃え尽きた"))
+        << g.play(waits[1]).screen;
+    for (const auto &at : waits) {
+        SCOPED_TRACE("hung up after " + std::to_string(at.size()) + " keys");
+        const laid_game::hung_up_game h = g.hang_up(at);
+        ASSERT_FALSE(h.save.empty());
+        // no burning is left due for the restore to finish: the saves after it hold the same game
+        EXPECT_EQ(h.resave_fault, "");
+        // a few turns on, every potion has burnt away: none is left in the pack, lit for ever
+        // with no fuel, and nothing is told amiss
+        const laid_game::resumed_run on = played_through(g, h.save, {"sp"}, {"s", "s", "i"});
+        EXPECT_TRUE(lines_naming(on.run, "油").empty()) << on.run.screen;
+        EXPECT_EQ(on.paniclog, "");
+        EXPECT_FALSE(e2e::shows(on.run.screen, "プログラムに障害発生")) << on.run.screen;
+    }
 }
 
 } // namespace

@@ -135,44 +135,59 @@ void expect_towel_once(const temp_game_dir &dir, int least_depth) {
         << here.screen << there.screen;
 }
 
-TEST(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
-    const std::string picked = "sp\nl\nl\n,\nh\n";
-    const std::string dropped_below = picked + ">\nl\nl\nd\ne\nh\nh\n";
-    struct change_case {
-        const char *name;
-        std::string before, change;
-        int least_depth; // where the checkpoint before the change has the hero
-    };
-    const change_case cases[] = {
-        {"the stairs down after a pickup", picked, ">\n", 1},
-        {"the stairs up after a drop below", dropped_below, "<\n", 1},
-        {"a save after a pickup and the stairs", picked + ">\n", "S\ny\n", 2},
-    };
+// A change of the towel game killed at each of its changes to its files: each change a test of
+// its own, so that each stays within a test's time on a loaded machine.
+struct change_case {
+    const char *name;
+    std::string before, change;
+    int least_depth; // where the checkpoint before the change has the hero
+};
+
+const std::string kPicked = "sp\nl\nl\n,\nh\n";
+
+const change_case kChangeCases[] = {
+    {"TheStairsDownAfterAPickup", kPicked, ">\n", 1},
+    {"TheStairsUpAfterADropBelow", kPicked + ">\nl\nl\nd\ne\nh\nh\n", "<\n", 1},
+    {"ASaveAfterAPickupAndTheStairs", kPicked + ">\n", "S\ny\n", 2},
+};
+
+// (a case is told by its name)
+void PrintTo(const change_case &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class KilledAtAnyChange : public testing::TestWithParam<change_case> {};
+
+TEST_P(KilledAtAnyChange, ThePackAndTheFloorsHoldEachObjectOnce) {
+    const change_case &c = GetParam();
     {
         temp_game_dir dir;
         const std::string pack =
-            run_game(kAlice, dir.path(), towel_env(dir), picked + "i\n").screen;
+            run_game(kAlice, dir.path(), towel_env(dir), kPicked + "i\n").screen;
         ASSERT_NE(pack.find("e - タオル"), std::string::npos) << pack;
     }
-    for (const change_case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const long before = file_changes(c.before);
-        const long after = file_changes(c.before + c.change);
-        ASSERT_GT(after, before + 3);
-        for (long at = before + 1; at <= after; at++) {
-            SCOPED_TRACE("killed at change " + std::to_string(at) + " of " +
-                         std::to_string(before) + ".." + std::to_string(after));
-            temp_game_dir dir;
-            auto env = towel_env(dir);
-            env["MORVANE_CRASH_AT"] = std::to_string(at);
-            ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
-            expect_towel_once(dir, c.least_depth);
-            if (HasFatalFailure()) {
-                return;
-            }
+    SCOPED_TRACE(c.name);
+    const long before = file_changes(c.before);
+    const long after = file_changes(c.before + c.change);
+    ASSERT_GT(after, before + 3);
+    for (long at = before + 1; at <= after; at++) {
+        SCOPED_TRACE("killed at change " + std::to_string(at) + " of " + std::to_string(before) +
+                     ".." + std::to_string(after));
+        temp_game_dir dir;
+        auto env = towel_env(dir);
+        env["MORVANE_CRASH_AT"] = std::to_string(at);
+        ASSERT_EQ(run_game(kAlice, dir.path(), env, c.before + c.change).status, 128 + SIGKILL);
+        expect_towel_once(dir, c.least_depth);
+        if (HasFatalFailure()) {
+            return;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TowelGame, KilledAtAnyChange, testing::ValuesIn(kChangeCases),
+                         [](const testing::TestParamInfo<change_case> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(DamagedLevelFile, RecoveryNamesTheDamagedFileAndKeepsEveryFile) {
     // a game left on the second level, its first level's file damaged in two ways
@@ -309,6 +324,54 @@ TEST(ForeignLevelFile, RecoveryRefusesTheFileOfAnotherLevelInTheCurrentOnesPlace
     EXPECT_FALSE(exists(dir.file("Alice.sav")));
 }
 
+// Level file 0 and the level file of the level it has the hero on are of two games (two games
+// of one name, their files mixed): the recovery refuses the one the other level files do not
+// share, by name, and with no other level file to tell names both; every file is kept.
+TEST(ForeignLevelFile, OfTwoFilesOfTwoGamesTheStrangerIsNamed) {
+    temp_game_dir made, made_again;
+    const std::map<std::string, std::string> ours = left_on_the_third_level(made);
+    const std::map<std::string, std::string> theirs = left_on_the_third_level(made_again);
+    ASSERT_NE(ours.at("Alice.0"), theirs.at("Alice.0"));
+    struct mix_case {
+        const char *what;
+        std::map<std::string, std::string> files;
+        std::string named;
+    };
+    auto with = [&](const char *name) {
+        std::map<std::string, std::string> files = ours;
+        files[name] = theirs.at(name);
+        return files;
+    };
+    const mix_case cases[] = {
+        {"level file 0 of the other game", with("Alice.0"), "Alice.0 is damaged."},
+        {"the current level's file of the other game", with("Alice.3"), "Alice.3 is damaged."},
+        {"only the two",
+         {{"Alice.0", theirs.at("Alice.0")}, {"Alice.3", ours.at("Alice.3")}},
+         "Alice.0 or "},
+    };
+    for (const mix_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        temp_game_dir dir;
+        for (const auto &[name, bytes] : c.files) {
+            write_file(dir.file(name), bytes);
+        }
+        const std::map<std::string, std::string> env = {laid_levels(dir, towel_levels(3)),
+                                                        {"MORVANEOPTIONS", "pettype:none"}};
+        const game_run run = run_game(kAlice, dir.path(), env, "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(run.status, 1) << run.out << run.screen;
+        const std::string named = std::string(c.what) == "only the two"
+                                      ? "Alice.0 or " + dir.file("Alice.3") + " is damaged."
+                                      : c.named;
+        EXPECT_NE(joined(run.out).find(joined(named + " Every file is kept as it was.")),
+                  std::string::npos)
+            << run.out;
+        for (const auto &[name, bytes] : c.files) {
+            EXPECT_EQ(read_file(dir.file(name)), bytes) << name;
+        }
+        EXPECT_FALSE(exists(dir.file("Alice.sav")));
+    }
+}
+
 TEST(ForeignLevelFile, ASaveWhoseCurrentLevelIsAnotherLevelsIsRefusedByName) {
     temp_game_dir made;
     const std::map<std::string, std::string> files = left_on_the_third_level(made);
@@ -426,6 +489,141 @@ TEST(RacingStarts, OfTwoStartsAtOneInstantUnderOneNameExactlyOnePlays) {
         EXPECT_EQ(played, 1) << runs[0].status << " " << runs[0].out << "\n"
                              << runs[1].status << " " << runs[1].out;
         EXPECT_EQ(refused, 1);
+    }
+}
+
+// ---- what a game killed as it put its checkpoint in place left ------------------------------
+
+// The files of the towel game killed on its way down the stairs just after level file 0's new
+// checkpoint took its committing name, the level files written with it still beside theirs: the
+// level left, the level arrived on, and that checkpoint, each under the name it is written under.
+std::map<std::string, std::string> killed_putting_a_checkpoint_in_place() {
+    const std::string keys = "sp\nl\n>\n";
+    for (long at = file_changes(keys); at > 0; at--) {
+        temp_game_dir dir;
+        auto env = towel_env(dir);
+        env["MORVANE_CRASH_AT"] = std::to_string(at);
+        if (run_game(kAlice, dir.path(), env, keys).status != 128 + SIGKILL) {
+            continue;
+        }
+        std::map<std::string, std::string> files;
+        for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("Alice.", 0) == 0) {
+                files[name] = read_file(e.path());
+            }
+        }
+        if (files.count("Alice.0.new") && files.count("Alice.1.tmp") &&
+            files.count("Alice.2.tmp")) {
+            return files;
+        }
+    }
+    return {};
+}
+
+// A checkpoint being put in place when its game was killed is finished at the next start, but
+// each file staged for it takes its place only when it is a file of the level it stands for, of
+// that game; a stray of any kind is named and left as it lies, the file it would have replaced
+// stays, and
+// the game is recovered as it was at the checkpoint that stands: the new one, or, when level
+// file 0's new one (or the level it names) is the stray, the one before.
+TEST(StrayAtStart, AStagedFileTakesItsPlaceOnlyWhenItIsTheLevelItStandsFor) {
+    const std::map<std::string, std::string> left = killed_putting_a_checkpoint_in_place();
+    ASSERT_FALSE(left.empty()) << "no kill left the checkpoint half put in place";
+    const std::map<std::string, std::string> other = killed_putting_a_checkpoint_in_place();
+    ASSERT_FALSE(other.empty());
+    ASSERT_NE(other.at("Alice.2.tmp"), left.at("Alice.2.tmp")) << "two games of one stamp";
+    struct stray_case {
+        const char *name; // the staged name the stray lies under
+        const char *kind;
+        std::string bytes; // empty for a link
+        const char *why;
+    };
+    std::vector<stray_case> cases;
+    for (const char *name : {"Alice.1.tmp", "Alice.2.tmp", "Alice.0.new"}) {
+        const std::string &good = left.at(name);
+        const bool level = std::string(name) != "Alice.0.new";
+        cases.push_back({name, "a link", "", "シンボリックリンクな"});
+        cases.push_back({name, "half a file", good.substr(0, good.size() / 2), "壊れている"});
+        cases.push_back({name, "zeros", std::string(good.size(), '\0'), "壊れている"});
+        cases.push_back(
+            {name, "another level's file",
+             left.at(std::string(name) == "Alice.1.tmp" ? "Alice.2.tmp" : "Alice.1.tmp"),
+             level ? "別のレベルのファイルな" : "壊れている"});
+        cases.push_back({name, "another game's file", other.at(name), "別のゲームのファイルな"});
+    }
+    for (const stray_case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.kind);
+        temp_game_dir dir;
+        for (const auto &[name, bytes] : left) {
+            write_file(dir.file(name), bytes);
+        }
+        if (c.bytes.empty()) {
+            std::filesystem::remove(dir.file(c.name));
+            ASSERT_EQ(symlink("Alice.1", dir.file(c.name).c_str()), 0);
+        } else {
+            write_file(dir.file(c.name), c.bytes);
+        }
+        // the start, up to its question whether to recover
+        const game_run start = run_game(kAlice, dir.path(), towel_env(dir), "^J\n");
+        const bool current = std::string(c.name) == "Alice.2.tmp";
+        const std::string told =
+            std::string(c.name) == "Alice.1.tmp"
+                ? dir.file(c.name) + "は" + c.why + "ので，" + dir.file("Alice.1") +
+                      "の代わりには置かなかった．"
+                : dir.file("Alice.0.new") + "は" +
+                      (current ? "地下2階のファイル" + dir.file(c.name) + "が" : "") + c.why +
+                      "ので，" + dir.file("Alice.0") + "の代わりには置かなかった．";
+        EXPECT_TRUE(test_support::holds_wrapped(start.screen, told)) << told << "\n"
+                                                                     << start.screen;
+        EXPECT_NE(start.screen.find("Recover?"), std::string::npos) << start.screen;
+        // the stray as it was; the file it would have replaced kept
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(std::filesystem::is_symlink(dir.file(c.name)) || current);
+        } else if (!current) {
+            EXPECT_EQ(read_file(dir.file(c.name)), c.bytes);
+        }
+        const bool rolled_forward = std::string(c.name) == "Alice.1.tmp";
+        if (rolled_forward) {
+            // the new checkpoint in place with the level it names; the level left kept old
+            EXPECT_EQ(read_file(dir.file("Alice.0")), left.at("Alice.0.new"));
+            EXPECT_EQ(read_file(dir.file("Alice.2")), left.at("Alice.2.tmp"));
+            EXPECT_EQ(read_file(dir.file("Alice.1")), left.at("Alice.1"));
+        } else {
+            // the checkpoint before stands with its level file, and nothing of the new one
+            EXPECT_EQ(read_file(dir.file("Alice.0")), left.at("Alice.0"));
+            EXPECT_EQ(read_file(dir.file("Alice.1")), left.at("Alice.1"));
+            EXPECT_FALSE(exists(dir.file("Alice.2")));
+            EXPECT_FALSE(exists(dir.file("Alice.1.tmp")));
+        }
+        // and the game comes back whole, where the checkpoint that stands has the hero (a
+        // checkpoint not put in place is named again, and waits for Enter)
+        std::filesystem::remove(dir.file(".dump"));
+        const game_run back =
+            run_game(kAlice, dir.path(), towel_env(dir),
+                     std::string(rolled_forward ? "" : "^J\n") + "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(back.status, 3) << back.out << back.screen;
+        EXPECT_EQ(back.out.find("Couldn't recover"), std::string::npos) << back.out;
+        EXPECT_EQ(back.screen.find("壊れている"), std::string::npos) << back.screen;
+        EXPECT_EQ(depth_of(back.screen), rolled_forward ? 2 : 1) << back.screen;
+    }
+    {
+        SCOPED_TRACE("every staged file what it stands for");
+        temp_game_dir dir;
+        for (const auto &[name, bytes] : left) {
+            write_file(dir.file(name), bytes);
+        }
+        const game_run start = run_game(kAlice, dir.path(), towel_env(dir), "^J\n");
+        EXPECT_EQ(start.screen.find("の代わりには置かなかった"), std::string::npos) << start.screen;
+        EXPECT_EQ(read_file(dir.file("Alice.0")), left.at("Alice.0.new"));
+        EXPECT_EQ(read_file(dir.file("Alice.1")), left.at("Alice.1.tmp"));
+        EXPECT_EQ(read_file(dir.file("Alice.2")), left.at("Alice.2.tmp"));
+        for (const char *staged : {"Alice.0.new", "Alice.1.tmp", "Alice.2.tmp"}) {
+            EXPECT_FALSE(exists(dir.file(staged))) << staged;
+        }
+        const game_run back = run_game(kAlice, dir.path(), towel_env(dir), "y\n^J\nsp\nsp\n");
+        EXPECT_EQ(back.status, 3) << back.out << back.screen;
+        EXPECT_EQ(depth_of(back.screen), 2) << back.screen;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "e2e/laid_rooms.h"
 #include "e2e/run_game.h"
+#include "e2e/save_bytes.h"
 
 namespace {
 
@@ -448,6 +449,56 @@ TEST(LinksReadBackE2e, EveryLinkOfALevelReadBackEachWayIsAsTheHeroLeftIt) {
             expect_shown(c, &r);
         }
     }
+}
+
+// ---- shop damage through a save ------------------------------------------------------------
+
+// The shop's east wall dug through and paid for, the game saved one to eight turns later: each
+// moment from the hole still new to the keeper's repair falling due and done in play. A restore
+// reads the level back as it was left, however old the damage: the saves before and after it
+// hold the same game (the hole still a hole, the damage still to mend), and the keeper mends it
+// in play, on the hero's return by the stairs, as he would have.
+TEST(ShopsReadBackE2e, ARestoreLeavesTheDamageAsSavedAndTheKeeperMendsItInPlay) {
+    const std::string levels = e2e::store_with_a_wand_of_digging +
+                               "level 2 quiet\n"
+                               "\n\n\n\n\n\n\n\n"
+                               "                    ------------\n"
+                               "                    |..........|\n"
+                               "                    |.<.>......|\n"
+                               "                    |..........|\n"
+                               "                    ------------\n";
+    const std::vector<std::string> args = {"-D", "-u", "tolmen-val-hum-fem"};
+    // (the restores without the news, so that a hang-up at the first key meets the restored game)
+    const std::vector<std::string> again = {"-D", "-n", "-u", "tolmen-val-hum-fem"};
+    const std::string dug =
+        greeting_keys + keys_of("l,") + keys_of(std::string(17, 'l')) + keys_of("zel") + "y\nsp\n";
+    for (int waited = 1; waited <= 8; waited++) {
+        SCOPED_TRACE(waited);
+        temp_game_dir dir;
+        const std::map<std::string, std::string> env = {
+            laid_levels(dir, levels), {"MORVANEOPTIONS", "pettype:none,!autopickup"}};
+        const game_run saved = run_game(args, dir.path(), env,
+                                        dug + keys_of(std::string(size_t(waited), 's')) + "S\ny\n");
+        ASSERT_TRUE(saved.status == 0 || saved.status == 1) << saved.out << saved.screen;
+        EXPECT_EQ(e2e::resave_fault(again, dir, env, "tolmen.sav"), "");
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    }
+    // saved with the repair due and not yet made, then played on: the stairs down and, six turns
+    // later, up again; from the down stairs the wall stands whole
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {laid_levels(dir, levels),
+                                                    {"MORVANEOPTIONS", "pettype:none,!autopickup"}};
+    run_game(args, dir.path(), env, dug + keys_of("sssss") + "S\ny\n");
+    const game_run back =
+        run_game(args, dir.path(), env,
+                 kRestored + "^V\n2\n^J\n^T\n<\n.\n" + keys_of(std::string(6, 's')) + keys_of("<"));
+    ASSERT_EQ(back.status, 3) << back.out;
+    const std::vector<std::string> rows = rows_of(back.screen);
+    ASSERT_GT(rows.size(), 11u);
+    ASSERT_GT(rows[11].size(), 46u) << back.screen;
+    EXPECT_EQ(rows[11][24], '@') << "on the down stairs\n" << back.screen;
+    EXPECT_EQ(rows[11][46], '|') << back.screen;
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
 }
 
 } // namespace

@@ -61,4 +61,30 @@ TEST(RestoreLevels, AShapeChangerHeldByAProtectionOnALevelLeftStaysSoThroughARes
     EXPECT_EQ(e2e::resave_fault(kValkyrie, dir, env, "Alice.sav"), "");
 }
 
+// The level left keeps the turn it was left through the saves that copy it: the hero goes down
+// and searches ten turns, and the save, restored and saved again twice, still holds level 1's
+// turn ten and more before the level he is on, so that its monsters catch up with all of that
+// time when he goes back up.
+TEST(RestoreLevels, ALevelLeftKeepsTheTurnItWasLeftThroughSavesAndRestores) {
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = laid_env(dir, two_rooms());
+    run_game(kValkyrie, dir.path(), env,
+             greeting_keys + named_keys("jn>") + repeat_key("s", 10) + "hangup\n");
+    const auto turns = [&dir] {
+        const std::string save = e2e::decoded_save(read_file(dir.file("Alice.sav")));
+        const std::vector<size_t> levels = save_compare::level_records(save);
+        EXPECT_EQ(levels.size(), 2u);
+        const size_t here = levels.size() == 2 ? save_compare::map_of_save(save, levels[0]).end : 0;
+        const size_t left = levels.size() == 2 ? save_compare::map_of_save(save, levels[1]).end : 0;
+        EXPECT_GT(here, 0u);
+        EXPECT_GT(left, 0u);
+        return std::pair<int32_t, int32_t>{here ? save_compare::save_int(save, here) : 0,
+                                           left ? save_compare::save_int(save, left) : 0};
+    };
+    const auto first = turns();
+    EXPECT_GE(first.first - first.second, 10) << first.first << " " << first.second;
+    EXPECT_EQ(e2e::resave_fault(kValkyrie, dir, env, "Alice.sav"), "");
+    EXPECT_EQ(turns(), first);
+}
+
 } // namespace

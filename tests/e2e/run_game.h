@@ -150,7 +150,8 @@ constexpr long game_time_limit_ms = 180 * 1000;
 
 // Runs ZETHRUN_PATH with `args` in `cwd`. `env` entries are set (an empty value unsets the
 // variable); MORVANE_PRESENTER is headless and ZETHRUNDIR is `game_dir` unless env says
-// otherwise. `keys` (one key a line) becomes the key script when not empty. `program`, when
+// otherwise, and the game's files are not synced (MORVANE_NO_SYNC) unless env unsets it. `keys`
+// (one key a line) becomes the key script when not empty. `program`, when
 // given, is started in place of the binary, as a shell would: a name without '/' is looked
 // for on PATH, and it is the program's own argv[0]. `kill_after_us`, when not negative, kills
 // the game outright (SIGKILL) that many microseconds after it was started. The game runs in a
@@ -184,6 +185,10 @@ inline game_run run_game(const std::vector<std::string> &args, const std::string
         vars.erase(gone);
     }
     vars["MORVANE_CLOCK"] = "1704067200";
+    // A test's game is ended by the test, never by a power cut: its files need not wait for the
+    // disk at each level change. A test of the syncing itself unsets it ({"MORVANE_NO_SYNC", ""});
+    // the suite run with MORVANE_NO_SYNC empty syncs every game, to time what the syncs cost.
+    vars.emplace("MORVANE_NO_SYNC", "1");
     if (!keys.empty()) {
         vars["MORVANE_KEYS"] = keys_file;
         vars["MORVANE_DUMP"] = dump_file;

@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "machine/host.h"
 #include "tests/machine/machine_fixture.h"
@@ -64,6 +68,88 @@ TEST_F(HostTest, FilesAreMadeUnderTheDecodedName) {
     EXPECT_EQ(host_unlink(renamed.c_str()), 0);
     EXPECT_FALSE(host_exists(renamed.c_str()));
     rmdir(dir.c_str());
+}
+
+namespace {
+
+std::vector<host_file_event> watched;
+
+void watch(const host_file_event &e) {
+    watched.push_back(e);
+}
+
+} // namespace
+
+// A sync waits for the disk where there is one and tells a descriptor the disk refused; the
+// harness's MORVANE_NO_SYNC waits for nothing. Each sync, write and rename of a file is told to a
+// watcher, by the file's host path, whether or not it waits.
+TEST_F(HostTest, ASyncWaitsForTheDiskAndIsToldToAWatcher) {
+    std::string dir = temp_path("morvane_sync_test");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    const std::string file = dir + "/a.tmp", placed = dir + "/a";
+    int fd = host_creat(file.c_str(), 0660);
+    ASSERT_GE(fd, 0);
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    struct row {
+        const char *what;
+        int fd;
+        const char *no_sync; // MORVANE_NO_SYNC's value; null unset
+        bool synced;
+    };
+    const row rows[] = {
+        {"a file written", fd, nullptr, true},
+        {"a pipe, which keeps nothing", pipe_fds[1], nullptr, true},
+        {"no descriptor", 999, nullptr, false},
+        {"set empty, as not set", 999, "", false},
+        {"the harness's no-sync waits for nothing", 999, "1", true},
+    };
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.what);
+        if (c.no_sync) {
+            setenv("MORVANE_NO_SYNC", c.no_sync, 1);
+        } else {
+            unsetenv("MORVANE_NO_SYNC");
+        }
+        errno = 0;
+        EXPECT_EQ(host_sync(c.fd), c.synced);
+        if (!c.synced) {
+            EXPECT_EQ(errno, EBADF);
+        }
+    }
+    unsetenv("MORVANE_NO_SYNC");
+    close(pipe_fds[0]);
+    close(pipe_fds[1]);
+
+    watched.clear();
+    host_watch_files(watch);
+    EXPECT_EQ(host_write(fd, "x", 1), 1);
+    EXPECT_TRUE(host_sync(fd));
+    close(fd);
+    EXPECT_EQ(host_rename(file.c_str(), placed.c_str()), 0);
+    host_sync_directory(placed.c_str());
+    host_watch_files(nullptr);
+    fd = open(placed.c_str(), O_RDONLY);
+    EXPECT_TRUE(host_sync(fd)); // no longer watched
+    close(fd);
+    using E = host_file_event;
+    const std::vector<std::pair<E::kind_t, std::string>> expected = {
+        {E::write, file}, {E::sync, file}, {E::rename, file}, {E::sync_directory, dir}};
+    ASSERT_EQ(watched.size(), expected.size());
+    char real[PATH_MAX];
+    ASSERT_NE(realpath(dir.c_str(), real), nullptr);
+    for (size_t i = 0; i < expected.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(watched[i].kind, expected[i].first);
+        // a descriptor's file is named by the host's own path, links resolved
+        const std::string want = expected[i].first == E::write || expected[i].first == E::sync
+                                     ? std::string(real) + "/a.tmp"
+                                     : expected[i].second;
+        EXPECT_EQ(watched[i].path, want);
+    }
+    EXPECT_EQ(watched[2].to, placed);
+    std::filesystem::remove_all(dir);
 }
 
 // No way of writing a file follows a symbolic link that leads out of the directory holding it:

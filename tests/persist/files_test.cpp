@@ -306,7 +306,9 @@ TEST_F(FilesTest, ALockLeftByAGoneGameIsTakenOverAndTold) {
          "はプロセス" + std::to_string(getpid()) +
              "が残したまま誰も持っていない錠なので，引き継いだ．"},
         {"empty: killed between making it and writing its id", "", 60, nameless},
-        {"empty and just made: another game taking it this moment", "", 0, ""},
+        // (its time a minute ahead, read as no age at all: however long a loaded machine takes
+        // to come to the take, the lock is still one made this moment)
+        {"empty and just made: another game taking it this moment", "", -60, ""},
     };
     for (const char *file : {"record", "logfile", "QZPERM"}) {
         for (const Case &c : cases) {

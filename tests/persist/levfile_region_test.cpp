@@ -149,7 +149,7 @@ TEST_F(RegionFileTest, ACloudAtItsLastTurnIsKeptWhenNoTimePassedAndExpiresAtTheN
             std::vector<region *> read = {new region};
             read[0]->ttl = 0;
             read[0]->arg = c.damage;
-            rest_regions(read, int32_t(moves), true);
+            rest_regions(read, int32_t(moves), true, true);
         } else {
             cloud_at(20, 8, 0, c.damage);
             written = write_level();
@@ -180,7 +180,7 @@ TEST_F(RegionFileTest, ABonesLevelsRegionsBlameNobodyAndForgetMonstersLeftBehind
     read[0]->monsters = {5, 6, 7};
     add_id_mapping(5, 50);
     add_id_mapping(7, 70);
-    rest_regions(read, 0, true);
+    rest_regions(read, 0, true, true);
     ASSERT_EQ(n_regions, 1);
     EXPECT_EQ(regions[0]->ttl, 3);
     EXPECT_EQ(regions[0]->player_flags, REG_NOT_HEROS);

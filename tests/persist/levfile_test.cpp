@@ -507,6 +507,31 @@ TEST_F(LevelFileTest, APriestComesBackWithItsShrine) {
     EXPECT_TRUE(first == write_level(SAVE_WRITE)) << "the second writing differs";
 }
 
+// A level left at turn 500 and copied by a save at turn 520 (the hero on no level while the save
+// reads it) is neither caught up nor given a new clock: when the hero comes back at turn 540, its
+// monster catches up with all 40 turns it was away, as without the save, and once the level is in
+// play again its record carries the turn it is written.
+TEST_F(LevelFileTest, ALevelCopiedByASaveKeepsTheTurnItWasLeft) {
+    build_level();
+    level.monster_list->frozen_timer = 100;
+    write_level(SAVE_WRITE | SAVE_FREE); // left at 500
+    monstermoves = 520;
+    u.level_now = {0, 0};
+    ASSERT_TRUE(read_level()) << getlev_error;
+    EXPECT_EQ(level.monster_list->frozen_timer, 100) << "caught up by the copy";
+    write_level(SAVE_WRITE | SAVE_FREE);
+    monstermoves = 540;
+    u.level_now = {0, int8_t(LEDGER)};
+    ASSERT_TRUE(read_level()) << getlev_error;
+    EXPECT_EQ(omoves, 500);
+    ASSERT_NE(level.monster_list, nullptr);
+    EXPECT_EQ(level.monster_list->frozen_timer, 60);
+    write_level(SAVE_WRITE | SAVE_FREE); // left again, at 540
+    u.level_now = {0, 0};
+    ASSERT_TRUE(read_level()) << getlev_error;
+    EXPECT_EQ(omoves, 540);
+}
+
 TEST_F(LevelFileTest, EverythingComesBackInItsPlaceAndOrder) {
     build_level();
     map_cell before[COLNO][ROWNO];

@@ -200,7 +200,9 @@ struct trial {
         }
     }
 
-    void run() {
+    // The save cut at every byte: the cuts of `part` of `parts` (every parts-th, from the part's
+    // own), or with part == parts the rest: the stray byte, the whole save, the damaged fields.
+    void run(int part, int parts) {
         out = std::fopen(results.c_str(), "w");
         play();
         // the damaged cases spoil a monster and a floor object: the level has one of each
@@ -218,8 +220,12 @@ struct trial {
             return;
         }
         // cut at every byte: the stamp, every record, between two levels, one byte short
-        for (size_t cut = 0; cut < good.size(); cut++) {
-            expect_refused(good.substr(0, cut), "cut at " + std::to_string(cut));
+        if (part < parts) {
+            for (size_t cut = size_t(part); cut < good.size(); cut += size_t(parts)) {
+                expect_refused(good.substr(0, cut), "cut at " + std::to_string(cut));
+            }
+            std::fclose(out);
+            return;
         }
         // bytes after the last level are no level
         expect_refused(good + std::string("\x05", 1), "a stray byte at the end");
@@ -376,11 +382,12 @@ struct trial {
     std::_Exit(0);
 }
 
-[[noreturn]] void run_trial(const std::string &dir, const std::string &results) {
+[[noreturn]] void run_trial(const std::string &dir, const std::string &results, int part,
+                            int parts) {
     trial t;
     t.dir = dir;
     t.results = results;
-    t.run();
+    t.run(part, parts);
     std::_Exit(0);
 }
 
@@ -473,10 +480,23 @@ TEST_F(SaveFileInProcess, TheSpellsAndTheirMemoryComeBackWithTheGame) {
     EXPECT_EQ(failures(), "");
 }
 
-TEST_F(SaveFileInProcess, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToTheSameBytes) {
-    EXPECT_EXIT(run_trial(dir_, results_), testing::ExitedWithCode(0), "");
+// The cuts of the save are tried in four parts, and the rest of the trial is a fifth: each part a
+// test of its own, so that each stays within a test's time on a loaded machine.
+constexpr int kCutParts = 4;
+
+class BrokenSave : public SaveFileInProcess, public testing::WithParamInterface<int> {};
+
+TEST_P(BrokenSave, ABrokenSaveIsRefusedAndKeptAndTheWholeOneRestoresToTheSameBytes) {
+    EXPECT_EXIT(run_trial(dir_, results_, GetParam(), kCutParts), testing::ExitedWithCode(0), "");
     EXPECT_EQ(failures(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveFileInProcess, BrokenSave, testing::Range(0, kCutParts + 1),
+                         [](const testing::TestParamInfo<int> &info) {
+                             return info.param < kCutParts
+                                        ? "CutsOfPart" + std::to_string(info.param)
+                                        : std::string("TheWholeSaveAndItsDamagedFields");
+                         });
 
 TEST_F(SaveFileInProcess, TenLevelsSavedRestoredAndSavedAgainGiveTheSameBytes) {
     EXPECT_EXIT(run_ten_levels(dir_, results_), testing::ExitedWithCode(0), "");

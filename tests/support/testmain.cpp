@@ -31,6 +31,9 @@ void no_end_inside_a_test() {
 
 int main(int argc, char **argv) {
     setenv("MORVANE_PRESENTER", "headless", 1);
+    // no power cut ends a test: the games here wait for no disk (the sync points are watched, not
+    // waited on), unless the run sets it empty
+    setenv("MORVANE_NO_SYNC", "1", 0);
     testing::InitGoogleTest(&argc, argv);
     test_support::record_start_state();
     testing::UnitTest::GetInstance()->listeners().Append(new reset_before_each_test);
