@@ -65,6 +65,10 @@ int8_t *cs_left, *cs_right;
 void (*vis_func)(int, int, void *);
 void *varg;
 
+// whether the hero was under water when the blocking tables were built: a moat blocks sight
+// only then, so the tables follow him as he goes under or comes up, whatever took him there
+bool tables_underwater = false;
+
 bool is_clear(int row, int col) {
     return viz_clear_rows[row][col] != 0;
 }
@@ -645,6 +649,7 @@ void vision_reset() {
         cs_rmax0[y] = cs_rmax1[y] = 0;
         build_row(y);
     }
+    tables_underwater = u_underwater();
     iflags.vision_inited = 1;
     vision_full_recalc = 1;
 }
@@ -702,6 +707,12 @@ void vision_recalc(int control) {
     vision_full_recalc = 0;
     if (in_mklev || !iflags.vision_inited) {
         return;
+    }
+    if (u_underwater() != tables_underwater) {
+        for (int y = 0; y < ROWNO; y++) {
+            build_row(y);
+        }
+        tables_underwater = u_underwater();
     }
     vision_buffer work = clear_work_buffer();
     bool sees_nothing = (u.status_bits & hero_state::engulfed) || control == 2;

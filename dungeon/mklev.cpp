@@ -1624,7 +1624,6 @@ void mkinvpos(int x, int y, int dist) {
         }
         otmp = next;
     }
-    unblock_point(x, y);
     map_cell &c = level.cells[x][y];
     c.seen_from = 0;
     c.info = 0;
@@ -1659,5 +1658,7 @@ void mkinvpos(int x, int y, int dist) {
         impossible("mkinvpos called with dist %d", dist);
         break;
     }
+    // the blocking tables are read from the map: sight is told once the rock is gone
+    unblock_point(x, y);
     newsym(x, y);
 }

@@ -662,9 +662,6 @@ object *poly_obj(object *obj, int id) {
         move_worn_state(obj, otmp)) {
         on_floor = true;
     }
-    if (on_floor && obj->kind == BOULDER && otmp->kind != BOULDER) {
-        unblock_point(obj->x, obj->y);
-    }
     if (may_revert) {
         set_obj_poly(otmp, obj);
         if (otmp->kind != obj->kind && obj->place == OBJ_INVENT && !hero_blind()) {
@@ -674,6 +671,15 @@ object *poly_obj(object *obj, int id) {
     monster *carrier = obj->place == OBJ_MINVENT ? obj->link.carrier : nullptr;
     const bool in_invent = obj->place == OBJ_INVENT;
     put_in_place(obj, otmp, in_invent, carrier);
+    // a boulder gone from the floor or made there: only now does the pile the blocking
+    // tables read hold the new object
+    if (on_floor && otmp->place == OBJ_FLOOR && (obj->kind == BOULDER) != (otmp->kind == BOULDER)) {
+        if (otmp->kind == BOULDER) {
+            block_point(otmp->x, otmp->y);
+        } else {
+            unblock_point(otmp->x, otmp->y);
+        }
+    }
     if ((!in_invent || obj->unpaid) && !obj->prior_kind) {
         charge_shop_for_change(obj, otmp, in_invent);
     }

@@ -198,9 +198,12 @@ int repair_damage(monster *shk, shop_damage *dam, bool catch_up) {
     if (catch_up) {
         return 1;
     }
-    block_point(x, y);
     if (cell.terrain == TER_DOOR) {
         cell.info = D_CLOSED;
+    }
+    // the blocking tables are read from the map: the mended wall or door blocks from now on
+    block_point(x, y);
+    if (cell.terrain == TER_DOOR) {
         newsym(x, y);
     } else if (in_sight(x, y)) {
         cell.seen_from = 0xff;

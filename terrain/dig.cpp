@@ -1206,7 +1206,6 @@ void mkcavepos(int x, int y, int dist, bool waslit, bool rockit) {
         impossible("mkcavepos called with dist %d", dist);
         return;
     }
-    unblock_point(x, y);
     cell.seen_from = 0;
     cell.info = 0;
     cell.lit = !rockit;
@@ -1216,6 +1215,12 @@ void mkcavepos(int x, int y, int dist, bool waslit, bool rockit) {
     cell.horizontal = 0;
     viz_array[y][x] = IN_SIGHT | COULD_SEE;
     cell.terrain = rockit ? TER_STONE : TER_ROOM;
+    // the blocking tables are read from the map, so sight is told after the change
+    if (rockit) {
+        block_point(x, y);
+    } else {
+        unblock_point(x, y);
+    }
     show_or_feel(x, y);
 }
 
@@ -1316,18 +1321,20 @@ bool mdig_tunnel(monster *mtmp) {
         if (in_a_shop(x, y)) {
             add_damage(x, y, 0L);
         }
-        unblock_point(x, y);
+        // sight is told once the door is gone: the blocking tables are read from the map
         if (cell.info & D_TRAPPED) {
             cell.info = D_NODOOR;
+            unblock_point(x, y);
             if (mb_trapped(mtmp)) {
                 newsym(x, y);
                 return true;
             }
         } else {
+            cell.info = D_BROKEN;
+            unblock_point(x, y);
             if (!rn2(3) && flags.verbose) {
                 pline("思いもよらず，すきま風を感じた．");
             }
-            cell.info = D_BROKEN;
         }
         newsym(x, y);
         return false;

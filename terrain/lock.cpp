@@ -1202,8 +1202,9 @@ bool doorlock(object *zapped, int x, int y) {
             res = false;
             break;
         }
-        block_point(x, y);
         set_door_state(x, y, (key ? D_CLOSED : D_LOCKED) | (state & D_TRAPPED));
+        // the blocking tables are read from the map: the door blocks once it is closed
+        block_point(x, y);
         newsym(x, y);
         break;
     case lock_magic::opening:

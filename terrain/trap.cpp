@@ -259,6 +259,8 @@ void open_the_floor(int x, int y, int kind) {
                        : level.flags.cavernous ? TER_CORRIDOR
                                                : TER_DOOR;
     }
+    // a door or wall opened into the floor stops blocking sight
+    unblock_point(x, y);
     unearth_objs(x, y);
 }
 
@@ -408,6 +410,7 @@ void blow_up_landmine(trap *t) {
     wake_nearto(x, y, 400);
     if (IS_DOOR(level.cells[x][y].terrain) && !artifact_door(x, y)) {
         level.cells[x][y].info = D_BROKEN;
+        unblock_point(x, y);
     }
     t->kind = PIT;
     t->made_by_hero = 0;

@@ -107,6 +107,38 @@ TEST_F(VisionTest, RunTablesAfterBlockAndUnblockEqualAFreshReset) {
     EXPECT_EQ(std::memcmp(cl, viz_clear, sizeof cl), 0);
 }
 
+// A moat blocks sight only while the hero is under water: the tables follow him down and up,
+// as a reset at that moment (a restore) builds them, whichever way he went first.
+TEST_F(VisionTest, MoatsBlockSightOnlyWhileTheHeroIsUnderWater) {
+    for (const bool starts_under : {false, true}) {
+        SCOPED_TRACE(starts_under ? "reset under water, then up" : "reset above, then under");
+        std::memset(&level, 0, sizeof level);
+        room(10, 3, 40, 9, true);
+        for (int y = 3; y <= 9; y++) {
+            level.cells[20][y].terrain = TER_MOAT;
+        }
+        at(15, 6);
+        u.status_bits = starts_under ? hero_state::underwater : 0;
+        vision_reset();
+        vision_recalc(0);
+        u.status_bits = starts_under ? 0 : hero_state::underwater;
+        vision_recalc(0);
+        int8_t lp[ROWNO][COLNO], rp[ROWNO][COLNO];
+        uint8_t cl[ROWNO][COLNO];
+        std::memcpy(lp, left_ptrs, sizeof lp);
+        std::memcpy(rp, right_ptrs, sizeof rp);
+        std::memcpy(cl, viz_clear, sizeof cl);
+        EXPECT_EQ(cl[6][20] != 0, starts_under); // the moat lets sight through once he is up
+        if (starts_under) {
+            EXPECT_TRUE(sees(30, 6)); // the floor beyond the moat
+        }
+        vision_reset();
+        EXPECT_EQ(std::memcmp(lp, left_ptrs, sizeof lp), 0);
+        EXPECT_EQ(std::memcmp(rp, right_ptrs, sizeof rp), 0);
+        EXPECT_EQ(std::memcmp(cl, viz_clear, sizeof cl), 0);
+    }
+}
+
 TEST_F(VisionTest, PitAndEngulfingNarrowTheView) {
     room(10, 3, 25, 9, true);
     at(15, 6);
