@@ -1028,6 +1028,8 @@ int meatmetal(monster *mon) {
             const bool stone = pm == PM_COCKATRICE || pm == PM_CHICKATRICE || pm == PM_BASILISK ||
                                pm == PM_ASPHYNX || pm == PM_MEDUSA;
             delobj(o);
+            // the square is remembered without it before a word of what the meal does waits
+            newsym(mon->x, mon->y);
             if (poly) {
                 (void)mon_spec_poly(mon, nullptr, 0, false, shown, false, false);
             } else if (grow) {
@@ -1062,6 +1064,8 @@ int meatobj(monster *mon) {
         return 0;
     }
     int ate = 0, engulfed = 0;
+    // (its square, kept: growing up may kill it)
+    const int x = mon->x, y = mon->y;
     char engulf_text[OBJ_NAME_BUFSZ + MONNAM_BUFSZ] = "";
     object *next = nullptr;
     for (object *o = level.object_grid[mon->x][mon->y]; o; o = next) {
@@ -1109,6 +1113,8 @@ int meatobj(monster *mon) {
                 mon->hp = mon->hp_max;
             }
             delobj(o);
+            // the square is remembered without it before the next word can wait on a key
+            newsym(x, y);
             if (mon->form != &mons[PM_GELATINOUS_CUBE]) {
                 return died_growing ? 2 : 1;
             }

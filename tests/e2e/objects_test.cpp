@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/save_bytes.h"
 #include "run_game.h"
 
 namespace {
@@ -224,6 +225,30 @@ TEST(ObjectsE2e, AMonsterOnWhatItWantsPicksItUpAndACubeEats) {
         ASSERT_EQ(run.status, 3) << run.out;
         EXPECT_EQ(top_line(run).rfind(r.top, 0), 0u) << run.screen;
     }
+}
+
+TEST(ObjectsE2e, WhatAMonsterEatsOrTakesInLeavesTheHerosMemoryOfItsSquare) {
+    // a Tasmanian devil comes down a one-row room onto a dagger and arrows beside the hero and
+    // takes them in; hung up while it stands there, the save must not remember them on its
+    // square when the restore, seeing the square again, does not
+    const std::string levels = "level 1 quiet\n"
+                               "object 23 10 ) dagger\n"
+                               "object 23 10 10 ) arrow\n"
+                               "monster 25 10 Tasmanian devil\n"
+                               "\n\n\n\n\n\n\n\n\n"
+                               "                    --------\n"
+                               "                    |.<....|\n"
+                               "                    --------\n";
+    const std::vector<std::string> args = {"-n", "-u", "Alice-val-hum-fem"};
+    temp_game_dir seen;
+    const game_run run =
+        run_game(args, seen.path(), laid_env(seen, levels), greeting_keys + "s\ns\ns\ns\n");
+    ASSERT_EQ(run.status, 3) << run.out;
+    ASSERT_NE(run.screen.find("|.@z...|"), std::string::npos) << run.screen; // the pile taken in
+    temp_game_dir dir;
+    run_game(args, dir.path(), laid_env(dir, levels), greeting_keys + "s\ns\ns\ns\nhangup\n");
+    EXPECT_EQ(e2e::resave_fault(args, dir, laid_env(dir, levels), "Alice.sav"), "");
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
 }
 
 } // namespace
