@@ -118,6 +118,14 @@ void setuwep(object *obj, bool put_away) {
             pline("%sは輝きを止めた．", xname(olduwep));
         }
     }
+    note_wielded_kind();
+    if (olduwep) {
+        unwield(olduwep, put_away);
+    }
+    update_inventory();
+}
+
+void note_wielded_kind() {
     if (!uwep) {
         unweapon = true;
     } else if (uwep->class_code == WEAPON_CLASS) {
@@ -133,10 +141,6 @@ void setuwep(object *obj, bool put_away) {
     } else {
         unweapon = !is_weptool(uwep);
     }
-    if (olduwep) {
-        unwield(olduwep, put_away);
-    }
-    update_inventory();
 }
 
 void setuswapwep(object *obj, bool put_away) {

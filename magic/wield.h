@@ -10,6 +10,9 @@ extern bool unweapon;
 
 // ---- the slots (put_away: a displaced lit torch is put out first)
 void setuwep(object *obj, bool put_away = false);
+// Whether what is wielded (or no weapon) fights as a weapon, from the slot as it stands: the
+// restore puts the slots back without wielding anything anew.
+void note_wielded_kind();
 void setuswapwep(object *obj, bool put_away = false);
 void setuqwep(object *obj);
 // A displaced weapon goes back to the pack.

@@ -1125,8 +1125,11 @@ int meatobj(monster *mon) {
             }
             obj_extract_self(o);
             (void)mpickobj(mon, o);
-        }
-        if (mon->invisible) {
+            // seen or not, the cube's square is remembered as it now lies, as a deleted meal's
+            // is: the word of what it swallowed can wait on a key, and a hang-up there saves
+            // that memory
+            newsym(mon->x, mon->y);
+        } else if (mon->invisible) {
             newsym(mon->x, mon->y);
         }
     }

@@ -842,13 +842,11 @@ verdict read_carried_and_migrating(int fd) {
             setworn(o, uint32_t(o->worn_mask));
         }
     }
-    if (object *wielded = uwep) {
-        // wielded anew for what the weapon gives; letting go of it there is no end of fighting
-        // with two weapons
-        const auto two_weapon = u.two_weapon;
-        setuwep(nullptr);
-        setuwep(wielded);
-        u.two_weapon = two_weapon;
+    if (uwep) {
+        // what the wielded weapon gives is back with its slot; emptying the slot to wield it
+        // anew would put out a lit Sunsword and leave its light source to none
+        note_wielded_kind();
+        update_inventory();
     }
     return punishment_sound() ? verdict::sound : verdict::damaged;
 }

@@ -80,8 +80,9 @@ for tool in zethrun keydraw savecompare; do
 done
 rich=$source_dir/tests/support/rich_levels.txt
 
-# (a short name: the game refuses a game directory of 64 bytes or more)
-work=$(mktemp -d "${TMPDIR:-/tmp}/morvane-keys-XXXXXX")
+# (a short name: the game refuses a game directory of 64 bytes or more, and a test runs the sweep
+# inside a directory of its own, itself deep in the temporary directory)
+work=$(mktemp -d "${TMPDIR:-/tmp}/keys-XXXXXX")
 [ -n "${KEEP_RUNS:-}" ] || trap 'rm -rf "$work"' EXIT
 
 # one start of the game in the run's directory, on the key script $2; the status in $status

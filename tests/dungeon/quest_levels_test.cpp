@@ -240,9 +240,7 @@ TEST_F(QuestLevelTest, EveryLevelIsBuiltFromItsFileWithItsWaysInAndOutWalkable) 
 // ---- the sources name the role's own people
 
 std::string source_root() {
-    std::string here = __FILE__;
-    size_t cut = here.rfind("tests/dungeon/");
-    return cut == std::string::npos ? std::string() : here.substr(0, cut);
+    return std::string(MORVANE_SOURCE_DIR) + "/";
 }
 
 std::vector<std::string> source_lines(const std::string &stem) {

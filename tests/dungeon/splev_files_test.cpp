@@ -28,11 +28,10 @@ namespace {
 
 using splev_test::told;
 
-// The tree of the sources, from this file's place in it.
+// The tree of the sources, as the build names it (a compiler cache may give this file's
+// own name relative to wherever it ran).
 std::string source_root() {
-    std::string here = __FILE__;
-    size_t cut = here.rfind("tests/dungeon/");
-    return cut == std::string::npos ? std::string() : here.substr(0, cut);
+    return std::string(MORVANE_SOURCE_DIR) + "/";
 }
 
 // The source lines of a compiled level file.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "run_game.h"
+#include "save_bytes.h"
 
 namespace {
 
@@ -194,6 +195,50 @@ TEST(Lights, AHolySpearLaidOnTheFloorShinesThere) {
     ASSERT_GT(rows.size(), 11u);
     // the squares around the spear are lit, beyond the hero's own reach in the dark
     EXPECT_EQ(rows[11].substr(24, 5), "..)..") << seen.screen;
+}
+
+} // namespace
+
+namespace {
+
+// A light hung up where it burns comes back burning from the restore: its source is read with
+// the game, relinked to its owner wherever that lies, and the save after the restore holds the
+// same lights (and the same game) as the save before it.
+TEST(Lights, EveryLightHungUpWhereItBurnsComesBackLit) {
+    struct row {
+        const char *where;
+        const char *lines; // the room's lines besides the hero's
+        const char *keys;  // what lights it and puts it where it is, after the welcome
+        bool in_pack;      // shown in the pack as lit after the restore
+    };
+    const row rows[] = {
+        {"the Sunsword wielded", "object 22 10 ) long sword named Sunsword\n", ",\nw\ne\n", true},
+        {"a lamp in the pack", "object 22 10 fuel 400 ( oil lamp\n", ",\na\ne\n", true},
+        {"a lamp on the floor", "object 22 10 fuel 400 ( oil lamp\n", ",\na\ne\nd\ne\n", false},
+        {"a spear of light carried by a monster",
+         "object 27 10 carried ) silver spear named Holy Spear of Light\n"
+         "monster 27 10 peaceful asleep gnome lord\n",
+         "s\n", false},
+        {"a spear of light under the floor",
+         "object 27 10 ) silver spear named Holy Spear of Light\nbury 27 10\n", "s\n", false},
+    };
+    const std::vector<std::string> args = {"-u", "Alice-val-hum-fem-law"};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.where);
+        temp_game_dir dir;
+        const auto env = options(dir, room_with(r.lines));
+        // (a space left over from the welcome is no command and costs nothing)
+        const std::string keys = std::string("sp\nsp\nsp\n") + r.keys;
+        run_game(args, dir.path(), env, keys + "hangup\n");
+        ASSERT_FALSE(read_file(dir.file("Alice.sav")).empty()) << "the hang-up saved";
+        EXPECT_EQ(e2e::resave_fault({"-n", "-u", "Alice-val-hum-fem-law"}, dir, env, "Alice.sav"),
+                  "");
+        if (r.in_pack) {
+            const game_run back = run_game(args, dir.path(), env, "^[\n^[\ni\n");
+            EXPECT_TRUE(shows(back.screen, "(光っている)")) << back.screen;
+        }
+        EXPECT_EQ(read_file(dir.file("paniclog")), "");
+    }
 }
 
 } // namespace

@@ -378,7 +378,7 @@ TEST(SweepKeys, PiecesEndInAHangUpAndTheNextGoesOnFromTheRestore) {
                                                    "keys.hangup restore\n"
                                                    "keys.escape restore\n");
     const std::string run =
-        capture_output("ls -d '" + dir.path() + "'/morvane-keys-*/run0 | tr -d '\\n'");
+        capture_output("ls -d '" + dir.path() + "'/keys-*/run0 | tr -d '\\n'");
     ASSERT_FALSE(run.empty());
     std::string pieces;
     for (int p = 1; p <= 3; p++) {
