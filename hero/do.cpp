@@ -765,11 +765,18 @@ void deferred_goto() {
             pline("%s", dfr_pre_msg);
         }
         goto_level(&dest, kind & GOTO_AT_STAIRS, kind & GOTO_FALLING, kind & GOTO_PORTAL);
-        if (kind & GOTO_ONE_USE_PORTAL) {
-            trap *t = t_at(u.x, u.y);
-            if (t) {
-                deltrap(t);
-                newsym(u.x, u.y);
+        // A one-use portal closes behind the hero: the portal he came out of, the one his
+        // arrival took, though a monster on it sent him to a square beside it. A trap under
+        // him there is another trap, and a change that kept him on the old level came out of
+        // no portal: either way nothing else goes, or the sealed way back would stay open.
+        if ((kind & GOTO_ONE_USE_PORTAL) && on_level(&u.level_now, &dest)) {
+            for (trap *t = ftrap; t; t = t->next) {
+                if (t->kind == MAGIC_PORTAL) {
+                    const int px = t->tx, py = t->ty;
+                    deltrap(t);
+                    newsym(px, py);
+                    break;
+                }
             }
         }
         if (dfr_post_msg) {

@@ -964,6 +964,29 @@ verdict read_names_and_the_rest(int fd, restore_progress &rp, restore_snapshot &
     return verdict::sound;
 }
 
+// The game state that follows the current level in a save or a checkpoint, each part read only
+// while everything before it was sound; `of_game` the stamp of the game its owner record names.
+verdict read_game_state(int fd, restore_progress &rp, restore_snapshot &snap, uint32_t &of_game) {
+    verdict v = read_owner(fd);
+    of_game = game_stamp;
+    if (v == verdict::sound) {
+        v = read_flags_and_hero(fd, rp);
+    }
+    if (v == verdict::sound) {
+        v = refuse_dead_hero();
+    }
+    if (v == verdict::sound) {
+        v = read_carried_and_migrating(fd);
+    }
+    if (v == verdict::sound) {
+        v = read_dungeon_and_clock(fd, rp);
+    }
+    if (v == verdict::sound) {
+        v = read_names_and_the_rest(fd, rp, snap);
+    }
+    return v;
+}
+
 // The rest of the file is read once to see that it is whole before any level file is written
 // from it: a damaged save changes nothing on disk.
 // The other levels are read as the save holds them: with the hero's level number 0 none is
@@ -1082,23 +1105,9 @@ int dorecover(int fd) {
     restore_progress rp;
     // each part is read only while everything before it was sound
     verdict v = read_current_level(fd, rp);
+    uint32_t of_game = 0;
     if (v == verdict::sound) {
-        v = read_owner(fd);
-    }
-    if (v == verdict::sound) {
-        v = read_flags_and_hero(fd, rp);
-    }
-    if (v == verdict::sound) {
-        v = refuse_dead_hero();
-    }
-    if (v == verdict::sound) {
-        v = read_carried_and_migrating(fd);
-    }
-    if (v == verdict::sound) {
-        v = read_dungeon_and_clock(fd, rp);
-    }
-    if (v == verdict::sound) {
-        v = read_names_and_the_rest(fd, rp, snap);
+        v = read_game_state(fd, rp, snap, of_game);
     }
     if (v == verdict::sound) {
         v = check_other_levels_whole(fd, rp);
@@ -1245,24 +1254,9 @@ checkpoint_verdict checkpoint_sound(int fd, int level_fd, uint32_t *game) {
     }
     const bool level_taken = v == verdict::sound;
     minit(); // the game state, just past the head
+    uint32_t of_game = game_stamp;
     if (v == verdict::sound) {
-        v = read_owner(fd);
-    }
-    const uint32_t of_game = game_stamp;
-    if (v == verdict::sound) {
-        v = read_flags_and_hero(fd, rp);
-    }
-    if (v == verdict::sound) {
-        v = refuse_dead_hero();
-    }
-    if (v == verdict::sound) {
-        v = read_carried_and_migrating(fd);
-    }
-    if (v == verdict::sound) {
-        v = read_dungeon_and_clock(fd, rp);
-    }
-    if (v == verdict::sound) {
-        v = read_names_and_the_rest(fd, rp, snap);
+        v = read_game_state(fd, rp, snap, of_game);
     }
     uint8_t after = 0;
     if (v == verdict::sound && mread_whole(fd, &after, 1)) {

@@ -16,18 +16,11 @@ using e2e::shows;
 
 // A knight beside his saddled pony of one hit point, a hidden pit two squares east of the pony
 // with a dagger in it.
-const std::string pit_room = "level 1 quiet\n"
-                             "hero level 20\n"
-                             "monster 23 10 tame hp 1/1 pony\n"
-                             "object 23 10 worn ( saddle\n"
-                             "trap 25 10 pit\n"
-                             "object 25 10 ) dagger\n"
-                             "\n\n\n\n\n\n\n\n"
-                             "                    ------------\n"
-                             "                    |..........|\n"
-                             "                    |.<........|\n"
-                             "                    |..........|\n"
-                             "                    ------------\n";
+const std::string pit_room = three_row_room_with("hero level 20\n"
+                                                 "monster 23 10 tame hp 1/1 pony\n"
+                                                 "object 23 10 worn ( saddle\n"
+                                                 "trap 25 10 pit\n"
+                                                 "object 25 10 ) dagger\n");
 
 // The knight rides onto the pit: the pony falls in and dies under him, and the words of his fall
 // follow. A hang-up at each --More-- on the way saves a game the restore gives back as saved,

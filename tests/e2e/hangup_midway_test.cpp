@@ -535,14 +535,7 @@ TEST(HangupMidway, APunishedHeroHungUpAsHeIsEngulfedIsStillChainedWhenLetOut) {
 
 // A samurai's bow and a fog cloud in its line: a volley of two arrows, each told as it hits or
 // misses; the room's east wall stops what flies on.
-const std::string kVolley = "level 1 quiet\n"
-                            "monster 27 10 hp 1/1 fog cloud\n"
-                            "\n\n\n\n\n\n\n\n"
-                            "                    ------------\n"
-                            "                    |..........|\n"
-                            "                    |.<........|\n"
-                            "                    |..........|\n"
-                            "                    ------------\n";
+const std::string kVolley = three_row_room_with("monster 27 10 hp 1/1 fog cloud\n");
 
 TEST(HangupMidway, EveryWordOfAVolleyIsToldWithTheArrowsLandedSoNoneIsLost) {
     laid_game g{kVolley};
@@ -569,16 +562,9 @@ TEST(HangupMidway, EveryWordOfAVolleyIsToldWithTheArrowsLandedSoNoneIsLost) {
 
 // A rogue with two daggers east of the hero, in his line: it throws them both at once, and
 // what misses him falls at his feet as what hits him does.
-const std::string kRogueWithDaggers = "level 1 quiet\n"
-                                      "hero hp 100\n"
-                                      "monster 30 10 bare rogue\n"
-                                      "object 30 10 carried 2 ) dagger\n"
-                                      "\n\n\n\n\n\n\n\n"
-                                      "                    ------------\n"
-                                      "                    |..........|\n"
-                                      "                    |.<........|\n"
-                                      "                    |..........|\n"
-                                      "                    ------------\n";
+const std::string kRogueWithDaggers = three_row_room_with("hero hp 100\n"
+                                                          "monster 30 10 bare rogue\n"
+                                                          "object 30 10 carried 2 ) dagger\n");
 
 TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsLost) {
     const laid_game g{kRogueWithDaggers};
@@ -604,16 +590,10 @@ TEST(HangupMidway, EveryWordOfAMonstersVolleyIsToldWithItsDaggersLandedSoNoneIsL
 }
 
 // A cursed leather cloak on the hero's stairs and a water nymph that comes to charm it off him.
-const std::string kNymphAndACursedCloak = "level 1 quiet\n"
-                                          "hero hp 100\n"
-                                          "object 22 10 cursed [ leather cloak\n"
-                                          "monster 27 10 water nymph\n"
-                                          "\n\n\n\n\n\n\n\n"
-                                          "                    ------------\n"
-                                          "                    |..........|\n"
-                                          "                    |.<........|\n"
-                                          "                    |..........|\n"
-                                          "                    ------------\n";
+const std::string kNymphAndACursedCloak =
+    three_row_room_with("hero hp 100\n"
+                        "object 22 10 cursed [ leather cloak\n"
+                        "monster 27 10 water nymph\n");
 
 TEST(HangupMidway, ANymphsCharmHungUpAtItsWordLeavesTheCursedCloakCursed) {
     const laid_game g{kNymphAndACursedCloak};
@@ -647,14 +627,7 @@ std::vector<std::string> typed(const std::string &text) {
 // A scroll of genocide on the hero's stairs: he names it at length and reads it, and the game is
 // saved as it asks what to wipe out, the scroll half read. The restore uses it up and says so in
 // a word that takes two lines, and so waits for a key.
-const std::string kGenocideToRead = "level 1 quiet\n"
-                                    "object 22 10 ? genocide\n"
-                                    "\n\n\n\n\n\n\n\n"
-                                    "                    ------------\n"
-                                    "                    |..........|\n"
-                                    "                    |.<........|\n"
-                                    "                    |..........|\n"
-                                    "                    ------------\n";
+const std::string kGenocideToRead = three_row_room_with("object 22 10 ? genocide\n");
 
 TEST(HangupMidway, ARestoreHungUpAtItsWordOfWhatItUsesUpSavesTheGameWithItUsedUpOnce) {
     const laid_game g{kGenocideToRead};
@@ -807,16 +780,9 @@ TEST(HangupMidway, AKindNamedWhileHallucinatingIsDiscoveredAndItsNameTakenBackQu
 
 // Three potions of oil of three fuels on the hero's stairs (kept apart by their curses), lit one
 // turn after another so that all three burn out on one turn.
-const std::string kOilForOneTurn = "level 1 quiet\n"
-                                   "object 22 10 blessed fuel 3 ! oil\n"
-                                   "object 22 10 fuel 2 ! oil\n"
-                                   "object 22 10 cursed fuel 1 ! oil\n"
-                                   "\n\n\n\n\n\n\n\n"
-                                   "                    ------------\n"
-                                   "                    |..........|\n"
-                                   "                    |.<........|\n"
-                                   "                    |..........|\n"
-                                   "                    ------------\n";
+const std::string kOilForOneTurn = three_row_room_with("object 22 10 blessed fuel 3 ! oil\n"
+                                                       "object 22 10 fuel 2 ! oil\n"
+                                                       "object 22 10 cursed fuel 1 ! oil\n");
 
 TEST(HangupMidway, EveryWordOfPotionsBurntOutOnOneTurnFindsEachGoneFromThePack) {
     const laid_game g{kOilForOneTurn};

@@ -14,14 +14,7 @@ const std::vector<std::string> kDebug = {"-D", "-u",  "tolmen", "-p", "val",
                                          "-r", "hum", "-g",     "fem"};
 
 // A lit room whose hero may go a thousand turns without eating.
-const std::string kQuietRoom = "level 1 quiet\n"
-                               "hero nutrition 5000\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |.<........|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
+const std::string kQuietRoom = three_row_room_with("hero nutrition 5000\n");
 
 TEST(LaidLevels, AQuietLevelStaysQuietAfterASaveAndARestore) {
     temp_game_dir dir;

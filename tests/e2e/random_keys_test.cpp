@@ -377,8 +377,7 @@ TEST(SweepKeys, PiecesEndInAHangUpAndTheNextGoesOnFromTheRestore) {
                                                    "keys.restored restore\n"
                                                    "keys.hangup restore\n"
                                                    "keys.escape restore\n");
-    const std::string run =
-        capture_output("ls -d '" + dir.path() + "'/keys-*/run0 | tr -d '\\n'");
+    const std::string run = capture_output("ls -d '" + dir.path() + "'/keys-*/run0 | tr -d '\\n'");
     ASSERT_FALSE(run.empty());
     std::string pieces;
     for (int p = 1; p <= 3; p++) {

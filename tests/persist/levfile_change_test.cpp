@@ -29,6 +29,7 @@
 #include "monsters/mondata.h"
 #include "monsters/monst.h"
 #include "persist/end.h"
+#include "terrain/trap.h"
 
 namespace {
 
@@ -272,6 +273,70 @@ TEST_F(LevelChangeTest, AFullDiskKeepsTheHeroOnTheLevelNamingTheFileAndKeepsTheO
     EXPECT_EQ(read_file("1lock.1"), before);
     EXPECT_FALSE(exists("1lock.1.tmp"));
     EXPECT_EQ(read_file("paniclog"), "");
+}
+
+// A sealed portal closes behind the hero: the one he came out of goes, whichever of him and a
+// monster standing on it gives way, and no other trap goes in its place (a portal left open
+// led back to a level whose own portal was gone).
+TEST_F(LevelChangeTest, AOneUsePortalClosesBehindTheHeroWhoeverGivesWayOnIt) {
+    test_support::fill_quiet_port(windowprocs);
+    u.species_now = PM_HUMAN;
+    youmonst.form = &mons[PM_HUMAN];
+    u.hp = u.hp_max = 500;
+    level_id one = {0, 1}, two = {0, 2};
+    goto_level(&two, true, false, false);
+    // a floor square of the new level with floor all round it
+    int px = 0, py = 0;
+    for (int x = 2; x < COLNO - 2 && !px; x++) {
+        for (int y = 2; y < ROWNO - 2 && !px; y++) {
+            bool open = true;
+            for (int dx = -1; dx <= 1; dx++) {
+                for (int dy = -1; dy <= 1; dy++) {
+                    open = open && level.cells[x + dx][y + dy].terrain == TER_ROOM &&
+                           !t_at(x + dx, y + dy) && !level.monster_grid[x + dx][y + dy] &&
+                           !(x + dx == u.x && y + dy == u.y);
+                }
+            }
+            if (open) {
+                px = x;
+                py = y;
+            }
+        }
+    }
+    ASSERT_NE(px, 0) << "no open floor on the level";
+    // squeaky boards on the corners: other traps beside the portal stay where they are
+    for (int dx = -1; dx <= 1; dx += 2) {
+        for (int dy = -1; dy <= 1; dy += 2) {
+            ASSERT_NE(maketrap(px + dx, py + dy, SQKY_BOARD), nullptr);
+        }
+    }
+    auto count = [](int kind) {
+        int n = 0;
+        for (trap *t = ftrap; t; t = t->next) {
+            n += t->kind == kind;
+        }
+        return n;
+    };
+    const int boards = count(SQKY_BOARD);
+    for (long seed : {1L, 2L, 3L, 4L, 5L, 6L, 7L, 8L}) {
+        SCOPED_TRACE(seed);
+        ASSERT_TRUE(on_level(&u.level_now, &two));
+        trap *portal = maketrap(px, py, MAGIC_PORTAL);
+        ASSERT_NE(portal, nullptr);
+        portal->dst = one;
+        if (!level.monster_grid[px][py]) {
+            // a mold never moves off the portal by itself
+            ASSERT_NE(makemon(&mons[PM_BROWN_MOLD], px, py, creation_flag::no_inventory), nullptr);
+        }
+        goto_level(&one, true, false, false);
+        srandom(seed);
+        schedule_goto(&two, false, false, -1, nullptr, nullptr);
+        deferred_goto();
+        ASSERT_TRUE(on_level(&u.level_now, &two));
+        EXPECT_EQ(count(MAGIC_PORTAL), 0) << "the way back stays open";
+        EXPECT_EQ(count(SQKY_BOARD), boards) << "a trap beside the portal went instead";
+        EXPECT_LE(distmin(u.x, u.y, px, py), 1);
+    }
 }
 
 } // namespace
