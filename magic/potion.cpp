@@ -1761,8 +1761,23 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
     const char *botlnam = bottlename();
     const bool hero = mon == &youmonst;
     int distance = 0;
+    // The shop settles for the broken bottle as soon as it is told broken: what follows (a hurt
+    // that kills, the vapour, the name its kind asks for) can wait on a key, where a save (a
+    // hang-up) finds the bottle on no list, and its bill line must then be gone with it.
+    auto settle_with_the_shop = [obj] {
+        if (*u.shops && obj->unpaid) {
+            monster *shkp = shop_keeper(*in_rooms(u.x, u.y, RM_SHOP_BASE));
+            if (!shkp) {
+                obj->unpaid = 0;
+            } else {
+                (void)stolen_value(obj, u.x, u.y, shkp->peaceful, false);
+                subfrombill(obj, shkp);
+            }
+        }
+    };
     if (hero) {
         pline("%sがあなたの%sの上で壊れ破片となった．", botlnam, body_part(BODY_PART_HEAD));
+        settle_with_the_shop();
         losehp(rnd(2), "投げられた薬で", KILLED_BY_AN);
     } else {
         distance = dist2(mon->x, mon->y, u.x, u.y);
@@ -1778,6 +1793,7 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
         } else {
             pline("ガシャン！");
         }
+        settle_with_the_shop();
         if (rn2(5) && mon->hp > 1) {
             mon->hp--;
         }
@@ -1804,15 +1820,6 @@ void potionhit(monster *mon, object *obj, bool your_fault) {
     } else if (obj->look_known && !objects_flag(obj->kind, KF_KIND_KNOWN) &&
                !objects[obj->kind].called_name && target_seen) {
         docall(obj);
-    }
-    if (*u.shops && obj->unpaid) {
-        monster *shkp = shop_keeper(*in_rooms(u.x, u.y, RM_SHOP_BASE));
-        if (!shkp) {
-            obj->unpaid = 0;
-        } else {
-            (void)stolen_value(obj, u.x, u.y, shkp->peaceful, false);
-            subfrombill(obj, shkp);
-        }
     }
     obfree(obj, nullptr);
 }

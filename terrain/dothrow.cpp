@@ -903,6 +903,9 @@ void check_shop_obj(object *obj, int x, int y, bool broken) {
     if (!shkp) {
         return;
     }
+    // The debt is told once the line is off the bill: the object lies on no list, and a save at
+    // the word (a hang-up) must find no line for it.
+    message_hold told_when_settled;
     if (broken) {
         if (obj->unpaid) {
             (void)stolen_value(obj, u.x, u.y, shkp->peaceful, false);
@@ -1410,6 +1413,29 @@ void breakobj(object *obj, int x, int y, bool hero_caused, bool from_invent) {
     static bool peaceful_then = true;
     const map_cell &cell = level.cells[x][y];
     const int altar = cell.terrain == TER_ALTAR ? (cell.info & AM_MASK) : 0;
+    // The shop settles for the broken thing before anything else it does: a potion's vapour
+    // may ask for a name, a wait on a key where a save (a hang-up) finds a thrown one on no
+    // list, and its bill line must then be gone with it.
+    if (hero_caused) {
+        if (from_invent) {
+            if (*u.shops) {
+                check_shop_obj(obj, x, y, true);
+            }
+        } else if (!obj->free_of_charge && costly_spot(x, y)) {
+            monster *shkp = shop_keeper(*in_rooms(x, y, RM_SHOP_BASE));
+            if (shkp) {
+                if (moves != last_charged_turn) {
+                    peaceful_then = shkp->peaceful;
+                }
+                const long cost = stolen_value(obj, x, y, peaceful_then, false);
+                if (cost > 0 && (!*u.shops || *in_rooms(x, y, RM_SHOP_BASE) != *u.shops) &&
+                    moves != last_charged_turn) {
+                    make_angry_shk(shkp, x, y);
+                }
+                last_charged_turn = moves;
+            }
+        }
+    }
     if (obj->class_code == POTION_CLASS) {
         if (obj->kind == POT_OIL && obj->lit) {
             splatter_burning_oil(x, y);
@@ -1442,26 +1468,6 @@ void breakobj(object *obj, int x, int y, bool hero_caused, bool from_invent) {
     }
     if (hero_caused && obj->kind == MIRROR) {
         change_luck(-2);
-    }
-    if (hero_caused) {
-        if (from_invent) {
-            if (*u.shops) {
-                check_shop_obj(obj, x, y, true);
-            }
-        } else if (!obj->free_of_charge && costly_spot(x, y)) {
-            monster *shkp = shop_keeper(*in_rooms(x, y, RM_SHOP_BASE));
-            if (shkp) {
-                if (moves != last_charged_turn) {
-                    peaceful_then = shkp->peaceful;
-                }
-                const long cost = stolen_value(obj, x, y, peaceful_then, false);
-                if (cost > 0 && (!*u.shops || *in_rooms(x, y, RM_SHOP_BASE) != *u.shops) &&
-                    moves != last_charged_turn) {
-                    make_angry_shk(shkp, x, y);
-                }
-                last_charged_turn = moves;
-            }
-        }
     }
     if (obj->place == OBJ_FREE) {
         obfree(obj, nullptr);

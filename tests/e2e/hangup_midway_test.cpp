@@ -810,4 +810,53 @@ TEST(HangupMidway, EveryWordOfPotionsBurntOutOnOneTurnFindsEachGoneFromThePack) 
     }
 }
 
+// The general store with a potion of a kind not yet known on the floor, the hero's 500 gold on
+// his stairs.
+const std::string kStoreWithAPotion = "level 1 quiet\n"
+                                      "\n\n\n\n\n\n\n\n"
+                                      "                    ------------      ---------\n"
+                                      "                    |..........|      |.......|\n"
+                                      "                    |.<........'######'.......|\n"
+                                      "                    |..........|      |.......|\n"
+                                      "                    ------------      ----'----\n"
+                                      "shop 40 10 bare general\n"
+                                      "object 41 10 ! fruit juice\n"
+                                      "object 22 10 500 $ gold piece\n";
+
+TEST(HangupMidway, EveryWordOfAnUnpaidPotionBrokenInAShopFindsItChargedAndOffTheBill) {
+    // the potion picked up (its price and its line of the pack), then thrown north: it breaks
+    // on the floor by the wall beside the hero, or on a jackal's head there; either way its
+    // vapour or its splash is told and the kind asks for a name
+    const struct {
+        const char *what;
+        std::string levels;
+    } cases[] = {
+        {"on the floor", kStoreWithAPotion},
+        {"on a monster", kStoreWithAPotion + "monster 41 9 asleep peaceful hp 20/20 jackal\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const laid_game g{c.levels};
+        const auto waits =
+            key_waits(g, kToThePile + std::vector<std::string>{",", "sp", "t", "e", "k"},
+                      [](const std::string &) { return "y"; });
+        ASSERT_GE(waits.size(), 3u) << "the breaking, the debt and the vapour wait on a key";
+        const game_run asked = g.play(waits.back());
+        ASSERT_TRUE(e2e::shows(asked.screen, "名前をつける")) << asked.screen;
+        for (const auto &keys : waits) {
+            SCOPED_TRACE("hung up after " + std::to_string(keys.size()) + " keys");
+            const laid_game::hung_up_game h = g.hang_up(keys);
+            ASSERT_FALSE(h.save.empty());
+            EXPECT_EQ(h.resave_fault, "");
+            // the broken potion is owed as used up, once, and paying it leaves nothing owed and no
+            // bill line without its object
+            const laid_game::resumed_run paid = played_through(g, h.save, {"sp", "p"}, {"i"});
+            EXPECT_EQ(paid.paniclog, "");
+            EXPECT_FALSE(e2e::shows(paid.run.screen, "プログラムに障害発生")) << paid.run.screen;
+            EXPECT_TRUE(lines_naming(paid.run, "未払い").empty()) << paid.run.screen;
+            EXPECT_EQ(purse(paid.run), 500 - 66) << paid.run.screen;
+        }
+    }
+}
+
 } // namespace
