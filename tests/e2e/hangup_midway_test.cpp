@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/laid_rooms.h"
 #include "e2e/run_game.h"
 #include "e2e/save_bytes.h"
 
@@ -183,18 +184,10 @@ good_seen where_is(const game_run &pack, const game_run &other, const std::strin
 }
 
 // The general store with three goods on one square, the hero's 500 gold on his stairs.
-const std::string kStore = "level 1 quiet\n"
-                           "\n\n\n\n\n\n\n\n"
-                           "                    ------------      ---------\n"
-                           "                    |..........|      |.......|\n"
-                           "                    |.<........'######'.......|\n"
-                           "                    |..........|      |.......|\n"
-                           "                    ------------      ----'----\n"
-                           "shop 40 10 bare general\n"
-                           "object 41 10 ( blindfold\n"
-                           "object 41 10 ) long sword\n"
-                           "object 41 10 % apple\n"
-                           "object 22 10 500 $ gold piece\n";
+const std::string kStore = e2e::general_store_with("object 41 10 ( blindfold\n"
+                                                   "object 41 10 ) long sword\n"
+                                                   "object 41 10 % apple\n"
+                                                   "object 22 10 500 $ gold piece\n");
 const std::vector<std::string> kGoods = {"長剣", "林檎", "目隠し"};
 
 // The welcome, the gold picked up, the walk to the pile and its list taken away.
@@ -812,16 +805,8 @@ TEST(HangupMidway, EveryWordOfPotionsBurntOutOnOneTurnFindsEachGoneFromThePack) 
 
 // The general store with a potion of a kind not yet known on the floor, the hero's 500 gold on
 // his stairs.
-const std::string kStoreWithAPotion = "level 1 quiet\n"
-                                      "\n\n\n\n\n\n\n\n"
-                                      "                    ------------      ---------\n"
-                                      "                    |..........|      |.......|\n"
-                                      "                    |.<........'######'.......|\n"
-                                      "                    |..........|      |.......|\n"
-                                      "                    ------------      ----'----\n"
-                                      "shop 40 10 bare general\n"
-                                      "object 41 10 ! fruit juice\n"
-                                      "object 22 10 500 $ gold piece\n";
+const std::string kStoreWithAPotion = e2e::general_store_with("object 41 10 ! fruit juice\n"
+                                                              "object 22 10 500 $ gold piece\n");
 
 TEST(HangupMidway, EveryWordOfAnUnpaidPotionBrokenInAShopFindsItChargedAndOffTheBill) {
     // the potion picked up (its price and its line of the pack), then thrown north: it breaks

@@ -24,18 +24,22 @@ inline const std::string vault_with_corridor = "level 1 quiet\n"
 
 // The hero's room (stairs at screen (22, 10), 500 gold on them) joined by a corridor to a
 // general store whose door is at screen column 39 (its keeper's) and whose back door is at
-// (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9).
-inline const std::string general_store = "level 1 quiet\n"
-                                         "\n\n\n\n\n\n\n\n"
-                                         "                    ------------      ---------\n"
-                                         "                    |..........|      |.......|\n"
-                                         "                    |.<........'######'.......|\n"
-                                         "                    |..........|      |.......|\n"
-                                         "                    ------------      ----'----\n"
-                                         "shop 40 10 bare general\n"
-                                         "object 41 10 ) dagger\n"
-                                         "object 41 11 ) long sword\n"
-                                         "object 41 9 30 $ gold piece\n";
+// (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9). The
+// same room and store with other goods (object lines) through general_store_with.
+inline std::string general_store_with(const std::string &goods) {
+    return "level 1 quiet\n"
+           "\n\n\n\n\n\n\n\n"
+           "                    ------------      ---------\n"
+           "                    |..........|      |.......|\n"
+           "                    |.<........'######'.......|\n"
+           "                    |..........|      |.......|\n"
+           "                    ------------      ----'----\n"
+           "shop 40 10 bare general\n" +
+           goods;
+}
+inline const std::string general_store = general_store_with("object 41 10 ) dagger\n"
+                                                            "object 41 11 ) long sword\n"
+                                                            "object 41 9 30 $ gold piece\n");
 
 // The hero's room (up stairs at screen (22, 11), down stairs at (24, 11), a scroll of
 // teleportation on the up stairs and a wand of digging beside them) joined by a corridor to a
