@@ -120,7 +120,7 @@ std::string descriptor_path(int fd) {
     return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
 }
 
-void tell_watcher(host_file_event::kind_t kind, const std::string &path,
+void tell_watcher(host_file_change kind, const std::string &path,
                   const std::string &to = std::string()) {
     if (file_watcher) {
         file_watcher(host_file_event{kind, path, to});
@@ -324,21 +324,21 @@ int host_rename(const char *from, const char *to) {
     const std::string source = host_path(from);
     const int r = std::rename(source.c_str(), target.c_str());
     if (r == 0) {
-        tell_watcher(host_file_event::rename, source, target);
+        tell_watcher(host_file_change::rename, source, target);
     }
     return r;
 }
 
 bool host_sync(int fd) {
     if (file_watcher) {
-        tell_watcher(host_file_event::sync, descriptor_path(fd));
+        tell_watcher(host_file_change::sync, descriptor_path(fd));
     }
     return sync_descriptor(fd);
 }
 
 void host_sync_directory(const char *dosname) {
     const std::string dir = directory_of(host_path(dosname));
-    tell_watcher(host_file_event::sync_directory, dir);
+    tell_watcher(host_file_change::sync_directory, dir);
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)sync_descriptor(fd);
@@ -365,7 +365,7 @@ long host_write(int fd, const void *buf, size_t n) {
         left -= w;
     }
     if (file_watcher && w > 0) {
-        tell_watcher(host_file_event::write, descriptor_path(fd));
+        tell_watcher(host_file_change::write, descriptor_path(fd));
     }
     return w;
 }

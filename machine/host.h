@@ -52,8 +52,9 @@ void host_sync_directory(const char *dosname);
 // Tests: a watcher told of each sync (the file's host path, or the directory's), each write
 // (the file's host path) and each rename (from, to) of a game file, in the order they are
 // made, whether or not the syncs wait; null stops the telling.
+enum class host_file_change { sync, sync_directory, write, rename };
 struct host_file_event {
-    enum kind_t { sync, sync_directory, write, rename } kind;
+    host_file_change kind;
     std::string path, to;
 };
 using host_file_watcher = void (*)(const host_file_event &);

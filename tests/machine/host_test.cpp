@@ -133,9 +133,9 @@ TEST_F(HostTest, ASyncWaitsForTheDiskAndIsToldToAWatcher) {
     fd = open(placed.c_str(), O_RDONLY);
     EXPECT_TRUE(host_sync(fd)); // no longer watched
     close(fd);
-    using E = host_file_event;
-    const std::vector<std::pair<E::kind_t, std::string>> expected = {
-        {E::write, file}, {E::sync, file}, {E::rename, file}, {E::sync_directory, dir}};
+    using K = host_file_change;
+    const std::vector<std::pair<K, std::string>> expected = {
+        {K::write, file}, {K::sync, file}, {K::rename, file}, {K::sync_directory, dir}};
     ASSERT_EQ(watched.size(), expected.size());
     char real[PATH_MAX];
     ASSERT_NE(realpath(dir.c_str(), real), nullptr);
@@ -143,7 +143,7 @@ TEST_F(HostTest, ASyncWaitsForTheDiskAndIsToldToAWatcher) {
         SCOPED_TRACE(i);
         EXPECT_EQ(watched[i].kind, expected[i].first);
         // a descriptor's file is named by the host's own path, links resolved
-        const std::string want = expected[i].first == E::write || expected[i].first == E::sync
+        const std::string want = expected[i].first == K::write || expected[i].first == K::sync
                                      ? std::string(real) + "/a.tmp"
                                      : expected[i].second;
         EXPECT_EQ(watched[i].path, want);

@@ -37,15 +37,15 @@ std::string base(const std::string &path) {
     return std::filesystem::path(path).filename().string();
 }
 
-const char *kind_word(host_file_event::kind_t k) {
+const char *kind_word(host_file_change k) {
     switch (k) {
-    case host_file_event::sync:
+    case host_file_change::sync:
         return "sync";
-    case host_file_event::sync_directory:
+    case host_file_change::sync_directory:
         return "sync-dir";
-    case host_file_event::write:
+    case host_file_change::write:
         return "write";
-    case host_file_event::rename:
+    case host_file_change::rename:
         return "rename";
     }
     return "?";
@@ -88,22 +88,22 @@ std::string sync_faults(const std::vector<host_file_event> &step) {
     for (const auto &e : step) {
         const std::string name = base(e.path);
         switch (e.kind) {
-        case host_file_event::write: {
+        case host_file_change::write: {
             since &f = files[name];
             f.written_after_sync = f.syncs > 0;
             break;
         }
-        case host_file_event::sync:
+        case host_file_change::sync:
             files[name].syncs++;
             if (files[name].syncs > 1) {
                 faults += name + " synced again before it took its name\n";
             }
             break;
-        case host_file_event::sync_directory:
+        case host_file_change::sync_directory:
             renamed_awaiting_directory.clear();
             level0_committing = false;
             break;
-        case host_file_event::rename: {
+        case host_file_change::rename: {
             const since f = files[name];
             if (f.syncs == 0) {
                 faults += name + " took its name unsynced\n";
@@ -168,7 +168,7 @@ struct sync_trial {
         host_watch_files(nullptr);
         size_t renames = 0;
         for (const auto &e : events) {
-            renames += e.kind == host_file_event::rename;
+            renames += e.kind == host_file_change::rename;
         }
         const std::string faults = sync_faults(events);
         if (!faults.empty() || renames < least_renames) {
@@ -241,11 +241,12 @@ TEST_F(SyncPoints, EachFileIsSyncedOnceBeforeItsRenameAndItsDirectoryAfter) {
 // The rules themselves, on steps made by hand: each fault a step can have is found.
 TEST(SyncFaults, EachWayAStepGoesWrongIsFound) {
     using E = host_file_event;
+    using K = host_file_change;
     const std::string d = "/g/";
-    auto w = [&](const char *f) { return E{E::write, d + f, ""}; };
-    auto s = [&](const char *f) { return E{E::sync, d + f, ""}; };
-    auto r = [&](const char *f, const char *t) { return E{E::rename, d + f, d + t}; };
-    const E dir{E::sync_directory, "/g", ""};
+    auto w = [&](const char *f) { return E{K::write, d + f, ""}; };
+    auto s = [&](const char *f) { return E{K::sync, d + f, ""}; };
+    auto r = [&](const char *f, const char *t) { return E{K::rename, d + f, d + t}; };
+    const E dir{K::sync_directory, "/g", ""};
     struct row {
         const char *what;
         std::vector<E> step;
