@@ -1247,8 +1247,8 @@ int blitz_g_slam() {
             mon->trapped = 1;
         }
         pit->seen = 1;
-        pline("%sは地面に叩き付けられ，クレーターが出来た！", Monnam(mon));
         newsym(x, y);
+        pline("%sは地面に叩き付けられ，クレーターが出来た！", Monnam(mon));
         damage *= 2;
     }
     mselftouch(mon, "落下中，", true);

@@ -134,6 +134,9 @@ void open_chasm(int x, int y) {
     }
     chasm->seen = 1;
     level.cells[x][y].info = D_NODOOR;
+    // drawn before any word of what falls in can wait on a key: the pit is remembered under
+    // the monster or the hero it holds as a save made at that word remembers it
+    newsym(x, y);
     monster *mtmp = level.monster_grid[x][y];
     if (mtmp && mtmp->buried) {
         mtmp = nullptr;
@@ -151,7 +154,6 @@ void open_chasm(int x, int y) {
     }
     if (mtmp) {
         if (mtmp->form->flags1 & (BODY_FLIES | BODY_CLINGS)) {
-            newsym(x, y);
             return;
         }
         mtmp->trapped = 1;
@@ -185,9 +187,7 @@ void open_chasm(int x, int y) {
             losehp(rnd(6), "地割れに落ちて", KILLED_BY);
             selftouch("落ちながら，あなたは");
         }
-        return;
     }
-    newsym(x, y);
 }
 
 void earthquake(int force) {

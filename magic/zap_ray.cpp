@@ -965,12 +965,12 @@ int fire_over_floor(int x, int y) {
             if (trap *pit = maketrap(x, y, PIT)) {
                 pit->seen = 1;
             }
+            newsym(x, y);
             if (in_sight) {
                 Norep("水が蒸発した．");
             } else {
                 Norep("しゅーっというガスの音を聞いた．");
             }
-            newsym(x, y);
             return -3;
         }
         Norep(in_sight ? "すこし水が蒸発した．" : "しゅーっというガスの音を聞いた．");

@@ -99,6 +99,7 @@ void humanoid_chatter(monster *mon, const species *ptr) {
     } else if (mon->trapped) {
         if (trap *t = t_at(mon->x, mon->y)) {
             t->seen = 1;
+            newsym(t->tx, t->ty);
         }
         verbalize("罠にはまってしまった！");
     } else if (mon->hp < mon->hp_max / 2) {

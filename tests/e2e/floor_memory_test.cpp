@@ -77,4 +77,53 @@ TEST(FloorMemory, AHangupAtTheWordOfAMonsterClearingTheFloorSavesTheMapAsTheRest
     }
 }
 
+// A lit room five rows high, the hero on its up staircase with a drum of earthquake at his feet
+// and an owlbear on every square the quake can open around him.
+std::string owlbears_round_the_drum() {
+    std::string level = "level 1 quiet\n"
+                        "hero hp 400\n"
+                        "\n\n\n\n\n\n\n\n"
+                        "                    ---------\n"
+                        "                    |.......|\n"
+                        "                    |.......|\n"
+                        "                    |...<...|\n"
+                        "                    |.......|\n"
+                        "                    |.......|\n"
+                        "                    ---------\n"
+                        "object 24 11 +8 ( drum of earthquake\n";
+    for (int x = 22; x <= 26; x++) {
+        for (int y = 9; y <= 13; y++) {
+            if (x != 24 || y != 11) {
+                level += "monster " + std::to_string(x) + " " + std::to_string(y) + " owlbear\n";
+            }
+        }
+    }
+    return level;
+}
+
+TEST(FloorMemory, AHangupAtTheWordOfAMonsterFallingIntoTheChasmSavesThePitAsTheRestoreDrawsIt) {
+    // the drum played, improvised, until the floor opens under an owlbear: its word waits on a
+    // --More-- with the pit under him
+    e2e::session s;
+    s.levels = owlbears_round_the_drum();
+    s.idle = "a\ne\n"; // (taken up as the hero arrives on it: the letter after the kit)
+    s.play(
+        120, [](const std::string &) { return 'y'; },
+        [](const game_run &now) {
+            const std::string top = e2e::top_of(now);
+            return e2e::shows(top, "アウルベアは地割れに落ちた") && e2e::shows(top, "--More--");
+        });
+    ASSERT_FALSE(s.seen.empty());
+    ASSERT_TRUE(e2e::shows(e2e::top_of(s.seen.back()), "アウルベアは地割れに落ちた")) << s.told();
+
+    temp_game_dir dir;
+    const std::map<std::string, std::string> env = {
+        laid_levels(dir, s.levels), {"MORVANEOPTIONS", "pettype:none"}, {"MORVANE_CLOCK", s.clock}};
+    run_game({"-u", s.who}, dir.path(), env, s.keys + "hangup\n");
+    const std::vector<std::string> args = {"-n", "-u", s.who};
+    ASSERT_FALSE(read_file(dir.file("Alice.sav")).empty()) << "the hang-up saved the game";
+    EXPECT_EQ(e2e::resave_fault(args, dir, env, "Alice.sav"), "");
+    EXPECT_EQ(read_file(dir.file("paniclog")), "");
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/kelmlib.h"
+#include "display/vision.h"
 #include "dungeon/level.h"
 #include "magic/magic_fixture.h"
 #include "magic/music.h"
@@ -484,6 +485,50 @@ TEST_F(InstrumentTest, TheEarthquakeOpensAChasmThatAGroundedHeroFallsIn) {
         EXPECT_LE(std::abs(t->tx - u.x), 2);
         EXPECT_LE(std::abs(t->ty - u.y), 2);
     }
+}
+
+// The hero's memory of one square, read as the word of a monster falling into the chasm is
+// printed: a hang-up at that word saves what the hero then remembers.
+int fall_x = 0, fall_y = 0, remembered_trap_at_fall = -1;
+void note_memory_at_the_fall(const char *text) {
+    capture_hero_line(text);
+    if (std::strstr(text, "は地割れに落ちた") && !std::strstr(text, "あなたは") &&
+        remembered_trap_at_fall < 0) {
+        remembered_trap_at_fall =
+            int((level.cells[fall_x][fall_y].memory & MEM_TRAP_MASK) >> MEM_TRAP_SHIFT);
+    }
+}
+
+TEST_F(InstrumentTest, AMonsterFallingIntoTheChasmInSightHasThePitRememberedUnderItByItsWord) {
+    u.x = 40;
+    level.flags.hero_memory = 1;
+    // a lit floor: the fall is seen, and told
+    for (int x = 1; x < COLNO; x++) {
+        for (int y = 0; y < ROWNO; y++) {
+            level.cells[x][y].lit = 1;
+        }
+    }
+    vision_reset();
+    vision_recalc(0);
+    fall_x = u.x + 1;
+    fall_y = u.y;
+    remembered_trap_at_fall = -1;
+    monster *soldier = makemon(&mons[PM_SOLDIER], fall_x, fall_y, creation_flag::no_inventory);
+    ASSERT_NE(soldier, nullptr);
+    soldier->hp = soldier->hp_max = 100; // it lives through the fall
+    object *drum = carry(DRUM_OF_EARTHQUAKE, 5);
+    windowprocs.win_raw_print = note_memory_at_the_fall;
+    for (int i = 0; i < 300 && !t_at(fall_x, fall_y); i++) {
+        if (trap *t = t_at(u.x, u.y)) {
+            deltrap(t);
+        }
+        drum->enchantment = 5;
+        test_support::queued_keys = {'y'};
+        EXPECT_EQ(do_play_instrument(drum), 2);
+    }
+    ASSERT_NE(t_at(fall_x, fall_y), nullptr);
+    EXPECT_TRUE(soldier->trapped);
+    EXPECT_EQ(remembered_trap_at_fall, int(PIT)) << "the word waited with the pit unremembered";
 }
 
 TEST_F(InstrumentTest, AFloatingHeroStaysAboveTheChasm) {
