@@ -402,7 +402,6 @@ bool pulled_by_the_ball(int *bc_control, int *ballx, int *bally, int *chainx, in
         You("鉄球に引っぱられた．");
         if (t) {
             t->seen = 1;
-            newsym(t->tx, t->ty);
         }
         return false;
     }

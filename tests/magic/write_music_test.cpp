@@ -13,6 +13,7 @@
 #include "magic/music.h"
 #include "magic/write.h"
 #include "monsters/mon.h"
+#include "support/memory_at_word.h"
 #include "terrain/dbridge.h"
 #include "terrain/trap.h"
 
@@ -487,18 +488,6 @@ TEST_F(InstrumentTest, TheEarthquakeOpensAChasmThatAGroundedHeroFallsIn) {
     }
 }
 
-// The hero's memory of one square, read as the word of a monster falling into the chasm is
-// printed: a hang-up at that word saves what the hero then remembers.
-int fall_x = 0, fall_y = 0, remembered_trap_at_fall = -1;
-void note_memory_at_the_fall(const char *text) {
-    capture_hero_line(text);
-    if (std::strstr(text, "は地割れに落ちた") && !std::strstr(text, "あなたは") &&
-        remembered_trap_at_fall < 0) {
-        remembered_trap_at_fall =
-            int((level.cells[fall_x][fall_y].memory & MEM_TRAP_MASK) >> MEM_TRAP_SHIFT);
-    }
-}
-
 TEST_F(InstrumentTest, AMonsterFallingIntoTheChasmInSightHasThePitRememberedUnderItByItsWord) {
     u.x = 40;
     level.flags.hero_memory = 1;
@@ -510,14 +499,12 @@ TEST_F(InstrumentTest, AMonsterFallingIntoTheChasmInSightHasThePitRememberedUnde
     }
     vision_reset();
     vision_recalc(0);
-    fall_x = u.x + 1;
-    fall_y = u.y;
-    remembered_trap_at_fall = -1;
+    const int fall_x = u.x + 1, fall_y = u.y;
     monster *soldier = makemon(&mons[PM_SOLDIER], fall_x, fall_y, creation_flag::no_inventory);
     ASSERT_NE(soldier, nullptr);
     soldier->hp = soldier->hp_max = 100; // it lives through the fall
     object *drum = carry(DRUM_OF_EARTHQUAKE, 5);
-    windowprocs.win_raw_print = note_memory_at_the_fall;
+    test_support::watch_memory_at_word(fall_x, fall_y, "は地割れに落ちた", "あなたは");
     for (int i = 0; i < 300 && !t_at(fall_x, fall_y); i++) {
         if (trap *t = t_at(u.x, u.y)) {
             deltrap(t);
@@ -528,7 +515,8 @@ TEST_F(InstrumentTest, AMonsterFallingIntoTheChasmInSightHasThePitRememberedUnde
     }
     ASSERT_NE(t_at(fall_x, fall_y), nullptr);
     EXPECT_TRUE(soldier->trapped);
-    EXPECT_EQ(remembered_trap_at_fall, int(PIT)) << "the word waited with the pit unremembered";
+    EXPECT_EQ(test_support::watched_memory().trap, int(PIT))
+        << "the word waited with the pit unremembered";
 }
 
 TEST_F(InstrumentTest, AFloatingHeroStaysAboveTheChasm) {

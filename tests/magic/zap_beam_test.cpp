@@ -4,11 +4,13 @@
 #include <string>
 
 #include "combat/explode.h"
+#include "display/display.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
 #include "magic/zap.h"
 #include "monsters/monster_fixture.h"
 #include "society/shk.h"
+#include "support/memory_at_word.h"
 #include "terrain/trap.h"
 
 namespace {
@@ -227,6 +229,16 @@ TEST_F(ZapBeamTest, StoneToFleshBringsAFigurineToLifeCarriedOrOnTheFloor) {
         dmonsfree();
     }
     obfree(spell, nullptr);
+}
+
+TEST_F(ZapBeamTest, APoolBoiledAwayInSightIsRememberedAsItsPitByTheWordOfIt) {
+    level.cells[8][7].terrain = TER_POOL;
+    newsym(8, 7);
+    test_support::watch_memory_at_word(8, 7, "水が蒸発した");
+    bool shopdamage = false;
+    EXPECT_EQ(zap_over_floor(8, 7, 1, &shopdamage), -3);
+    EXPECT_EQ(test_support::watched_memory().trap, int(PIT))
+        << "the word waited with the pool remembered";
 }
 
 TEST_F(ZapBeamTest, FireBoilsAPoolAwayAndColdFreezesIt) {

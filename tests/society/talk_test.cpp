@@ -16,6 +16,7 @@
 #include "society/gypsy.h"
 #include "society/questpgr.h"
 #include "society/sounds.h"
+#include "support/memory_at_word.h"
 
 namespace {
 
@@ -170,6 +171,21 @@ TEST_F(TalkTest, ADeafHeroStillHearsTheAnswerAndStaysDeaf) {
     EXPECT_EQ(chat_east(), 1);
     EXPECT_TRUE(was_told("「"));
     EXPECT_EQ(flags.sound, 0);
+}
+
+TEST_F(TalkTest, ATrappedMonsterThatSaysSoHasItsTrapRememberedUnderItByItsWord) {
+    monster *m = put(PM_DWARF, 15, 7);
+    ASSERT_NE(m, nullptr);
+    m->peaceful = 1;
+    trap *t = maketrap(15, 7, BEAR_TRAP);
+    ASSERT_NE(t, nullptr);
+    m->trapped = 1;
+    test_support::watch_memory_at_word(15, 7, "罠にはまってしまった");
+    EXPECT_EQ(chat_east(), 1);
+    EXPECT_TRUE(was_told("罠にはまってしまった！"));
+    EXPECT_TRUE(t->seen);
+    EXPECT_EQ(test_support::watched_memory().trap, int(BEAR_TRAP))
+        << "the word waited with the trap unremembered";
 }
 
 TEST_F(TalkTest, AHungryPetBegsAndADistressedOneCriesOut) {
