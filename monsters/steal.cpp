@@ -16,6 +16,7 @@
 #include "core/kelmlib.h"
 #include "core/rnd.h"
 #include "core/role.h"
+#include "core/timeout.h"
 #include "display/display.h"
 #include "display/do_name.h"
 #include "display/light.h"
@@ -77,8 +78,9 @@ int mpickobj(monster *mon, object *obj, object **held) {
     carry_obj_effects(mon, obj);
     int merged = add_to_minv(mon, obj, held);
     if (snuff && !merged) {
-        obj->lit = 0;
-        snuff_light_source(mon->x, mon->y);
+        // the light goes out with its burn: a flame cleared and left burning would end again
+        // inside the engulfer, and its light would stay where the engulfer carries it
+        end_burn(obj, true);
     }
     return merged;
 }

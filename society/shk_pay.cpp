@@ -826,7 +826,11 @@ void finish_paybill() {
             setnotworn(o);
         }
         o->worn_mask = 0;
-        o->lit = 0;
+        // put out with its burn and light, which a bones file would otherwise keep for an
+        // object no longer lit
+        if (o->lit) {
+            end_burn(o, true);
+        }
         if (rn2(5)) {
             curse(o);
         }

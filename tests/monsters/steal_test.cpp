@@ -5,7 +5,9 @@
 
 #include "combat/weapon.h"
 #include "core/flag.h"
+#include "core/timeout.h"
 #include "display/display.h"
+#include "display/light.h"
 #include "display/objnam.h"
 #include "dungeon/mkobj.h"
 #include "dungeon/objects.h"
@@ -371,6 +373,36 @@ TEST_F(StealTest, WhatIsLetGoOrTakenLiesInAPackOrOnTheFloorAtEveryWordOfIt) {
             obj_extract_self(o);
             dealloc_obj(o);
         }
+    }
+}
+
+// The lights of an object, counted in the light list.
+int lights_of(const object *obj) {
+    int n = 0;
+    for (light_source *ls = light_base; ls; ls = ls->next) {
+        n += ls->type == LS_OBJECT && ls->owner == obj;
+    }
+    return n;
+}
+
+TEST_F(StealTest, ALitThingAnEngulferTakesInGoesOutWithItsBurnAndItsLight) {
+    // a burning lamp, a lightsaber and a magic lamp (whose flame has no burn to stop), each
+    // taken in by a fog cloud: it comes out later unlit, no burn left to end, no light carried
+    for (const int kind : {OIL_LAMP, GREEN_LIGHTSABER, MAGIC_LAMP}) {
+        SCOPED_TRACE(kind);
+        monster *cloud = put(PM_FOG_CLOUD, 13, 5);
+        ASSERT_NE(cloud, nullptr);
+        object *light = mksobj(kind, false, false);
+        light->age = 500;
+        light->enchantment = 1; // a magic lamp with its djinni burns
+        begin_burn(light, false);
+        ASSERT_TRUE(light->lit);
+        ASSERT_EQ(lights_of(light), 1);
+        (void)mpickobj(cloud, light);
+        EXPECT_FALSE(light->lit);
+        EXPECT_EQ(light->timer_count, 0) << "a burn left running on the unlit thing";
+        EXPECT_EQ(lights_of(light), 0) << "its light still carried";
+        mongone(cloud);
     }
 }
 

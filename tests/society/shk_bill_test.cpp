@@ -342,6 +342,22 @@ TEST_F(ShopDeathTest, AnUnpaidBillCostsTheDeadHeroHisGoldAndAllHeCarries) {
     expect_pack_at(12, 7);
 }
 
+TEST_F(ShopDeathTest, ALampLitInTheDeadHerosPackLiesOnTheFloorPutOutWithItsBurnAndLight) {
+    pack(ROCK);
+    object *lamp = pack(OIL_LAMP);
+    lamp->age = 500;
+    begin_burn(lamp, false);
+    ASSERT_TRUE(lamp->lit);
+    EXPECT_TRUE(paybill(1));
+    finish_paybill();
+    expect_pack_at(12, 7);
+    EXPECT_FALSE(lamp->lit);
+    EXPECT_EQ(lamp->timer_count, 0) << "a burn left running on a lamp no longer lit";
+    for (light_source *ls = light_base; ls; ls = ls->next) {
+        EXPECT_NE(ls->owner, lamp) << "its light still shining";
+    }
+}
+
 TEST_F(ShopDeathTest, AHeroWhoEscapedOwesNoKeeperAnything) {
     pack(ROCK);
     EXPECT_FALSE(paybill(-1));
