@@ -2756,6 +2756,17 @@ int newcham(monster *mon, species *ptr, bool polyspot, bool msg) {
         mon->hidden = 0;
     }
     steed_form_check(false);
+    // A form that can neither pass through nor dig itself out of the rock it stands in (a shade
+    // in a wall turned into a hulk) is put on the nearest square it can stand on: left there it
+    // would be walled in, or set to dig what will not be dug.
+    if (IS_ROCK(level.cells[mon->x][mon->y].terrain) && !passes_walls(ptr) &&
+        !(tunnels(ptr) && !needspick(ptr) && may_dig(mon->x, mon->y)) && mon != u.steed &&
+        mon != u.holder) {
+        map_pos pos;
+        if (enexto(&pos, mon->x, mon->y, ptr)) {
+            rloc_to(mon, pos.x, pos.y);
+        }
+    }
     if (ptr == &mons[PM_LONG_WORM] && (mon->worm_number = get_wormno()) != 0) {
         initworm(mon, rn2(5));
         if (count_wsegs(mon)) {

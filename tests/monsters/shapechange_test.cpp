@@ -90,6 +90,40 @@ TEST_F(ShapechangeTest, TheLightMovesWithTheForm) {
     EXPECT_EQ(light_base, before);
 }
 
+TEST_F(ShapechangeTest, AFormThatCannotStandInTheRockItIsInIsPutBesideIt) {
+    // a xorn in the room's west wall (4, 10) changes form: a form that passes walls stays, a
+    // digger stays where the wall may be dug, and any other is put on the floor next to it
+    struct rock_case {
+        const char *what;
+        int form;
+        bool undiggable;
+        bool stays;
+    } cases[] = {
+        {"a jackal", PM_JACKAL, false, false},
+        {"an earth elemental, through walls", PM_EARTH_ELEMENTAL, true, true},
+        {"an umber hulk in a wall it digs", PM_UMBER_HULK, false, true},
+        {"an umber hulk in a wall that will not be dug", PM_UMBER_HULK, true, false},
+    };
+    for (const rock_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        level.cells[4][10].info = c.undiggable ? WALL_UNDIGGABLE : 0;
+        monster *m = put(PM_XORN, 4, 10);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->x, 4);
+        ASSERT_EQ(newcham(m, &mons[c.form], false, false), 1);
+        if (c.stays) {
+            EXPECT_EQ(m->x, 4);
+            EXPECT_EQ(m->y, 10);
+        } else {
+            EXPECT_EQ(level.cells[m->x][m->y].terrain, TER_ROOM);
+            EXPECT_EQ(distmin(m->x, m->y, 4, 10), 1);
+            EXPECT_EQ(level.monster_grid[4][10], nullptr);
+        }
+        EXPECT_EQ(level.monster_grid[m->x][m->y], m);
+        mongone(m);
+    }
+}
+
 TEST_F(ShapechangeTest, TheSameFormOrAGenocidedOneIsNoChange) {
     monster *m = put(PM_JACKAL, 12, 10);
     ASSERT_NE(m, nullptr);
