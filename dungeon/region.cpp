@@ -309,17 +309,29 @@ void clear_regions() {
     max_regions = 0;
 }
 
+// A visible region is drawn while it has time left: the turn its time runs out its squares show
+// what lies under them, and a region given more time (a cloud thinning) covers them again. Each
+// turn is drawn as it comes, so that the hero remembers what the squares show, as any redraw of
+// them (a restore's among them) would make him remember it.
 void run_regions() {
     for (int i = n_regions - 1; i >= 0; i--) {
         region *reg = regions[i];
-        if (reg->ttl == 0 && (reg->expire_f < 0 || call_region(reg->expire_f, reg, nullptr))) {
+        if (reg->ttl != 0) {
+            continue;
+        }
+        if (reg->expire_f < 0 || call_region(reg->expire_f, reg, nullptr)) {
             remove_region(reg);
+        } else if (reg->visible && reg->ttl != 0) {
+            redraw_region_squares(reg);
         }
     }
     for (int i = 0; i < n_regions; i++) {
         region *reg = regions[i];
         if (reg->ttl > 0) {
             reg->ttl--;
+            if (reg->ttl == 0 && reg->visible) {
+                redraw_region_squares(reg);
+            }
         }
         if (reg->inside_f < 0) {
             continue;

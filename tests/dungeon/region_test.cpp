@@ -7,6 +7,9 @@
 #include "core/decl.h"
 #include "core/flag.h"
 #include "core/hero.h"
+#include "display/display.h"
+#include "dungeon/mkobj.h"
+#include "dungeon/objects.h"
 #include "dungeon/region.h"
 #include "monsters/monst.h"
 
@@ -166,6 +169,27 @@ TEST_F(RegionTest, AVisibleCloudIsSeenWhileItHasTimeLeft) {
     EXPECT_EQ(visible_region_at(25, 8), nullptr);
     cloud->ttl = 0;
     EXPECT_EQ(visible_region_at(20, 8), nullptr);
+}
+
+TEST_F(RegionTest, WhatACloudCoversIsRememberedTheTurnItsTimeRunsOutAndCoveredAgainAsItThins) {
+    level.flags.hero_memory = 1;
+    region *cloud = create_gas_cloud(20, 8, 2, 10);
+    object *dagger = mksobj(DAGGER, false, false);
+    place_object(dagger, 20, 8);
+    newsym(20, 8); // under the cloud: drawn as the cloud, and not remembered
+    ASSERT_EQ(level.cells[20][8].memory & MEM_OBJECT_MASK, 0u);
+    cloud->ttl = 1;
+    run_regions();
+    ASSERT_EQ(cloud->ttl, 0);
+    EXPECT_EQ(visible_region_at(20, 8), nullptr);
+    EXPECT_EQ((level.cells[20][8].memory & MEM_OBJECT_MASK) >> MEM_OBJECT_SHIFT,
+              uint32_t(DAGGER + 1))
+        << "its last turn shows the dagger: the hero remembers it as a restore's redraw would";
+    run_regions(); // 10 thins to 5: covered again
+    ASSERT_EQ(n_regions, 1);
+    EXPECT_EQ(visible_region_at(20, 8), regions[0]);
+    obj_extract_self(dagger);
+    dealloc_obj(dagger);
 }
 
 } // namespace
