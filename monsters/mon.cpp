@@ -128,9 +128,10 @@ bool stays_hidden(monster *mon) {
            mon->appearance_kind == APPEARANCE_OBJECT || mon->hidden;
 }
 
-// Records given way to new ones (tamed, renamed) since the program began: a pass over the list
-// that holds one ahead knows by it that the one held may be gone.
-unsigned long records_replaced = 0;
+// Records given way to new ones (tamed, renamed) or taken off the level's list (gone to another
+// level, dug through, sent away) since the program began: a pass over the list that holds one
+// ahead knows by it that the one held may be gone.
+unsigned long list_changes = 0;
 
 // The listed record of the monster, living or dead; null when none is.
 monster *listed_record(uint32_t id) {
@@ -147,19 +148,26 @@ monster *listed_record(uint32_t id) {
 int movemon() {
     int somebody_can_move = 0;
     monster *next = nullptr;
-    uint32_t next_id = 0;
-    unsigned long replaced = records_replaced;
+    uint32_t id = 0, next_id = 0;
+    unsigned long changes = list_changes;
     // a move can tame the next monster as well (a trap the hero is let out onto) and free its
-    // record: the next is then found again by its id
+    // record: the next is then found again by its id. It can also send the next one off the
+    // level (a wand blown up beside it digs a hole under it): the pass goes on with the one that
+    // now follows this monster, and never with a monster on its way to another level.
     const auto step_on = [&] {
-        if (records_replaced != replaced && next) {
+        if (list_changes != changes && next) {
             next = listed_record(next_id);
+            if (!next) {
+                monster *self = listed_record(id);
+                next = self ? self->next : nullptr;
+            }
         }
     };
     for (monster *mon = level.monster_list; mon; step_on(), mon = next) {
         next = mon->next;
+        id = mon->id;
         next_id = next ? next->id : 0;
-        replaced = records_replaced;
+        changes = list_changes;
         if (mon->hp <= 0 || mon->movement < NORMAL_SPEED) {
             continue;
         }
@@ -356,6 +364,7 @@ void relmon(monster *mon) {
         if (*link == mon) {
             *link = mon->next;
             mon->next = nullptr;
+            list_changes++;
             return;
         }
     }
@@ -393,7 +402,7 @@ void replmon(monster *old_mon, monster *new_mon) {
     if (old_mon->is_shopkeeper) {
         replshk(old_mon, new_mon);
     }
-    records_replaced++;
+    list_changes++;
     std::free(old_mon);
 }
 
