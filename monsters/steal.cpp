@@ -160,8 +160,10 @@ void relobj(monster *mon, int show, bool is_pet) {
     if (!(tunnels(mon->form) && needspick(mon->form))) {
         pick_kept = true;
     }
-    object *keep = nullptr;
-    while (object *o = mon->inventory) {
+    // what a pet keeps stays in its pack the while: each word of what it drops can wait on a
+    // key, and a save there keeps the pack it holds
+    for (object *o = mon->inventory, *next; o; o = next) {
+        next = o->next;
         bool kept = false;
         if (is_pet && (o->worn_mask || o == mon->wielded)) {
             kept = true;
@@ -171,9 +173,6 @@ void relobj(monster *mon, int show, bool is_pet) {
             kept = horn_kept = true;
         }
         if (kept) {
-            obj_extract_self(o);
-            o->next = keep;
-            keep = o;
             continue;
         }
         if (on_map) {
@@ -186,10 +185,6 @@ void relobj(monster *mon, int show, bool is_pet) {
             mon_lets_go(mon, o);
             obfree(o, nullptr);
         }
-    }
-    while (object *o = keep) {
-        keep = o->next;
-        (void)add_to_minv(mon, o);
     }
     if (mon->wielded && mon->wielded->link.carrier != mon) {
         mon->wielded = nullptr;

@@ -329,6 +329,22 @@ TEST_F(StealTest, WhatIsLetGoOrTakenLiesInAPackOrOnTheFloorAtEveryWordOfIt) {
              relobj(m, 0, true);
              return apple;
          }},
+        {"the weapon a pet keeps while it drops the rest of its pack", "を置いた",
+         [this] {
+             monster *m = put(PM_LITTLE_DOG, 13, 5);
+             // the apple behind the dagger in the pack: the dagger is passed over first
+             (void)add_to_minv(m, mksobj(APPLE, false, false));
+             object *dagger = mksobj(DAGGER, false, false);
+             (void)add_to_minv(m, dagger);
+             EXPECT_EQ(m->inventory, dagger);
+             m->wielded = dagger;
+             dagger->worn_mask = static_cast<int32_t>(WORN_WEAPON);
+             watched = dagger;
+             relobj(m, 0, true);
+             EXPECT_EQ(m->wielded, dagger);
+             EXPECT_EQ(dagger->place, OBJ_MINVENT);
+             return dagger;
+         }},
         {"a thing a nymph steals", "を盗んだ",
          [this] {
              object *dagger = mksobj(DAGGER, false, false);
