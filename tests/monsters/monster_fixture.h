@@ -154,7 +154,8 @@ protected:
         return m;
     }
 
-    // Frees what the monsters of the level carry, before the monsters themselves go.
+    // Frees what the monsters of the level carry, before the monsters themselves go: nothing
+    // they keep still points at it (a monster's going reads what it wields).
     static void free_monster_kits() {
         for (monster *m = level.monster_list; m; m = m->next) {
             while (object *o = m->inventory) {
@@ -162,6 +163,8 @@ protected:
                 o->place = OBJ_FREE;
                 dealloc_obj(o);
             }
+            m->wielded = nullptr;
+            m->worn_mask = 0;
         }
     }
 
