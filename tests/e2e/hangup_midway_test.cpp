@@ -282,18 +282,10 @@ TEST(HangupMidway, EveryWordOfAPaymentLeavesWhatIsBoughtPaidAndWhatIsNotOnTheBil
 }
 
 // The general store, the hero's 500 gold and three things of his own on his stairs.
-const std::string kStoreToSellTo = "level 1 quiet\n"
-                                   "\n\n\n\n\n\n\n\n"
-                                   "                    ------------      ---------\n"
-                                   "                    |..........|      |.......|\n"
-                                   "                    |.<........'######'.......|\n"
-                                   "                    |..........|      |.......|\n"
-                                   "                    ------------      ----'----\n"
-                                   "shop 40 10 bare general\n"
-                                   "object 22 10 ( blindfold\n"
-                                   "object 22 10 % apple\n"
-                                   "object 22 10 ( towel\n"
-                                   "object 22 10 500 $ gold piece\n";
+const std::string kStoreToSellTo = e2e::general_store_with("object 22 10 ( blindfold\n"
+                                                           "object 22 10 % apple\n"
+                                                           "object 22 10 ( towel\n"
+                                                           "object 22 10 500 $ gold piece\n");
 const std::vector<std::string> kWares = {"林檎", "タオル", "目隠し"};
 
 // The welcome, everything on the stairs picked up, the walk into the shop, and 'D' with the food

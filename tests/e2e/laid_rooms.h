@@ -25,8 +25,9 @@ inline const std::string vault_with_corridor = "level 1 quiet\n"
 // The hero's room (stairs at screen (22, 10), 500 gold on them) joined by a corridor to a
 // general store whose door is at screen column 39 (its keeper's) and whose back door is at
 // (43, 12); inside, a dagger at (42, 10), a long sword at (42, 11) and 30 gold at (42, 9). The
-// same room and store with other goods (object lines) through general_store_with.
-inline std::string general_store_with(const std::string &goods) {
+// same room and a shop of the kind given with other goods (object lines) through store_with, a
+// general store through general_store_with.
+inline std::string store_with(const std::string &kind, const std::string &goods) {
     return "level 1 quiet\n"
            "\n\n\n\n\n\n\n\n"
            "                    ------------      ---------\n"
@@ -34,9 +35,22 @@ inline std::string general_store_with(const std::string &goods) {
            "                    |.<........'######'.......|\n"
            "                    |..........|      |.......|\n"
            "                    ------------      ----'----\n"
-           "shop 40 10 bare general\n" +
-           goods;
+           "shop 40 10 bare " +
+           kind + "\n" + goods;
 }
+inline std::string general_store_with(const std::string &goods) {
+    return store_with("general", goods);
+}
+
+// A second level for a trip away and back: a lit room with its up stairs at screen (22, 10)
+// and its down stairs at (24, 10).
+inline const std::string level_below = "level 2 quiet\n"
+                                       "\n\n\n\n\n\n\n\n"
+                                       "                    ------------\n"
+                                       "                    |..........|\n"
+                                       "                    |.<.>......|\n"
+                                       "                    |..........|\n"
+                                       "                    ------------\n";
 inline const std::string general_store = general_store_with("object 41 10 ) dagger\n"
                                                             "object 41 11 ) long sword\n"
                                                             "object 41 9 30 $ gold piece\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/save_bytes.h"
+#include "laid_rooms.h"
 #include "run_game.h"
 
 namespace {
@@ -125,16 +126,8 @@ TEST(PolyselfE2e, AHobbitKeepsOnTheElvenMithrilThatOtherSmallFormsSlipOutOf) {
 TEST(PolyselfE2e, HornsThroughAnUnpaidHelmetNameItsOwner) {
     // from the stairs east along the corridor into an armour shop, where the hero picks up an
     // elven leather helm (e, unpaid) and puts it on
-    const std::string shop = "level 1 quiet\n"
-                             "\n\n\n\n\n\n\n\n"
-                             "                    ------------      ---------\n"
-                             "                    |..........|      |.......|\n"
-                             "                    |.<........'######'.......|\n"
-                             "                    |..........|      |.......|\n"
-                             "                    ------------      ----'----\n"
-                             "shop 40 10 bare armour\n"
-                             "object 41 10 [ elven leather helm\n"
-                             "hero level 10\n";
+    const std::string shop =
+        e2e::store_with("armour", "object 41 10 [ elven leather helm\nhero level 10\n");
     debug_game g{"tolmen-val-hum-fem-neu", shop};
     ASSERT_TRUE(e2e::shows(g.told_after(repeat_key("l", 19) + ",\n"), "エルフの革兜(未払い"));
     g.told_after("W\ne\n");

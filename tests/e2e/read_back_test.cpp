@@ -162,14 +162,7 @@ TEST(ShopsReadBackE2e, AHeroRestoredInsideAShopStillOwesPaysAndWalksOut) {
 // read), and from the down stairs, which look through both doors, the wall stands whole on his
 // arrival, not mended before his eyes.
 TEST(ShopsReadBackE2e, DamageOldEnoughIsMendedAsTheShopLevelIsReadBack) {
-    const std::string levels = e2e::store_with_a_wand_of_digging +
-                               "level 2 quiet\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |.<.>......|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
+    const std::string levels = e2e::store_with_a_wand_of_digging + e2e::level_below;
     // the wand taken up on the way (e), the hero beside the keeper's post at (40, 11)
     const std::string dug =
         greeting_keys + keys_of("l,") + keys_of(std::string(17, 'l')) + keys_of("zel") + "y\nsp\n";
@@ -459,14 +452,7 @@ TEST(LinksReadBackE2e, EveryLinkOfALevelReadBackEachWayIsAsTheHeroLeftIt) {
 // hold the same game (the hole still a hole, the damage still to mend), and the keeper mends it
 // in play, on the hero's return by the stairs, as he would have.
 TEST(ShopsReadBackE2e, ARestoreLeavesTheDamageAsSavedAndTheKeeperMendsItInPlay) {
-    const std::string levels = e2e::store_with_a_wand_of_digging +
-                               "level 2 quiet\n"
-                               "\n\n\n\n\n\n\n\n"
-                               "                    ------------\n"
-                               "                    |..........|\n"
-                               "                    |.<.>......|\n"
-                               "                    |..........|\n"
-                               "                    ------------\n";
+    const std::string levels = e2e::store_with_a_wand_of_digging + e2e::level_below;
     const std::vector<std::string> args = {"-D", "-u", "tolmen-val-hum-fem"};
     // (the restores without the news, so that a hang-up at the first key meets the restored game)
     const std::vector<std::string> again = {"-D", "-n", "-u", "tolmen-val-hum-fem"};

@@ -15,13 +15,7 @@ namespace {
 const std::string kShop = e2e::store_with_a_wand_of_digging;
 
 // A second level for the trip away and back.
-const std::string kBelow = "level 2 quiet\n"
-                           "\n\n\n\n\n\n\n\n"
-                           "                    ------------\n"
-                           "                    |..........|\n"
-                           "                    |.<.>......|\n"
-                           "                    |..........|\n"
-                           "                    ------------\n";
+const std::string kBelow = e2e::level_below;
 
 // The clock of every run but the services' (a keeper who uncurses is drawn at another).
 const char *const kClock = "1704067200";
