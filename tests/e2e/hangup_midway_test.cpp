@@ -386,18 +386,10 @@ TEST(HangupMidway, EveryWordOfASaleInAShopLeavesEachThingOnTheFloorSoldOrTheHero
 }
 
 // The store with an empty box on the square of two goods.
-const std::string kStoreWithABox = "level 1 quiet\n"
-                                   "\n\n\n\n\n\n\n\n"
-                                   "                    ------------      ---------\n"
-                                   "                    |..........|      |.......|\n"
-                                   "                    |.<........'######'.......|\n"
-                                   "                    |..........|      |.......|\n"
-                                   "                    ------------      ----'----\n"
-                                   "shop 40 10 bare general\n"
-                                   "object 41 10 ( large box\n"
-                                   "object 41 10 ) long sword\n"
-                                   "object 41 10 % apple\n"
-                                   "object 22 10 500 $ gold piece\n";
+const std::string kStoreWithABox = e2e::general_store_with("object 41 10 ( large box\n"
+                                                           "object 41 10 ) long sword\n"
+                                                           "object 41 10 % apple\n"
+                                                           "object 22 10 500 $ gold piece\n");
 
 // The box opened: its menu of what to do.
 const std::vector<std::string> kOpenTheBox = {"0x23", "l", "o", "o", "t", "^J", "y", "sp"};
